@@ -1,0 +1,57 @@
+// The engine's spine: it owns the HGE interface, the storage folder and the
+// log, starts and stops every engine service, and sits between HGE's frame
+// and render callbacks and the game's.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/hge.h"
+
+namespace tern_engine {
+
+typedef bool (*GameFunc)();
+
+void SetFrameFunc(GameFunc f);
+void SetRenderFunc(GameFunc f);
+void SetFocusLostFunc(GameFunc f);
+void SetFocusGainFunc(GameFunc f);
+void SetExitFunc(GameFunc f);
+void SetFullscreenSwitchFunc(GameFunc f);
+void SetLocalStorage(bool local);
+void SetIconId(uint16_t id);
+void SetGameName(const std::string& name);
+
+bool StartEngine(void* parent);
+bool RunMainLoop();
+void ShutdownEngine();
+void RequestExit();
+
+HGE* GetHge();
+const std::string& GetStorageDir();
+const std::u16string& GetExeDir();
+void* GetWindowHandle();
+bool IsZBufferEnabled();
+float GetFrameDelta();
+int GetFrameDeltaMs();
+int GetTimeMs();
+void SetFullscreen(bool full);
+void TakeSnapshot(const std::string& name);
+bool IsAppActive();
+
+// The storage folder for a given per-user data home (empty: none known),
+// created level by level; "./userdata" when it cannot be made.
+std::string ChooseStorageDir(const std::string& data_home, const std::string& game_name, bool local);
+
+// The three averages logged at shut-down; 0 where nothing was measured.
+struct FrameAverages {
+    float update_ms, render_ms, fps;
+};
+FrameAverages ComputeFrameAverages(int frame_count, int update_ms_total, int render_ms_total);
+
+// Test seams: forget everything StartEngine set, or hand the core an
+// interface (and storage folder) without starting the engine.
+void ResetEngineForTests();
+void AttachHgeForTests(HGE* hge, const std::string& storage_dir);
+
+}  // namespace tern_engine

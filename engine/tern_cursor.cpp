@@ -1,0 +1,5 @@
+#include "engine/tern_cursor.h"
+namespace tern_engine {
+void InitCursors() {}
+void UpdateCursor() {}
+}

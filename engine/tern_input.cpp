@@ -1,0 +1,4 @@
+#include "engine/tern_input.h"
+namespace tern_engine {
+void UpdateInput() {}
+}

@@ -1,0 +1,4 @@
+#include "engine/tern_resource_manager.h"
+namespace tern_engine {
+void ClearResources() {}
+}

@@ -1,0 +1,4 @@
+#include "engine/tern_texture.h"
+namespace tern_engine {
+void InitTextures() {}
+}

@@ -1,0 +1,3 @@
+#include "game/shell/game_entry.h"
+
+int main() { return game::RunGame(); }

@@ -1,0 +1,265 @@
+#include "platform/os.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <thread>
+
+namespace platform {
+
+std::string UserDataHome() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return xdg;  // relative values are invalid by the rules
+    const char* home = std::getenv("HOME");
+    if (home && home[0]) return std::string(home) + "/.local/share";
+    return {};
+}
+
+MakeDirResult MakeDir(const std::string& path) {
+    if (::mkdir(NormalizePath(path).c_str(), 0755) == 0) return MakeDirResult::Created;
+    return errno == EEXIST ? MakeDirResult::Exists : MakeDirResult::Failed;
+}
+
+bool MakeDirs(const std::string& path) {
+    std::string p = NormalizePath(path);
+    for (size_t i = 1; i <= p.size(); ++i) {
+        if (i == p.size() || p[i] == '/') {
+            if (MakeDir(p.substr(0, i)) == MakeDirResult::Failed) return false;
+        }
+    }
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string NormalizePath(std::string path) {
+    for (char& c : path) {
+        if (c == '\\') c = '/';
+    }
+    return path;
+}
+
+FILE* OpenFile(const std::string& path, const char* mode) {
+    return std::fopen(NormalizePath(path).c_str(), mode);
+}
+
+bool FileExists(const std::string& path) {
+    struct stat st;
+    return ::stat(NormalizePath(path).c_str(), &st) == 0;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& contents) {
+    const std::string target = NormalizePath(path);
+    const std::string temp = target + ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < contents.size()) {
+        ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    bool ok = done == contents.size() && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && ::rename(temp.c_str(), target.c_str()) == 0) return true;
+    ::unlink(temp.c_str());
+    return false;
+}
+
+// ---- single instance -------------------------------------------------------
+
+namespace {
+std::atomic<bool> g_raise_requested{false};
+
+void OnRaiseSignal(int) { g_raise_requested = true; }
+
+std::string LockPath(const std::string& dir, const std::string& name) {
+    return NormalizePath(dir) + "/" + name + ".lock";
+}
+}  // namespace
+
+InstanceLock::~InstanceLock() { Release(); }
+
+InstanceLock::Result InstanceLock::Acquire(const std::string& dir, const std::string& name) {
+    Release();
+    path_ = LockPath(dir, name);
+    int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return Unavailable;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return held ? HeldElsewhere : Unavailable;
+    }
+    // The owner's pid, so that a second copy knows whom to ask.
+    std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0) {
+        ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
+        (void)written;
+    }
+    struct sigaction sa = {};
+    sa.sa_handler = OnRaiseSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGUSR1, &sa, nullptr);
+    fd_ = fd;
+    return Acquired;
+}
+
+void InstanceLock::Release() {
+    if (fd_ < 0) return;
+    ::flock(fd_, LOCK_UN);
+    ::close(fd_);
+    fd_ = -1;
+}
+
+bool AskRunningInstanceToRaise(const std::string& dir, const std::string& name) {
+    FILE* f = std::fopen(LockPath(dir, name).c_str(), "r");
+    if (!f) return false;
+    long pid = 0;
+    bool read = std::fscanf(f, "%ld", &pid) == 1;
+    std::fclose(f);
+    if (!read || pid <= 0 || pid == ::getpid()) return false;
+    return ::kill(static_cast<pid_t>(pid), SIGUSR1) == 0;
+}
+
+bool TakeRaiseRequest() { return g_raise_requested.exchange(false); }
+
+// ---- message boxes ---------------------------------------------------------
+
+namespace {
+bool g_boxes_enabled = [] {
+    const char* off = std::getenv("TERN_NO_MESSAGE_BOXES");
+    return !(off && off[0] && off[0] != '0');
+}();
+}  // namespace
+
+void SetMessageBoxesEnabled(bool enabled) { g_boxes_enabled = enabled; }
+bool MessageBoxesEnabled() { return g_boxes_enabled; }
+
+void ShowErrorBox(const std::string& text, const std::string& caption) {
+    std::cerr << (caption.empty() ? std::string() : caption + ": ") << text << std::endl;
+    if (!g_boxes_enabled) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
+}
+
+// ---- time ------------------------------------------------------------------
+
+uint32_t GetTickMs() {
+    using namespace std::chrono;
+    return static_cast<uint32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void SleepMs(int ms) {
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+LocalTime GetLocalTime() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm = {};
+    localtime_r(&now, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_wday,
+            tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+// ---- files of the program ----------------------------------------------------
+
+std::string ExecutableDir() {
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+    if (n <= 0) return "./";
+    std::string path(buf, static_cast<size_t>(n));
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+// ---- text ------------------------------------------------------------------
+
+std::u16string FromUtf8(const std::string& text) {
+    std::u16string out;
+    out.reserve(text.size());
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n) {
+        unsigned c = s[i];
+        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        uint32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+        size_t j = 1;
+        for (; j <= static_cast<size_t>(extra); ++j) {
+            if (i + j >= n || (s[i + j] & 0xC0) != 0x80) break;
+            cp = (cp << 6) | (s[i + j] & 0x3F);
+        }
+        if (j <= static_cast<size_t>(extra)) {  // truncated sequence
+            out.push_back(0xFFFD);
+            i += j;
+            continue;
+        }
+        static const uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            out.push_back(0xFFFD);
+        } else if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return out;
+}
+
+std::string ToUtf8(const std::u16string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        uint32_t cp = text[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = 0xFFFD;  // a lone surrogate
+        }
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+void InitLocale() {
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+// Operating-system services in their Linux form: folders, the single-instance
+// lock, message boxes, the millisecond clock, text conversion and locale.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace platform {
+
+// The per-user data folder after the XDG base-directory rules:
+// $XDG_DATA_HOME, else $HOME/.local/share; empty when neither is known.
+std::string UserDataHome();
+
+enum class MakeDirResult { Created, Exists, Failed };
+// Creates one directory level (the parent must exist).
+MakeDirResult MakeDir(const std::string& path);
+// Creates every missing level of the path; false when the last cannot be made.
+bool MakeDirs(const std::string& path);
+
+// Data and the specification of this game write paths with backslashes;
+// the file system wants slashes.
+std::string NormalizePath(std::string path);
+// fopen of a normalised path.
+FILE* OpenFile(const std::string& path, const char* mode);
+bool FileExists(const std::string& path);
+
+// Writes a file so that a crash never leaves it half written: a temporary
+// file in the same folder, flushed and synced, then renamed over the old one.
+bool WriteFileAtomically(const std::string& path, const std::string& contents);
+
+// Single instance: a lock file held with flock in the given folder. The lock
+// file holds the owner's process id, so a second copy can ask it to raise
+// its window.
+class InstanceLock {
+public:
+    InstanceLock() = default;
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    enum Result { Acquired, HeldElsewhere, Unavailable };
+    // Takes the lock "<dir>/<name>.lock". Unavailable: the lock file cannot
+    // be made at all (a read-only folder), so nothing can be known.
+    Result Acquire(const std::string& dir, const std::string& name);
+    void Release();
+    bool IsHeld() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+// Asks the copy holding the lock to show itself; false when none answers.
+bool AskRunningInstanceToRaise(const std::string& dir, const std::string& name);
+// True once after another copy asked this one to raise its window.
+bool TakeRaiseRequest();
+
+// A message box with an error icon; also written to stderr. Boxes are shown
+// only while enabled, so headless runs never wait on one.
+void ShowErrorBox(const std::string& text, const std::string& caption);
+void SetMessageBoxesEnabled(bool enabled);
+bool MessageBoxesEnabled();
+
+uint32_t GetTickMs();  // a monotonic millisecond clock
+void SleepMs(int ms);
+
+// The folder of the running executable, with a trailing slash.
+std::string ExecutableDir();
+
+// UTF-8 <-> UTF-16; ill-formed input becomes U+FFFD.
+std::u16string FromUtf8(const std::string& text);
+std::string ToUtf8(const std::u16string& text);
+
+// LC_CTYPE to UTF-8 for the character classes, LC_NUMERIC stays "C".
+void InitLocale();
+
+struct LocalTime {
+    int year, month, day, weekday, hour, minute, second;  // month 1..12, weekday 0 = Sunday
+};
+LocalTime GetLocalTime();
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+// How image files become texture surfaces, shared by both HGE implementations.
+// Rule: a surface is the image size rounded up to powers of two, with the
+// picture in its top-left corner and the padding transparent. Sprites divide
+// texel coordinates by the surface size and lay frames out by the image size.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+int SurfaceSize(int image_size);  // the next power of two, at least 1
+
+struct DecodedImage {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // 0xAARRGGBB, rows top to bottom
+};
+
+// PNG, JPG, TGA or BMP held in memory.
+bool DecodeImage(const void* data, size_t size, DecodedImage* out);
+// Copies the image into the top-left corner of a surface of the given pitch.
+void CopyIntoSurface(const DecodedImage& image, int surface_pitch, uint32_t* surface);
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+// Writes the demo data's generated assets into the game folder given as the
+// only argument. Every asset is drawn in code, so the build needs no binary
+// files from elsewhere.
+#include <cstdio>
+#include <string>
+
+#include "tools/make_assets/image_writer.h"
+#include "tools/make_assets/textures.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_assets <game folder>\n");
+        return 2;
+    }
+    const std::string out = std::string(argv[1]) + "/";
+    bool ok = assets::WriteTextures(out);
+    if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
+    return ok ? 0 : 1;
+}

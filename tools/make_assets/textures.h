@@ -1,0 +1,8 @@
+// The demo textures.
+#pragma once
+
+#include <string>
+
+namespace assets {
+bool WriteTextures(const std::string& game_dir);
+}
