@@ -1,4 +1,5 @@
--- Engine script: folders of the game data and the descriptor tables.
+-- Engine script: folders of the game data, and the descriptor tables, one
+-- file per table kind.
 
 dir_gamedata = "config_gamedata\\"
 shared_config_dir = "config_shared\\"
@@ -8,13 +9,10 @@ texts_format = {
     nums_rule_2 = { 0 },
 }
 
-TEXTURES = {}
-IMAGES = {}
-FONTS = {}
-CURSOR = {}
-SOUNDS = {}
-NODES = {}
-COUNTER = {}
-GUI = {}
-FX = {}
-PS = {}
+local descriptors = {
+    "textures", "images", "fonts", "cursor", "sounds",
+    "nodes", "counter", "gui", "fx", "ps",
+}
+for _, name in ipairs(descriptors) do
+    dofile("descriptors/" .. name .. ".lua")
+end

@@ -1,10 +1,11 @@
 // Writes the demo data's generated assets into the game folder given as the
-// only argument. Every asset is drawn in code, so the build needs no binary
-// files from elsewhere.
+// only argument. Every asset is drawn or synthesised in code, so the build
+// needs no binary files from elsewhere.
 #include <cstdio>
 #include <string>
 
-#include "tools/make_assets/image_writer.h"
+#include "tools/make_assets/fonts.h"
+#include "tools/make_assets/sounds.h"
 #include "tools/make_assets/textures.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     }
     const std::string out = std::string(argv[1]) + "/";
     bool ok = assets::WriteTextures(out);
+    ok = assets::WriteFonts(out) && ok;
+    ok = assets::WriteSounds(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }

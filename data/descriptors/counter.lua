@@ -1,0 +1,2 @@
+-- counter descriptors.
+COUNTER = {}

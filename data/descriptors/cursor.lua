@@ -1,0 +1,2 @@
+-- cursor descriptors.
+CURSOR = {}

@@ -1,0 +1,2 @@
+-- fx descriptors.
+FX = {}

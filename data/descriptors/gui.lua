@@ -1,0 +1,2 @@
+-- gui descriptors.
+GUI = {}

@@ -1,0 +1,2 @@
+-- images descriptors.
+IMAGES = {}

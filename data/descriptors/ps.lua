@@ -1,0 +1,2 @@
+-- ps descriptors.
+PS = {}

@@ -1,0 +1,2 @@
+-- sounds descriptors.
+SOUNDS = {}

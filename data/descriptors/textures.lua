@@ -1,0 +1,2 @@
+-- textures descriptors.
+TEXTURES = {}

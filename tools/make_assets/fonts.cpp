@@ -1,0 +1,7 @@
+#include "tools/make_assets/fonts.h"
+
+namespace assets {
+
+bool WriteFonts(const std::string& game_dir) { return true; }
+
+}  // namespace assets
