@@ -138,9 +138,12 @@ bool TakeRaiseRequest() { return g_raise_requested.exchange(false); }
 // ---- message boxes ---------------------------------------------------------
 
 namespace {
+// Without a display a box cannot show, and under a virtual one nobody would
+// close it: both print only.
 bool g_boxes_enabled = [] {
     const char* off = std::getenv("TERN_NO_MESSAGE_BOXES");
-    return !(off && off[0] && off[0] != '0');
+    if (off && off[0] && off[0] != '0') return false;
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }();
 }  // namespace
 
