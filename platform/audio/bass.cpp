@@ -1,0 +1,224 @@
+// The BASS-style functions: an SDL2 output device whose callback pulls the
+// mixer, and thin calls into the mixer that record an error code.
+#include "platform/audio/bass.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <utility>
+
+#include "platform/audio/mixer.h"
+#include "platform/audio/sound_decoder.h"
+#include "platform/audio/source_bytes.h"
+#include "platform/audio/tracker_music.h"
+
+using platform::audio::Mixer;
+
+namespace {
+
+struct Output {
+    std::unique_ptr<Mixer> mixer;
+    SDL_AudioDeviceID device = 0;
+};
+
+Output& TheOutput() {
+    static Output output;
+    return output;
+}
+
+thread_local int last_error = BASS_OK;
+
+// Records the outcome of a call; true when it succeeded.
+bool Record(int error) {
+    last_error = error;
+    return error == BASS_OK;
+}
+
+// The mixer, or nullptr with BASS_ERROR_INIT recorded.
+Mixer* MixerOrFail() {
+    Mixer* mixer = TheOutput().mixer.get();
+    if (mixer == nullptr) Record(BASS_ERROR_INIT);
+    return mixer;
+}
+
+void SDLCALL PullMix(void* user, Uint8* stream, int bytes) {
+    static_cast<Mixer*>(user)->Mix(reinterpret_cast<float*>(stream),
+                                   bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+}  // namespace
+
+uint32_t BASS_GetVersion() { return BASS_VERSION_2_1; }
+
+int BASS_ErrorGetCode() { return last_error; }
+
+bool BASS_Init(int /*device*/, uint32_t freq, uint32_t /*flags*/, void* /*window*/,
+               const void* /*clsid*/) {
+    Output& output = TheOutput();
+    if (output.mixer) return Record(BASS_ERROR_ALREADY);
+    const int rate = freq > 0 && freq <= 192000 ? static_cast<int>(freq) : 44100;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Record(BASS_ERROR_DRIVER);
+
+    auto mixer = std::make_unique<Mixer>(rate);
+    SDL_AudioSpec wanted{};
+    wanted.freq = rate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = 1024;  // about 23 ms at 44100 Hz
+    wanted.callback = PullMix;
+    wanted.userdata = mixer.get();
+    SDL_AudioSpec obtained{};
+    // No changes allowed: SDL converts to whatever the hardware takes, so
+    // the callback always gets float stereo at our rate.
+    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (id == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return Record(BASS_ERROR_DEVICE);
+    }
+    output.mixer = std::move(mixer);
+    output.device = id;
+    SDL_PauseAudioDevice(id, 0);
+    return Record(BASS_OK);
+}
+
+bool BASS_Free() {
+    Output& output = TheOutput();
+    if (!output.mixer) return Record(BASS_ERROR_INIT);
+    SDL_CloseAudioDevice(output.device);  // waits for a running callback
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    output.device = 0;
+    output.mixer.reset();
+    return Record(BASS_OK);
+}
+
+bool BASS_Start() {
+    Mixer* mixer = MixerOrFail();
+    if (mixer == nullptr) return false;
+    mixer->SetOutputPaused(false);
+    SDL_PauseAudioDevice(TheOutput().device, 0);
+    return Record(BASS_OK);
+}
+
+bool BASS_Pause() {
+    Mixer* mixer = MixerOrFail();
+    if (mixer == nullptr) return false;
+    mixer->SetOutputPaused(true);
+    SDL_PauseAudioDevice(TheOutput().device, 1);
+    return Record(BASS_OK);
+}
+
+HSAMPLE BASS_SampleLoad(bool mem, const void* file, uint32_t offset, uint32_t length,
+                        uint32_t max, uint32_t flags) {
+    Mixer* mixer = MixerOrFail();
+    if (mixer == nullptr) return 0;
+    if (max < 1) {
+        Record(BASS_ERROR_ILLPARAM);
+        return 0;
+    }
+    platform::audio::SourceBytes bytes;
+    if (!Record(platform::audio::ReadSourceBytes(mem, file, offset, length, &bytes))) return 0;
+    platform::audio::PcmSound pcm;
+    if (!Record(platform::audio::DecodeSound(bytes.data, bytes.size, &pcm))) return 0;
+    HSAMPLE sample = 0;
+    Record(mixer->AddSample(std::move(pcm), max, flags, &sample));
+    return sample;
+}
+
+bool BASS_SampleFree(HSAMPLE sample) {
+    Mixer* mixer = MixerOrFail();
+    return mixer != nullptr && Record(mixer->FreeSample(sample));
+}
+
+bool BASS_SampleGetInfo(HSAMPLE sample, BASS_SAMPLE* info) {
+    Mixer* mixer = MixerOrFail();
+    if (mixer == nullptr) return false;
+    if (info == nullptr) return Record(BASS_ERROR_ILLPARAM);
+    return Record(mixer->GetSampleInfo(sample, info));
+}
+
+bool BASS_SampleSetInfo(HSAMPLE sample, const BASS_SAMPLE* info) {
+    Mixer* mixer = MixerOrFail();
+    if (mixer == nullptr) return false;
+    if (info == nullptr) return Record(BASS_ERROR_ILLPARAM);
+    return Record(mixer->SetSampleInfo(sample, *info));
+}
+
+HCHANNEL BASS_SampleGetChannel(HSAMPLE sample, bool onlynew) {
+    Mixer* mixer = MixerOrFail();
+    if (mixer == nullptr) return 0;
+    HCHANNEL channel = 0;
+    Record(mixer->GetChannel(sample, onlynew, &channel));
+    return channel;
+}
+
+bool BASS_SampleStop(HSAMPLE sample) {
+    Mixer* mixer = MixerOrFail();
+    return mixer != nullptr && Record(mixer->StopSample(sample));
+}
+
+HMUSIC BASS_MusicLoad(bool mem, const void* file, uint32_t offset, uint32_t length,
+                      uint32_t /*flags*/, uint32_t /*freq*/) {
+    Mixer* mixer = MixerOrFail();
+    if (mixer == nullptr) return 0;
+    platform::audio::SourceBytes bytes;
+    if (!Record(platform::audio::ReadSourceBytes(mem, file, offset, length, &bytes))) return 0;
+    int error = BASS_OK;
+    auto music =
+        platform::audio::TrackerMusic::Load(bytes.data, bytes.size, mixer->OutputRate(), &error);
+    if (!Record(error)) return 0;
+    HMUSIC handle = 0;
+    Record(mixer->AddMusic(std::move(music), &handle));
+    return handle;
+}
+
+bool BASS_MusicFree(HMUSIC music) {
+    Mixer* mixer = MixerOrFail();
+    return mixer != nullptr && Record(mixer->FreeMusic(music));
+}
+
+bool BASS_ChannelPlay(uint32_t handle, bool restart) {
+    Mixer* mixer = MixerOrFail();
+    return mixer != nullptr && Record(mixer->Play(handle, restart));
+}
+
+bool BASS_ChannelStop(uint32_t handle) {
+    Mixer* mixer = MixerOrFail();
+    return mixer != nullptr && Record(mixer->Stop(handle));
+}
+
+bool BASS_ChannelPause(uint32_t handle) {
+    Mixer* mixer = MixerOrFail();
+    return mixer != nullptr && Record(mixer->Pause(handle));
+}
+
+uint32_t BASS_ChannelIsActive(uint32_t handle) {
+    Mixer* mixer = MixerOrFail();
+    if (mixer == nullptr) return BASS_ACTIVE_STOPPED;
+    uint32_t state = BASS_ACTIVE_STOPPED;
+    Record(mixer->IsActive(handle, &state));
+    return state;
+}
+
+bool BASS_ChannelSetAttributes(uint32_t handle, int freq, int volume, int pan) {
+    Mixer* mixer = MixerOrFail();
+    return mixer != nullptr && Record(mixer->SetAttributes(handle, freq, volume, pan));
+}
+
+bool BASS_ChannelGetAttributes(uint32_t handle, uint32_t* freq, uint32_t* volume, int* pan) {
+    Mixer* mixer = MixerOrFail();
+    return mixer != nullptr && Record(mixer->GetAttributes(handle, freq, volume, pan));
+}
+
+bool BASS_ChannelSlideAttributes(uint32_t handle, int freq, int volume, int pan,
+                                 uint32_t time_ms) {
+    Mixer* mixer = MixerOrFail();
+    return mixer != nullptr && Record(mixer->Slide(handle, freq, volume, pan, time_ms));
+}
+
+uint32_t BASS_ChannelIsSliding(uint32_t handle) {
+    Mixer* mixer = MixerOrFail();
+    if (mixer == nullptr) return 0;
+    uint32_t mask = 0;
+    Record(mixer->IsSliding(handle, &mask));
+    return mask;
+}

@@ -1,0 +1,97 @@
+#include "platform/audio/sound_decoder.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+// libstb carries the decoder; we want its declarations only.
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+#include "platform/audio/bass.h"
+
+namespace platform::audio {
+
+namespace {
+
+bool StartsWith(const uint8_t* data, size_t size, size_t at, const char* tag) {
+    const size_t n = std::strlen(tag);
+    return size >= at + n && std::memcmp(data + at, tag, n) == 0;
+}
+
+int DecodeWav(const uint8_t* data, size_t size, PcmSound* out) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (rw == nullptr) return BASS_ERROR_FILEFORM;
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length) == nullptr) return BASS_ERROR_FILEFORM;
+
+    // SDL converts sample format and channel layout; the rate stays.
+    const int channels = std::min<int>(spec.channels, 2);
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, channels,
+                          spec.freq) < 0) {
+        SDL_FreeWAV(buffer);
+        return BASS_ERROR_FILEFORM;
+    }
+    std::vector<Uint8> work(static_cast<size_t>(length) * std::max(cvt.len_mult, 1));
+    if (length > 0) std::memcpy(work.data(), buffer, length);
+    SDL_FreeWAV(buffer);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return BASS_ERROR_FILEFORM;
+    const size_t converted = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
+
+    out->channels = channels;
+    out->rate = spec.freq;
+    out->samples.resize(converted / sizeof(float));
+    std::memcpy(out->samples.data(), work.data(), out->samples.size() * sizeof(float));
+    out->samples.resize(out->Frames() * static_cast<size_t>(channels));  // whole frames only
+    return out->Frames() > 0 ? BASS_OK : BASS_ERROR_FILEFORM;
+}
+
+int DecodeOgg(const uint8_t* data, size_t size, PcmSound* out) {
+    int channels = 0;
+    int rate = 0;
+    short* decoded = nullptr;
+    const int frames = stb_vorbis_decode_memory(data, static_cast<int>(size), &channels, &rate,
+                                                &decoded);
+    if (frames <= 0 || channels <= 0 || rate <= 0) {
+        std::free(decoded);
+        return BASS_ERROR_FILEFORM;
+    }
+    // Vorbis order puts the centre between front left and front right for
+    // 3 and 5..8 channels; the surround channels are dropped.
+    const int kept = std::min(channels, 2);
+    int right_source = 1;
+    if (channels == 1) right_source = 0;
+    if (channels == 3 || (channels >= 5 && channels <= 8)) right_source = 2;
+    out->channels = kept;
+    out->rate = rate;
+    out->samples.resize(static_cast<size_t>(frames) * kept);
+    for (size_t f = 0; f < static_cast<size_t>(frames); ++f) {
+        const short* frame = decoded + f * static_cast<size_t>(channels);
+        out->samples[f * kept] = frame[0] / 32768.0f;
+        if (kept == 2) out->samples[f * kept + 1] = frame[right_source] / 32768.0f;
+    }
+    std::free(decoded);
+    return BASS_OK;
+}
+
+}  // namespace
+
+int DecodeSound(const uint8_t* data, size_t size, PcmSound* out) {
+    *out = PcmSound();
+    if (data == nullptr || size == 0 || size > 0x7FFFFFFF) return BASS_ERROR_FILEFORM;
+    if (StartsWith(data, size, 0, "RIFF") && StartsWith(data, size, 8, "WAVE")) {
+        return DecodeWav(data, size, out);
+    }
+    if (StartsWith(data, size, 0, "OggS")) return DecodeOgg(data, size, out);
+    return BASS_ERROR_FILEFORM;
+}
+
+}  // namespace platform::audio
