@@ -1,0 +1,273 @@
+#include "engine/tern_fx.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/tern_core.h"
+#include "engine/tern_log.h"
+#include "engine/tern_lua_writers.h"
+
+namespace tern_engine {
+
+const char* const FX::kChannelKeys[FX::kChannelCount] = {
+    "velocity", "angle", "hscale", "vscale", "color_a", "color_r", "color_g", "color_b", "pause",
+};
+
+namespace {
+const float kDegToRad = 0.017453292f;
+
+// Toward zero, saturating instead of overflowing; NaN gives 0.
+int TruncToInt(float v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0f) return std::numeric_limits<int>::max();
+    if (v <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+// A channel value as a colour byte. Values past either end are held there:
+// packed unclamped they would carry into the neighbouring channel, so an
+// alpha overshooting 255 would turn the node invisible.
+uint32_t ColorByte(float v) {
+    const int i = TruncToInt(v);
+    return static_cast<uint32_t>(i < 0 ? 0 : i > 255 ? 255 : i);
+}
+
+// The text without trailing blanks and one trailing semicolon, so it can
+// stand as the right-hand side of an assignment.
+std::string AsExpression(const std::string& text) {
+    size_t end = text.find_last_not_of(" \t\r\n");
+    if (end == std::string::npos) return std::string();
+    if (text[end] == ';') --end;
+    return text.substr(0, end + 1);
+}
+
+// Clears the scratch slot FX[0] when it goes, whatever happened meanwhile.
+struct ScratchSlot {
+    ~ScratchSlot() { Lua::GetEngineState()->DoString("FX[0] = nil"); }
+};
+}  // namespace
+
+FX::FX() = default;
+
+FX::FX(const std::string& name, float sx, float sy, float ex, float ey) { Load(name, sx, sy, ex, ey); }
+
+FX::FX(const FX& other) { *this = other; }
+
+FX& FX::operator=(const FX& other) {
+    if (this == &other) return *this;
+    motion_ = other.motion_ ? other.motion_->Clone() : nullptr;
+    for (int i = 0; i < kChannelCount; ++i) tracks_[i] = other.tracks_[i];
+    additional_modules_ = other.additional_modules_;
+    for (int i = 0; i < 4; ++i) {
+        descriptor_points_[i] = other.descriptor_points_[i];
+        points_[i] = other.points_[i];
+    }
+    elapsed_ = other.elapsed_;
+    pause_clock_ = other.pause_clock_;
+    lifetime_ = other.lifetime_;
+    restarts_ = other.restarts_;
+    restarts_left_ = other.restarts_left_;
+    stop_flags_ = other.stop_flags_;
+    stopped_ = other.stopped_;
+    return *this;
+}
+
+FX::~FX() = default;
+
+// ---- loading -----------------------------------------------------------------
+
+void FX::Load(const std::string& name, float sx, float sy, float ex, float ey) {
+    const Lua::StackValue descriptor = Lua::GetEngineState()->GetGlobal("FX").GetField(name);
+    if (descriptor.IsTable()) {
+        LoadDescriptor(descriptor);
+    } else {
+        LogFormat(LOG_ERROR, "tern_fx", __LINE__, boost::format("fx descriptor [%1%] not found") % name);
+    }
+    SetCoords(sx, sy, ex, ey);
+    Start();
+}
+
+void FX::LoadDescriptor(const Lua::StackValue& d) {
+    stop_flags_ = d.GetField("stopflags").ToInt();
+    restarts_ = d.GetField("restarts").ToInt();
+    lifetime_ = static_cast<float>(d.GetField("lifetime").ToFloat()) * 0.001f;
+
+    const Lua::StackValue pos = d.GetField("pos");
+    for (int i = 0; i < 4; ++i) descriptor_points_[i] = static_cast<float>(pos.GetIndex(i + 1).ToFloat());
+
+    // Without a motion table the FX keeps the motion it has.
+    const Lua::StackValue motion = d.GetField("motion");
+    if (motion.IsTable()) {
+        motion_ = CreateFXMotion(GetFXMotionRegistry(), motion);
+        StartMotion();
+    }
+
+    for (int i = 0; i < kChannelCount; ++i) tracks_[i].Load(d.GetField(kChannelKeys[i]));
+
+    // Entries are added or reloaded by name, never removed.
+    const Lua::StackValue modules = d.GetField("additional_modules");
+    if (modules.IsTable()) {
+        const int n = modules.Length();
+        for (int i = 1; i <= n; ++i) {
+            const Lua::StackValue entry = modules.GetIndex(i);
+            if (!entry.IsTable()) continue;
+            std::string name;
+            Lua::ReadString(name, entry.GetField("name"));
+            additional_modules_[name].Load(entry.GetField("func"));
+        }
+    }
+
+    Start();
+}
+
+void FX::LoadFromLuaText(const std::string& text) {
+    Lua::State* lua = Lua::GetEngineState();
+    ScratchSlot scratch;
+    if (lua->DoString("FX[0] = " + AsExpression(text) + ";") != 0) return;
+    const Lua::StackValue descriptor = lua->GetGlobal("FX").GetIndex(0);
+    if (!descriptor.IsTable()) {
+        Log(LOG_ERROR, "tern_fx", __LINE__, "fx text is not a table");
+        return;
+    }
+    LoadDescriptor(descriptor);
+}
+
+std::string FX::SaveToLua() const {
+    std::string out = "{ \n";
+    out += FormatLuaInt("stopflags", stop_flags_) + "\n";
+    out += FormatLuaInt("restarts", restarts_) + "\n";
+    out += FormatLuaNumber("lifetime", lifetime_ * 1000) + "\n";
+    out += (boost::format("pos = { %d, %d, %d, %d };") % TruncToInt(descriptor_points_[0]) %
+            TruncToInt(descriptor_points_[1]) % TruncToInt(descriptor_points_[2]) %
+            TruncToInt(descriptor_points_[3]))
+               .str() +
+           "\n";
+    if (motion_) out += "motion =  " + motion_->SaveToLua() + "\n";
+    for (int i = 0; i < kChannelCount; ++i) {
+        if (tracks_[i].IsPresent()) out += std::string(kChannelKeys[i]) + " = " + tracks_[i].SaveToLua() + "\n";
+    }
+    if (!additional_modules_.empty()) {
+        out += "additional_modules = {\n";
+        for (const auto& entry : additional_modules_) {
+            out += "{" + FormatLuaString("name", entry.first) + "func = " + entry.second.SaveToLua() + "};\n";
+        }
+        out += "};";
+    }
+    return out + " };";
+}
+
+// ---- running -----------------------------------------------------------------
+
+void FX::SetCoords(float sx, float sy, float ex, float ey) {
+    const float given[4] = {sx, sy, ex, ey};
+    for (int i = 0; i < 4; ++i) points_[i] = given[i] == kDescriptorCoord ? descriptor_points_[i] : given[i];
+}
+
+void FX::StartMotion() {
+    if (motion_) motion_->Start(points_[0], points_[1], points_[2], points_[3]);
+}
+
+void FX::Start() {
+    elapsed_ = 0;
+    pause_clock_ = 0;
+    restarts_left_ = restarts_;
+    StartMotion();
+    stopped_ = false;
+}
+
+void FX::Rewind() {
+    for (FXTrack& track : tracks_) {
+        if (track.IsPresent()) track.Reset();
+    }
+    Start();
+}
+
+void FX::Restart(float sx, float sy, float ex, float ey) {
+    SetCoords(sx, sy, ex, ey);
+    Rewind();
+}
+
+void FX::RestartAt(float x, float y) { Restart(x, y, kDescriptorCoord, kDescriptorCoord); }
+
+void FX::Launch(float sx, float sy, float ex, float ey, int mode) {
+    SetCoords(sx, sy, ex, ey);
+    if (mode == 1) {
+        Rewind();
+    } else if (mode == 2) {
+        Start();
+    }
+}
+
+void FX::Stop() {
+    stopped_ = true;
+    restarts_left_ = 0;
+}
+
+void FX::Update(float dt) {
+    if (dt == -1) dt = GetFrameDelta();
+    if (IsFinished() && restarts_left_ == 0) return;
+    pause_clock_ += dt;
+    if (tracks_[kPause].IsPresent()) dt *= tracks_[kPause].GetValue(pause_clock_, Progress());
+    elapsed_ += dt;
+    if (motion_) {
+        // Read at the new elapsed time with the progress from before the step.
+        const float velocity = tracks_[kVelocity].IsPresent() ? GetTrackValue(kVelocity) : 0;
+        motion_->Update(dt, velocity);
+    }
+    if (IsFinished() && restarts_left_ != 0) {
+        const int left = restarts_left_;
+        Rewind();
+        // A negative count never runs out; k restarts give k + 1 runs.
+        restarts_left_ = left > 0 ? left - 1 : left;
+    }
+}
+
+bool FX::IsFinished() const {
+    if (stopped_) return true;
+    if ((stop_flags_ & kStopAtLifetime) && elapsed_ >= lifetime_) return true;
+    return (stop_flags_ & kStopWithMotion) && motion_ && !motion_->IsRunning();
+}
+
+// ---- reading -----------------------------------------------------------------
+
+float FX::GetX() const { return motion_ ? motion_->GetX() : points_[0]; }
+float FX::GetY() const { return motion_ ? motion_->GetY() : points_[1]; }
+float FX::GetDirection() const { return motion_ ? motion_->GetDirection() : 0; }
+
+float FX::GetTrackValue(int channel) const {
+    if (channel < 0 || channel >= kChannelCount || !tracks_[channel].IsPresent()) return 0;
+    return tracks_[channel].GetValue(elapsed_, Progress());
+}
+
+float FX::ValueOr(Channel channel, float absent) const {
+    return tracks_[channel].IsPresent() ? GetTrackValue(channel) : absent;
+}
+
+float FX::GetVelocity() const { return ValueOr(kVelocity, 0); }
+float FX::GetAngle() const { return ValueOr(kAngle, 0) * kDegToRad; }
+float FX::GetHScale() const { return ValueOr(kHScale, 1); }
+float FX::GetVScale() const { return ValueOr(kVScale, GetHScale()); }
+float FX::GetAlpha() const { return ValueOr(kAlpha, 255); }
+
+ColorRGBA FX::GetColor() const {
+    const uint32_t argb = ((ColorByte(GetAlpha()) * 256 + ColorByte(ValueOr(kRed, 255))) * 256 +
+                           ColorByte(ValueOr(kGreen, 255))) * 256 +
+                          ColorByte(ValueOr(kBlue, 255));
+    ColorRGBA color;
+    color.SetARGB(argb);
+    return color;
+}
+
+void FX::SetPause(float time_ms, float factor) {
+    FXTrack& pause = tracks_[kPause];
+    pause.SetPresent(true);
+    pause.SetType(1);
+    pause.SetParam(0);
+    pause.SetPeriod(-1);
+    // The factor until `time_ms`, a ramp to 1 over the next 0.01 ms, then 1.
+    pause.SetData({0, factor, factor, time_ms, factor, factor, time_ms + 0.01f, 1, 1});
+    pause.Reset();
+}
+
+}  // namespace tern_engine

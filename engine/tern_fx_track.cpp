@@ -1,0 +1,139 @@
+#include "engine/tern_fx_track.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "engine/tern_lua_writers.h"
+#include "engine/tern_random.h"
+
+namespace tern_engine {
+
+namespace {
+// A low or high entry of this value repeats the previous key's entry.
+const float kCarry = -10000.0f;
+
+// Keys are written in milliseconds for time and in percent for progress.
+// Any param but 0 reads progress, so it takes the percent scale too.
+float KeyScale(int param) { return param == 0 ? 0.001f : 0.01f; }
+
+// The text after leading blanks and one optional plus sign.
+const char* NumberStart(const std::string& text) {
+    const char* p = text.c_str();
+    while (*p && std::isspace(static_cast<unsigned char>(*p))) ++p;
+    if (*p == '+' && p[1] != '-' && p[1] != '+') ++p;
+    return p;
+}
+}  // namespace
+
+void FXTrack::Load(const Lua::StackValue& v) {
+    if (!v.IsTable()) {
+        present_ = false;
+        return;
+    }
+    data_ = ReadFloatArray(v.GetField("data"));
+    type_ = v.GetField("type").ToInt();
+    param_ = v.GetField("param").ToInt();
+    period_ = static_cast<float>(v.GetField("period").ToFloat());
+    present_ = true;
+    Reset();
+}
+
+void FXTrack::Reset() {
+    const size_t n = data_.size() / 3;  // a trailing one or two numbers are ignored
+    const float scale = KeyScale(param_);
+    keys_.resize(n);
+    rate_.resize(n);
+    float low = 0, high = 0;  // carried from key to key after replacement
+    for (size_t i = 0; i < n; ++i) {
+        keys_[i] = data_[3 * i] * scale;
+        if (data_[3 * i + 1] != kCarry) low = data_[3 * i + 1];
+        if (data_[3 * i + 2] != kCarry) high = data_[3 * i + 2];
+        rate_[i] = RandomFloat(low, high);
+    }
+    if (type_ != 2) {
+        curve_ = rate_;
+        return;
+    }
+    // The integral by trapezoids, one per segment.
+    curve_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        curve_[i] = i == 0 ? start_value_
+                           : curve_[i - 1] + (keys_[i] - keys_[i - 1]) * (rate_[i - 1] + rate_[i]) / 2;
+    }
+}
+
+float FXTrack::GetValue(float time, float progress) const {
+    const size_t n = keys_.size();
+    if (n == 0) return 0;
+    const float x = param_ == 0 ? time : progress;
+    const float d = period_ > 0 ? std::fmod(x, period_) : x;
+
+    // The first segment that ends at or after d; past the last key, the last key.
+    size_t i = 0;
+    while (i + 1 < n && d > keys_[i + 1]) ++i;
+    const bool last = i + 1 == n;
+    const float diff = d - keys_[i];
+    float f = 0;
+    if (!last) {
+        // Two keys at the same place make a jump: up to it, the first value holds.
+        const float width = keys_[i + 1] - keys_[i];
+        f = width != 0 ? diff / width : 0;
+    }
+
+    if (type_ == 2) {
+        const float m = rate_[i];
+        const float r = last ? m : m + f * (rate_[i + 1] - m);
+        float result = diff * (r + m) / 2 + curve_[i];
+        if (period_ > 0) result += curve_[n - 1] * std::trunc(x / period_);
+        return result;
+    }
+    return last ? curve_[i] : curve_[i] + f * (curve_[i + 1] - curve_[i]);
+}
+
+std::string FXTrack::SaveToLua() const {
+    return "{ " + FormatLuaInt("type", type_) + FormatLuaInt("param", param_) +
+           FormatLuaNumber("period", period_) + FormatLuaNumber("start_value", start_value_) +
+           FormatLuaFloatList("data", data_) + "};";
+}
+
+std::vector<float> ReadFloatArray(const Lua::StackValue& v) {
+    std::vector<float> out;
+    if (!v.IsTable()) return out;
+    const int n = v.Length();
+    out.reserve(n);
+    for (int i = 1; i <= n; ++i) out.push_back(static_cast<float>(v.GetIndex(i).ToFloat()));
+    return out;
+}
+
+std::string FormatFloatList(const std::vector<float>& values) {
+    std::string out = "{ ";
+    for (float v : values) out += FormatFloat(v) + ", ";
+    return out + "};";
+}
+
+std::string FormatLuaFloatList(const std::string& name, const std::vector<float>& values) {
+    return name + " = " + FormatFloatList(values);
+}
+
+std::string IntToText(int v) { return std::to_string(v); }
+
+std::string FloatToText(float v) { return FormatFloat(v); }
+
+void TextToInt(const std::string& text, int& target) {
+    const char* p = NumberStart(text);
+    int value = 0;
+    const auto result = std::from_chars(p, text.c_str() + text.size(), value);
+    if (result.ec == std::errc()) target = value;
+}
+
+void TextToFloat(const std::string& text, float& target) {
+    const char* p = NumberStart(text);
+    float value = 0;
+    const auto result = std::from_chars(p, text.c_str() + text.size(), value, std::chars_format::general);
+    // Infinities and NaN would spread through every position computed from them.
+    if (result.ec == std::errc() && std::isfinite(value)) target = value;
+}
+
+}  // namespace tern_engine
