@@ -1,0 +1,44 @@
+// Start values of a new player, a new lap of the story, and the temporary
+// player that plays until a name is typed.
+#pragma once
+
+#include <string>
+
+namespace tern_engine {
+namespace Lua {
+class State;
+}
+}  // namespace tern_engine
+
+namespace game {
+
+// The name of the temporary player. It is reserved: every live slot of that
+// name is removed at start-up and at exit, so no player may choose it.
+extern const char kTemporaryPlayerName[];
+bool IsTemporaryPlayerName(const std::string& name);
+
+// The game script holding m_common and a44_gamehelp, run by the shell; with
+// none every start value read from it is 0 or empty.
+void SetProfileGameScript(tern_engine::Lua::State* script);
+
+// Start values in CurrentProfile: `full` for a new player; otherwise a new
+// lap for a player who has won, keeping hero mode, trophies, opened heroes
+// and statistics. Leaves uin and the options alone; empties the trophy queue
+// and the map's danger state.
+void InitProfile(bool full);
+
+// A new player: uin from the player list, then the full start values.
+void ResetProfile();
+
+// Frees every live slot of the temporary player in place. When any went,
+// the active slot moves to the lowest live one (or none) and its progress
+// is loaded over new start values.
+void RemoveTemporaryProfiles();
+
+// Start-up with no active slot: the temporary player takes the first free
+// slot and the lowest file number no live slot uses (never another
+// player's), gets the start values and is saved; next_uin goes up. When
+// every slot holds a player, the first one becomes active instead.
+void MakeTemporaryPlayerAtStartup();
+
+}  // namespace game

@@ -1,0 +1,30 @@
+// The active player's progress file profile_<n>.lua: Lua source, one
+// assignment per line, holding the record, the player's copy of the options
+// and the queue of trophies waiting to be awarded.
+#pragma once
+
+#include <string>
+
+#include "game/profiles/game_options.h"
+#include "game/profiles/player_profile.h"
+#include "game/screens/trophy_book.h"
+
+namespace game {
+
+// "profile_<n>.lua" for a slot number.
+std::string ProfileFileName(int slot_number);
+
+// The file's text, line by line in the file's fixed order.
+std::string FormatProfileFile(const PlayerProfile& profile, const GameOptionsRecord& options,
+                              const TrophyBookModule& trophies);
+
+// Writes CurrentProfile to the active slot's file; nothing when no slot is active.
+void SaveProfile();
+
+// Reads the active slot's file into CurrentProfile, the options and the
+// trophy queue; true when no slot is active. When neither the file nor its
+// backup can be read, the player gets the start values of a new player
+// rather than keeping someone else's progress, and the result is false.
+bool LoadProfile();
+
+}  // namespace game

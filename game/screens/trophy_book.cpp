@@ -1,0 +1,7 @@
+#include "game/screens/trophy_book.h"
+
+namespace game {
+
+TrophyBookModule TrophyBook;
+
+}  // namespace game
