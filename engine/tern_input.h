@@ -1,5 +1,42 @@
-// The per-frame key table. (Only the refresh call exists yet.)
+// The key table: every key and mouse button the engine knows, polled once a
+// frame, so that every screen and element of a frame sees the same edges.
 #pragma once
+
+#include <vector>
+
+#include "engine/tern_math.h"
+
 namespace tern_engine {
+
+struct KeyState {
+    bool pressed = false;   // went down since the previous refresh
+    bool released = false;  // went up since the previous refresh
+    bool down = false;      // held at this refresh
+};
+
+// Refreshes the table and the typed character; once a frame, before the game.
 void UpdateInput();
-}
+
+// Key codes are HGE's (the Windows virtual-key values); codes outside the
+// table read false.
+bool IsKeyDown(int key);
+bool WasKeyPressed(int key);
+bool WasKeyReleased(int key);
+// The character of the frame's last key-down event, 0 when it had none.
+char16_t GetTypedChar();
+// The mouse in logical screen pixels.
+hgeVector GetMousePos();
+
+// A named group of key codes tested as a whole: true when any of them passes.
+class KeySet {
+public:
+    void Add(int key) { keys_.push_back(key); }
+    bool WasPressed() const;
+    bool WasReleased() const;
+    bool IsDown() const;
+
+private:
+    std::vector<int> keys_;
+};
+
+}  // namespace tern_engine

@@ -1,4 +1,135 @@
 #include "engine/tern_resource_manager.h"
+
+#include <unordered_map>
+
+#include "engine/tern_log.h"
+
 namespace tern_engine {
-void ClearResources() {}
+
+const char* const kEngineGroup = "engine_group";
+const char* const kDefaultGroup = "default_group";
+
+namespace {
+
+struct Registry {
+    std::unordered_map<std::string, ResourceCreator> types;
+    std::unordered_map<std::string, ResourceRef> resources;
+};
+
+// Made on first use, so that resources may be created from any static
+// initialiser and outlive none of the maps.
+Registry& Resources() {
+    static Registry registry;
+    return registry;
 }
+
+}  // namespace
+
+Resource::Resource(const std::string& name, const std::string& group) : name_(name), group_(group) {}
+
+bool Resource::Load() {
+    if (loaded_) return true;
+    if (load_failed_) return false;
+    loaded_ = LoadData();
+    load_failed_ = !loaded_;
+    return loaded_;
+}
+
+void Resource::Unload() {
+    if (!loaded_) return;
+    UnloadData();
+    loaded_ = false;
+}
+
+void Resource::Reload() {
+    if (!loaded_) return;
+    Unload();
+    Load();
+}
+
+ResourceRef::ResourceRef(Resource* resource) : resource_(resource) {
+    if (resource_) ++resource_->ref_count_;
+}
+
+ResourceRef::ResourceRef(const ResourceRef& other) : ResourceRef(other.resource_) {}
+
+ResourceRef& ResourceRef::operator=(const ResourceRef& other) {
+    // The new one first, so that assigning a handle to itself keeps it alive.
+    Resource* incoming = other.resource_;
+    if (incoming) ++incoming->ref_count_;
+    Release();
+    resource_ = incoming;
+    return *this;
+}
+
+void ResourceRef::Release() {
+    Resource* r = resource_;
+    resource_ = nullptr;
+    if (r && --r->ref_count_ == 0) delete r;
+}
+
+void RegisterResourceType(const std::string& type, ResourceCreator creator) {
+    if (!Resources().types.emplace(type, std::move(creator)).second) {
+        LogFormat(LOG_ERROR, "tern_resource_manager", __LINE__,
+                  boost::format("resource type already registered : %1%") % type);
+    }
+}
+
+ResourceRef CreateResource(const std::string& type, const std::string& name, const std::string& group) {
+    Registry& r = Resources();
+    if (r.resources.count(name)) {
+        LogFormat(LOG_ERROR, "tern_resource_manager", __LINE__,
+                  boost::format("can't create resouce. already exist : %1%") % name);
+        return ResourceRef();
+    }
+    auto type_it = r.types.find(type);
+    if (type_it == r.types.end()) {
+        LogFormat(LOG_ERROR, "tern_resource_manager", __LINE__,
+                  boost::format("can't create resouce. unkonwn type : %1%") % type);
+        return ResourceRef();
+    }
+    ResourceRef ref(type_it->second(name, group));
+    if (ref) r.resources.emplace(name, ref);
+    return ref;
+}
+
+ResourceRef GetResource(const std::string& name) {
+    Registry& r = Resources();
+    auto it = r.resources.find(name);
+    if (it == r.resources.end()) {
+        LogFormat(LOG_ERROR, "tern_resource_manager", __LINE__, boost::format("can't find resouce : %1%") % name);
+        return ResourceRef();
+    }
+    return it->second;
+}
+
+void LoadResourceGroup(const std::string& group) {
+    for (auto& entry : Resources().resources) {
+        Resource* res = entry.second.Get();
+        if (res->GetGroup() != group) continue;
+        // An explicit group load is the moment to try a failed file again.
+        res->ForgetFailedLoad();
+        res->Load();
+    }
+}
+
+void UnloadResourceGroup(const std::string& group) {
+    for (auto& entry : Resources().resources) {
+        if (entry.second->GetGroup() == group) entry.second->Unload();
+    }
+}
+
+void ClearResources() {
+    Registry& r = Resources();
+    for (auto& entry : r.resources) entry.second->Unload();
+    // Moved out first: a resource's destructor must not see a half-cleared map.
+    std::unordered_map<std::string, ResourceRef> gone;
+    gone.swap(r.resources);
+}
+
+void ResetResourceManagerForTests() {
+    ClearResources();
+    Resources().types.clear();
+}
+
+}  // namespace tern_engine

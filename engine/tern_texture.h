@@ -1,5 +1,65 @@
-// Textures. (Grows into the texture resource; for now only its start-up.)
+// Textures: pictures on the device, made from image files named by the Lua
+// table TEXTURES and loaded with their group, plus the built-in
+// "texture.null" and the four-colour "texture.default" that marks missing art.
 #pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/tern_resource_manager.h"
+#include "platform/hge.h"
+
 namespace tern_engine {
+
+extern const char* const kNullTextureName;
+extern const char* const kDefaultTextureName;
+
+class Texture : public Resource {
+public:
+    Texture(const std::string& name, const std::string& group);
+    ~Texture() override;
+
+    // Takes the image file from the descriptor's `file` (UTF-8).
+    bool LoadDescriptor(const Lua::StackValue& descriptor) override;
+
+    // An empty 32-bit texture of that size, loaded at once; "Can't create
+    // texture" is logged when the device refuses.
+    void Create(int width, int height);
+    // 0xAARRGGBB words, rows a surface width apart; all zeros lock the whole
+    // texture. Null while unloaded.
+    uint32_t* Lock(bool read_only, int left, int top, int width, int height);
+    void Unlock();
+
+    HTEXTURE GetHandle() const { return handle_; }  // 0 while unloaded
+    // The surface the device made and the picture in its top-left corner.
+    // Both keep the values of the last load after an unload.
+    int GetSurfaceWidth() const { return surface_width_; }
+    int GetSurfaceHeight() const { return surface_height_; }
+    int GetImageWidth() const { return image_width_; }
+    int GetImageHeight() const { return image_height_; }
+
+protected:
+    // Reads the whole file and hands it to the device; false, without a log
+    // line, for a missing file, a file that is no image, or a device failure.
+    bool LoadData() override;
+    void UnloadData() override;
+
+private:
+    void FreeHandle();
+
+    HTEXTURE handle_ = 0;
+    int surface_width_ = 0, surface_height_ = 0;
+    int image_width_ = 0, image_height_ = 0;
+};
+
+typedef TypedResourceRef<Texture> TextureRef;
+
+// Start-up: the "texture" type, the two built-in textures and every TEXTURES entry.
 void InitTextures();
-}
+// Creates (unloaded) a texture for every entry of TEXTURES.
+void LoadTextureTable();
+TextureRef GetTexture(const std::string& name);
+// GetTexture, or "texture.default" when the name is unknown.
+TextureRef GetTextureOrDefault(const std::string& name);
+
+}  // namespace tern_engine

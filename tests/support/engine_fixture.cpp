@@ -9,6 +9,7 @@
 
 #include "engine/tern_config.h"
 #include "engine/tern_core.h"
+#include "engine/tern_resource_manager.h"
 
 namespace testing_support {
 
@@ -35,6 +36,7 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
+    tern_engine::ResetResourceManagerForTests();
     tern_engine::ResetEngineForTests();
     platform::FakeHge::Uninstall();
     fake = nullptr;

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <stb/stb_image_write.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/tern_core.h"
+#include "engine/tern_lua.h"
+#include "engine/tern_resource_manager.h"
+#include "engine/tern_texture.h"
+#include "platform/os.h"
+#include "tests/support/engine_fixture.h"
+
+using namespace tern_engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A PNG whose pixel (x, y) is 0xFF000000 | (y << 8) | x, so any pixel names itself.
+void WritePng(const std::string& path, int w, int h) {
+    std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            unsigned char* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+            p[0] = 0, p[1] = static_cast<unsigned char>(y), p[2] = static_cast<unsigned char>(x), p[3] = 255;
+        }
+    }
+    ASSERT_TRUE(stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4));
+}
+
+class TextureTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ResetResourceManagerForTests();  // before any interface: left-over handles are not its own
+        AttachFake();
+    }
+    void TearDown() override {
+        ResetResourceManagerForTests();  // while the interface that made the textures is alive
+        Lua::GetEngineState()->DoString("TEXTURES = nil");
+        EngineTest::TearDown();
+    }
+    void Init(const std::string& textures_script) {
+        ASSERT_EQ(Lua::GetEngineState()->DoString(textures_script), 0);
+        InitTextures();
+    }
+    // The Error line as game.log has it, without its time stamp and line number.
+    static std::string ErrorLine(const std::string& message, const std::string& file) {
+        return "| Error     | " + message + ". | at " + file + ":";
+    }
+};
+
+// A resource that counts its loads and its deletion.
+struct CountingResource : Resource {
+    CountingResource(const std::string& name, const std::string& group, int* deleted)
+        : Resource(name, group), deleted_(deleted) {}
+    ~CountingResource() override { ++*deleted_; }
+    bool LoadDescriptor(const Lua::StackValue&) override { return true; }
+    bool LoadData() override { return ++loads, succeed; }
+    void UnloadData() override { ++unloads; }
+    int loads = 0, unloads = 0;
+    bool succeed = true;
+    int* deleted_;
+};
+
+}  // namespace
+
+TEST_F(TextureTest, StartUpMakesTheBuiltInsAndEveryTableEntryUnloaded) {
+    Init("TEXTURES = { plain = { file = 'a.png' }, named = { file = 'b.png', group = '13' },"
+         " empty_group = { file = 'c.png', group = '' } }");
+
+    TextureRef marker = GetTexture(kDefaultTextureName);
+    ASSERT_TRUE(marker);
+    EXPECT_TRUE(marker->IsLoaded());
+    EXPECT_EQ(marker->GetGroup(), "engine_group");
+    const uint32_t* p = marker->Lock(true, 0, 0, 0, 0);
+    ASSERT_NE(p, nullptr);
+    const int pitch = marker->GetSurfaceWidth();
+    EXPECT_EQ(p[0], 0xFFFF0000u);
+    EXPECT_EQ(p[1], 0xFF00FF00u);
+    EXPECT_EQ(p[pitch], 0xFF0000FFu);
+    EXPECT_EQ(p[pitch + 1], 0xFFFFFFFFu);
+    marker->Unlock();
+
+    TextureRef null_texture = GetTexture(kNullTextureName);
+    ASSERT_TRUE(null_texture);
+    EXPECT_FALSE(null_texture->IsLoaded());
+    EXPECT_EQ(null_texture->GetGroup(), "engine_group");
+
+    struct Expected {
+        const char* name;
+        const char* group;
+        std::u16string file;
+    } entries[] = {{"plain", "default_group", u"a.png"}, {"named", "13", u"b.png"}, {"empty_group", "default_group", u"c.png"}};
+    for (const Expected& e : entries) {
+        TextureRef t = GetTexture(e.name);
+        ASSERT_TRUE(t) << e.name;
+        EXPECT_EQ(t->GetGroup(), e.group) << e.name;
+        EXPECT_EQ(t->GetFile(), e.file) << e.name;
+        EXPECT_FALSE(t->IsLoaded()) << e.name;
+    }
+    EXPECT_EQ(CountLogLines("| Error "), 0);
+}
+
+TEST_F(TextureTest, ManagerMessagesAndTheirFallbacks) {
+    Init("TEXTURES = { first = { file = 'first.png' } }");
+
+    TextureRef first = GetTexture("first");
+    EXPECT_FALSE(CreateResource("texture", "first", "other")) << "a name is created once";
+    EXPECT_EQ(GetTexture("first"), first) << "the first one stays";
+    EXPECT_EQ(GetTexture("first")->GetGroup(), "default_group");
+
+    EXPECT_FALSE(CreateResource("sound", "beep", "g"));
+    EXPECT_FALSE(GetTexture("nope"));
+    EXPECT_EQ(GetTextureOrDefault("missing")->GetName(), kDefaultTextureName);
+    RegisterResourceType("texture", [](const std::string&, const std::string&) -> Resource* { return nullptr; });
+    EXPECT_EQ(GetTexture("first"), first) << "the first creator stays";
+
+    const char* const expected[] = {
+        "can't create resouce. already exist : first",
+        "can't create resouce. unkonwn type : sound",
+        "can't find resouce : nope",
+        "can't find resouce : missing",
+        "resource type already registered : texture",
+    };
+    for (const char* message : expected) {
+        EXPECT_EQ(CountLogLines(ErrorLine(message, "tern_resource_manager")), 1) << message;
+    }
+    EXPECT_EQ(CountLogLines("| Error "), 5);
+}
+
+TEST_F(TextureTest, AMissingTableIsReportedNotFatal) {
+    Init("TEXTURES = nil");
+    EXPECT_TRUE(GetTexture(kDefaultTextureName));
+    EXPECT_EQ(CountLogLines(ErrorLine("descriptor table [TEXTURES] not found", "tern_texture")), 1);
+}
+
+TEST_F(TextureTest, GroupsLoadAndUnloadEachTextureOnce) {
+    WritePng(scratch + "/a.png", 4, 4);
+    WritePng(scratch + "/b.png", 8, 2);
+    Init("TEXTURES = { a = { file = '" + scratch + "/a.png', group = 'g' }, b = { file = '" + scratch +
+         "/b.png', group = 'g' }, c = { file = '" + scratch + "/a.png', group = 'h' } }");
+    const size_t built_in = fake->TextureCount();
+
+    LoadResourceGroup("g");
+    LoadResourceGroup("g");
+    EXPECT_EQ(fake->TextureCount(), built_in + 2);
+    EXPECT_TRUE(GetTexture("a")->IsLoaded());
+    EXPECT_TRUE(GetTexture("b")->IsLoaded());
+    EXPECT_FALSE(GetTexture("c")->IsLoaded()) << "another group stays as it was";
+
+    UnloadResourceGroup("g");
+    UnloadResourceGroup("g");
+    EXPECT_EQ(fake->TextureCount(), built_in);
+    EXPECT_FALSE(GetTexture("a")->IsLoaded());
+    EXPECT_EQ(GetTexture("a")->GetHandle(), 0u);
+
+    LoadResourceGroup("g");
+    EXPECT_TRUE(GetTexture("a")->IsLoaded()) << "an unloaded texture loads again with its group";
+
+    int deleted = 0;
+    RegisterResourceType("counting", [&deleted](const std::string& n, const std::string& g) -> Resource* {
+        return new CountingResource(n, g, &deleted);
+    });
+    ResourceRef r = CreateResource("counting", "c1", "k");
+    auto* counting = static_cast<CountingResource*>(r.Get());
+    EXPECT_EQ(r.UseCount(), 2) << "the manager's handle and ours";
+    LoadResourceGroup("k");
+    LoadResourceGroup("k");
+    UnloadResourceGroup("k");
+    UnloadResourceGroup("k");
+    EXPECT_EQ(counting->loads, 1);
+    EXPECT_EQ(counting->unloads, 1);
+}
+
+TEST_F(TextureTest, PicturesSitTopLeftOnPowerOfTwoSurfaces) {
+    WritePng(scratch + "/pic.png", 100, 60);
+    // Backslashes as the data writes them; a relative path is taken under the program's folder.
+    std::string relative = fs::relative(scratch + "/pic.png", platform::ExecutableDir()).string();
+    for (char& c : relative) {
+        if (c == '/') c = '\\';
+    }
+    Init("TEXTURES = { absolute = { file = '" + scratch + "/pic.png' }, relative = { file = [[" + relative + "]] } }");
+
+    for (const char* name : {"absolute", "relative"}) {
+        TextureRef t = GetTexture(name);
+        ASSERT_TRUE(t->Load()) << name;
+        EXPECT_EQ(t->GetSurfaceWidth(), 128) << name;
+        EXPECT_EQ(t->GetSurfaceHeight(), 64) << name;
+        EXPECT_EQ(t->GetImageWidth(), 100) << name;
+        EXPECT_EQ(t->GetImageHeight(), 60) << name;
+        const uint32_t* p = t->Lock(true, 0, 0, 0, 0);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p[0], 0xFF000000u);
+        EXPECT_EQ(p[7 * 128 + 99], 0xFF000763u) << "pixel (99, 7)";
+        EXPECT_EQ(p[7 * 128 + 100], 0u) << "the padding is transparent";
+        EXPECT_EQ(p[60 * 128], 0u) << "the padding is transparent";
+        t->Unlock();
+    }
+}
+
+TEST_F(TextureTest, AFileThatIsMissingOrNoImageLeavesTheTextureUnloadedQuietly) {
+    WriteFile(scratch + "/junk.png", "this is not a picture");
+    Init("TEXTURES = { gone = { file = '" + scratch + "/later.png', group = 'g' }, junk = { file = '" + scratch +
+         "/junk.png', group = 'g' }, nofile = { group = 'g' } }");
+    LoadResourceGroup("g");
+    for (const char* name : {"gone", "junk", "nofile"}) {
+        EXPECT_FALSE(GetTexture(name)->IsLoaded()) << name;
+        EXPECT_EQ(GetTexture(name)->Lock(false, 0, 0, 0, 0), nullptr) << name;
+    }
+    EXPECT_EQ(LogLines().size(), 0u) << "a failed load writes no line";
+
+    // Callers that ask for the texture every frame do not open the file
+    // every frame: the failure stands until the group is loaded again.
+    WritePng(scratch + "/later.png", 2, 2);
+    TextureRef gone = GetTexture("gone");
+    EXPECT_FALSE(gone->Load());
+    EXPECT_FALSE(gone->IsLoaded());
+    LoadResourceGroup("g");
+    EXPECT_TRUE(gone->IsLoaded());
+}
+
+TEST_F(TextureTest, MadeTexturesAndTheirFailure) {
+    Init("TEXTURES = {}");
+    ResourceRef made = CreateResource("texture", "made", "g");
+    TextureRef t(made);
+    t->Create(3, 5);
+    EXPECT_TRUE(t->IsLoaded());
+    EXPECT_EQ(t->GetSurfaceWidth(), 4);
+    EXPECT_EQ(t->GetSurfaceHeight(), 8);
+    uint32_t* p = t->Lock(false, 0, 0, 0, 0);
+    ASSERT_NE(p, nullptr);
+    p[4 + 2] = 0x80112233;
+    t->Unlock();
+    EXPECT_EQ(t->Lock(true, 0, 0, 0, 0)[6], 0x80112233u);
+    t->Unlock();
+
+    t->Create(0, 0);
+    EXPECT_FALSE(t->IsLoaded());
+    EXPECT_EQ(t->GetHandle(), 0u);
+    EXPECT_EQ(CountLogLines(ErrorLine("Can't create texture", "tern_texture")), 1);
+}
+
+TEST_F(TextureTest, ClearingUnloadsAllAndTheLastHandleDeletes) {
+    int deleted = 0;
+    RegisterResourceType("counting", [&deleted](const std::string& n, const std::string& g) -> Resource* {
+        return new CountingResource(n, g, &deleted);
+    });
+    CreateResource("counting", "dropped", "k");
+    ResourceRef kept = CreateResource("counting", "kept", "k");
+    LoadResourceGroup("k");
+
+    ClearResources();
+    EXPECT_EQ(deleted, 1) << "only the manager held the first";
+    EXPECT_FALSE(kept->IsLoaded());
+    EXPECT_EQ(static_cast<CountingResource*>(kept.Get())->unloads, 1);
+    EXPECT_EQ(kept.UseCount(), 1);
+    EXPECT_FALSE(GetResource("kept"));
+
+    ResourceRef copy = kept;
+    copy = copy;  // assigning a handle to itself keeps it
+    EXPECT_EQ(kept.UseCount(), 2);
+    kept.Release();
+    EXPECT_EQ(deleted, 1);
+    copy = ResourceRef();
+    EXPECT_EQ(deleted, 2);
+}
