@@ -13,3 +13,25 @@ m_common = {
 a44_gamehelp = {
     open_pages = { "mode_normal" },  -- help pages a new player has already met
 }
+
+debug.is_bonus_level_collapse = false
+debug.is_collapse_coins = false
+debug.is_task_prize = false
+debug.is_cheats = false
+debug.is_dbg_timer = false
+debug.is_show_fps = false
+
+a26_castle = {
+    max_upgrades = 5,
+}
+
+-- Level counts of the eight chapters.
+for c = 1, 8 do
+    _G["chapter_" .. c] = {
+        levels_levels = {
+            num_levels_basic = 4,
+            num_levels_reserve = 1,
+            num_levels_extra = 1,
+        },
+    }
+end

@@ -1,2 +1,17 @@
--- sounds descriptors.
-SOUNDS = {}
+-- Sound descriptors: { file, group, loop, volume }. Group 0 is sound
+-- effects (sound volume), 1 music from a sample file and 2 tracker music
+-- (both the music volume). Files are relative to the game folder; the
+-- volume is the sound's own, 0 to 100.
+SOUNDS = {
+    click = { "sounds\\click.wav", 0, false, 80 },
+    chime = { "sounds\\chime.wav", 0, false, 70 },
+    trans_cloud_start = { "sounds\\whoosh.wav", 0, false, 70 },
+    trans_cloud_end = { "sounds\\chime.wav", 0, false, 50 },
+    music_menu = { "sounds\\music_menu.wav", 1, true, 80 },
+    music_map = { "sounds\\music_map.mod", 2, true, 70 },
+
+    -- Broken on purpose, so the error paths run on the demo data: an
+    -- unknown group and a file that is not there. Each use logs an Error.
+    demo_unknown_group = { "sounds\\click.wav", 3, false, 100 },
+    demo_missing_file = { "sounds\\not_there.wav", 0, false, 100 },
+}

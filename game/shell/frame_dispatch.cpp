@@ -1,8 +1,13 @@
 #include "game/shell/frame_dispatch.h"
 
+#include "game/shell/tick.h"
+
 namespace game {
 
-bool UpdateFrame() { return false; }
+bool UpdateFrame() {
+    UpdateTick();
+    return true;
+}
 
 bool RenderFrame() { return false; }
 

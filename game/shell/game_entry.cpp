@@ -5,6 +5,8 @@
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
 #include "game/shell/frame_dispatch.h"
+#include "game/shell/start_game.h"
+#include "game/shell/tick.h"
 #include "platform/os.h"
 
 namespace game {
@@ -30,7 +32,7 @@ bool CanSwitchFullscreen() { return WindowedModePossible; }
 
 namespace {
 
-bool StartGame() { return true; }
+void InitToolkit() { ResetTick(); }
 
 // Data of the wrong shape raises Lua::Error, which nothing below catches.
 void ReportDataError() {
@@ -73,12 +75,15 @@ int RunGame() {
     try {
         if (StartEngine(nullptr)) {
             if (!WindowedModePossible) SetFullscreen(true);
+            InitToolkit();
             if (!StartGame()) RequestExit();
             RunMainLoop();
         }
     } catch (const Lua::Error&) {
         ReportDataError();
     }
+    // Players are saved only when the game had started completely.
+    SaveGameAtExit();
     ShutdownEngine();
     if (hge) hge->Release();
     return 0;

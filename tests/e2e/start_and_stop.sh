@@ -5,7 +5,7 @@ set -u
 exe="$1"
 game_dir="$2"
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+trap '[ -n "${KEEP_HOME:-}" ] || rm -rf "$home"' EXIT
 export HOME="$home" XDG_DATA_HOME="$home/.local/share"
 export TERN_NO_MESSAGE_BOXES=1 SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 storage="$XDG_DATA_HOME/Quillfen/Aurenfield 3"
@@ -40,4 +40,8 @@ grep -q "| Notice    | average FPS: " "$log" || fail "shut-down statistics missi
 head -n 1 "$storage/config.lua" | grep -qx "CONFIG = {" || fail "config.lua not written"
 tail -n 1 "$storage/config.lua" | grep -qx "};" || fail "config.lua not closed"
 grep -qx "screen_width = 1024;" "$storage/config.lua" || fail "screen width not saved"
+for f in options.lua profile_list.lua profile_0.lua; do
+  [ -s "$storage/$f" ] || fail "$f not written at exit"
+done
+grep -q '"f2483298"' "$storage/profile_list.lua" && fail "the temporary player was not removed at exit"
 echo "ok"

@@ -10,6 +10,7 @@
 #include "engine/tern_config.h"
 #include "engine/tern_core.h"
 #include "engine/tern_resource_manager.h"
+#include "engine/tern_sound.h"
 
 namespace testing_support {
 
@@ -37,6 +38,7 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
     tern_engine::ResetResourceManagerForTests();
+    tern_engine::ResetSoundForTests();
     tern_engine::ResetEngineForTests();
     platform::FakeHge::Uninstall();
     fake = nullptr;

@@ -1,0 +1,1 @@
+-- City-map script m_builds: filled by the city map.

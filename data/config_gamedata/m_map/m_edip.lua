@@ -1,0 +1,1 @@
+-- City-map script m_edip: filled by the city map.

@@ -1,0 +1,1 @@
+-- City-map script m_event_edip: filled by the city map.

@@ -1,0 +1,1 @@
+-- City-map script m_event_status: filled by the city map.

@@ -1,0 +1,1 @@
+-- City-map script m_man: filled by the city map.

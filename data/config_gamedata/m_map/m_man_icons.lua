@@ -1,0 +1,1 @@
+-- City-map script m_man_icons: filled by the city map.

@@ -1,0 +1,1 @@
+-- City-map script m_quest: filled by the city map.

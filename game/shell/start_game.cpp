@@ -1,0 +1,104 @@
+#include "game/shell/start_game.h"
+
+#include <boost/format.hpp>
+
+#include "engine/tern_lua.h"
+#include "engine/tern_random.h"
+#include "engine/tern_sound.h"
+#include "game/profiles/game_options.h"
+#include "game/profiles/gameplay_log.h"
+#include "game/profiles/new_player.h"
+#include "game/profiles/profile_file.h"
+#include "game/profiles/profile_list.h"
+#include "game/shell/game_scripts.h"
+#include "platform/os.h"
+
+namespace game {
+
+using namespace tern_engine;
+
+namespace {
+bool g_started = false;
+
+std::string TwoDigits(int v) { return (boost::format(v < 10 ? "0%1%" : "%1%") % v).str(); }
+
+void RunScripts() {
+    Lua::State* engine = Lua::GetEngineState();
+    const std::string dir_gamedata = engine->GetGlobal("dir_gamedata").ToString();
+    GameScript.DoFile("tern_game.lua");
+    for (int i = 0; i < kMapScriptCount; ++i) {
+        MapScripts[i].DoFile(dir_gamedata + "\\m_map\\" + kMapScriptNames[i] + ".lua");
+    }
+}
+
+void ReadSettings() {
+    CastleMaxUpgrades = GameScript.GetGlobal("a26_castle")["max_upgrades"].ToInt();
+    Lua::StackValue debug = GameScript.GetGlobal("debug");
+    DebugSwitches.is_gamelog = debug["is_gamelog"].ToBool();
+    DebugSwitches.is_bonus_level_collapse = debug["is_bonus_level_collapse"].ToBool();
+    DebugSwitches.is_collapse_coins = debug["is_collapse_coins"].ToBool();
+    DebugSwitches.is_task_prize = debug["is_task_prize"].ToBool();
+    DebugSwitches.is_cheats = debug["is_cheats"].ToBool();
+    DebugSwitches.is_dbg_timer = debug["is_dbg_timer"].ToBool();
+    DebugSwitches.is_show_fps = debug["is_show_fps"].ToBool();
+
+    Lua::StackValue format = Lua::GetEngineState()->GetGlobal("texts_format");
+    TextsFormat.nums_rule_1[0] = format["nums_rule_1"][1].ToInt();
+    TextsFormat.nums_rule_1[1] = format["nums_rule_1"][2].ToInt();
+    TextsFormat.nums_rule_2 = format["nums_rule_2"][1].ToInt();
+
+    for (int c = 1; c <= kChapterCount; ++c) {
+        Lua::StackValue levels = GameScript.GetGlobal((boost::format("chapter_%1%") % c).str())["levels_levels"];
+        ChapterLevelCounts[c - 1].num_levels_basic = levels["num_levels_basic"].ToInt();
+        ChapterLevelCounts[c - 1].num_levels_reserve = levels["num_levels_reserve"].ToInt();
+        ChapterLevelCounts[c - 1].num_levels_extra = levels["num_levels_extra"].ToInt();
+    }
+}
+
+void LoadPlayers() {
+    SetProfileGameScript(&GameScript);
+    SetGameplayLogOn(DebugSwitches.is_gamelog);
+    GameOptions = GameOptionsRecord();
+    LoadOptions();
+    LoadProfiles();
+    RemoveTemporaryProfiles();
+    if (ProfileList.active_num < 0) MakeTemporaryPlayerAtStartup();
+}
+}  // namespace
+
+std::string FormatStartLine(int year, int month, int day, int weekday, int hour, int minute, int second) {
+    static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                          "July",    "August",   "September", "October", "November", "December"};
+    static const char* const kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    const char* month_name = month >= 1 && month <= 12 ? kMonths[month - 1] : "";
+    const char* day_name = weekday >= 0 && weekday <= 6 ? kDays[weekday] : "";
+    return "\n\n\nSTART GAME ( " + (boost::format("%1%") % year).str() + " " + month_name + " " +
+           (boost::format("%1%") % day).str() + " " + day_name + " " + TwoDigits(hour) + ":" + TwoDigits(minute) +
+           ":" + TwoDigits(second) + " )\n\n";
+}
+
+bool StartGame() {
+    SeedRandom(0);
+    RunScripts();
+    SetSoundTuning(1500, 1500, true);
+    ReadSettings();
+    LoadPlayers();
+    SetGroupVolume(0, GameOptions.sound_volume);
+    SetGroupVolume(1, GameOptions.music_volume);
+    const platform::LocalTime t = platform::GetLocalTime();
+    WriteGameplayLog(FormatStartLine(t.year, t.month, t.day, t.weekday, t.hour, t.minute, t.second));
+    g_started = true;
+    return true;
+}
+
+bool GameStarted() { return g_started; }
+
+void SaveGameAtExit() {
+    if (!g_started) return;
+    RemoveTemporaryProfiles();
+    SaveOptions();
+    SaveProfileList();
+    SaveProfile();
+}
+
+}  // namespace game
