@@ -1,0 +1,170 @@
+#include "platform/gl_textures.h"
+
+#include <GL/gl.h>
+
+#include "platform/texture_rules.h"
+
+namespace platform {
+
+HTEXTURE TextureStore::Add(int image_w, int image_h) {
+    if (image_w <= 0 || image_h <= 0 || image_w > kMaxTextureSize || image_h > kMaxTextureSize) {
+        return 0;
+    }
+    int sw = SurfaceSize(image_w), sh = SurfaceSize(image_h);
+    HTEXTURE handle = next_handle_++;
+    if (next_handle_ == 0) next_handle_ = 1;  // 0 means "no texture"
+    Texture& t = textures_[handle];
+    t.surface_w = sw;
+    t.surface_h = sh;
+    t.image_w = image_w;
+    t.image_h = image_h;
+    t.pixels.assign(size_t(sw) * size_t(sh), 0u);
+    return handle;
+}
+
+HTEXTURE TextureStore::Create(int width, int height) { return Add(width, height); }
+
+HTEXTURE TextureStore::LoadFromMemory(const void* data, size_t size, hgeTextureInfo* info) {
+    DecodedImage image;
+    if (!DecodeImage(data, size, &image)) return 0;
+    HTEXTURE handle = Add(image.width, image.height);
+    if (!handle) return 0;
+    Texture& t = textures_[handle];
+    CopyIntoSurface(image, t.surface_w, t.pixels.data());
+    if (info) {
+        info->surface_width = t.surface_w;
+        info->surface_height = t.surface_h;
+        info->image_width = image.width;
+        info->image_height = image.height;
+    }
+    return handle;
+}
+
+void TextureStore::Free(HTEXTURE tex) {
+    auto it = textures_.find(tex);
+    if (it == textures_.end()) return;
+    if (it->second.gl_name && has_context_) {
+        GLuint name = it->second.gl_name;
+        glDeleteTextures(1, &name);
+    }
+    textures_.erase(it);
+}
+
+const TextureStore::Texture* TextureStore::Find(HTEXTURE tex) const {
+    auto it = textures_.find(tex);
+    return it == textures_.end() ? nullptr : &it->second;
+}
+
+int TextureStore::Width(HTEXTURE tex, bool original) const {
+    const Texture* t = Find(tex);
+    return t ? (original ? t->image_w : t->surface_w) : 0;
+}
+
+int TextureStore::Height(HTEXTURE tex, bool original) const {
+    const Texture* t = Find(tex);
+    return t ? (original ? t->image_h : t->surface_h) : 0;
+}
+
+uint32_t* TextureStore::Lock(HTEXTURE tex, bool read_only, int left, int top, int width,
+                             int height) {
+    auto it = textures_.find(tex);
+    if (it == textures_.end()) return nullptr;
+    Texture& t = it->second;
+    if (t.locked) return nullptr;
+    if (width == 0 || height == 0) {
+        left = top = 0;
+        width = t.surface_w;
+        height = t.surface_h;
+    }
+    if (left < 0 || top < 0 || width < 0 || height < 0 || width > t.surface_w - left ||
+        height > t.surface_h - top) {
+        return nullptr;
+    }
+    t.locked = true;
+    t.lock_read_only = read_only;
+    t.lock_x = left;
+    t.lock_y = top;
+    t.lock_w = width;
+    t.lock_h = height;
+    return t.pixels.data() + size_t(top) * size_t(t.surface_w) + size_t(left);
+}
+
+void TextureStore::Unlock(HTEXTURE tex) {
+    auto it = textures_.find(tex);
+    if (it == textures_.end() || !it->second.locked) return;
+    Texture& t = it->second;
+    t.locked = false;
+    if (t.lock_read_only) return;
+    if (!has_context_) {
+        t.dirty = true;
+        return;
+    }
+    if (t.gl_name == 0 || t.dirty) {
+        Upload(t);
+        return;
+    }
+    // Only the locked rectangle changed.
+    glBindTexture(GL_TEXTURE_2D, t.gl_name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, t.surface_w);
+    const uint32_t* first = t.pixels.data() + size_t(t.lock_y) * size_t(t.surface_w) + size_t(t.lock_x);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, t.lock_x, t.lock_y, t.lock_w, t.lock_h, GL_BGRA,
+                    GL_UNSIGNED_INT_8_8_8_8_REV, first);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void TextureStore::Upload(Texture& t) {
+    if (t.gl_name == 0) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        t.gl_name = name;
+        t.linear = -1;
+    }
+    glBindTexture(GL_TEXTURE_2D, t.gl_name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    // 0xAARRGGBB words are exactly BGRA with the reversed packed type.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.surface_w, t.surface_h, 0, GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, t.pixels.data());
+    // Texture coordinates past 1 wrap, as on the devices the engine was made for.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    t.dirty = false;
+}
+
+void TextureStore::AttachContext() { has_context_ = true; }
+
+void TextureStore::DetachContext() {
+    if (!has_context_) return;
+    for (auto& entry : textures_) {
+        Texture& t = entry.second;
+        if (t.gl_name) {
+            GLuint name = t.gl_name;
+            glDeleteTextures(1, &name);
+        }
+        t.gl_name = 0;
+        t.dirty = true;
+        t.linear = -1;
+    }
+    has_context_ = false;
+}
+
+bool TextureStore::Bind(HTEXTURE tex, bool linear) {
+    auto it = textures_.find(tex);
+    if (it == textures_.end() || !has_context_) return false;
+    Texture& t = it->second;
+    if (t.dirty || t.gl_name == 0) {
+        Upload(t);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, t.gl_name);
+    }
+    if (t.linear != int(linear)) {
+        GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        t.linear = int(linear);
+    }
+    return true;
+}
+
+}  // namespace platform

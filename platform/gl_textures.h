@@ -1,0 +1,74 @@
+// Textures: a CPU copy of every texture's pixels, mirrored into OpenGL
+// whenever a context exists. Textures can be made, locked and written before
+// the window is up; they reach the GPU on first use.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "platform/hge.h"
+
+namespace platform {
+
+// Every texture, made empty or decoded from a file, follows the one size
+// rule of texture_rules.h: the surface is the asked size rounded up to
+// powers of two (width and height each), the picture sits in its top-left
+// corner and the padding is transparent black. Sizes that are not positive
+// or exceed kMaxTextureSize make no texture.
+constexpr int kMaxTextureSize = 16384;
+
+class TextureStore {
+public:
+    TextureStore() = default;
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+
+    HTEXTURE Create(int width, int height);
+    HTEXTURE LoadFromMemory(const void* data, size_t size, hgeTextureInfo* info);
+    void Free(HTEXTURE tex);
+    bool Exists(HTEXTURE tex) const { return textures_.count(tex) != 0; }
+    // Surface size, or the picture's with original; 0 for an unknown texture.
+    int Width(HTEXTURE tex, bool original) const;
+    int Height(HTEXTURE tex, bool original) const;
+
+    // The pixel at (left, top) of the CPU copy; rows are the surface width
+    // apart. Null for an unknown or already locked texture or a rectangle
+    // outside the surface.
+    uint32_t* Lock(HTEXTURE tex, bool read_only, int left, int top, int width, int height);
+    // A writable lock's pixels go to the GPU now if a context exists,
+    // otherwise on first use.
+    void Unlock(HTEXTURE tex);
+
+    // Called with the context current: after it is made, and before it goes
+    // (the GL names are deleted; the CPU copies stay for a later context).
+    void AttachContext();
+    void DetachContext();
+    // Binds the texture to GL_TEXTURE_2D, uploading it first if needed;
+    // false for an unknown texture or without a context.
+    bool Bind(HTEXTURE tex, bool linear);
+
+private:
+    struct Texture {
+        int surface_w = 0, surface_h = 0;
+        int image_w = 0, image_h = 0;
+        std::vector<uint32_t> pixels;
+        unsigned gl_name = 0;
+        bool dirty = true;  // the CPU copy is newer than the GPU's
+        int linear = -1;    // the filter set on the GL texture; -1 not set yet
+        bool locked = false;
+        bool lock_read_only = true;
+        int lock_x = 0, lock_y = 0, lock_w = 0, lock_h = 0;
+    };
+
+    HTEXTURE Add(int image_w, int image_h);
+    void Upload(Texture& t);
+    const Texture* Find(HTEXTURE tex) const;
+
+    std::map<HTEXTURE, Texture> textures_;
+    HTEXTURE next_handle_ = 1;
+    bool has_context_ = false;
+};
+
+}  // namespace platform

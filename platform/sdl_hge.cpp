@@ -1,0 +1,525 @@
+// The real interface: one SDL window with an OpenGL 2.1 context, the main
+// loop, input translation and the texture and quad services.
+#include "platform/sdl_hge.h"
+
+#include <SDL.h>
+#include <stb/stb_image.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/gl_drawable_size.h"
+#include "platform/gl_renderer.h"
+#include "platform/gl_snapshot.h"
+#include "platform/gl_textures.h"
+#include "platform/hge_base.h"
+#include "platform/os.h"
+#include "platform/sdl_cursor.h"
+#include "platform/sdl_frame_clock.h"
+#include "platform/sdl_input_queue.h"
+#include "platform/sdl_keymap.h"
+#include "platform/sdl_letterbox.h"
+
+namespace platform {
+namespace {
+
+constexpr int kDefaultWidth = 1024;
+constexpr int kDefaultHeight = 768;
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+
+bool IsInteger(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+class SdlHge final : public HgeBase {
+public:
+    SdlHge() : renderer_(textures_), created_(std::chrono::steady_clock::now()) {}
+    ~SdlHge() override { System_Shutdown(); }
+
+    bool System_Initiate() override;
+    void System_Shutdown() override;
+    bool System_Start() override;
+    void System_Snapshot(const char* filename) override;
+    void System_GetWorkArea(int* width, int* height) override;
+    void System_SetWindowPos(int x, int y) override;
+
+    float Timer_GetTime() override { return float(Seconds()); }
+    float Timer_GetDelta() override { return clock_.Delta(); }
+    int Timer_GetFPS() override { return clock_.Fps(); }
+
+    bool Input_GetKeyState(int key) override;
+    bool Input_GetEvent(hgeInputEvent* event) override { return input_.Pop(event); }
+    void Input_GetMousePos(float* x, float* y) override {
+        if (x) *x = mouse_x_;
+        if (y) *y = mouse_y_;
+    }
+
+    bool Gfx_BeginScene(HTARGET target) override;
+    void Gfx_EndScene() override;
+    void Gfx_Clear(uint32_t color) override {
+        if (in_scene_) renderer_.Clear(color);
+    }
+    void Gfx_RenderQuad(const hgeQuad* quad) override {
+        if (in_scene_ && quad) renderer_.AddQuad(*quad, bools_[HGE_TEXTUREFILTER]);
+    }
+
+    HTEXTURE Texture_Create(int width, int height) override {
+        return textures_.Create(width, height);
+    }
+    HTEXTURE Texture_LoadFromMemory(const void* data, size_t size, hgeTextureInfo* info) override {
+        return textures_.LoadFromMemory(data, size, info);
+    }
+    void Texture_Free(HTEXTURE tex) override {
+        renderer_.Flush();  // queued quads may still use it
+        textures_.Free(tex);
+    }
+    int Texture_GetWidth(HTEXTURE tex, bool original) override {
+        return textures_.Width(tex, original);
+    }
+    int Texture_GetHeight(HTEXTURE tex, bool original) override {
+        return textures_.Height(tex, original);
+    }
+    uint32_t* Texture_Lock(HTEXTURE tex, bool read_only, int left, int top, int width,
+                           int height) override {
+        if (!read_only) renderer_.Flush();  // quads queued before see the old pixels
+        return textures_.Lock(tex, read_only, left, top, width, height);
+    }
+    void Texture_Unlock(HTEXTURE tex) override { textures_.Unlock(tex); }
+
+    void Cursor_SetSystem(int idc) override {
+        cursor_idc_ = idc;
+        ApplyCursor();
+    }
+
+protected:
+    void OnWindowedChanged(bool windowed) override;
+    void OnTitleChanged(const std::string& title) override {
+        if (window_) SDL_SetWindowTitle(window_, title.c_str());
+    }
+    void OnHideMouseChanged(bool) override { ApplyCursor(); }
+
+private:
+    double Seconds() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - created_).count();
+    }
+    bool Fail();
+    void UpdateWindowPixels();
+    bool ApplyWindowMode(bool windowed);
+    void SwitchModeByUser();
+    void SetWindowIcon();
+    void ApplyCursor();
+    void PumpEvents();
+    void OnKey(const SDL_KeyboardEvent& key, bool down);
+    void ReleaseAllKeys();
+    void ReleaseHeldKeys();
+    void SetMouse(int window_x, int window_y);
+    void SaveShot(std::string name);
+    void TakePendingShots();
+
+    TextureStore textures_;
+    GlRenderer renderer_;
+    InputQueue input_;
+    FrameClock clock_;
+    std::chrono::steady_clock::time_point created_;
+
+    bool sdl_ready_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    int logical_w_ = kDefaultWidth, logical_h_ = kDefaultHeight;
+    bool has_window_pos_ = false;
+    int window_x_ = 0, window_y_ = 0;
+
+    bool running_ = false;
+    bool quit_requested_ = false;
+    bool in_scene_ = false;
+    bool frame_shown_ = false;
+    int window_px_w_ = kDefaultWidth, window_px_h_ = kDefaultHeight;  // see UpdateWindowPixels
+    ViewRect view_;  // the logical screen in the drawable, as of the last scene
+    int drawable_h_ = 0;
+    std::vector<std::string> pending_shots_;
+
+    std::array<int, SDL_NUM_SCANCODES> key_of_scancode_{};  // the code a held key went down as
+    std::array<int, 256> keys_down_{};                      // held keys per code (left + right)
+    float mouse_x_ = 0, mouse_y_ = 0;
+
+    int cursor_idc_ = 32512;
+    std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> cursors_{};
+};
+
+bool SdlHge::Fail() {
+    error_ = SDL_GetError();
+    System_Shutdown();
+    return false;
+}
+
+bool SdlHge::System_Initiate() {
+    if (window_) return true;
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    sdl_ready_ = true;
+
+    int& width = ints_[HGE_SCREENWIDTH];
+    int& height = ints_[HGE_SCREENHEIGHT];
+    if (width <= 0) width = kDefaultWidth;
+    if (height <= 0) height = kDefaultHeight;
+    logical_w_ = width;
+    logical_h_ = height;
+
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (!bools_[HGE_WINDOWED]) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int x = has_window_pos_ ? window_x_ : int(SDL_WINDOWPOS_CENTERED);
+    int y = has_window_pos_ ? window_y_ : int(SDL_WINDOWPOS_CENTERED);
+    window_ = SDL_CreateWindow(strings_[HGE_TITLE].c_str(), x, y, logical_w_, logical_h_, flags);
+    if (!window_) return Fail();
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) return Fail();
+    if (SDL_GL_MakeCurrent(window_, context_) != 0) return Fail();
+    // Vsync where the driver offers it; the loop caps the rate anyway.
+    SDL_GL_SetSwapInterval(1);
+    hwnd_ = window_;
+    UpdateWindowPixels();
+
+    renderer_.SetupContext();
+    textures_.AttachContext();
+    SetWindowIcon();
+    ApplyCursor();
+    SDL_StartTextInput();
+    error_.clear();
+    return true;
+}
+
+void SdlHge::System_Shutdown() {
+    if (!sdl_ready_) return;
+    if (context_) {
+        renderer_.ReleaseContext();
+        textures_.DetachContext();
+        SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
+    }
+    if (window_) {
+        SDL_StopTextInput();
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    hwnd_ = nullptr;
+    for (SDL_Cursor*& cursor : cursors_) {
+        if (cursor) SDL_FreeCursor(cursor);
+        cursor = nullptr;
+    }
+    SDL_QuitSubSystem(kSubsystems);
+    sdl_ready_ = false;
+    in_scene_ = false;
+    frame_shown_ = false;
+    pending_shots_.clear();
+    input_.Clear();
+    ReleaseAllKeys();
+}
+
+bool SdlHge::System_Start() {
+    if (!window_) {
+        error_ = "System_Start: the system is not initiated";
+        return false;
+    }
+    if (!funcs_[HGE_FRAMEFUNC]) {
+        error_ = "System_Start: no frame function";
+        return false;
+    }
+    running_ = true;
+    quit_requested_ = false;
+    while (window_) {
+        PumpEvents();
+        if (TakeRaiseRequest()) {  // another copy of the game asked for us
+            SDL_RestoreWindow(window_);
+            SDL_RaiseWindow(window_);
+        }
+        clock_.StartFrame(Seconds());
+        if (CallFunc(HGE_FRAMEFUNC, true)) break;
+        CallFunc(HGE_RENDERFUNC, false);
+        if (quit_requested_) break;
+        // Game timers count whole milliseconds: a loop faster than the cap
+        // would see frames of 0 ms.
+        double wait = clock_.WaitBeforeNextFrame(Seconds(), ints_[HGE_FPS]);
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+    running_ = false;
+    // Asked for during the last frame: no frame follows, so see System_Snapshot.
+    if (frame_shown_) TakePendingShots();
+    return true;
+}
+
+// The window's real size in pixels, which both the picture and the mouse
+// follow. GLX knows it best: without a window manager SDL reports a
+// full-screen window as the desktop size while the X window keeps its old
+// one. SDL's own figure serves elsewhere (Wayland, EGL).
+void SdlHge::UpdateWindowPixels() {
+    if (!window_) return;
+    if (!QueryGlxDrawableSize(&window_px_w_, &window_px_h_)) {
+        SDL_GL_GetDrawableSize(window_, &window_px_w_, &window_px_h_);
+    }
+}
+
+void SdlHge::PumpEvents() {
+    input_.Clear();
+    UpdateWindowPixels();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:  // the window closed, or SIGTERM / SIGINT
+            if (CallFunc(HGE_EXITFUNC, true)) quit_requested_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                ReleaseHeldKeys();
+                CallFunc(HGE_FOCUSLOSTFUNC, false);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                CallFunc(HGE_FOCUSGAINFUNC, false);
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            OnKey(e.key, e.type == SDL_KEYDOWN);
+            break;
+        case SDL_TEXTINPUT:
+            input_.Text(e.text.text);
+            break;
+        case SDL_MOUSEMOTION:
+            SetMouse(e.motion.x, e.motion.y);
+            input_.MouseMove(mouse_x_, mouse_y_);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            int key = e.button.button == SDL_BUTTON_LEFT     ? HGEK_LBUTTON
+                      : e.button.button == SDL_BUTTON_RIGHT  ? HGEK_RBUTTON
+                      : e.button.button == SDL_BUTTON_MIDDLE ? HGEK_MBUTTON
+                                                             : 0;
+            SetMouse(e.button.x, e.button.y);
+            if (key) input_.MouseButton(e.type == SDL_MOUSEBUTTONDOWN, key, mouse_x_, mouse_y_);
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            int steps = e.wheel.y;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+            input_.Wheel(steps, mouse_x_, mouse_y_);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void SdlHge::OnKey(const SDL_KeyboardEvent& key, bool down) {
+    const SDL_Scancode sc = key.keysym.scancode;
+    if (sc < 0 || sc >= SDL_NUM_SCANCODES) return;
+    if (down) {
+        int vk = VirtualKeyFromSdl(sc, key.keysym.sym);
+        if (vk == HGEK_ENTER && (key.keysym.mod & KMOD_ALT)) {
+            // The platform's own full-screen switch; the game never sees it.
+            if (!key.repeat) SwitchModeByUser();
+            return;
+        }
+        if (vk == 0) return;
+        if (key_of_scancode_[sc] == 0) {
+            key_of_scancode_[sc] = vk;
+            ++keys_down_[vk];
+        }
+        input_.KeyDown(vk, mouse_x_, mouse_y_);
+    } else {
+        int vk = key_of_scancode_[sc];  // as it went down, whatever the layout does now
+        if (vk == 0) return;
+        key_of_scancode_[sc] = 0;
+        if (keys_down_[vk] > 0) --keys_down_[vk];
+        input_.KeyUp(vk, mouse_x_, mouse_y_);
+    }
+}
+
+void SdlHge::ReleaseAllKeys() {
+    key_of_scancode_.fill(0);
+    keys_down_.fill(0);
+}
+
+// Keys still down when the focus goes are let go, so that the game never
+// waits for a release it cannot get.
+void SdlHge::ReleaseHeldKeys() {
+    for (int& vk : key_of_scancode_) {
+        if (vk) input_.KeyUp(vk, mouse_x_, mouse_y_);
+        vk = 0;
+    }
+    keys_down_.fill(0);
+}
+
+bool SdlHge::Input_GetKeyState(int key) {
+    if (key == HGEK_LBUTTON || key == HGEK_RBUTTON || key == HGEK_MBUTTON) {
+        if (!sdl_ready_) return false;
+        Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+        Uint32 mask = key == HGEK_LBUTTON   ? SDL_BUTTON_LMASK
+                      : key == HGEK_RBUTTON ? SDL_BUTTON_RMASK
+                                            : SDL_BUTTON_MMASK;
+        return (buttons & mask) != 0;
+    }
+    return key > 0 && key < int(keys_down_.size()) && keys_down_[key] > 0;
+}
+
+void SdlHge::SetMouse(int window_x, int window_y) {
+    // No high-DPI window is asked for, so window points are pixels.
+    ViewRect view = FitLetterbox(window_px_w_, window_px_h_, logical_w_, logical_h_);
+    WindowToLogical(view, logical_w_, logical_h_, float(window_x), float(window_y), &mouse_x_,
+                    &mouse_y_);
+}
+
+bool SdlHge::Gfx_BeginScene(HTARGET target) {
+    if (target != 0) {
+        error_ = "Gfx_BeginScene: render targets are not supported";
+        return false;
+    }
+    if (!context_ || in_scene_) return false;
+    UpdateWindowPixels();
+    view_ = FitLetterbox(window_px_w_, window_px_h_, logical_w_, logical_h_);
+    drawable_h_ = window_px_h_;
+    renderer_.BeginFrame(window_px_w_, window_px_h_, view_, logical_w_, logical_h_);
+    in_scene_ = true;
+    return true;
+}
+
+void SdlHge::Gfx_EndScene() {
+    if (!in_scene_) return;
+    renderer_.Flush();
+    TakePendingShots();
+    SDL_GL_SwapWindow(window_);
+    in_scene_ = false;
+    frame_shown_ = true;
+}
+
+void SdlHge::System_Snapshot(const char* filename) {
+    std::string name = filename ? filename : "";
+    if (!context_) return;
+    if (in_scene_) {
+        renderer_.Flush();
+        SaveShot(name);
+    } else if (running_ || !frame_shown_) {
+        // After a swap the back buffer is undefined (and the front buffer
+        // often unreadable): the shot is the next frame, taken before it is
+        // shown.
+        pending_shots_.push_back(name);
+    } else {
+        // No frame will follow. Drivers that copy on swap, Mesa's software
+        // one among them, still hold the last frame in the back buffer.
+        SaveShot(name);
+    }
+}
+
+void SdlHge::SaveShot(std::string name) {
+    if (name.empty()) name = NextSnapshotName([](const std::string& n) { return FileExists(n); });
+    if (!SaveViewAsPng(name, view_, drawable_h_)) {
+        System_Log(("System_Snapshot: cannot write " + name).c_str());
+    }
+}
+
+void SdlHge::TakePendingShots() {
+    std::vector<std::string> shots;
+    shots.swap(pending_shots_);
+    for (std::string& name : shots) SaveShot(name);
+}
+
+bool SdlHge::ApplyWindowMode(bool windowed) {
+    if (SDL_SetWindowFullscreen(window_, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    if (windowed) {
+        SDL_SetWindowSize(window_, logical_w_, logical_h_);
+        int x = has_window_pos_ ? window_x_ : int(SDL_WINDOWPOS_CENTERED);
+        int y = has_window_pos_ ? window_y_ : int(SDL_WINDOWPOS_CENTERED);
+        SDL_SetWindowPosition(window_, x, y);
+    }
+    return true;
+}
+
+void SdlHge::OnWindowedChanged(bool windowed) {
+    if (!window_) return;  // takes effect at System_Initiate
+    if (!ApplyWindowMode(windowed)) bools_[HGE_WINDOWED] = !windowed;
+}
+
+void SdlHge::SwitchModeByUser() {
+    if (!CallFunc(HGE_FULLSCREENSWITCHFUNC, true)) return;
+    bool windowed = !bools_[HGE_WINDOWED];
+    if (ApplyWindowMode(windowed)) bools_[HGE_WINDOWED] = windowed;
+}
+
+void SdlHge::SetWindowIcon() {
+    const std::string& path = strings_[HGE_ICON];
+    if (path.empty() || IsInteger(path)) return;  // a resource id means nothing here
+    FILE* f = OpenFile(path, "rb");
+    if (!f) return;
+    int w = 0, h = 0, channels = 0;
+    unsigned char* rgba = stbi_load_from_file(f, &w, &h, &channels, 4);
+    std::fclose(f);
+    if (!rgba) return;
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
+    stbi_image_free(rgba);
+}
+
+void SdlHge::ApplyCursor() {
+    if (!sdl_ready_) return;  // applied at System_Initiate
+    if (cursor_idc_ != 0) {
+        SDL_SystemCursor id = SystemCursorForIdc(cursor_idc_);
+        if (!cursors_[id]) cursors_[id] = SDL_CreateSystemCursor(id);
+        if (cursors_[id]) SDL_SetCursor(cursors_[id]);
+    }
+    // The pointer shows only while the game does not hide it and has a shape.
+    bool show = cursor_idc_ != 0 && !bools_[HGE_HIDEMOUSE];
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlHge::System_GetWorkArea(int* width, int* height) {
+    int w = kDefaultWidth, h = kDefaultHeight;
+    // Counted by SDL: this works before System_Initiate and leaves SDL as it was.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(0, &r) == 0 && r.w > 0 && r.h > 0) {
+            w = r.w;
+            h = r.h;
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (width) *width = w;
+    if (height) *height = h;
+}
+
+void SdlHge::System_SetWindowPos(int x, int y) {
+    has_window_pos_ = true;
+    window_x_ = x;
+    window_y_ = y;
+    if (window_ && bools_[HGE_WINDOWED]) SDL_SetWindowPosition(window_, x, y);
+}
+
+}  // namespace
+
+HGE* CreateSdlHge() { return new SdlHge(); }
+
+}  // namespace platform

@@ -1,0 +1,638 @@
+// The SDL / OpenGL implementation: its pure rules without a display, then
+// the whole interface on SDL's offscreen video driver with Mesa's software
+// OpenGL (skipped where no such context can be made).
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/gl_snapshot.h"
+#include "platform/gl_textures.h"
+#include "platform/hge.h"
+#include "platform/sdl_cursor.h"
+#include "platform/sdl_frame_clock.h"
+#include "platform/sdl_hge.h"
+#include "platform/sdl_input_queue.h"
+#include "platform/sdl_keymap.h"
+#include "platform/sdl_letterbox.h"
+
+namespace platform {
+namespace {
+
+// ---- keys -----------------------------------------------------------------
+
+TEST(SdlKeymap, MapsKeysToWindowsCodes) {
+    struct Case {
+        SDL_Scancode sc;
+        SDL_Keycode sym;
+        int vk;
+    } cases[] = {
+        {SDL_SCANCODE_A, SDLK_a, 'A'},
+        {SDL_SCANCODE_Z, SDLK_z, 'Z'},
+        {SDL_SCANCODE_Q, SDLK_a, 'A'},  // AZERTY: the key that types "a"
+        {SDL_SCANCODE_1, SDLK_AMPERSAND, '1'},  // digits by position on any layout
+        {SDL_SCANCODE_0, SDLK_0, '0'},
+        {SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, 16},
+        {SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, 16},
+        {SDL_SCANCODE_LCTRL, SDLK_LCTRL, 17},
+        {SDL_SCANCODE_RCTRL, SDLK_RCTRL, 17},
+        {SDL_SCANCODE_LALT, SDLK_LALT, 18},
+        {SDL_SCANCODE_RALT, SDLK_MODE, 18},
+        {SDL_SCANCODE_RETURN, SDLK_RETURN, 13},
+        {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, 13},
+        {SDL_SCANCODE_KP_0, SDLK_KP_0, 96},
+        {SDL_SCANCODE_KP_9, SDLK_KP_9, 105},
+        {SDL_SCANCODE_KP_1, SDLK_END, 97},  // num lock off
+        {SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY, 106},
+        {SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, 107},
+        {SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, 109},
+        {SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, 110},
+        {SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE, 111},
+        {SDL_SCANCODE_F1, SDLK_F1, 112},
+        {SDL_SCANCODE_F12, SDLK_F12, 123},
+        {SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON, 186},
+        {SDL_SCANCODE_EQUALS, SDLK_EQUALS, 187},
+        {SDL_SCANCODE_COMMA, SDLK_COMMA, 188},
+        {SDL_SCANCODE_MINUS, SDLK_MINUS, 189},
+        {SDL_SCANCODE_PERIOD, SDLK_PERIOD, 190},
+        {SDL_SCANCODE_SLASH, SDLK_SLASH, 191},
+        {SDL_SCANCODE_GRAVE, SDLK_BACKQUOTE, 192},
+        {SDL_SCANCODE_LEFTBRACKET, SDLK_LEFTBRACKET, 219},
+        {SDL_SCANCODE_BACKSLASH, SDLK_BACKSLASH, 220},
+        {SDL_SCANCODE_RIGHTBRACKET, SDLK_RIGHTBRACKET, 221},
+        {SDL_SCANCODE_APOSTROPHE, SDLK_QUOTE, 222},
+        {SDL_SCANCODE_SEMICOLON, SDLK_m, 'M'},  // AZERTY M sits where US has ';'
+        {SDL_SCANCODE_LEFT, SDLK_LEFT, 37},
+        {SDL_SCANCODE_UP, SDLK_UP, 38},
+        {SDL_SCANCODE_RIGHT, SDLK_RIGHT, 39},
+        {SDL_SCANCODE_DOWN, SDLK_DOWN, 40},
+        {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 27},
+        {SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, 8},
+        {SDL_SCANCODE_TAB, SDLK_TAB, 9},
+        {SDL_SCANCODE_SPACE, SDLK_SPACE, 32},
+        {SDL_SCANCODE_DELETE, SDLK_DELETE, 46},
+        {SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN, 34},
+        {SDL_SCANCODE_MUTE, SDLK_MUTE, 0},
+        {SDL_SCANCODE_UNKNOWN, SDLK_UNKNOWN, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(VirtualKeyFromSdl(c.sc, c.sym), c.vk) << SDL_GetScancodeName(c.sc);
+    }
+}
+
+// ---- typed characters -----------------------------------------------------
+
+TEST(TypedChar, TakesTheFirstBmpCodePoint) {
+    struct Case {
+        const char* text;
+        int chr;
+    } cases[] = {
+        {"a", 'a'},
+        {"ab", 'a'},
+        {"\xC3\xA9", 0xE9},           // é
+        {"\xE2\x82\xAC", 0x20AC},     // €
+        {"\xEF\xBF\xBD", 0xFFFD},
+        {"\xF0\x9F\x98\x80", 0},      // outside the BMP
+        {"", 0},
+        {"\t", 0},                    // control characters come from the key
+        {"\x7F", 0},
+        {"\xC3", 0},                  // truncated
+        {"\xC0\xAF", 0},              // overlong
+        {"\xED\xA0\x80", 0},          // an encoded surrogate
+        {"\xFF", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FirstTypedChar(c.text), c.chr) << c.text;
+    EXPECT_EQ(FirstTypedChar(nullptr), 0);
+}
+
+std::vector<hgeInputEvent> Drain(InputQueue& q) {
+    std::vector<hgeInputEvent> out;
+    hgeInputEvent e;
+    while (q.Pop(&e)) out.push_back(e);
+    return out;
+}
+
+TEST(InputQueue, KeyPressTakesTheCharacterOfTheTextThatFollows) {
+    InputQueue q;
+    q.KeyDown('E', 1, 2);
+    q.Text("\xC3\xA9");
+    q.KeyDown('E', 1, 2);  // auto-repeat: an event of its own
+    q.Text("\xC3\xA9");
+    q.KeyDown(HGEK_SHIFT, 1, 2);  // no text follows
+    q.KeyDown('X', 1, 2);
+    q.Text("\xF0\x9F\x98\x80");  // outside the BMP: dropped
+    q.KeyUp('X', 1, 2);
+    q.Text("z");                 // no key press just before it
+    auto ev = Drain(q);
+    ASSERT_EQ(ev.size(), 5u);
+    EXPECT_EQ(ev[0].type, INPUT_KEYDOWN);
+    EXPECT_EQ(ev[0].chr, 0xE9);
+    EXPECT_EQ(ev[0].x, 1);
+    EXPECT_EQ(ev[0].y, 2);
+    EXPECT_EQ(ev[1].chr, 0xE9);
+    EXPECT_EQ(ev[2].key, HGEK_SHIFT);
+    EXPECT_EQ(ev[2].chr, 0);
+    EXPECT_EQ(ev[3].chr, 0);
+    EXPECT_EQ(ev[4].type, INPUT_KEYUP);
+    EXPECT_EQ(ev[4].chr, 0);
+}
+
+TEST(InputQueue, ControlKeysCarryTheirWindowsCharacters) {
+    InputQueue q;
+    const int keys[] = {HGEK_BACKSPACE, HGEK_TAB, HGEK_ENTER, HGEK_ESCAPE, HGEK_DELETE};
+    const int chars[] = {8, 9, 13, 27, 0};
+    for (int key : keys) {
+        q.KeyDown(key, 0, 0);
+        q.Text("\t");  // whatever text an input method adds does not replace it
+    }
+    auto ev = Drain(q);
+    ASSERT_EQ(ev.size(), 5u);
+    for (size_t i = 0; i < ev.size(); ++i) EXPECT_EQ(ev[i].chr, chars[i]) << keys[i];
+}
+
+TEST(InputQueue, FrameStartDropsUnreadEventsAndMovesCollapse) {
+    InputQueue q;
+    q.KeyDown('A', 0, 0);
+    q.Clear();
+    q.MouseMove(1, 1);
+    q.MouseMove(5, 6);
+    q.MouseButton(true, HGEK_LBUTTON, 5, 6);
+    q.MouseMove(7, 8);
+    q.Wheel(0, 7, 8);  // nothing turned
+    q.Wheel(-2, 7, 8);
+    auto ev = Drain(q);
+    ASSERT_EQ(ev.size(), 4u);
+    EXPECT_EQ(ev[0].type, INPUT_MOUSEMOVE);
+    EXPECT_EQ(ev[0].x, 5);
+    EXPECT_EQ(ev[0].y, 6);
+    EXPECT_EQ(ev[1].type, INPUT_MBUTTONDOWN);
+    EXPECT_EQ(ev[1].key, HGEK_LBUTTON);
+    EXPECT_EQ(ev[2].type, INPUT_MOUSEMOVE);
+    EXPECT_EQ(ev[3].type, INPUT_MOUSEWHEEL);
+    EXPECT_EQ(ev[3].wheel, -2);
+}
+
+// ---- letterbox and mouse --------------------------------------------------
+
+TEST(Letterbox, KeepsTheAspectAndCentres) {
+    struct Case {
+        int w, h;
+        ViewRect view;
+    } cases[] = {
+        {1024, 768, {0, 0, 1024, 768}},     // windowed: no bars
+        {1280, 1024, {0, 32, 1280, 960}},   // taller: bars above and below
+        {1920, 1080, {240, 0, 1440, 1080}}, // wider: bars left and right
+        {2048, 1536, {0, 0, 2048, 1536}},
+        {0, 768, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        ViewRect r = FitLetterbox(c.w, c.h, 1024, 768);
+        EXPECT_EQ(r.x, c.view.x) << c.w << "x" << c.h;
+        EXPECT_EQ(r.y, c.view.y) << c.w << "x" << c.h;
+        EXPECT_EQ(r.w, c.view.w) << c.w << "x" << c.h;
+        EXPECT_EQ(r.h, c.view.h) << c.w << "x" << c.h;
+    }
+}
+
+TEST(Letterbox, MapsWindowPixelsBackToLogicalOnes) {
+    const ViewRect full = FitLetterbox(1280, 1024, 1024, 768);  // (0, 32) 1280 x 960
+    struct Case {
+        ViewRect view;
+        float wx, wy, x, y;
+    } cases[] = {
+        {{0, 0, 1024, 768}, 100, 200, 100, 200},
+        {full, 640, 512, 512, 384},
+        {full, 0, 32, 0, 0},
+        {full, 640, 10, 512, 0},      // over the top bar: the picture's edge
+        {full, 1279, 1020, 1023, 767},   // clamped to the last pixel
+        {full, -50, 2000, 0, 767},
+    };
+    for (const Case& c : cases) {
+        float x = -1, y = -1;
+        WindowToLogical(c.view, 1024, 768, c.wx, c.wy, &x, &y);
+        EXPECT_NEAR(x, c.x, 0.01f) << c.wx << "," << c.wy;
+        EXPECT_NEAR(y, c.y, 0.01f) << c.wx << "," << c.wy;
+    }
+}
+
+// ---- textures without a GL context ----------------------------------------
+
+std::vector<unsigned char> EncodePng(int w, int h, const std::vector<unsigned char>& rgba) {
+    std::vector<unsigned char> png;
+    stbi_write_png_to_func(
+        [](void* ctx, void* data, int size) {
+            auto* out = static_cast<std::vector<unsigned char>*>(ctx);
+            auto* bytes = static_cast<unsigned char*>(data);
+            out->insert(out->end(), bytes, bytes + size);
+        },
+        &png, w, h, 4, rgba.data(), w * 4);
+    return png;
+}
+
+TEST(TextureStore, SurfacesArePowersOfTwoWithThePictureTopLeft) {
+    TextureStore store;
+    // 5 x 3: red, green, blue, white, half-transparent black, then grey rows.
+    std::vector<unsigned char> rgba(5 * 3 * 4, 0x80);
+    const unsigned char first_row[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,
+                                       255, 255, 255, 255, 0, 0, 0, 128};
+    std::copy(std::begin(first_row), std::end(first_row), rgba.begin());
+    auto png = EncodePng(5, 3, rgba);
+    hgeTextureInfo info;
+    HTEXTURE tex = store.LoadFromMemory(png.data(), png.size(), &info);
+    ASSERT_NE(tex, 0u);
+    EXPECT_EQ(info.surface_width, 8);
+    EXPECT_EQ(info.surface_height, 4);
+    EXPECT_EQ(info.image_width, 5);
+    EXPECT_EQ(info.image_height, 3);
+    EXPECT_EQ(store.Width(tex, false), 8);
+    EXPECT_EQ(store.Height(tex, false), 4);
+    EXPECT_EQ(store.Width(tex, true), 5);
+    EXPECT_EQ(store.Height(tex, true), 3);
+
+    const uint32_t* px = store.Lock(tex, true, 0, 0, 0, 0);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(px[0], 0xFFFF0000u);
+    EXPECT_EQ(px[1], 0xFF00FF00u);
+    EXPECT_EQ(px[2], 0xFF0000FFu);
+    EXPECT_EQ(px[3], 0xFFFFFFFFu);
+    EXPECT_EQ(px[4], 0x80000000u);
+    EXPECT_EQ(px[8 + 1], 0x80808080u);  // second row starts a surface width on
+    for (int x = 5; x < 8; ++x) EXPECT_EQ(px[x], 0u) << "padding right";
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(px[3 * 8 + x], 0u) << "padding below";
+    store.Unlock(tex);
+
+    const unsigned char junk[] = {1, 2, 3, 4, 5};
+    EXPECT_EQ(store.LoadFromMemory(junk, sizeof junk, &info), 0u);
+    EXPECT_EQ(store.LoadFromMemory(nullptr, 10, &info), 0u);
+}
+
+TEST(TextureStore, CreateFollowsTheSameRule) {
+    TextureStore store;
+    struct Case {
+        int w, h, surface_w, surface_h;
+    } cases[] = {{30, 30, 32, 32}, {1, 1, 1, 1}, {64, 65, 64, 128}, {1000, 3, 1024, 4}};
+    for (const Case& c : cases) {
+        HTEXTURE tex = store.Create(c.w, c.h);
+        ASSERT_NE(tex, 0u);
+        EXPECT_EQ(store.Width(tex, false), c.surface_w);
+        EXPECT_EQ(store.Height(tex, false), c.surface_h);
+        EXPECT_EQ(store.Width(tex, true), c.w);
+        EXPECT_EQ(store.Height(tex, true), c.h);
+    }
+    EXPECT_EQ(store.Create(0, 10), 0u);
+    EXPECT_EQ(store.Create(10, -1), 0u);
+    EXPECT_EQ(store.Create(kMaxTextureSize + 1, 1), 0u);
+}
+
+TEST(TextureStore, LocksTheCpuCopyByRectangle) {
+    TextureStore store;
+    HTEXTURE tex = store.Create(10, 6);  // 16 x 8
+    uint32_t* all = store.Lock(tex, false, 0, 0, 0, 0);
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(all[16 * 8 - 1], 0u);  // made empty
+    EXPECT_EQ(store.Lock(tex, true, 0, 0, 0, 0), nullptr) << "already locked";
+    store.Unlock(tex);
+
+    uint32_t* rect = store.Lock(tex, false, 3, 2, 4, 4);
+    ASSERT_NE(rect, nullptr);
+    rect[0] = 0xFF112233;
+    rect[16 + 1] = 0xFF445566;  // one row down, pitch = surface width
+    store.Unlock(tex);
+    const uint32_t* px = store.Lock(tex, true, 0, 0, 0, 0);
+    EXPECT_EQ(px[2 * 16 + 3], 0xFF112233u);
+    EXPECT_EQ(px[3 * 16 + 4], 0xFF445566u);
+    store.Unlock(tex);
+
+    EXPECT_EQ(store.Lock(tex, true, 14, 0, 4, 1), nullptr) << "past the right edge";
+    EXPECT_EQ(store.Lock(tex, true, -1, 0, 2, 2), nullptr);
+    EXPECT_EQ(store.Lock(tex, true, 0, 7, 1, 2), nullptr) << "past the bottom";
+    EXPECT_EQ(store.Lock(tex + 100, true, 0, 0, 0, 0), nullptr) << "unknown texture";
+
+    store.Free(tex);
+    EXPECT_EQ(store.Width(tex, false), 0);
+    EXPECT_EQ(store.Lock(tex, true, 0, 0, 0, 0), nullptr);
+}
+
+// ---- pointers, snapshot names, frame timing -------------------------------
+
+TEST(SystemCursor, MapsIdcNumbers) {
+    struct Case {
+        int idc;
+        SDL_SystemCursor cursor;
+    } cases[] = {
+        {32512, SDL_SYSTEM_CURSOR_ARROW},     {32513, SDL_SYSTEM_CURSOR_IBEAM},
+        {32514, SDL_SYSTEM_CURSOR_WAIT},      {32515, SDL_SYSTEM_CURSOR_CROSSHAIR},
+        {32516, SDL_SYSTEM_CURSOR_ARROW},     {32642, SDL_SYSTEM_CURSOR_SIZENWSE},
+        {32643, SDL_SYSTEM_CURSOR_SIZENESW},  {32644, SDL_SYSTEM_CURSOR_SIZEWE},
+        {32645, SDL_SYSTEM_CURSOR_SIZENS},    {32646, SDL_SYSTEM_CURSOR_SIZEALL},
+        {32648, SDL_SYSTEM_CURSOR_NO},        {32649, SDL_SYSTEM_CURSOR_HAND},
+        {32650, SDL_SYSTEM_CURSOR_WAITARROW}, {32651, SDL_SYSTEM_CURSOR_ARROW},
+        {12345, SDL_SYSTEM_CURSOR_ARROW},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SystemCursorForIdc(c.idc), c.cursor) << c.idc;
+}
+
+TEST(SnapshotName, TakesTheFirstFreeNumber) {
+    std::set<std::string> taken;
+    auto exists = [&](const std::string& name) { return taken.count(name) != 0; };
+    EXPECT_EQ(NextSnapshotName(exists), "shot001.png");
+    taken = {"shot001.png", "shot002.png", "shot004.png"};
+    EXPECT_EQ(NextSnapshotName(exists), "shot003.png");
+    taken.clear();
+    for (int i = 1; i <= 999; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "shot%03d.png", i);
+        taken.insert(name);
+    }
+    EXPECT_EQ(NextSnapshotName(exists), "shot1000.png");
+}
+
+TEST(FrameClock, MeasuresDeltaAndFramesPerSecond) {
+    FrameClock clock;
+    EXPECT_EQ(clock.StartFrame(5.0), 0.0f);
+    EXPECT_NEAR(clock.StartFrame(5.02), 0.02f, 1e-5);
+    EXPECT_EQ(clock.Fps(), 0) << "no whole second yet";
+    FrameClock steady;
+    for (int i = 0; i <= 120; ++i) steady.StartFrame(i / 60.0);
+    EXPECT_EQ(steady.Fps(), 60);
+}
+
+TEST(FrameClock, WaitsOutTheCapWithoutRushingAfterAStall) {
+    FrameClock clock;
+    clock.StartFrame(0);
+    EXPECT_NEAR(clock.WaitBeforeNextFrame(0.001, 0), 1 / 60.0 - 0.001, 1e-9) << "0 = 60 fps";
+    clock.StartFrame(1 / 60.0 + 0.002);  // overslept by 2 ms
+    // The deadline steps by 1/60 s from the last one, so the rate stays 60.
+    EXPECT_NEAR(clock.WaitBeforeNextFrame(1 / 60.0 + 0.003, 0), 2 / 60.0 - (1 / 60.0 + 0.003), 1e-9);
+    FrameClock stalled;
+    stalled.StartFrame(0);
+    EXPECT_EQ(stalled.WaitBeforeNextFrame(2.0, 60), 0.0);
+    EXPECT_NEAR(stalled.WaitBeforeNextFrame(2.001, 60), 1 / 60.0 - 0.001, 1e-9)
+        << "after a stall the pace restarts from now";
+}
+
+// ---- the whole interface on the offscreen driver --------------------------
+
+class SdlHgeOffscreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* old = std::getenv("SDL_VIDEODRIVER");
+        had_driver_ = old != nullptr;
+        if (old) old_driver_ = old;
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        hge_ = CreateSdlHge();
+        current_ = hge_;
+        frames_ = renders_ = exits_ = 0;
+        hge_->System_SetState(HGE_WINDOWED, true);
+        hge_->System_SetState(HGE_TITLE, "sdl_hge_test");
+    }
+    void TearDown() override {
+        hge_->System_Shutdown();
+        hge_->Release();
+        current_ = nullptr;
+        if (had_driver_) {
+            setenv("SDL_VIDEODRIVER", old_driver_.c_str(), 1);
+        } else {
+            unsetenv("SDL_VIDEODRIVER");
+        }
+    }
+    static void Fill(HTEXTURE tex, uint32_t argb) {
+        uint32_t* p = current_->Texture_Lock(tex, false);
+        ASSERT_NE(p, nullptr);
+        int n = current_->Texture_GetWidth(tex) * current_->Texture_GetHeight(tex);
+        for (int i = 0; i < n; ++i) p[i] = argb;
+        current_->Texture_Unlock(tex);
+    }
+    static void Rect(float x, float y, float w, float h, uint32_t col, HTEXTURE tex, int blend) {
+        hgeQuad q;
+        q.tex = tex;
+        q.blend = blend;
+        const float xs[] = {x, x + w, x + w, x}, ys[] = {y, y, y + h, y + h};
+        const float us[] = {0, 1, 1, 0}, vs[] = {0, 0, 1, 1};
+        for (int i = 0; i < 4; ++i) {
+            q.v[i].x = xs[i];
+            q.v[i].y = ys[i];
+            q.v[i].tx = us[i];
+            q.v[i].ty = vs[i];
+            q.v[i].col = col;
+        }
+        current_->Gfx_RenderQuad(&q);
+    }
+    struct Image {
+        int w = 0, h = 0;
+        std::vector<unsigned char> rgb;
+        const unsigned char* At(int x, int y) const { return &rgb[(size_t(y) * w + x) * 3]; }
+    };
+    static Image LoadPng(const std::string& path) {
+        Image img;
+        int n = 0;
+        unsigned char* data = stbi_load(path.c_str(), &img.w, &img.h, &n, 3);
+        if (data) {
+            img.rgb.assign(data, data + size_t(img.w) * img.h * 3);
+            stbi_image_free(data);
+        }
+        return img;
+    }
+    static void PushKey(SDL_Scancode sc, SDL_Keycode sym, Uint16 mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.scancode = sc;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+
+    static HGE* current_;
+    static int frames_, renders_, exits_;
+    HGE* hge_ = nullptr;
+    bool had_driver_ = false;
+    std::string old_driver_;
+};
+HGE* SdlHgeOffscreen::current_ = nullptr;
+int SdlHgeOffscreen::frames_ = 0;
+int SdlHgeOffscreen::renders_ = 0;
+int SdlHgeOffscreen::exits_ = 0;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// With the window up. The texture is made before it, to be uploaded later.
+class SdlHgeWindow : public SdlHgeOffscreen {
+protected:
+    void SetUp() override {
+        SdlHgeOffscreen::SetUp();
+        early_texture_ = hge_->Texture_Create(1, 1);
+        Fill(early_texture_, 0xFF804020);
+        hge_->System_SetState(HGE_SCREENWIDTH, 0);  // 0 means the default size
+        hge_->System_SetState(HGE_SCREENBPP, 0);
+        if (kAddressSanitizer) {
+            // Mesa's drivers leak, and are unloaded before the leak check
+            // runs, so their leaks cannot be suppressed by name.
+            GTEST_SKIP() << "OpenGL drivers under AddressSanitizer";
+        }
+        if (!hge_->System_Initiate()) {
+            GTEST_SKIP() << "no offscreen OpenGL here: " << hge_->System_GetErrorMessage();
+        }
+    }
+    HTEXTURE early_texture_ = 0;
+};
+
+TEST_F(SdlHgeOffscreen, WorksBeforeInitiateAndFailsCleanlyWithoutVideo) {
+    // Textures and the clock need no window.
+    HTEXTURE tex = hge_->Texture_Create(3, 3);
+    ASSERT_NE(tex, 0u);
+    Fill(tex, 0xFF010203);
+    EXPECT_EQ(hge_->Texture_Lock(tex, true)[3], 0xFF010203u);
+    hge_->Texture_Unlock(tex);
+    EXPECT_GE(hge_->Timer_GetTime(), 0.0f);
+    EXPECT_FALSE(hge_->Gfx_BeginScene());
+    hge_->Gfx_RenderQuad(nullptr);
+    EXPECT_FALSE(hge_->System_Start());
+    EXPECT_STRNE(hge_->System_GetErrorMessage(), "");
+
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    int w = 0, h = 0;
+    hge_->System_GetWorkArea(&w, &h);
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 768);
+    EXPECT_FALSE(hge_->System_Initiate());
+    EXPECT_NE(std::string(hge_->System_GetErrorMessage()).find("no-such-driver"), std::string::npos)
+        << hge_->System_GetErrorMessage();
+    EXPECT_EQ(hge_->System_GetState(HGE_HWND), nullptr);
+}
+
+TEST_F(SdlHgeWindow, DrawsEveryBlendModeAndSavesTheFrame) {
+    const HTEXTURE texel = early_texture_;
+    EXPECT_NE(hge_->System_GetState(HGE_HWND), nullptr);
+    EXPECT_EQ(hge_->System_GetState(HGE_SCREENWIDTH), 1024);
+
+    ASSERT_TRUE(hge_->Gfx_BeginScene());
+    hge_->Gfx_Clear(0xFF808080);
+    Rect(0, 0, 10, 10, 0xFF102030, 0, BLEND_DEFAULT);     // untextured
+    Rect(20, 0, 10, 10, 0xFF102030, 0, BLEND_COLORADD | BLEND_ALPHABLEND);  // no texel to add
+    for (int b = 0; b < 8; ++b) Rect(b * 10.0f, 20, 10, 10, 0x80204060, texel, b);
+    // Rewritten after the window is up: the new pixels reach the GPU, and
+    // quads queued before the lock keep the old ones.
+    Fill(texel, 0xFF00FF00);
+    Rect(0, 40, 10, 10, 0xFFFFFFFF, texel, BLEND_DEFAULT);
+    Rect(1014, 758, 10, 10, 0xFFFFFF00, 0, BLEND_DEFAULT);  // the far corner
+    const std::string path = "sdl_hge_test_shot.png";
+    std::remove(path.c_str());
+    hge_->System_Snapshot(path.c_str());
+    hge_->Gfx_EndScene();
+
+    Image img = LoadPng(path);
+    ASSERT_EQ(img.w, 1024);
+    ASSERT_EQ(img.h, 768);
+    auto expect_px = [&](int x, int y, int r, int g, int b, const char* what) {
+        const unsigned char* p = img.At(x, y);
+        EXPECT_NEAR(p[0], r, 3) << what;
+        EXPECT_NEAR(p[1], g, 3) << what;
+        EXPECT_NEAR(p[2], b, 3) << what;
+    };
+    expect_px(5, 5, 0x10, 0x20, 0x30, "untextured");
+    expect_px(25, 5, 0x10, 0x20, 0x30, "untextured, colour add");
+    // Texel (128,64,32), vertex (32,64,96) at alpha 128/255, over grey 128.
+    const int expected[4][3] = {
+        {136, 136, 134},  // multiply, alpha add: dst + tex*vtx*a
+        {208, 192, 192},  // add, alpha add: dst + (tex+vtx)*a
+        {72, 72, 70},     // multiply, alpha blend
+        {144, 128, 128},  // add, alpha blend
+    };
+    for (int b = 0; b < 8; ++b) {
+        const int* e = expected[b & 3];
+        std::string what = "blend " + std::to_string(b);
+        expect_px(b * 10 + 5, 25, e[0], e[1], e[2], what.c_str());
+    }
+    expect_px(5, 45, 0, 255, 0, "texture rewritten after upload");
+    expect_px(1020, 764, 255, 255, 0, "bottom-right corner");
+    expect_px(500, 400, 128, 128, 128, "cleared");
+    std::remove(path.c_str());
+}
+
+TEST_F(SdlHgeWindow, LoopRunsCallbacksCapsTheRateAndStopsOnQuit) {
+    hge_->System_SetState(HGE_FRAMEFUNC, [] {
+        ++frames_;
+        if (frames_ == 30) {
+            SDL_Event e{};
+            e.type = SDL_QUIT;
+            SDL_PushEvent(&e);  // what closing the window or SIGTERM gives
+        }
+        return frames_ >= 1000;
+    });
+    hge_->System_SetState(HGE_RENDERFUNC, [] {
+        ++renders_;
+        current_->Gfx_BeginScene();
+        current_->Gfx_EndScene();
+        return false;
+    });
+    hge_->System_SetState(HGE_EXITFUNC, [] { return ++exits_ >= 1; });
+    float start = hge_->Timer_GetTime();
+    EXPECT_TRUE(hge_->System_Start());
+    float seconds = hge_->Timer_GetTime() - start;
+    EXPECT_EQ(exits_, 1);
+    EXPECT_EQ(frames_, 31) << "the frame in which the quit arrived still runs";
+    EXPECT_EQ(renders_, 31);
+    EXPECT_GE(seconds, 30 / 60.0f - 0.02f) << "never faster than 60 frames a second";
+    EXPECT_GT(hge_->Timer_GetDelta(), 0.0f);
+}
+
+TEST_F(SdlHgeWindow, DeliversKeysAndKeepsAltEnterForItself) {
+    static std::vector<hgeInputEvent> events;
+    static bool enter_held = false, enter_held_after_focus = true;
+    static int focus_losses = 0;
+    events.clear();
+    focus_losses = 0;
+    hge_->System_SetState(HGE_FULLSCREENSWITCHFUNC, [] { return false; });
+    hge_->System_SetState(HGE_FOCUSLOSTFUNC, [] { return ++focus_losses > 0; });
+    hge_->System_SetState(HGE_FRAMEFUNC, [] {
+        ++frames_;
+        if (frames_ == 1) {
+            PushKey(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_NONE);
+            PushKey(SDL_SCANCODE_E, SDLK_e, KMOD_NONE);
+            SDL_Event text{};
+            text.type = SDL_TEXTINPUT;
+            std::snprintf(text.text.text, sizeof text.text.text, "%s", "\xC3\xA9");
+            SDL_PushEvent(&text);
+            PushKey(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT);  // refused by the game
+        }
+        if (frames_ == 2) {
+            enter_held = current_->Input_GetKeyState(HGEK_ENTER);
+            SDL_Event focus{};
+            focus.type = SDL_WINDOWEVENT;
+            focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            SDL_PushEvent(&focus);
+        }
+        if (frames_ == 3) enter_held_after_focus = current_->Input_GetKeyState(HGEK_ENTER);
+        hgeInputEvent e;
+        while (current_->Input_GetEvent(&e)) events.push_back(e);
+        return frames_ >= 3;
+    });
+    EXPECT_TRUE(hge_->System_Start());
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].type, INPUT_KEYDOWN);
+    EXPECT_EQ(events[0].key, HGEK_ENTER);
+    EXPECT_EQ(events[0].chr, 13);
+    EXPECT_EQ(events[1].key, 'E');
+    EXPECT_EQ(events[1].chr, 0xE9);
+    EXPECT_TRUE(enter_held);
+    EXPECT_TRUE(hge_->System_GetState(HGE_WINDOWED)) << "the switch was forbidden";
+    // Losing the focus lets go of both held keys.
+    EXPECT_EQ(focus_losses, 1);
+    EXPECT_EQ(events[2].type, INPUT_KEYUP);
+    EXPECT_EQ(events[3].type, INPUT_KEYUP);
+    EXPECT_FALSE(enter_held_after_focus);
+}
+
+}  // namespace
+}  // namespace platform
