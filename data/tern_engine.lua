@@ -10,8 +10,8 @@ texts_format = {
 }
 
 local descriptors = {
-    "textures", "images", "fonts", "cursor", "sounds",
-    "nodes", "counter", "gui", "fx", "ps",
+    "textures", "textures_text", "images", "images_text", "fonts", "cursor", "sounds",
+    "nodes", "nodes_text", "counter", "gui", "fx", "fx_scene", "ps",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

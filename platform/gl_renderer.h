@@ -34,7 +34,7 @@ private:
         float x, y, u, v;
         uint8_t rgba[4];
     };
-    static constexpr size_t kMaxBatchQuads = 2048;
+    static constexpr size_t kMaxBatchQuads = 16384;
 
     void ApplyState();
 

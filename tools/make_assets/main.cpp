@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/make_assets/cursors.h"
 #include "tools/make_assets/fonts.h"
 #include "tools/make_assets/sounds.h"
 #include "tools/make_assets/textures.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     bool ok = assets::WriteTextures(out);
     ok = assets::WriteFonts(out) && ok;
     ok = assets::WriteSounds(out) && ok;
+    ok = assets::WriteCursors(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }

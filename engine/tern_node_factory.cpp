@@ -1,0 +1,102 @@
+#include "engine/tern_node_factory.h"
+
+#include "engine/tern_counter.h"
+#include "engine/tern_image_node.h"
+#include "engine/tern_text_node.h"
+#include "engine/tern_log.h"
+#include "engine/tern_lua.h"
+
+namespace tern_engine {
+
+namespace {
+const char* const kSource = "tern_node_factory";
+
+template <class T>
+NodePtr Make() {
+    return std::make_shared<T>();
+}
+}  // namespace
+
+NodeFactory& NodeFactory::Instance() {
+    static NodeFactory factory;
+    return factory;
+}
+
+NodeFactory::NodeFactory() : creators_(100) {
+    // The particle-system, distortion-mesh and lightning types join here as
+    // they are built; until then their numbers give plain nodes.
+    Register(kPlainNodeType, Make<Node>);
+    Register(kImageNodeType, Make<ImageNode>);
+    Register(kCounterNodeType, Make<CounterNode>);
+    Register(kTextNodeType, Make<TextNode>);
+}
+
+bool NodeFactory::Register(int type, NodeCreator creator) {
+    return creators_.emplace(type, std::move(creator)).second;
+}
+
+NodePtr NodeFactory::Create(int type) {
+    auto it = creators_.find(type);
+    if (it == creators_.end()) {
+        LogFormat(LOG_CRITICAL, kSource, __LINE__, boost::format("node with id %1% not registered in factory") % type);
+        return NodePtr();
+    }
+    return it->second();
+}
+
+NodePtr NodeFactory::CreateByType(int type) {
+    NodePtr node = Create(type);
+    return node ? node : CreatePlainNode();
+}
+
+NodePtr NodeFactory::CreatePlainNode() { return std::make_shared<Node>(); }
+
+NodePtr NodeFactory::CreateNode(const std::string& name) {
+    Lua::StackValue d = Lua::GetEngineState()->GetGlobal("NODES")[name];
+    if (!d.IsTable()) {
+        LogFormat(LOG_ERROR, kSource, __LINE__, boost::format("node [%1%] not found") % name);
+        return CreatePlainNode();
+    }
+    NodePtr node = CreateByType(d["type"].ToInt());
+    node->Load(d);
+    return node;
+}
+
+NodePtr NodeFactory::CreateNodeOfType(int type, const std::string& name) {
+    NodePtr node = CreateByType(type);
+    Lua::StackValue d = Lua::GetEngineState()->GetGlobal("NODES")[name];
+    if (!d.IsTable()) {
+        LogFormat(LOG_ERROR, kSource, __LINE__, boost::format("node [%1%] not found") % name);
+        return node;
+    }
+    const int described = d["type"].ToInt();
+    if (described != type) {
+        LogFormat(LOG_ERROR, kSource, __LINE__,
+                  boost::format("node [%1%] has type %2%, required type %3%") % name % described % type);
+        return node;
+    }
+    node->Load(d);
+    return node;
+}
+
+NodePtr NodeFactory::LoadNode(const Lua::StackValue& d) {
+    if (!d.IsTable()) {
+        Log(LOG_ERROR, kSource, __LINE__, "NodeFactory::LoadNode : wrong node descriptor");
+        return CreatePlainNode();
+    }
+    NodePtr node = CreateByType(d["type"].ToInt());
+    node->Load(d);
+    return node;
+}
+
+// Types 1 and 2 are registered by the factory itself and cannot be
+// replaced, so the node made for them is always of that class.
+std::shared_ptr<ImageNode> CreateImageNode(const std::string& name) {
+    return std::static_pointer_cast<ImageNode>(NodeFactory::Instance().CreateNodeOfType(kImageNodeType, name));
+}
+
+std::shared_ptr<CounterNode> GetCounterNode(const std::string& name) {
+    return std::static_pointer_cast<CounterNode>(NodeFactory::Instance().CreateNodeOfType(kCounterNodeType, name));
+}
+
+}  // namespace tern_engine

@@ -1,0 +1,110 @@
+#include "engine/tern_scene_registry.h"
+
+#include <algorithm>
+
+namespace tern_engine {
+
+// Marks a walk of the list; the outermost one lets the kept nodes go.
+class SceneRegistry::Walk {
+public:
+    explicit Walk(SceneRegistry& registry) : registry_(registry) { ++registry_.walks_; }
+    ~Walk() {
+        if (--registry_.walks_ == 0) registry_.kept_alive_.clear();
+    }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+private:
+    SceneRegistry& registry_;
+};
+
+SceneRegistry& SceneRegistry::Instance() {
+    static SceneRegistry registry;
+    return registry;
+}
+
+void SceneRegistry::Add(const NodePtr& node, bool recursive, bool self) {
+    if (!node) return;
+    if (self && !node->registered_) {
+        // A node waiting for removal is still in the list.
+        if (!node->pending_removal_) nodes_.push_back(node);
+        node->registered_ = true;
+        node->pending_removal_ = false;
+    }
+    if (recursive) {
+        for (size_t i = 0; i < node->children_.size(); ++i) Add(node->children_[i], true, true);
+    }
+    dirty_ = true;
+}
+
+void SceneRegistry::Remove(const NodePtr& node, bool recursive, bool self) {
+    if (!node) return;
+    if (self && node->registered_) {
+        node->registered_ = false;
+        node->pending_removal_ = true;
+    }
+    if (recursive) {
+        for (size_t i = 0; i < node->children_.size(); ++i) Remove(node->children_[i], true, true);
+    }
+}
+
+void SceneRegistry::Clear() {
+    // Swapped out first: a destructor that comes back here finds an empty list.
+    std::vector<NodePtr> old;
+    old.swap(nodes_);
+    for (const NodePtr& node : old) {
+        node->registered_ = false;
+        node->pending_removal_ = false;
+    }
+    if (walks_ > 0) kept_alive_.insert(kept_alive_.end(), old.begin(), old.end());
+}
+
+void SceneRegistry::Purge() {
+    std::vector<NodePtr> dropped;
+    size_t kept = 0;
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        NodePtr& node = nodes_[i];
+        if (node->IsRemovable()) {
+            node->registered_ = false;
+            node->pending_removal_ = false;
+            dropped.push_back(std::move(node));
+        } else {
+            if (kept != i) nodes_[kept] = std::move(node);
+            ++kept;
+        }
+    }
+    nodes_.resize(kept);
+    // The dropped nodes are released here, with the list already consistent
+    // (or after the walk, should an update of a node come back here).
+    if (walks_ > 0) kept_alive_.insert(kept_alive_.end(), dropped.begin(), dropped.end());
+}
+
+void SceneRegistry::Update() {
+    Purge();
+    // By index: handlers may add, remove or clear while the list is walked.
+    // Adding may move the list, but not the nodes; removing only marks; and
+    // what a clear drops is kept until the walk ends.
+    {
+        Walk walk(*this);
+        for (size_t i = 0; i < nodes_.size(); ++i) nodes_[i]->Update(false);
+        for (size_t i = 0; i < nodes_.size(); ++i) {
+            Node* node = nodes_[i].get();
+            if (!node->HasParent()) node->UpdateWorld(true);
+        }
+    }
+    if (dirty_) {
+        std::stable_sort(nodes_.begin(), nodes_.end(),
+                         [](const NodePtr& a, const NodePtr& b) { return DrawsBefore(*a, *b); });
+        dirty_ = false;
+    }
+}
+
+void SceneRegistry::RenderLayer(int layer) {
+    Walk walk(*this);
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        Node* node = nodes_[i].get();
+        if (node->GetLayer() == layer) node->Render(false);
+    }
+}
+
+}  // namespace tern_engine

@@ -1,0 +1,48 @@
+// The engine's flat list of nodes updated and drawn for their owners. Once
+// a frame it drops what was removed or died, updates every node on its own,
+// composes world transforms from each registered root down, and keeps the
+// list in draw order (layer, then world z). Owners draw it layer by layer.
+#pragma once
+
+#include <vector>
+
+#include "engine/tern_node.h"
+
+namespace tern_engine {
+
+class SceneRegistry {
+public:
+    static SceneRegistry& Instance();
+
+    // Every caller passes recursive and self true: a node with its subtree.
+    // Adding a node that waits for removal cancels the removal.
+    void Add(const NodePtr& node, bool recursive, bool self);
+    // Marks for removal; the node stays, updated and drawn, until the next Update.
+    void Remove(const NodePtr& node, bool recursive, bool self);
+    // Forgets every node at once.
+    void Clear();
+    // An order key may have changed: sort at the next Update.
+    void MarkDirty() { dirty_ = true; }
+    void Update();
+    // In list order, every effectively visible node of that layer, on its own.
+    void RenderLayer(int layer);
+
+    const std::vector<NodePtr>& GetNodes() const { return nodes_; }
+
+private:
+    SceneRegistry() = default;
+    SceneRegistry(const SceneRegistry&) = delete;
+    SceneRegistry& operator=(const SceneRegistry&) = delete;
+
+    class Walk;
+    void Purge();
+
+    std::vector<NodePtr> nodes_;
+    bool dirty_ = false;
+    // While the list is walked, nodes a Clear lets go of are kept here, so
+    // the walk never holds a node that is gone.
+    int walks_ = 0;
+    std::vector<NodePtr> kept_alive_;
+};
+
+}  // namespace tern_engine
