@@ -18,7 +18,7 @@ MakeDirResult MakeDir(const std::string& path);
 // Creates every missing level of the path; false when the last cannot be made.
 bool MakeDirs(const std::string& path);
 
-// Data and the specification of this game write paths with backslashes;
+// The game data writes paths with backslashes;
 // the file system wants slashes.
 std::string NormalizePath(std::string path);
 // fopen of a normalised path.
