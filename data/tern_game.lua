@@ -35,3 +35,8 @@ for c = 1, 8 do
         },
     }
 end
+
+-- Trophy thresholds and the context tips' settings: filled by the trophy
+-- room and the tips window.
+a25_treasures = {}
+a8_tips = {}

@@ -4,7 +4,7 @@
 set -e
 PACKAGES="build-essential cmake ninja-build pkg-config libsdl2-dev libgl1-mesa-dev libgl1-mesa-dri \
 liblua5.1-0-dev libboost-dev libstb-dev libxmp-dev libgtest-dev libgmock-dev libbenchmark-dev \
-fonts-dejavu-core xvfb xauth"
+fonts-dejavu-core xvfb xauth xdotool"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

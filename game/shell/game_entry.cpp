@@ -4,44 +4,48 @@
 #include "engine/tern_core.h"
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
+#include "engine/tern_node_factory.h"
+#include "game/shell/app_callbacks.h"
+#include "game/shell/bomb_node.h"
+#include "game/shell/cover_node.h"
+#include "game/shell/cover_text.h"
 #include "game/shell/frame_dispatch.h"
+#include "game/shell/hit_shapes.h"
+#include "game/shell/screen_table.h"
 #include "game/shell/start_game.h"
 #include "game/shell/tick.h"
 #include "platform/os.h"
 
 namespace game {
 
-bool WindowedModePossible = false;
-bool AppInactive = false;
-
 using namespace tern_engine;
-
-bool ConfirmExit() { return true; }
-
-bool PauseOnFocusLost() {
-    AppInactive = true;
-    return true;
-}
-
-bool ResumeOnFocusGained() {
-    AppInactive = false;
-    return true;
-}
-
-bool CanSwitchFullscreen() { return WindowedModePossible; }
 
 namespace {
 
-void InitToolkit() { ResetTick(); }
+const int kGameWidth = 1024;
+const int kGameHeight = 768;
 
-// Data of the wrong shape raises Lua::Error, which nothing below catches.
+// Data of the wrong shape raises Lua::Error; the game ends with a message
+// instead of vanishing.
 void ReportDataError() {
-    const std::string what = "broken game data: " + Lua::LastErrorContext();
+    const std::string& problem = StartGameProblem();
+    const std::string what = "broken game data: " + (problem.empty() ? Lua::LastErrorContext() : problem);
     Log(LOG_CRITICAL, "game_entry", __LINE__, what);
     platform::ShowErrorBox(what, "Error");
 }
 
+// The windowed mode needs a full-screen work area of at least 1024 x 768.
+bool WorkAreaAllowsWindow(int width, int height) { return width >= kGameWidth && height >= kGameHeight; }
+
 }  // namespace
+
+void InitToolkit() {
+    ResetScreens();
+    ResetTick();
+    LoadIntersects();
+    LoadCoverTexts();
+    LoadCoverNodes();
+}
 
 int RunGame() {
     platform::InitLocale();
@@ -56,8 +60,8 @@ int RunGame() {
     SetIconId(101);
 
     SetDefaultConfig();
-    EngineConfig.screen_width = 1024;
-    EngineConfig.screen_heigth = 768;
+    EngineConfig.screen_width = kGameWidth;
+    EngineConfig.screen_heigth = kGameHeight;
 
     // The desktop is asked before the engine starts; the interface made here
     // is the one the engine shares.
@@ -66,8 +70,9 @@ int RunGame() {
     if (hge) {
         int work_w = 0, work_h = 0;
         hge->System_GetWorkArea(&work_w, &work_h);
-        if (work_w < 1024 || work_h < 768) WindowedModePossible = false;
+        WindowedModePossible = WorkAreaAllowsWindow(work_w, work_h);
     }
+    // Defaults only: config.lua is read over them.
     EngineConfig.fullscreen = true;
     EngineConfig.sound_volume = 50;
     EngineConfig.music_volume = 50;
@@ -75,6 +80,7 @@ int RunGame() {
     try {
         if (StartEngine(nullptr)) {
             if (!WindowedModePossible) SetFullscreen(true);
+            NodeFactory::Instance().Register(kBombNodeType, CreateBombNode);
             InitToolkit();
             if (!StartGame()) RequestExit();
             RunMainLoop();

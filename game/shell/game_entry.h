@@ -1,4 +1,5 @@
-// The game's side of start-up and shut-down.
+// The program entry: wires the game into the engine, starts it, runs the
+// main loop, saves the players' files and shuts the engine down.
 #pragma once
 
 namespace game {
@@ -6,13 +7,8 @@ namespace game {
 // Runs the whole program and returns its exit code.
 int RunGame();
 
-// The game's answers to the engine.
-bool ConfirmExit();
-bool PauseOnFocusLost();
-bool ResumeOnFocusGained();
-bool CanSwitchFullscreen();
-
-extern bool WindowedModePossible;
-extern bool AppInactive;
+// The screen table, the tick, the hit shapes, the hover texts and the hover
+// hints, in this order; once, after the engine has started.
+void InitToolkit();
 
 }  // namespace game

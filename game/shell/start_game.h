@@ -5,16 +5,23 @@
 
 namespace game {
 
-// Runs the game scripts, reads the switches and counts, loads options and
-// players and sets the game going. Data of the wrong shape raises
-// tern_engine::Lua::Error.
+// Runs the game and city-map scripts, reads the switches and counts, loads
+// trophies, options and players, binds the keys, builds the border nodes
+// and opens the start-up screen. Always true. A data table the scripts lack
+// raises tern_engine::Lua::Error, after a Critical line naming it.
 bool StartGame();
+
+// The option values of a new player.
+void SetDefaultOptions();
 
 // What the player files get at exit; only after a complete start.
 void SaveGameAtExit();
 bool GameStarted();
 
-// The play log's start line for a local time.
+// What start-up missed when it raised Lua::Error (empty otherwise).
+const std::string& StartGameProblem();
+
+// The play log's start line for a local time; weekday 0 is Sunday.
 std::string FormatStartLine(int year, int month, int day, int weekday, int hour, int minute, int second);
 
 }  // namespace game

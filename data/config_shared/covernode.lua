@@ -1,0 +1,36 @@
+-- Hover hint windows. covernodes: groups of hints (by the owner's asset
+-- prefix) with group-wide defaults; windows: window styles with a node and
+-- a hot spot per quadrant of the mouse; managers: named lists of
+-- {group, entry} pairs (at most 50) that a screen loads as one set.
+
+covernodes = {
+    demo = {
+        default_ttime = 600,
+        default_win = "plain",
+        default_intersect_group = "demo",
+        default_fx_app = "hint_appear",
+        default_fx_dis = "hint_disappear",
+        sound_app_name = "click",
+        sound_dis_name = "click",
+
+        box = { intersect = "box", node = "hint_demo_text" },
+        disc = { intersect = "disc", node = "hint_demo_text", ttime = 300 },
+    },
+}
+
+windows = {
+    plain = {
+        node = {
+            left_up = "hint_window", right_up = "hint_window",
+            right_down = "hint_window", left_down = "hint_window",
+        },
+        hotspot = {
+            left_up = { 90, 50 }, right_up = { -90, 50 },
+            right_down = { -90, -50 }, left_down = { 90, -50 },
+        },
+    },
+}
+
+managers = {
+    demo = { { "demo", "box" }, { "demo", "disc" } },
+}

@@ -1,0 +1,17 @@
+-- Named hit shapes, one global table per group (by the owner's asset
+-- prefix). A shape: nr rectangles {x, y, w, h} in rect, nc circles
+-- {cx, cy, r} in circ, np polygons {n, x1, y1, ..., xn, yn} (at most 100
+-- vertices) in polygon, all drawn at the reference point (sx, sy).
+
+-- The demo shapes: one of each kind, and one made of all three.
+demo = {
+    box = { nr = 1, sx = 100, sy = 100, rect = { { 100, 100, 50, 20 } } },
+    disc = { nc = 1, sx = 400, sy = 300, circ = { { 400, 300, 40 } } },
+    triangle = { np = 1, sx = 700, sy = 500, polygon = { { 3, 700, 500, 780, 500, 700, 580 } } },
+    mixed = {
+        nr = 1, nc = 1, np = 1, sx = 600, sy = 120,
+        rect = { { 560, 100, 80, 40 } },
+        circ = { { 600, 160, 30 } },
+        polygon = { { 4, 540, 100, 560, 80, 640, 80, 660, 100 } },
+    },
+}

@@ -1,0 +1,7 @@
+#include "game/minigames/hidden_object_game.h"
+
+namespace game {
+
+HiddenObjectGameModule HiddenObjectGame;
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/screens/a11_confirm.h"
+
+namespace game {
+
+void A11_Input() {}
+void A11_Update() {}
+void A11_Render() {}
+
+}  // namespace game

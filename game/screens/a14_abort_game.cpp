@@ -1,0 +1,12 @@
+#include "game/screens/a14_abort_game.h"
+
+#include "game/shell/screen_table.h"
+
+namespace game {
+
+void A14_Close() { ScreenOff(14); }
+void A14_Input() {}
+void A14_Update() {}
+void A14_Render() {}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+// Screen 18: hero mode. For now it only switches its screen on and off and
+// answers the per-frame calls.
+#pragma once
+
+namespace game {
+
+// `origin`: where it was opened from, 0 to 3.
+void A18_Open(int origin);
+void A18_Close();
+void A18_Input();
+void A18_Update();
+void A18_Render();
+
+}  // namespace game

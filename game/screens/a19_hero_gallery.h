@@ -1,0 +1,13 @@
+// Screen 19: the heroes gallery. For now it only switches its screen on and
+// off and answers the per-frame calls.
+#pragma once
+
+namespace game {
+
+void A19_Open();
+void A19_Close();
+void A19_Input();
+void A19_Update();
+void A19_Render();
+
+}  // namespace game

@@ -1,0 +1,17 @@
+// Screen 49: the olive-tree scene. For now it only switches its screen on
+// and off, keeps where it was opened from and answers the per-frame calls.
+#pragma once
+
+namespace game {
+
+// 0 map, 1 main menu: leaving the scene returns there.
+extern int OliveSceneOrigin;
+
+// `upgrade`: the tree grows a stage while the scene is shown.
+void A49_Open(bool upgrade);
+void A49_Close();
+void A49_Input();
+void A49_Update();
+void A49_Render();
+
+}  // namespace game

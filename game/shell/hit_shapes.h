@@ -1,0 +1,35 @@
+// Named hit shapes: unions of rectangles, circles and polygons from
+// intersects.lua, for objects whose outline is not their node's rectangle.
+// A shape is drawn at a reference point (sx, sy); a test may move it so
+// that the reference point lies at a placement. Shapes are read anew from
+// Lua on every test.
+#pragma once
+
+#include <string>
+
+#include "engine/tern_lua.h"
+
+namespace game {
+
+// No placement: the shape is tested where it was drawn.
+const int kNoPlacement = -10000;
+// Vertices of a polygon beyond this many are ignored.
+const int kMaxPolygonVertices = 100;
+
+// The interpreter intersects.lua runs in; nothing else uses it.
+extern tern_engine::Lua::State IntersectScript;
+
+// Runs <shared_config_dir>intersects.lua once at start-up; a failure is
+// logged and every test then misses.
+void LoadIntersects();
+
+// Whether (px, py) lies in group[name]; a placement with either coordinate
+// at kNoPlacement is no placement. A missing group, shape or shape entry
+// misses.
+bool IsPointInShape(const std::string& group, const std::string& name, int px, int py, int place_x,
+                    int place_y);
+// The same with the mouse position, truncated towards zero.
+bool IsMouseInShape(const std::string& group, const std::string& name, int place_x, int place_y);
+bool IsMouseInShapeF(const std::string& group, const std::string& name, float place_x, float place_y);
+
+}  // namespace game

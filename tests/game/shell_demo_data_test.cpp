@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/tern_fx.h"
+#include "engine/tern_lua.h"
+#include "engine/tern_node_factory.h"
+#include "game/shell/transitions.h"
+#include "tests/support/engine_fixture.h"
+
+using namespace tern_engine;
+
+namespace {
+
+// The shipped game data beside the tests' own data folder.
+std::string GameDataDir() {
+    const char* dir = std::getenv("TEST_DATA_DIR");
+    return std::string(dir ? dir : ".") + "/../../data";
+}
+
+class ShellDemoDataTest : public testing_support::EngineTest {};
+
+TEST_F(ShellDemoDataTest, EveryTransitionOverlayHasAnEffectThatFinishes) {
+    AttachFake();
+    Lua::State* lua = Lua::GetEngineState();
+    ASSERT_EQ(lua->DoString("NODES = {} FX = {}"), 0);
+    ASSERT_EQ(lua->DoFile(GameDataDir() + "/descriptors/fx_shell.lua"), 0);
+    ASSERT_EQ(lua->DoFile(GameDataDir() + "/descriptors/nodes_shell.lua"), 0);
+
+    std::vector<std::string> names;
+    for (int code = 0; code <= 51; ++code) {
+        for (const std::string& name : {game::StartOverlayName(code), game::EndOverlayName(code)}) {
+            if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        }
+    }
+    EXPECT_EQ(names.size(), 8u);
+    for (const std::string& name : names) {
+        NodePtr overlay = NodeFactory::Instance().CreateNode(name);
+        ASSERT_TRUE(overlay->GetFX()) << name;
+        int ms = 0;
+        while (!overlay->GetFX()->IsFinished() && ms < 5000) {
+            overlay->GetFX()->Update(0.05f);
+            ms += 50;
+        }
+        EXPECT_TRUE(overlay->GetFX()->IsFinished()) << name << " runs for ever";
+        EXPECT_GT(ms, 0) << name;
+    }
+    for (const char* name : {"wide_border_stone2_l", "wide_border_stone2_r", "wide_upborder_black_u",
+                             "wide_upborder_black_d", "nt_global_fps", "noimage"}) {
+        EXPECT_TRUE(lua->GetGlobal("NODES")[name].IsTable()) << name;
+    }
+}
+
+}  // namespace
