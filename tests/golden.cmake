@@ -11,7 +11,8 @@ target_link_libraries(golden_compare_png PRIVATE PkgConfig::STB)
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
   add_test(NAME e2e_golden_sprite_scene
-    COMMAND ${CMAKE_CURRENT_LIST_DIR}/golden/run_sprite_scene.sh
-      $<TARGET_FILE:golden_sprite_scene> $<TARGET_FILE:golden_compare_png> ${CMAKE_CURRENT_LIST_DIR}/data/golden)
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/golden/run_golden.sh sprite_scene
+      $<TARGET_FILE:golden_sprite_scene> $<TARGET_FILE:golden_compare_png>
+      ${CMAKE_CURRENT_LIST_DIR}/data/golden/sprite_scene.png ${CMAKE_CURRENT_LIST_DIR}/data/golden)
   set_tests_properties(e2e_golden_sprite_scene PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 endif()

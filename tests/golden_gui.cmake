@@ -14,8 +14,8 @@ if(X11_FOUND AND XVFB_RUN)
   add_dependencies(golden_gui_scene game_data game_assets)
 
   add_test(NAME e2e_golden_gui_scene
-    COMMAND ${CMAKE_CURRENT_LIST_DIR}/golden/run_gui_scene.sh
-      $<TARGET_FILE:golden_gui_scene> $<TARGET_FILE:golden_compare_png> ${GAME_DIR}
-      ${CMAKE_CURRENT_LIST_DIR}/data/golden/gui_scene.png)
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/golden/run_golden.sh gui_scene
+      $<TARGET_FILE:golden_gui_scene> $<TARGET_FILE:golden_compare_png>
+      ${CMAKE_CURRENT_LIST_DIR}/data/golden/gui_scene.png ${GAME_DIR})
   set_tests_properties(e2e_golden_gui_scene PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 endif()

@@ -10,8 +10,8 @@ add_dependencies(golden_node_scene game_data game_assets)
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
   add_test(NAME e2e_golden_node_scene
-    COMMAND ${CMAKE_CURRENT_LIST_DIR}/golden/run_node_scene.sh
-      $<TARGET_FILE:golden_node_scene> $<TARGET_FILE:golden_compare_png> ${GAME_DIR}
-      ${CMAKE_CURRENT_LIST_DIR}/data/golden/node_scene.png)
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/golden/run_golden.sh node_scene
+      $<TARGET_FILE:golden_node_scene> $<TARGET_FILE:golden_compare_png>
+      ${CMAKE_CURRENT_LIST_DIR}/data/golden/node_scene.png ${GAME_DIR})
   set_tests_properties(e2e_golden_node_scene PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 endif()

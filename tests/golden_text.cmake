@@ -10,8 +10,8 @@ add_dependencies(golden_text_scene game_data game_assets)
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
   add_test(NAME e2e_golden_text_scene
-    COMMAND ${CMAKE_CURRENT_LIST_DIR}/golden/run_text_scene.sh
-      $<TARGET_FILE:golden_text_scene> $<TARGET_FILE:golden_compare_png> ${GAME_DIR}
-      ${CMAKE_CURRENT_LIST_DIR}/data/golden)
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/golden/run_golden.sh text_scene
+      $<TARGET_FILE:golden_text_scene> $<TARGET_FILE:golden_compare_png>
+      ${CMAKE_CURRENT_LIST_DIR}/data/golden/text_scene.png ${GAME_DIR} ${CMAKE_CURRENT_LIST_DIR}/data/golden)
   set_tests_properties(e2e_golden_text_scene PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 endif()
