@@ -1,6 +1,7 @@
 #include "engine/tern_fx_modules.h"
 
 #include "engine/tern_lua.h"
+#include "engine/tern_mesh_modules.h"
 #include "engine/tern_text_modules.h"
 
 namespace tern_engine {
@@ -35,8 +36,7 @@ ModuleRegistry& GetMeshModuleRegistry() {
 }
 
 void RegisterFXModules() {
-    // The mesh modules ("flag", "twist", "rect", "wave") register first, here,
-    // once the distortion-mesh node has them.
+    RegisterMeshModules(GetMeshModuleRegistry());
     RegisterTextModules(GetTextModuleRegistry());
 }
 

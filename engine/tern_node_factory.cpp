@@ -2,6 +2,9 @@
 
 #include "engine/tern_counter.h"
 #include "engine/tern_image_node.h"
+#include "engine/tern_lightning_node.h"
+#include "engine/tern_mesh_node.h"
+#include "engine/tern_particle_node.h"
 #include "engine/tern_text_node.h"
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
@@ -23,12 +26,13 @@ NodeFactory& NodeFactory::Instance() {
 }
 
 NodeFactory::NodeFactory() : creators_(100) {
-    // The particle-system, distortion-mesh and lightning types join here as
-    // they are built; until then their numbers give plain nodes.
     Register(kPlainNodeType, Make<Node>);
     Register(kImageNodeType, Make<ImageNode>);
     Register(kCounterNodeType, Make<CounterNode>);
+    Register(kParticleSystemNodeType, CreateParticleSystemNode);
     Register(kTextNodeType, Make<TextNode>);
+    Register(kDistortionMeshNodeType, CreateDistortionMeshNode);
+    Register(kLightningNodeType, CreateLightningNode);
 }
 
 bool NodeFactory::Register(int type, NodeCreator creator) {

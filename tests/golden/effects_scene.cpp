@@ -1,0 +1,133 @@
+// Builds the demo effects scene of the game data by name (particle systems
+// of every emitter shape and affector, a mesh for each distortion module,
+// a lightning bolt), runs it through the scene registry for a fixed number
+// of frames of a fixed length with a fixed random seed in the real window,
+// and saves the last picture as a PNG for an exact comparison.
+//
+// usage: golden_effects_scene <game folder> <output png>
+// The game folder holds the descriptors and the generated textures.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/tern_core.h"
+#include "engine/tern_fx_modules.h"
+#include "engine/tern_lightning_node.h"
+#include "engine/tern_lua.h"
+#include "engine/tern_mesh_modules.h"
+#include "engine/tern_mesh_node.h"
+#include "engine/tern_node_factory.h"
+#include "engine/tern_particle_node.h"
+#include "engine/tern_ps_manager.h"
+#include "engine/tern_random.h"
+#include "engine/tern_resource_manager.h"
+#include "engine/tern_scene_registry.h"
+#include "engine/tern_texture.h"
+#include "tests/golden/fixed_clock_hge.h"
+
+using namespace tern_engine;
+
+namespace {
+
+const int kWidth = 640, kHeight = 480;
+const float kFrameDelta = 1.0f / 30;
+const int kFramesBeforeShot = 60;  // two seconds: every emitter is running
+
+struct Scene {
+    golden::FixedClockHge* hge = nullptr;
+    std::string shot_path;
+    NodePtr root;
+    int frames = 0;
+    bool shot_taken = false;
+} g_scene;
+
+bool Frame() {
+    g_scene.hge->StartFrame();
+    SceneRegistry::Instance().Update();
+    ++g_scene.frames;
+    return g_scene.shot_taken;
+}
+
+bool Render() {
+    HGE* hge = g_scene.hge;
+    if (!hge->Gfx_BeginScene(0)) return false;
+    hge->Gfx_Clear(0xFF101828);
+    SceneRegistry::Instance().RenderLayer(0);
+    SceneRegistry::Instance().RenderLayer(1);
+    if (g_scene.frames >= kFramesBeforeShot && !g_scene.shot_taken) {
+        hge->System_Snapshot(g_scene.shot_path.c_str());
+        g_scene.shot_taken = true;
+    }
+    hge->Gfx_EndScene();
+    return false;
+}
+
+// The engine start-up steps the scene needs, and its descriptor files with
+// the texture files made absolute: they are looked up beside the program,
+// which this is not.
+bool LoadData(const std::string& game_dir) {
+    Lua::State* lua = Lua::GetEngineState();
+    if (lua->DoString("NODES = {}") != 0) return false;
+    const char* const files[] = {"textures", "images", "ps", "nodes_effects"};
+    for (const char* name : files) {
+        if (lua->DoFile(game_dir + "/descriptors/" + name + ".lua") != 0) return false;
+    }
+    const std::string fix =
+        "for _, t in pairs(TEXTURES) do t.file = [[" + game_dir + "/]] .. (string.gsub(t.file, '\\\\', '/')) end";
+    if (lua->DoString(fix) != 0) return false;
+    InitTextures();
+    RegisterMeshModules(GetMeshModuleRegistry());
+    RegisterEmitterShapes();
+    RegisterAffectors();
+    ParticleSystemManager::LoadTemplates();
+    NodeFactory& factory = NodeFactory::Instance();
+    factory.Register(kParticleSystemNodeType, CreateParticleSystemNode);
+    factory.Register(kDistortionMeshNodeType, CreateDistortionMeshNode);
+    factory.Register(kLightningNodeType, CreateLightningNode);
+    SetRandomState(20240607);
+    g_scene.root = factory.CreateNode("demo_effects");
+    SceneRegistry::Instance().Add(g_scene.root, true, true);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <game folder> <output png>\n", argv[0]);
+        return 2;
+    }
+    const std::string game_dir = std::filesystem::absolute(argv[1]).string();
+    g_scene.shot_path = argv[2];
+    HGE* real = hgeCreate(HGE_VERSION);
+    if (!real) return 1;
+    golden::FixedClockHge hge(real, kFrameDelta);
+    g_scene.hge = &hge;
+    AttachHgeForTests(&hge, std::filesystem::current_path().string());
+    hge.System_SetState(HGE_LOGFILE, "effects_scene.log");
+    hge.System_SetState(HGE_TITLE, "effects scene");
+    hge.System_SetState(HGE_WINDOWED, true);
+    hge.System_SetState(HGE_SCREENWIDTH, kWidth);
+    hge.System_SetState(HGE_SCREENHEIGHT, kHeight);
+    hge.System_SetState(HGE_HIDEMOUSE, true);
+    hge.System_SetState(HGE_FRAMEFUNC, Frame);
+    hge.System_SetState(HGE_RENDERFUNC, Render);
+    if (!hge.System_Initiate()) {
+        std::fprintf(stderr, "cannot open the window: %s\n", hge.System_GetErrorMessage());
+        hge.Release();
+        return 1;
+    }
+    int result = 1;
+    try {
+        if (LoadData(game_dir) && hge.System_Start() && g_scene.shot_taken) result = 0;
+    } catch (const Lua::Error&) {
+        std::fprintf(stderr, "broken scene data: %s\n", Lua::LastErrorContext().c_str());
+    }
+    SceneRegistry::Instance().Clear();
+    g_scene.root.reset();
+    ParticleSystemManager::Clear();
+    ClearResources();
+    hge.System_Shutdown();
+    hge.Release();
+    return result;
+}
