@@ -45,15 +45,15 @@ Button::Button(const Lua::StackValue& d) : Element(d) {
 
     normal_visual_holder_->AddChild(nodes.CreateNode(d["normal_visual"].ToString()), true);
     cover_visual_holder_->AddChild(nodes.CreateNode(d["cover_visual"].ToString()), true);
-    normal_text_node_ = MakeTextNode(d["normal_text"].ToString());
+    normal_text_node_ = CreateTextNode(d["normal_text"].ToString());
     normal_text_holder_->AddChild(normal_text_node_, true);
-    cover_text_node_ = MakeTextNode(d["cover_text"].ToString());
+    cover_text_node_ = CreateTextNode(d["cover_text"].ToString());
     cover_text_holder_->AddChild(cover_text_node_, true);
 
     NodePtr pressed_visual = nodes.CreateNode(d["pressed_visual"].ToString());
     pressed_visual->SetZ(kPressedVisualZ);
     pressed_node_->AddChild(pressed_visual, true);
-    pressed_text_node_ = MakeTextNode(d["pressed_text"].ToString());
+    pressed_text_node_ = CreateTextNode(d["pressed_text"].ToString());
     pressed_text_node_->SetZ(kPressedTextZ);
     pressed_node_->AddChild(pressed_text_node_, true);
 

@@ -3,6 +3,7 @@
 #include "engine/tern_gui_button.h"
 #include "engine/tern_gui_factory.h"
 #include "engine/tern_lua.h"
+#include "engine/tern_node_factory.h"
 #include "engine/tern_text_node.h"
 
 namespace tern_engine {
@@ -14,14 +15,14 @@ CheckBox::CheckBox(const Lua::StackValue& d) : Element(d) {
     button_checked_ = CreateButton(checked[1].ToString());
     button_unchecked_ = CreateButton(unchecked[1].ToString());
     // Read even without a button, so a broken part table is always reported.
-    const NodeTransform checked_transform = ReadTransform(checked[2]);
-    const NodeTransform unchecked_transform = ReadTransform(unchecked[2]);
+    const NodeTransform checked_transform = ReadNodeTransform(checked[2]);
+    const NodeTransform unchecked_transform = ReadNodeTransform(unchecked[2]);
     if (button_checked_) button_checked_->SetNodeData(checked_transform);
     if (button_unchecked_) button_unchecked_->SetNodeData(unchecked_transform);
 
     const Lua::StackValue text = d["text"];
-    text_node_ = MakeTextNode(text[1].ToString());
-    text_node_->SetNodeData(ReadTransform(text[2]));
+    text_node_ = CreateTextNode(text[1].ToString());
+    text_node_->SetNodeData(ReadNodeTransform(text[2]));
 
     // The buttons are handled only from this box's OnFrame, so their clicks
     // never outlive it.

@@ -28,11 +28,11 @@ Edit::Edit(const Lua::StackValue& d) : Element(d) {
     max_width_ = static_cast<float>(d["max_width"].ToFloat());
     const Lua::StackValue background = d["background"];
     background_ = NodeFactory::Instance().CreateNode(background[1].ToString());
-    background_->SetNodeData(ReadTransform(background[2]));
+    background_->SetNodeData(ReadNodeTransform(background[2]));
     cursor_ = NodeFactory::Instance().CreateNode(d["cursor"].ToString());
     const Lua::StackValue text = d["text"];
-    text_node_ = MakeTextNode(text[1].ToString());
-    text_node_->SetNodeData(ReadTransform(text[2]));
+    text_node_ = CreateTextNode(text[1].ToString());
+    text_node_->SetNodeData(ReadNodeTransform(text[2]));
 
     background_->SetZ(kBackgroundZ);
     text_node_->SetZ(kTextZ);

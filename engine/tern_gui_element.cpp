@@ -76,23 +76,6 @@ void Element::Uncover() {
     OnUncover();
 }
 
-NodeTransform ReadTransform(const Lua::StackValue& data) {
-    NodeTransform t;
-    t.x = static_cast<float>(data["x"].ToFloat());
-    t.y = static_cast<float>(data["y"].ToFloat());
-    t.angle = static_cast<float>(data["angle"].ToFloat());
-    t.hscale = static_cast<float>(data["hscale"].ToFloat());
-    t.vscale = static_cast<float>(data["vscale"].ToFloat());
-    Lua::ReadColor(t.color, data["color"]);
-    t.z = static_cast<float>(data["z"].ToFloat());
-    return t;
-}
-
-// Type 4 is registered by the node factory itself and cannot be replaced,
-// so the node made for it is always a text node.
-std::shared_ptr<TextNode> MakeTextNode(const std::string& name) {
-    return std::static_pointer_cast<TextNode>(NodeFactory::Instance().CreateNodeOfType(kTextNodeType, name));
-}
 
 }  // namespace Gui
 }  // namespace tern_engine

@@ -73,14 +73,5 @@ private:
 
 typedef std::shared_ptr<Element> ElementPtr;
 
-// What the element classes share for their parts.
-
-// A transform table read the way node_data is; a missing colour table
-// raises Lua::Error.
-NodeTransform ReadTransform(const Lua::StackValue& data);
-// The text node of that NODES name; an empty, unloaded one (after the
-// factory's log line) when the name is missing or not a text node.
-std::shared_ptr<TextNode> MakeTextNode(const std::string& name);
-
 }  // namespace Gui
 }  // namespace tern_engine

@@ -19,21 +19,21 @@ List::List(const Lua::StackValue& d) : Element(d) {
     const Lua::StackValue background = d["background"];
     if (background.IsTable()) {
         background_ = NodeFactory::Instance().CreateNode(background[1].ToString());
-        background_->SetNodeData(ReadTransform(background[2]));
+        background_->SetNodeData(ReadNodeTransform(background[2]));
     }
     const Lua::StackValue left = d["button_left"];
     const Lua::StackValue right = d["button_right"];
     button_left_ = CreateButton(left[1].ToString());
     button_right_ = CreateButton(right[1].ToString());
     // Read even without a button, so a broken part table is always reported.
-    const NodeTransform left_transform = ReadTransform(left[2]);
-    const NodeTransform right_transform = ReadTransform(right[2]);
+    const NodeTransform left_transform = ReadNodeTransform(left[2]);
+    const NodeTransform right_transform = ReadNodeTransform(right[2]);
     if (button_left_) button_left_->SetNodeData(left_transform);
     if (button_right_) button_right_->SetNodeData(right_transform);
 
     const Lua::StackValue text = d["text"];
-    text_node_ = MakeTextNode(text[1].ToString());
-    text_node_->SetNodeData(ReadTransform(text[2]));
+    text_node_ = CreateTextNode(text[1].ToString());
+    text_node_->SetNodeData(ReadNodeTransform(text[2]));
 
     // The buttons are handled only from this list's OnFrame, so their clicks
     // never outlive it.

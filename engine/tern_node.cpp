@@ -10,12 +10,8 @@
 
 namespace tern_engine {
 
-namespace {
-
-const int kLuaTable = 5;
-const int kLuaString = 4;
-
-void ReadNodeData(NodeTransform& t, const Lua::StackValue& data) {
+NodeTransform ReadNodeTransform(const Lua::StackValue& data) {
+    NodeTransform t;
     t.x = static_cast<float>(data["x"].ToFloat());
     t.y = static_cast<float>(data["y"].ToFloat());
     t.angle = static_cast<float>(data["angle"].ToFloat());
@@ -23,7 +19,13 @@ void ReadNodeData(NodeTransform& t, const Lua::StackValue& data) {
     t.vscale = static_cast<float>(data["vscale"].ToFloat());
     Lua::ReadColor(t.color, data["color"]);
     t.z = static_cast<float>(data["z"].ToFloat());
+    return t;
 }
+
+namespace {
+
+const int kLuaTable = 5;
+const int kLuaString = 4;
 
 bool NodeDrawsBefore(const NodePtr& a, const NodePtr& b) { return DrawsBefore(*a, *b); }
 
@@ -56,7 +58,7 @@ NodePtr Node::Clone() const { return NodePtr(new Node(*this)); }
 
 void Node::Load(const Lua::StackValue& d) {
     id_ = d["id"].ToString();
-    ReadNodeData(local_, d["node_data"]);
+    local_ = ReadNodeTransform(d["node_data"]);
     layer_ = d["layer"].ToInt();
     vivid_ = d["vivid"].ToBool();
     die_with_fx_stop_ = d["die_with_fx_stop"].ToBool();

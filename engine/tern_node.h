@@ -45,6 +45,10 @@ struct NodeTransform {
     ColorRGBA color{1, 1, 1, 1};
 };
 
+// A transform table as descriptors write node_data (angle in radians, colour
+// {a, r, g, b}); a missing colour table raises Lua::Error.
+NodeTransform ReadNodeTransform(const Lua::StackValue& data);
+
 class Node {
 public:
     // An end coordinate of this value hands the FX its descriptor's coordinate.

@@ -103,4 +103,13 @@ std::shared_ptr<CounterNode> GetCounterNode(const std::string& name) {
     return std::static_pointer_cast<CounterNode>(NodeFactory::Instance().CreateNodeOfType(kCounterNodeType, name));
 }
 
+std::shared_ptr<ParticleSystemNode> GetParticleSystemNode(const std::string& name) {
+    return std::static_pointer_cast<ParticleSystemNode>(
+        NodeFactory::Instance().CreateNodeOfType(kParticleSystemNodeType, name));
+}
+
+std::shared_ptr<TextNode> CreateTextNode(const std::string& name) {
+    return std::static_pointer_cast<TextNode>(NodeFactory::Instance().CreateNodeOfType(kTextNodeType, name));
+}
+
 }  // namespace tern_engine

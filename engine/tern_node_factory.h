@@ -18,6 +18,8 @@ class StackValue;
 }
 class ImageNode;
 class CounterNode;
+class ParticleSystemNode;
+class TextNode;
 
 typedef std::function<NodePtr()> NodeCreator;
 
@@ -49,5 +51,7 @@ private:
 // Typed look-ups: always a node of that class, loaded when the descriptor fits.
 std::shared_ptr<ImageNode> CreateImageNode(const std::string& name);
 std::shared_ptr<CounterNode> GetCounterNode(const std::string& name);
+std::shared_ptr<ParticleSystemNode> GetParticleSystemNode(const std::string& name);
+std::shared_ptr<TextNode> CreateTextNode(const std::string& name);
 
 }  // namespace tern_engine

@@ -37,8 +37,8 @@ void LoadBorderNodes() {
     g_borders.right = g_borders.right_source->CloneTree(true);
     g_borders.upper = factory.CreateNode("wide_upborder_black_u");
     g_borders.lower = factory.CreateNode("wide_upborder_black_d");
-    g_fps_node = factory.CreateNodeOfType(kTextNodeType, "nt_global_fps");
-    g_fps_text = std::dynamic_pointer_cast<TextNode>(g_fps_node);
+    g_fps_text = CreateTextNode("nt_global_fps");
+    g_fps_node = g_fps_text;
 }
 
 void RenderBorderNodes() {

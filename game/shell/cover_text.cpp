@@ -94,9 +94,7 @@ void CoverText::Show(int index) {
         g[mouse.x < static_cast<float>(EngineConfig.screen_width / 2) ? "default_node_left" : "default_node_right"]
             .ToString();
     if (attached_ && label_) frame_->RemoveChild(label_, false);
-    label_ = std::dynamic_pointer_cast<TextNode>(
-        NodeFactory::Instance().CreateNodeOfType(kTextNodeType, label_descriptor_));
-    if (!label_) label_ = std::make_shared<TextNode>();
+    label_ = CreateTextNode(label_descriptor_);
     label_->SetText(texts_[index]);
     label_->StartFX(g["default_fx_appear"].ToString());
     frame_->AddChild(label_, false);
