@@ -12,18 +12,16 @@
 
 #include "engine/tern_core.h"
 #include "engine/tern_fx_modules.h"
-#include "engine/tern_lightning_node.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_mesh_modules.h"
-#include "engine/tern_mesh_node.h"
 #include "engine/tern_node_factory.h"
-#include "engine/tern_particle_node.h"
 #include "engine/tern_ps_manager.h"
 #include "engine/tern_random.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_scene_registry.h"
 #include "engine/tern_texture.h"
 #include "tests/golden/fixed_clock_hge.h"
+#include "tests/golden/scene_window.h"
 
 using namespace tern_engine;
 
@@ -80,12 +78,8 @@ bool LoadData(const std::string& game_dir) {
     RegisterEmitterShapes();
     RegisterAffectors();
     ParticleSystemManager::LoadTemplates();
-    NodeFactory& factory = NodeFactory::Instance();
-    factory.Register(kParticleSystemNodeType, CreateParticleSystemNode);
-    factory.Register(kDistortionMeshNodeType, CreateDistortionMeshNode);
-    factory.Register(kLightningNodeType, CreateLightningNode);
     SetRandomState(20240607);
-    g_scene.root = factory.CreateNode("demo_effects");
+    g_scene.root = NodeFactory::Instance().CreateNode("demo_effects");
     SceneRegistry::Instance().Add(g_scene.root, true, true);
     return true;
 }
@@ -103,26 +97,11 @@ int main(int argc, char** argv) {
     if (!real) return 1;
     golden::FixedClockHge hge(real, kFrameDelta);
     g_scene.hge = &hge;
-    AttachHgeForTests(&hge, std::filesystem::current_path().string());
-    hge.System_SetState(HGE_LOGFILE, "effects_scene.log");
-    hge.System_SetState(HGE_TITLE, "effects scene");
-    hge.System_SetState(HGE_WINDOWED, true);
-    hge.System_SetState(HGE_SCREENWIDTH, kWidth);
-    hge.System_SetState(HGE_SCREENHEIGHT, kHeight);
-    hge.System_SetState(HGE_HIDEMOUSE, true);
-    hge.System_SetState(HGE_FRAMEFUNC, Frame);
-    hge.System_SetState(HGE_RENDERFUNC, Render);
-    if (!hge.System_Initiate()) {
-        std::fprintf(stderr, "cannot open the window: %s\n", hge.System_GetErrorMessage());
+    if (!golden::OpenSceneWindow(&hge, "effects_scene", kWidth, kHeight, Frame, Render)) {
         hge.Release();
         return 1;
     }
-    int result = 1;
-    try {
-        if (LoadData(game_dir) && hge.System_Start() && g_scene.shot_taken) result = 0;
-    } catch (const Lua::Error&) {
-        std::fprintf(stderr, "broken scene data: %s\n", Lua::LastErrorContext().c_str());
-    }
+    const int result = golden::RunScene(&hge, [&] { return LoadData(game_dir); }, g_scene.shot_taken) ? 0 : 1;
     SceneRegistry::Instance().Clear();
     g_scene.root.reset();
     ParticleSystemManager::Clear();

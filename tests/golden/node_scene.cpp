@@ -17,6 +17,7 @@
 #include "engine/tern_texture.h"
 #include "game/shell/bomb_node.h"
 #include "tests/golden/fixed_clock_hge.h"
+#include "tests/golden/scene_window.h"
 
 using namespace tern_engine;
 
@@ -87,26 +88,11 @@ int main(int argc, char** argv) {
     if (!real) return 1;
     golden::FixedClockHge hge(real, kFrameDelta);
     g_scene.hge = &hge;
-    AttachHgeForTests(&hge, std::filesystem::current_path().string());
-    hge.System_SetState(HGE_LOGFILE, "node_scene.log");
-    hge.System_SetState(HGE_TITLE, "node scene");
-    hge.System_SetState(HGE_WINDOWED, true);
-    hge.System_SetState(HGE_SCREENWIDTH, kWidth);
-    hge.System_SetState(HGE_SCREENHEIGHT, kHeight);
-    hge.System_SetState(HGE_HIDEMOUSE, true);
-    hge.System_SetState(HGE_FRAMEFUNC, Frame);
-    hge.System_SetState(HGE_RENDERFUNC, Render);
-    if (!hge.System_Initiate()) {
-        std::fprintf(stderr, "cannot open the window: %s\n", hge.System_GetErrorMessage());
+    if (!golden::OpenSceneWindow(&hge, "node_scene", kWidth, kHeight, Frame, Render)) {
         hge.Release();
         return 1;
     }
-    int result = 1;
-    try {
-        if (LoadData(game_dir) && hge.System_Start() && g_scene.shot_taken) result = 0;
-    } catch (const Lua::Error&) {
-        std::fprintf(stderr, "broken scene data: %s\n", Lua::LastErrorContext().c_str());
-    }
+    const int result = golden::RunScene(&hge, [&] { return LoadData(game_dir); }, g_scene.shot_taken) ? 0 : 1;
     SceneRegistry::Instance().Clear();
     g_scene.root.reset();
     ClearResources();

@@ -17,6 +17,7 @@
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_sprite.h"
 #include "engine/tern_texture.h"
+#include "tests/golden/scene_window.h"
 
 using namespace tern_engine;
 
@@ -166,22 +167,11 @@ int main(int argc, char** argv) {
     g_scene.shot_path = argv[2];
     HGE* hge = hgeCreate(HGE_VERSION);
     if (!hge) return 1;
-    AttachHgeForTests(hge, std::filesystem::current_path().string());
-    hge->System_SetState(HGE_LOGFILE, "sprite_scene.log");
-    hge->System_SetState(HGE_TITLE, "sprite scene");
-    hge->System_SetState(HGE_WINDOWED, true);
-    hge->System_SetState(HGE_SCREENWIDTH, kWidth);
-    hge->System_SetState(HGE_SCREENHEIGHT, kHeight);
-    hge->System_SetState(HGE_HIDEMOUSE, true);
-    hge->System_SetState(HGE_FRAMEFUNC, Frame);
-    hge->System_SetState(HGE_RENDERFUNC, Render);
-    if (!hge->System_Initiate()) {
-        std::fprintf(stderr, "cannot open the window: %s\n", hge->System_GetErrorMessage());
+    if (!golden::OpenSceneWindow(hge, "sprite_scene", kWidth, kHeight, Frame, Render)) {
         hge->Release();
         return 1;
     }
-    int result = 1;
-    if (LoadScene(argv[1]) && hge->System_Start() && g_scene.shot_taken) result = 0;
+    const int result = golden::RunScene(hge, [&] { return LoadScene(argv[1]); }, g_scene.shot_taken) ? 0 : 1;
     g_scene = Scene();
     ClearResources();
     hge->System_Shutdown();

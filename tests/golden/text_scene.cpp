@@ -15,6 +15,7 @@
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_text_node.h"
 #include "engine/tern_texture.h"
+#include "tests/golden/scene_window.h"
 
 using namespace tern_engine;
 
@@ -95,26 +96,11 @@ int main(int argc, char** argv) {
     g_scene.shot_path = argv[3];
     HGE* hge = hgeCreate(HGE_VERSION);
     if (!hge) return 1;
-    AttachHgeForTests(hge, std::filesystem::current_path().string());
-    hge->System_SetState(HGE_LOGFILE, "text_scene.log");
-    hge->System_SetState(HGE_TITLE, "text scene");
-    hge->System_SetState(HGE_WINDOWED, true);
-    hge->System_SetState(HGE_SCREENWIDTH, kWidth);
-    hge->System_SetState(HGE_SCREENHEIGHT, kHeight);
-    hge->System_SetState(HGE_HIDEMOUSE, true);
-    hge->System_SetState(HGE_FRAMEFUNC, Frame);
-    hge->System_SetState(HGE_RENDERFUNC, Render);
-    if (!hge->System_Initiate()) {
-        std::fprintf(stderr, "cannot open the window: %s\n", hge->System_GetErrorMessage());
+    if (!golden::OpenSceneWindow(hge, "text_scene", kWidth, kHeight, Frame, Render)) {
         hge->Release();
         return 1;
     }
-    int result = 1;
-    try {
-        if (LoadScene(game_dir, argv[2]) && hge->System_Start() && g_scene.shot_taken) result = 0;
-    } catch (const Lua::Error&) {
-        std::fprintf(stderr, "broken scene data: %s\n", Lua::LastErrorContext().c_str());
-    }
+    const int result = golden::RunScene(hge, [&] { return LoadScene(game_dir, argv[2]); }, g_scene.shot_taken) ? 0 : 1;
     g_scene = Scene();
     ClearResources();
     hge->System_Shutdown();
