@@ -17,6 +17,7 @@
 #include "engine/tern_texture.h"
 #include "game/shell/bomb_node.h"
 #include "tests/golden/fixed_clock_hge.h"
+#include "tests/golden/registry_scene.h"
 #include "tests/golden/scene_window.h"
 
 using namespace tern_engine;
@@ -27,34 +28,7 @@ const int kWidth = 512, kHeight = 384;
 const float kFrameDelta = 0.025f;  // 25 ms, whatever the machine's pace
 const int kFramesBeforeShot = 20;  // half a second: the counter is mid-fade
 
-struct Scene {
-    golden::FixedClockHge* hge = nullptr;
-    std::string shot_path;
-    NodePtr root;
-    int frames = 0;
-    bool shot_taken = false;
-} g_scene;
-
-bool Frame() {
-    g_scene.hge->StartFrame();
-    SceneRegistry::Instance().Update();
-    ++g_scene.frames;
-    return g_scene.shot_taken;
-}
-
-bool Render() {
-    HGE* hge = g_scene.hge;
-    if (!hge->Gfx_BeginScene(0)) return false;
-    hge->Gfx_Clear(0xFF283040);
-    SceneRegistry::Instance().RenderLayer(0);
-    SceneRegistry::Instance().RenderLayer(1);
-    if (g_scene.frames >= kFramesBeforeShot && !g_scene.shot_taken) {
-        hge->System_Snapshot(g_scene.shot_path.c_str());
-        g_scene.shot_taken = true;
-    }
-    hge->Gfx_EndScene();
-    return false;
-}
+golden::RegistryScene& g_scene = golden::g_registry_scene;
 
 // The descriptor files the scene needs, with the texture files made
 // absolute: they are looked up beside the program, which this is not.
@@ -88,7 +62,9 @@ int main(int argc, char** argv) {
     if (!real) return 1;
     golden::FixedClockHge hge(real, kFrameDelta);
     g_scene.hge = &hge;
-    if (!golden::OpenSceneWindow(&hge, "node_scene", kWidth, kHeight, Frame, Render)) {
+    g_scene.clear_color = 0xFF283040;
+    g_scene.frames_before_shot = kFramesBeforeShot;
+    if (!golden::OpenSceneWindow(&hge, "node_scene", kWidth, kHeight, golden::RegistrySceneFrame, golden::RegistrySceneRender)) {
         hge.Release();
         return 1;
     }
