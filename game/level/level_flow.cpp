@@ -4,8 +4,14 @@
 
 namespace game {
 
-bool LevelPaused = false;
+bool LevelInputBlocked = false;
 bool LevelStarted = false;
+bool LevelInPlay = false;
+bool BoardVisible = false;
+int LevelGold = 0;
+bool CastleFlag = false;
+std::string CastleLevelName;
+int CastleLevelIndex = 0;
 
 void RestoreLevelStartTotals() {
     if (!LevelStarted) return;

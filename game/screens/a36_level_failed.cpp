@@ -7,7 +7,7 @@ namespace game {
 
 void A36_Close() {
     ScreenOff(36);
-    LevelPaused = false;
+    LevelInputBlocked = false;
 }
 
 void A36_Input() {}

@@ -21,7 +21,7 @@ const int kExitInLevelScreen = 22;
 // A window over the level or a tip holds the timer itself; focus changes
 // must leave its hold alone.
 bool LevelPlayedWithNothingOver() {
-    return IsScreenActive(kLevelScreen) && !LevelPaused && !A8_IsOpen();
+    return IsScreenActive(kLevelScreen) && !LevelInputBlocked && !A8_IsOpen();
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ protected:
         game::DebugSwitches = game::DebugSwitchSet();
         game::AppInactive = false;
         game::WindowedModePossible = false;
-        game::LevelPaused = false;
+        game::LevelInputBlocked = false;
         game::LevelStarted = false;
         game::TimerPanel.timer_hold = false;
         game::CursorWanted.clear();

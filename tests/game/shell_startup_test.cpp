@@ -149,7 +149,7 @@ TEST_F(ShellStartupTest, FocusChangesHoldTheLevelTimerOnlyWithNothingOverTheLeve
     for (const Case& c : cases) {
         ResetScreens();
         for (int s : c.screens) ScreenOn(s);
-        LevelPaused = c.paused;
+        LevelInputBlocked = c.paused;
         TimerPanel.timer_hold = false;
         EXPECT_TRUE(PauseOnFocusLost());
         EXPECT_TRUE(AppInactive);
