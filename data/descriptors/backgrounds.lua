@@ -64,7 +64,8 @@ local function still(extra)
     for k, v in pairs(extra or {}) do fx[k] = v end
     return fx
 end
-FX.nofx = still()
+-- Finished from the start: a group without a parent keeps its start point.
+FX.nofx = { stopflags = 1; restarts = 0; lifetime = 0; pos = { 0, 0, 0, 0 } }
 FX.noalpha = still({ color_a = track(0, { 0, 0, 0 }) })
 FX.bg_sway = still({ angle = track(4, { 0, -2, -2, 2000, 2, 2, 4000, -2, -2 }) })
 FX.bg_sway_wide = still({ angle = track(3, { 0, -6, -6, 1500, 6, 6, 3000, -6, -6 }) })
