@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "tools/make_assets/image_writer.h"
@@ -162,7 +163,7 @@ void DrawSky(const Cell& c, const Palette& p) {
 
 // Ground under a ridge line, darker downwards, transparent above.
 void DrawRidge(const Cell& c, uint32_t colour, float base, float amplitude, float wavelength, uint32_t seed,
-               bool peaks) {
+               bool peaks, bool snow = false) {
     const Rgb col = Hex(colour);
     for (int x = 0; x < c.w; ++x) {
         float r = Ridge(x / wavelength, 1 << 20, seed);
@@ -172,7 +173,7 @@ void DrawRidge(const Cell& c, uint32_t colour, float base, float amplitude, floa
             const float a = std::clamp(y - top + 0.5f, 0.0f, 1.0f);
             const float shade = 1.1f - 0.45f * (y - top) / c.h;
             Rgb px = Scale(col, shade);
-            if (peaks && y - top < 6 && top < c.h * 0.45f) px = Mix(px, Rgb{1, 1, 1}, 0.75f);  // snow
+            if (snow && y - top < 6 && top < c.h * 0.45f) px = Mix(px, Rgb{1, 1, 1}, 0.75f);
             c.Put(x, y, a, px);
         }
     }
@@ -354,7 +355,8 @@ Image DrawSheet(const Palette& p) {
     DrawWaterBand(cell(0, 68, 1024, 64), p);
     DrawSky(cell(72, 136, 128, 96), p);
     DrawRidge(cell(204, 136, 256, 96), p.hill, 70, 40, 48, p.seed + 1, false);
-    DrawRidge(cell(464, 136, 256, 96), p.mountain, 92, 80, 40, p.seed + 2, true);
+    const bool under_water = std::string(p.kind) == "poseidon" || std::string(p.kind) == "octopus";
+    DrawRidge(cell(464, 136, 256, 96), p.mountain, 92, 80, 40, p.seed + 2, true, !under_water);
     DrawRidge(cell(724, 136, 256, 96), p.front, 80, 30, 14, p.seed + 3, false);
     DrawColumn(cell(4, 136, 64, 96), p);
     DrawVerticalMist(cell(396, 368, 64, 96), p);
