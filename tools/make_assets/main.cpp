@@ -6,6 +6,8 @@
 
 #include "tools/make_assets/cursors.h"
 #include "tools/make_assets/fonts.h"
+#include "tools/make_assets/front_art.h"
+#include "tools/make_assets/front_sounds.h"
 #include "tools/make_assets/particle_textures.h"
 #include "tools/make_assets/sounds.h"
 #include "tools/make_assets/textures.h"
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
     ok = assets::WriteSounds(out) && ok;
     ok = assets::WriteCursors(out) && ok;
     ok = assets::WriteParticleTextures(out) && ok;
+    ok = assets::WriteFrontArt(out) && ok;
+    ok = assets::WriteFrontSounds(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }
