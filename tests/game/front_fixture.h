@@ -3,7 +3,7 @@
 // shapes, texts, and every screen's shared state reset around each test.
 #pragma once
 
-#include <initializer_list>
+#include <vector>
 #include <string>
 
 #include "engine/tern_lua.h"
@@ -81,8 +81,8 @@ end
 TEXTURES.bar = { file = "no_such_file.png" }
 IMAGES.bar = { tex = "bar", hot_spot = { 0, 0 }, x = 0, y = 0, w = 300, h = 20 }
 NODES.a13_loading = { type = 1, image = "bar", node_data = plain().node_data }
--- Logo resources 1 and 2 exist (their pictures are missing, so they count
--- as loaded only when the load succeeds); see the tests.
+-- Logo pictures: those whose files a test writes count as logos.
+for n = 1, 6 do TEXTURES["logo_" .. n] = { file = logo_dir .. "logo_" .. n .. ".png", group = "990" .. n } end
 
 local function button(name, x, y)
     return { type = 1, name = name, width = 100, height = 40,
@@ -128,7 +128,8 @@ class FrontTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        WriteFile(scratch + "/tern_engine.lua", std::string(ShellEngineScript()) + FrontEngineScript());
+        WriteFile(scratch + "/tern_engine.lua", std::string(ShellEngineScript()) + "logo_dir = \"" + scratch + "/\"\n" +
+                                                      FrontEngineScript());
         StartEngineOnFake();
         ASSERT_EQ(game::IntersectScript.DoString(FrontShapes()), 0);
         ResetFront();
@@ -160,7 +161,7 @@ protected:
     }
 
     // A 1 x 1 picture for each logo number given.
-    void WriteLogos(std::initializer_list<int> numbers) {
+    void WriteLogos(const std::vector<int>& numbers) {
         static const char kPng[] =
             "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00"
             "\x00\x01\x08\x06\x00\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x78\xda\x63"
