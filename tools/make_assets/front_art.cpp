@@ -212,16 +212,18 @@ Image TownByDay() {
     // Houses: marble walls and red roofs, far ones smaller.
     for (int row = 0; row < 3; ++row) {
         const float scale = 0.6f + row * 0.35f, base = 400 + row * 130;
+        const uint32_t roofs[] = {0xFFC0503A, 0xFFB8462E, 0xFFCC6A40};
         for (int i = 0; i < 9 - row * 2; ++i) {
-            const float x = 20 + i * (120 * scale + 14) + (row % 2) * 40;
+            const float x = 20 + i * (120 * scale + 14) + (row % 2) * 40 + static_cast<float>(rnd() % 21) - 10;
             if (x > 1000) break;
-            const float w = 90 * scale, h = 60 * scale;
+            const float w = 90 * scale * (0.85f + (rnd() % 30) / 100.0f), h = 60 * scale * (0.9f + (rnd() % 25) / 100.0f);
+            const uint32_t roof = roofs[rnd() % 3];
             SoftShadow(img, x + 4, base - h + 4, x + w + 4, base + 4, 2, 6, 70);
             FillRoundRect(img, x, base - h, x + w, base, 2, 0xFFF8F2E4, 0xFFD8CCB0);
             FillPolygon(img, {x - 6 * scale, base - h, x + w / 2, base - h - 32 * scale, x + w + 6 * scale, base - h},
-                        0xFFC0503A);
+                        roof);
             Line(img, x - 6 * scale, base - h, x + w / 2, base - h - 32 * scale, 2, 0xFF8A3020);
-            for (int k = 0; k < 3; ++k) {
+            for (int k = 0; k < 3 && (12 + k * 26 + 12) * scale < w; ++k) {
                 FillRoundRect(img, x + (12 + k * 26) * scale, base - h + 16 * scale, x + (24 + k * 26) * scale,
                               base - h + 36 * scale, 2, 0xFF4A6A8A, 0xFF2A3E5A);
             }
