@@ -1,5 +1,6 @@
-// The names of the city map's buildings, in the order of its build list.
-// They stay empty until the city map has been loaded.
+// The city map's buildings by name, in the order of its build list. The
+// names stay empty until the city map has been loaded; for now the look-ups
+// answer from the player's progress alone.
 #pragma once
 
 #include <string>
@@ -9,5 +10,12 @@ namespace game {
 const int kMapBuildingCount = 36;
 
 extern std::string MapBuildingNames[kMapBuildingCount];
+
+// The building's index, 0 to 35; 0 when none has that name.
+int FindBuildingIndex(const std::string& name);
+// A building of that name exists and is restored.
+bool IsBuildingBuilt(const std::string& name);
+// The gold needed for restore variant k + 1 (k 0..2); 0 without a building.
+int GetBuildingNeedGold(const std::string& name, int k);
 
 }  // namespace game

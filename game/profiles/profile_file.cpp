@@ -352,8 +352,7 @@ bool LoadProfile() {
     GameOptions.sound_volume = options.sound_volume;
     GameOptions.music_volume = options.music_volume;
     GameOptions.is_cursor_system = options.is_cursor_system;
-    TrophyBook.pending_count = trophies.count;
-    std::copy(trophies.kinds, trophies.kinds + trophies.count, TrophyBook.pending);
+    TrophyBook.RestorePending(trophies.kinds, trophies.count);
     return true;
 }
 

@@ -1,20 +1,35 @@
-// Screen 13: the start-up logos and loading screen. For now it opens with
-// its first transition and answers a load request by clearing it.
+// Screen 13: the first screen of every run. Up to five logos, each brought
+// up by the module's own "a13_logo" effect; then a loading screen whose bar
+// fills while the city map loads one step per frame; then a prompt, after
+// which the screen leaves for the intro comic (a new, temporary player) or
+// for the main menu over the city.
 #pragma once
 
 namespace game {
 
-// The logos are still to be shown; a transition ends the phase.
+// The logos are shown. Transition 2 ends the phase at its switch.
 extern bool A13LogoPhase;
-// The next update starts loading the game's resources.
-extern bool A13LoadRequested;
+// The map loads. Transition 1 sets it when it starts, transition 2 at its
+// switch.
+extern bool A13LoadingPhase;
 
-// Switches the screen on and starts transition 0 during the logo phase,
-// else transition 1.
 void A13_Open();
-void A13_Close();
+void A13_Build();
 void A13_Input();
 void A13_Update();
 void A13_Render();
+// Leaves by transition 4 (temporary player) or 3.
+void A13_Finish();
+void A13_Close();
+void A13_ReleaseResources();
+
+// For tests.
+int A13LogoCount();
+int A13LogoIndex();
+bool A13LogosFinished();
+bool A13PressPhase();
+// The filling's drawn width in texels and the end cap's x, as last drawn.
+int A13BarFill();
+float A13CapX();
 
 }  // namespace game

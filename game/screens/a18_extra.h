@@ -1,5 +1,5 @@
-// Screen 18: hero mode. For now it only switches its screen on and off and
-// answers the per-frame calls.
+// Screen 18: hero mode. For now it switches its screen on and off and leaves
+// for the main menu at once.
 #pragma once
 
 namespace game {

@@ -1,5 +1,6 @@
-// Screen 23: the comic player. For now it only switches its screen on and
-// off and answers the per-frame calls.
+// Screen 23: the comic player. For now a comic ends as soon as no
+// transition runs: the intro leads to the map (transition 21), the final
+// comic to the main menu (transition 46).
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
-// Screen 25: the trophy room. For now it switches its screen on and off,
-// keeps where it was opened from and picks the music to go back to.
+// Screen 25: the trophy room. For now it awards the queued trophies at once,
+// leaves by the way it came and picks the music to go back to.
 #pragma once
 
 namespace game {

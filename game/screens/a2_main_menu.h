@@ -1,14 +1,36 @@
-// Screen 2: the main menu. For now it only switches its screen on and off,
-// plays the menu music and answers the per-frame calls.
+// Screen 2: the main menu over the city. Five groups slide in and out (the
+// main buttons, the player panel, the exit button, the view button and the
+// logo); cascade sparks, a blinking play button and a one-time castle tip
+// animate it. A hidden click pattern opens the hidden credits, and idle time
+// opens the view panel.
 #pragma once
 
 namespace game {
 
-// `from`: 13 when opened from the start-up screen, -1 otherwise.
-void A2_Open(int from);
+// A window covers the menu, which then takes no input.
+extern bool MainMenuCovered;
+
+// `origin`: 13 when opened from the start-up screen, -1 otherwise.
+void A2_Open(int origin);
 void A2_Close();
+void A2_Build();
 void A2_Input();
 void A2_Update();
 void A2_Render();
+void A2_ReleaseResources();
+void A2_Show();
+void A2_Hide();
+// 0 slides the menu out and starts transition 8 (to the map); 1 starts
+// transition 9 (a new lap); other values do nothing.
+void A2_StartPlay(int mode);
+void A2_UpdatePlayerText();
+
+// For tests.
+int A2HiddenPatternCount();
+bool A2CastleTipShown();
+int A2CastleTipState();
+int A2IdleMs();
+// The number of fresh play highlights the blink has made.
+int A2BlinkCount();
 
 }  // namespace game

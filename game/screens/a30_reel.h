@@ -1,9 +1,19 @@
-// Screen 30: the scripted map action lists. For now it only switches its screen on and
-// off and answers the per-frame calls.
+// Screen 30: the reel runner, the scripted action lists that stage
+// tutorials on the map. For now no reel runs: starting one does nothing.
 #pragma once
+
+#include <string>
 
 namespace game {
 
+// A save point named a reel that starts when the map screen opens.
+extern bool PendingReelSet;
+extern std::string PendingReelName;
+
+// For now only remembers the reel asked for.
+void A30_Start(const std::string& reel);
+extern std::string A30LastRequestedReel;
+void A30_Close();
 void A30_Input();
 void A30_Update();
 void A30_Render();

@@ -4,6 +4,7 @@
 
 namespace game {
 
+void A31_Open(int target, int close_on_move) {}
 void A31_Close() { ScreenOff(31); }
 void A31_Input() {}
 void A31_Update() {}

@@ -1,11 +1,23 @@
-// Screen 35: the level start window. For now it only switches its screen on and
-// off and answers the per-frame calls.
+// Screen 35: the scroll that opens when a board level begins. It names the
+// level by chapter and number and, for a "normal" level, lists its tasks
+// with their icons. After its appear animation and half a second a
+// continue prompt fades in; a click or Escape then rolls it up, and when it
+// has gone the level begins with its start banner.
 #pragma once
 
 namespace game {
 
+// A "puzzle" level has no scroll: the level begins at once.
+void A35_Open();
 void A35_Input();
 void A35_Update();
 void A35_Render();
+void A35_CloseAnimation();
+
+// For tests.
+bool A35Appearing();
+bool A35Closing();
+bool A35PromptShown();
+int A35TaskCount();
 
 }  // namespace game

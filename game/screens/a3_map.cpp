@@ -1,39 +1,516 @@
 #include "game/screens/a3_map.h"
 
+#include <cstdlib>
+#include <vector>
+
+#include "engine/tern_color.h"
+#include "engine/tern_core.h"
+#include "engine/tern_fx.h"
+#include "engine/tern_gui_factory.h"
+#include "engine/tern_input.h"
+#include "engine/tern_lua.h"
+#include "engine/tern_node_factory.h"
+#include "engine/tern_resource_manager.h"
 #include "engine/tern_scene_registry.h"
 #include "engine/tern_sound.h"
+#include "engine/tern_text_node.h"
+#include "game/city/city_map.h"
+#include "game/city/map_buildings.h"
+#include "game/city/save_points.h"
+#include "game/level/level_flow.h"
+#include "game/profiles/player_profile.h"
+#include "game/screens/a30_reel.h"
+#include "game/screens/a31_view.h"
+#include "game/screens/a43_map_help.h"
+#include "game/screens/dialog_frame.h"
+#include "game/screens/trophy_book.h"
+#include "game/shell/countdown.h"
+#include "game/shell/cover_node.h"
 #include "game/shell/game_scripts.h"
+#include "game/shell/hit_shapes.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
 
 namespace game {
 
-void A3_Open() {
-    ScreenOn(3);
-    tern_engine::PlayMusic("music_map", -1000, -1000);
+using namespace tern_engine;
+
+bool MapScreenCovered = false;
+bool MapReelRunning = false;
+std::string MapAllowedButton;
+int MapShopState = 0;
+bool MapBuyHidden = false;
+bool MapBuildAppearing = false;
+bool MapInteractionSuspended = false;
+
+namespace {
+
+const int kBuySlots = 4;
+
+struct Group {
+    const char* name;
+    NodePtr node;
+    hgeVector show, hide;
+};
+
+// In the order of the table of the screen's groups.
+enum { kMenu, kView, kPlay, kGold, kBack, kBuy, kGroupCount };
+Group g_groups[kGroupCount] = {{"menu", {}, {}, {}}, {"view", {}, {}, {}}, {"play", {}, {}, {}},
+                               {"gold", {}, {}, {}}, {"back", {}, {}, {}}, {"buy", {}, {}, {}}};
+
+ButtonPtr g_menu, g_help, g_view, g_play, g_back;
+std::shared_ptr<TextNode> g_gold_text;
+
+NodePtr g_reminder_play_template, g_reminder_slot_template, g_reminder_play;
+bool g_reminder_shown = false;
+int g_reminder_place = 0;  // 0 the play button, 1 a buy slot
+bool g_reminder_suppressed = false;
+
+ColorRGBA g_play_active, g_play_noactive;
+bool g_play_disabled = false;
+bool g_play_hovered_disabled = false;
+bool g_play_enabled_frame = false;
+
+// The buildings offered in the buy slots; none until the shop is built.
+std::string g_slot_buildings[kBuySlots];
+
+Countdown g_minigame;
+Countdown g_shop_hide;
+bool g_shop_hide_pending = false;
+Countdown g_trophy_wait;
+bool g_trophy_waiting = false;
+Countdown g_gold_delay;
+bool g_shop_closing = false;
+
+int g_run_minigame_time = 0;
+int g_idle_limit = 0;
+int g_idle_ms = 0;
+hgeVector g_last_mouse;
+float g_fly_nominal_len = 0;
+
+CoverNodeSet g_hints;
+
+Lua::StackValue MapTable() { return GameScript.GetGlobal("a3_map"); }
+
+hgeVector ReadPos(const std::string& key) {
+    hgeVector v;
+    ReadVector(v, MapTable().GetField(key));
+    return v;
 }
 
-void A3_Close() {
-    ScreenOff(3);
-    if (GetTransitionCode() != 14) tern_engine::SceneRegistry::Instance().Clear();
+NodePtr Create(const std::string& name) { return NodeFactory::Instance().CreateNode(name); }
+
+void Adopt(const NodePtr& parent, const NodePtr& child) {
+    if (parent && child) parent->AddChild(child, false);
 }
 
-void A3_ShowButtons() {}
-void A3_StartMiniGameCountdown(bool immediate) {}
+void Draw(const NodePtr& node) {
+    if (node) UpdateAndRenderNode(node);
+}
 
-void A3_Input() {
-    // Winning a level or a chapter at once is for testers only: a stray
-    // chord must not let a player skip the game.
-    if (!DebugSwitches.is_cheats) return;
-    if (ChordReleased(KeyS, KeyRight)) {
-        StartTransition(48);
-    } else if (ChordReleased(KeyA, KeyRight)) {
-        StartTransition(49);
+Group* FindGroup(const std::string& name) {
+    for (Group& g : g_groups) {
+        if (name == g.name) return &g;
+    }
+    return nullptr;
+}
+
+void BuildGroup(Group& g, const std::vector<NodePtr>& children) {
+    const std::string name = g.name;
+    g.node = Create("a3_" + name + "_main");
+    for (const NodePtr& child : children) Adopt(g.node, child);
+    g.hide = ReadPos(name + "_hide_pos");
+    g.node->SetPosition(g.hide.x, g.hide.y, false);
+    g.show = ReadPos(name + "_show_pos");
+}
+
+void SlideGroup(Group& g, bool show) {
+    if (!g.node) return;
+    const hgeVector from = g.node->GetPosition();
+    const hgeVector to = show ? g.show : g.hide;
+    StartWindowFx(g.node, std::string(show ? "a3_show_" : "a3_hide_") + g.name);
+    if (g.node->GetFX()) g.node->GetFX()->Restart(from.x, from.y, to.x, to.y);
+}
+
+void PlaceNow(Group& g, bool show) {
+    if (!g.node) return;
+    const hgeVector to = show ? g.show : g.hide;
+    g.node->StartFX("nofx");
+    g.node->SetPosition(to.x, to.y, true);
+}
+
+// The groups of the current shop state.
+std::vector<Group*> StateGroups(bool with_buy_last) {
+    if (MapShopState == 1) return {&g_groups[kBack], &g_groups[kGold]};
+    if (with_buy_last) return {&g_groups[kMenu], &g_groups[kView], &g_groups[kPlay], &g_groups[kGold], &g_groups[kBuy]};
+    return {&g_groups[kMenu], &g_groups[kView], &g_groups[kPlay], &g_groups[kBuy], &g_groups[kGold]};
+}
+
+bool Allowed(const char* element) { return MapAllowedButton.empty() || MapAllowedButton == element; }
+
+bool InShape(const char* name) { return IsMouseInShape("a3_map", name, kNoPlacement, kNoPlacement); }
+
+void HandleMouse(const ButtonPtr& button) {
+    if (button) button->HandleMouse();
+}
+
+void SetPlayColor(const ColorRGBA& c) {
+    if (g_play) g_play->SetColor(c.r, c.g, c.b, c.a);
+}
+
+void PlayButtonInput() {
+    const bool over = InShape("button_play");
+    if (g_reminder_place == 0 && over) g_reminder_suppressed = true;
+    if (g_play_disabled) {
+        if (!over) {
+            g_play_hovered_disabled = false;
+            return;
+        }
+        if (g_play_hovered_disabled) return;
+        g_play_hovered_disabled = true;
+        for (int slot = 0; slot < kBuySlots; ++slot) {
+            if (!IsBuildingBuilt(g_slot_buildings[slot])) {
+                A30_Start("button_play_forb_" + std::to_string(slot + 1));
+                break;
+            }
+        }
+        return;
+    }
+    g_play_enabled_frame = true;
+    HandleMouse(g_play);
+}
+
+void WatchIdle() {
+    g_idle_ms += GetFrameDeltaMs();
+    const hgeVector mouse = GetMousePos();
+    if (std::abs(static_cast<int>(mouse.x - g_last_mouse.x)) > 1 ||
+        std::abs(static_cast<int>(mouse.y - g_last_mouse.y)) > 1) {
+        g_idle_ms = 0;
+    }
+    if (g_idle_ms > g_idle_limit) {
+        g_idle_ms = 0;
+        A31_Open(1, 1);
+    }
+    g_last_mouse = mouse;
+}
+
+void UpdatePendingTrophy() {
+    const bool may = !MapReelRunning && !IsTransitionRunning() && !MapScreenCovered && !g_shop_closing &&
+                     !MapBuildAppearing && TrophyBook.HasPending();
+    if (!may) return;
+    if (!g_trophy_waiting) {
+        g_trophy_waiting = true;
+        g_trophy_wait.Start(1000);
+    } else if (g_trophy_wait.Update()) {
+        g_trophy_waiting = false;
+        StartTransition(13);
     }
 }
 
-void A3_Update() {}
-void A3_Render() {}
+}  // namespace
+
+void A3_Open() {
+    ScreenOn(3);
+    CurrentProfile.is_play = true;
+    MapScreenCovered = false;
+    MapShopState = 0;
+    MapAllowedButton.clear();
+    CastleFlag = false;
+    MapInteractionSuspended = false;
+    MapReelRunning = false;
+    MapDanger = false;
+    g_run_minigame_time = MapTable().GetField("run_minigame_time").ToInt();
+    g_trophy_waiting = false;
+    g_shop_hide_pending = false;
+    MapBuyHidden = false;
+    g_shop_closing = false;
+    g_minigame.Reset();
+    CurrentProfile.stat_build_contract = 0;
+    A3_PlayMusic(IsAnyCrashActive());
+    A3_Build();
+    A3_ShowButtons();
+    CityMap.EnableInteraction();
+    if (PendingReelSet) {
+        A30_Start(PendingReelName);
+    } else if (!CurrentProfile.run_minigame.empty()) {
+        g_minigame.Start(g_run_minigame_time);
+    }
+    if (CurrentProfile.chapter > 0 && CurrentProfile.level_type == "level_basic" && CurrentProfile.level_num == 0) {
+        OliveSetReady();
+    }
+}
+
+void A3_Close() {
+    A3_ReleaseResources();
+    if (GetTransitionCode() != 14) SceneRegistry::Instance().Clear();
+    ScreenOff(3);
+}
+
+void A3_ReleaseResources() {
+    for (const char* group : {"3", "501", "502", "503", "504", "505", "506", "507", "508", "509"}) {
+        UnloadResourceGroup(group);
+    }
+}
+
+void A3_Build() {
+    // The shop's slots come with the building shop; for now it has none.
+    for (std::string& b : g_slot_buildings) b.clear();
+    g_reminder_play_template = Create("a3_reminder_play");
+    g_reminder_slot_template = Create("a3_reminder_slot");
+
+    g_view = CreateButton("a3_view");
+    BindClick(g_view, A3_OnView);
+    BuildGroup(g_groups[kView], {g_view});
+
+    g_menu = CreateButton("a3_menu");
+    g_help = CreateButton("a3_help");
+    BindClick(g_menu, A3_OnMenu);
+    BindClick(g_help, A43_Open);
+    BuildGroup(g_groups[kMenu], {g_menu, g_help});
+
+    g_gold_text = CreateTextNode("nt_a3_gold_num");
+    BuildGroup(g_groups[kGold], {g_gold_text});
+
+    ReadColor(g_play_active, MapTable().GetField("color_button_play_active"));
+    ReadColor(g_play_noactive, MapTable().GetField("color_button_play_noactive"));
+
+    g_play = CreateButton("a3_play");
+    BindClick(g_play, A3_OnPlay);
+    g_reminder_play = g_reminder_play_template->CloneTree(true);
+    g_reminder_play->SetVisible(false);
+    BuildGroup(g_groups[kPlay], {g_play, g_reminder_play});
+    A3_UpdatePlayButton();
+
+    g_back = CreateButton("a3_back");
+    BindClick(g_back, A3_OnBack);
+    BuildGroup(g_groups[kBack], {g_back});
+
+    BuildGroup(g_groups[kBuy], {});
+
+    g_fly_nominal_len = static_cast<float>(MapTable().GetField("fly_nominal_len").ToFloat());
+    g_hints.LoadManager("a3_map_info");
+    A3_RefreshGold();
+    g_last_mouse = GetMousePos();
+    g_idle_limit = MapTable().GetField("idle_time").ToInt();
+    g_idle_ms = 0;
+    A3_PlaceReminder();
+    g_gold_delay.Start(600);
+}
+
+void A3_ShowGroup(const std::string& name) {
+    Group* g = FindGroup(name);
+    if (!g) return;
+    if (g == &g_groups[kBuy]) {
+        const bool may = CurrentProfile.chapter < 7 &&
+                         !(CurrentProfile.level_type == "level_final" && !g_shop_hide_pending) && !MapDanger;
+        if (!may) {
+            MapBuyHidden = true;
+            return;
+        }
+        MapBuyHidden = false;
+    }
+    SlideGroup(*g, true);
+}
+
+void A3_HideGroup(const std::string& name) {
+    Group* g = FindGroup(name);
+    if (g) SlideGroup(*g, false);
+}
+
+void A3_ShowButtons() {
+    for (Group* g : StateGroups(false)) A3_ShowGroup(g->name);
+    PlaySound("menu_show", -1000);
+}
+
+void A3_HideButtons() {
+    for (Group* g : StateGroups(false)) A3_HideGroup(g->name);
+    PlaySound("menu_hide", -1000);
+}
+
+void A3_ShowAllNow() {
+    for (Group* g : StateGroups(true)) PlaceNow(*g, true);
+    if (MapShopState == 0) MapBuyHidden = false;
+    PlaySound("menu_show", -1000);
+}
+
+void A3_HideAllNow() {
+    for (Group* g : StateGroups(true)) PlaceNow(*g, false);
+}
+
+void A3_HideGroupNow(const std::string& name) {
+    Group* g = FindGroup(name);
+    if (g) PlaceNow(*g, false);
+}
+
+void A3_PlayMusic(bool danger) {
+    MapDanger = danger;
+    if (g_minigame.running) return;
+    PlayMusic(danger ? "music_map_danger" : "music_map", -1000, -1000);
+}
+
+void A3_StartMiniGameCountdown(bool immediate) {
+    if (CurrentProfile.run_minigame.empty()) return;
+    g_minigame.Start(immediate ? 10 : g_run_minigame_time);
+}
+
+void A3_HideShopLater() {
+    g_shop_hide_pending = true;
+    g_shop_hide.Start(2000);
+}
+
+bool A3_IsPlayEnabled() { return g_play_enabled_frame; }
+
+void A3_PlaceReminder() {
+    if (g_reminder_play) g_reminder_play->SetVisible(false);
+    // No buy slot yet: the reminder sits on the play button.
+    const NodePtr& holder = g_groups[kPlay].node;
+    if (holder && g_reminder_play) holder->RemoveChild(g_reminder_play, false);
+    g_reminder_play = g_reminder_play_template ? g_reminder_play_template->CloneTree(true) : NodePtr();
+    Adopt(holder, g_reminder_play);
+    g_reminder_place = 0;
+    g_reminder_shown = true;
+}
+
+void A3_UpdateReminder() {
+    const bool wanted = !g_reminder_suppressed && !MapReelRunning && !MapScreenCovered && MapShopState != 1 &&
+                        !MapBuildAppearing && !g_minigame.running;
+    if ((g_shop_closing || !wanted) && g_reminder_shown) {
+        g_reminder_shown = false;
+        StartWindowFx(g_reminder_play, "a3_reminder_hide");
+    } else if (wanted && !g_reminder_shown) {
+        g_reminder_shown = true;
+        StartWindowFx(g_reminder_play, "a3_reminder_show");
+    }
+}
+
+void A3_UpdatePlayButton() {
+    SetPlayColor(g_play_active);
+    g_play_disabled = false;
+    g_play_hovered_disabled = false;
+    if (CurrentProfile.level_type != "level_extra") return;
+    std::vector<std::string> done, not_done;
+    CityMap.ReadBuildsDone(&done, &not_done);
+    int sum = 0;
+    for (const std::string& name : not_done) sum += GetBuildingNeedGold(name, 2);
+    if (CurrentProfile.gold >= sum) {
+        SetPlayColor(g_play_noactive);
+        g_play_disabled = true;
+    }
+}
+
+// The shop counts the gold towards the player's total; until it comes the
+// counter shows the total at once.
+void A3_RefreshGold() {
+    CurrentProfile.gold_draw = CurrentProfile.gold;
+    if (g_gold_text) g_gold_text->SetText(std::to_string(CurrentProfile.gold_draw));
+}
+
+void A3_Input() {
+    g_play_enabled_frame = false;
+    if (IsTransitionRunning() || MapScreenCovered || g_minigame.running || g_trophy_waiting || g_shop_closing ||
+        MapBuildAppearing) {
+        return;
+    }
+    g_reminder_suppressed = false;
+    // Winning a level or a chapter at once is for testers only.
+    if (DebugSwitches.is_cheats) {
+        if (KeyShift.IsDown() && KeyA.IsDown() && KeyRight.WasReleased()) {
+            StartTransition(48);
+            return;
+        }
+        if (KeyShift.IsDown() && KeyS.IsDown() && KeyRight.WasReleased()) {
+            StartTransition(49);
+            return;
+        }
+    }
+    if (!MapReelRunning && MapShopState == 0) {
+        const bool inside = InShape(MapBuyHidden ? "all_interface_info_nobuy" : "all_interface_info");
+        if (inside && !MapInteractionSuspended) {
+            CityMap.DisableInteraction();
+            MapInteractionSuspended = true;
+        } else if (!inside && MapInteractionSuspended) {
+            CityMap.EnableInteraction();
+            MapInteractionSuspended = false;
+        }
+    }
+    if (MapShopState == 0) {
+        if (Allowed("menu")) {
+            if (KeyEscape.WasReleased()) {
+                A3_HideButtons();
+                StartTransition(14);
+                return;
+            }
+            HandleMouse(g_menu);
+        }
+        if (Allowed("view")) HandleMouse(g_view);
+        if (Allowed("help")) HandleMouse(g_help);
+        if (Allowed("play")) PlayButtonInput();
+        if (MapAllowedButton.empty()) g_hints.Update();
+    }
+    if (!MapReelRunning && MapShopState == 0) WatchIdle();
+}
+
+void A3_Update() {
+    if (g_minigame.running) {
+        if (g_minigame.Update()) StartTransition(15);
+        return;
+    }
+    UpdatePendingTrophy();
+    const bool crash = IsAnyCrashActive();
+    if (crash && !MapDanger) {
+        A3_PlayMusic(true);
+    } else if (!crash && MapDanger) {
+        A3_PlayMusic(false);
+    }
+    if (g_shop_hide_pending && g_shop_hide.Update()) {
+        MapBuyHidden = true;
+        A3_HideGroup("buy");
+    }
+    if (g_shop_closing) return;
+    if (g_gold_delay.Update()) A3_RefreshGold();
+}
+
+void A3_Render() {
+    A3_UpdateReminder();
+    for (int g : {kPlay, kGold, kMenu, kView, kBuy, kBack}) Draw(g_groups[g].node);
+    g_hints.Render();
+}
+
+void A3_OnPlay(Gui::Button*) {
+    CurrentProfile.stat_build_contract = 0;
+    if (IsScreenActive(30)) A30_Close();
+    StartTransition(18);
+    g_hints.HideAll();
+    if (CityMap.pending_save_point) {
+        CityMap.pending_save_point = false;
+        ApplySavePoint(CityMap.pending_save_point_name);
+    }
+}
+
+void A3_OnMenu(Gui::Button*) {
+    A3_HideButtons();
+    StartTransition(14);
+}
+
+void A3_OnView(Gui::Button*) { A31_Open(1, 0); }
+
+// The shop's back button; the shop comes with its own work.
+void A3_OnBack(Gui::Button*) {}
+
+bool A3PlayDisabled() { return g_play_disabled; }
+bool A3ReminderShown() { return g_reminder_shown; }
+bool A3MiniGameCountdownRunning() { return g_minigame.running; }
+bool A3TrophyWaiting() { return g_trophy_waiting; }
+
+float A3GroupX(const std::string& name) {
+    const Group* g = FindGroup(name);
+    return g && g->node ? g->node->GetPosition().x : 0;
+}
+
+float A3GroupY(const std::string& name) {
+    const Group* g = FindGroup(name);
+    return g && g->node ? g->node->GetPosition().y : 0;
+}
 
 }  // namespace game

@@ -1,19 +1,77 @@
-// Screen 3: the map screen, the interface over the city scene. For now it
-// switches its screen on and off, plays the map music and answers the debug
-// chords that skip a level or a chapter.
+// Screen 3: the map screen, the interface over the city scene between
+// levels. Six groups slide along the screen's edges (menu with help, view,
+// play, gold, the shop's buy slots, and the back button of the open shop);
+// a reminder marks the play button or an affordable buy slot; the music
+// follows the city's disaster state; a pending mini-game starts after a
+// countdown. Reels (scripted tutorials) switch the groups at once and let
+// only one element take input.
 #pragma once
+
+#include <string>
+
+#include "game/screens/map_danger.h"
+
+namespace tern_engine {
+namespace Gui {
+class Button;
+}
+}  // namespace tern_engine
 
 namespace game {
 
+// A window is open over the map, which then takes no input.
+extern bool MapScreenCovered;
+// A reel runs; only MapAllowedButton (empty: every element) takes input.
+extern bool MapReelRunning;
+extern std::string MapAllowedButton;
+// 0 the normal groups, 1 the building shop is open.
+extern int MapShopState;
+// The buy group was kept hidden by its rules or by the shop timer.
+extern bool MapBuyHidden;
+// A bought building plays its appear animation.
+extern bool MapBuildAppearing;
+// The map switched the city's interaction off and owes switching it on.
+extern bool MapInteractionSuspended;
+
 void A3_Open();
-// Also forgets the scene registry's nodes, except on the way back to the
-// main menu (transition 14), whose animation still shows the map.
 void A3_Close();
-void A3_ShowButtons();
-// `immediate`: start the mini-game without the countdown.
-void A3_StartMiniGameCountdown(bool immediate);
+void A3_Build();
 void A3_Input();
 void A3_Update();
 void A3_Render();
+void A3_ReleaseResources();
+
+void A3_ShowButtons();
+void A3_HideButtons();
+// Names other than "menu", "view", "play", "gold", "back", "buy" do nothing.
+void A3_ShowGroup(const std::string& name);
+void A3_HideGroup(const std::string& name);
+void A3_ShowAllNow();
+void A3_HideAllNow();
+void A3_HideGroupNow(const std::string& name);
+
+void A3_PlayMusic(bool danger);
+// `immediate`: after 10 ms instead of the table's run_minigame_time.
+void A3_StartMiniGameCountdown(bool immediate);
+void A3_HideShopLater();
+bool A3_IsPlayEnabled();
+void A3_PlaceReminder();
+void A3_UpdateReminder();
+void A3_UpdatePlayButton();
+void A3_RefreshGold();
+
+void A3_OnPlay(tern_engine::Gui::Button*);
+void A3_OnMenu(tern_engine::Gui::Button*);
+void A3_OnView(tern_engine::Gui::Button*);
+void A3_OnBack(tern_engine::Gui::Button*);
+
+// For tests.
+bool A3PlayDisabled();
+bool A3ReminderShown();
+bool A3MiniGameCountdownRunning();
+bool A3TrophyWaiting();
+// The group's main node's position; (0, 0) for an unknown name.
+float A3GroupX(const std::string& name);
+float A3GroupY(const std::string& name);
 
 }  // namespace game

@@ -1,9 +1,16 @@
-// Screen 43: the map help. For now it only switches its screen on and
-// off and answers the per-frame calls.
+// Screen 43: the map help. For now opening it does nothing.
 #pragma once
+
+namespace tern_engine {
+namespace Gui {
+class Button;
+}
+}  // namespace tern_engine
 
 namespace game {
 
+// The map's help button.
+void A43_Open(tern_engine::Gui::Button*);
 void A43_Input();
 void A43_Update();
 void A43_Render();

@@ -2,6 +2,7 @@
 
 namespace game {
 
+void A47_Open() {}
 void A47_Input() {}
 void A47_Update() {}
 void A47_Render() {}

@@ -1,9 +1,9 @@
-// Screen 47: the hidden credits. For now it only switches its screen on and
-// off and answers the per-frame calls.
+// Screen 47: the hidden credits. For now opening them does nothing.
 #pragma once
 
 namespace game {
 
+void A47_Open();
 void A47_Input();
 void A47_Update();
 void A47_Render();

@@ -14,7 +14,7 @@
 #include "game/profiles/profile_list.h"
 #include "game/screens/a13_intro.h"
 #include "game/screens/tip_queue.h"
-#include "game/screens/trophy_book_load.h"
+#include "game/screens/trophy_book.h"
 #include "game/shell/border_nodes.h"
 #include "game/shell/cursor_name.h"
 #include "game/shell/game_scripts.h"
@@ -116,7 +116,7 @@ bool StartGame() {
     RunScripts();
     SetSoundTuning(1500, 1500, true);
     ReadSettings();
-    LoadTrophyBook();
+    TrophyBook.Load();
     LoadPlayers();
     SetCursor();
     BindKeys();

@@ -89,7 +89,7 @@ void PerformTransitionSwitch(int code) {
     switch (code) {
         case 2:
             A13LogoPhase = false;
-            A13LoadRequested = true;
+            A13LoadingPhase = true;
             break;
         case 3:
             A13_Close();
@@ -237,13 +237,13 @@ void PerformTransitionSwitch(int code) {
             OpenTrophyRoom(3);
             break;
         case 32:
-            A36_Close();
+            if (IsScreenActive(36)) A36_Close();
             A1_Close();
             CityMap.Open();
             A2_Open(-1);
             break;
         case 33:
-            A36_Close();
+            if (IsScreenActive(36)) A36_Close();
             A1_Close();
             A18_Open(1);
             break;

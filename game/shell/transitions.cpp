@@ -91,7 +91,7 @@ void StartTransition(int code) {
         // No start phase: the screen is only uncovered.
         g_starting = false;
         g_ending = true;
-        if (code == 1) A13LoadRequested = true;
+        if (code == 1) A13LoadingPhase = true;
         MakeOverlay(StartOverlayName(code));
         return;
     }

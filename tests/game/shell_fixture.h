@@ -19,6 +19,7 @@
 #include "game/screens/a13_intro.h"
 #include "game/screens/trophy_book.h"
 #include "game/shell/app_callbacks.h"
+#include "game/shell/cover_node.h"
 #include "game/shell/cursor_name.h"
 #include "game/shell/frame_dispatch.h"
 #include "game/shell/game_scripts.h"
@@ -72,6 +73,26 @@ debug = { is_gamelog = false, is_bonus_level_collapse = false, is_collapse_coins
 m_common = { init_gold = 500, init_skips = 3 }
 a26_castle = { max_upgrades = 5 }
 a25_treasures = {}
+for _, k in ipairs({ "monolith", "gem", "tile", "phoenix", "coin", "chip", "hero", "chest", "nozeus", "puzzle",
+                     "mtreasure", "build_contract", "bonuschest", "herorank", "minigame", "build", "heroopen",
+                     "castle" }) do
+    a25_treasures["trophy_" .. k] = { 10, 50, 100 }
+end
+a13_intro = { loading_end_pos = { 100, 600 }, time_go = 3000 }
+a2_mainmenu = {
+    main_show_pos = { 0, 0 }, main_hide_pos = { -300, 0 }, player_show_pos = { 0, 0 }, player_hide_pos = { 0, -200 },
+    exit_show_pos = { 0, 0 }, exit_hide_pos = { 0, 200 }, view_show_pos = { 0, 0 }, view_hide_pos = { 300, 0 },
+    cascade_spark_pause = { 0, 1, 2, 3 }, cascade_spark_time = { 3000, 5000 },
+    play_blink_pause_1 = 1000, play_blink_pause_2 = 4000, idle_time = 60000,
+}
+a3_map = {
+    menu_show_pos = { 0, 0 }, menu_hide_pos = { 0, -100 }, view_show_pos = { 0, 0 }, view_hide_pos = { 0, -100 },
+    play_show_pos = { 0, 0 }, play_hide_pos = { 300, 0 }, gold_show_pos = { 0, 0 }, gold_hide_pos = { 0, 100 },
+    back_show_pos = { 0, 0 }, back_hide_pos = { 0, 100 }, buy_show_pos = { 0, 0 }, buy_hide_pos = { -300, 0 },
+    color_button_play_active = { 255, 255, 255, 255 }, color_button_play_noactive = { 255, 128, 128, 128 },
+    run_minigame_time = 5000, change_gold_time = 30, change_gold_num = { 1, 10, 100 }, fly_nominal_len = 400,
+    idle_time = 60000,
+}
 a8_tips = {}
 for c = 1, 8 do
     _G["chapter_" .. c] = { levels_levels = { num_levels_basic = c, num_levels_reserve = 1, num_levels_extra = 2 } }
@@ -108,8 +129,8 @@ protected:
         game::TimerPanel.timer_hold = false;
         game::CursorWanted.clear();
         game::CursorShown.clear();
-        game::A13LogoPhase = true;
-        game::A13LoadRequested = false;
+        game::A13LogoPhase = false;
+        game::A13LoadingPhase = false;
         game::CurrentProfile = game::PlayerProfile();
         game::LevelStartProfile = game::PlayerProfile();
         game::GameOptions = game::GameOptionsRecord();
@@ -127,6 +148,9 @@ protected:
         tern_engine::SetExitFunc(game::ConfirmExit);
         ASSERT_TRUE(tern_engine::StartEngine(nullptr));
         fake = platform::FakeHge::Instance();
+        // The screens read their tables at every opening.
+        game::GameScript.DoString(ShellGameScript());
+        game::CoverNodeScript.DoString("managers = { a3_map_info = {} } covernodes = {}");
     }
 
     // One frame of `ms` milliseconds; true when the frame asked to end the program.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/tern_lua.h"
+
 #include <filesystem>
 
 #include "engine/tern_config.h"
@@ -121,6 +123,8 @@ TEST_F(ShellStartupTest, CloseRequests) {
         {"during a level the exit question opens", {1}, false, true},
         {"with the exit question open", {1, 22}, true, true},
     };
+    // The exit question builds its window from the descriptors.
+    ASSERT_EQ(tern_engine::Lua::GetEngineState()->DoString(testing_support::ShellEngineScript()), 0);
     for (const Case& c : cases) {
         ResetScreens();
         for (int s : c.screens) ScreenOn(s);

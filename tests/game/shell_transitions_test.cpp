@@ -69,12 +69,12 @@ TEST_F(ShellTransitionTest, OverlaysByCode) {
 TEST_F(ShellTransitionTest, StartUpCodesOnlyUncoverTheScreen) {
     for (int code : {0, 1}) {
         ResetScreens();
-        A13LoadRequested = false;
+        A13LoadingPhase = false;
         StartTransition(code);
         EXPECT_FALSE(IsTransitionStarting()) << code << " has no start phase";
         EXPECT_TRUE(IsTransitionRunning());
         EXPECT_EQ(OverlayId(), "trans_fadeout");
-        EXPECT_EQ(A13LoadRequested, code == 1);
+        EXPECT_EQ(A13LoadingPhase, code == 1);
         RunToEnd();
         EXPECT_TRUE(ActiveScreens().empty()) << code << " switches no screen";
     }
@@ -106,7 +106,8 @@ TEST_F(ShellTransitionTest, SwitchesOpenAndCloseTheirScreens) {
         {"start-up to main menu", {13}, 3, {2, 29}},
         {"main menu to map", {2, 29}, 8, {3, 29}},
         {"map to main menu", {3, 29}, 14, {2, 29}},
-        {"map to trophy room closes an open scenery view", {3, 29, 31}, 13, {25}},
+        // The trophy room awards its queue at once and goes back to the map.
+        {"map to trophy room closes an open scenery view", {3, 29, 31}, 13, {3, 29}},
         {"map to level", {3, 29}, 18, {1}},
         {"level over to map", {1, 7}, 30, {3, 29}},
         {"level restarted", {1, 4, 36}, 34, {1}},
@@ -115,6 +116,8 @@ TEST_F(ShellTransitionTest, SwitchesOpenAndCloseTheirScreens) {
         {"heroes gallery to main menu", {19}, 50, {2, 29}},
         {"hidden-object level to new-hero window", {1}, 37, {6}},
     };
+    // A level has begun, so the level screen shows no stand-in windows.
+    LevelStarted = true;
     for (const Case& c : cases) {
         ResetScreens();
         for (int s : c.before) ScreenOn(s);
@@ -143,7 +146,7 @@ TEST_F(ShellTransitionTest, ScreenFieldsWrittenBySwitches) {
     StartTransition(2);
     RunToEnd();
     EXPECT_FALSE(A13LogoPhase);
-    EXPECT_FALSE(A13LoadRequested) << "set by the switch, taken by the screen's next update";
+    EXPECT_TRUE(A13LoadingPhase) << "the switch starts the loading";
 }
 
 TEST_F(ShellTransitionTest, NewGameStartsFromItsSavePoint) {
@@ -167,7 +170,8 @@ TEST_F(ShellTransitionTest, ChapterFinishedAtOnce) {
         StartTransition(49);
         RunToEnd();
         if (chapter == 7) {
-            EXPECT_EQ(ActiveScreens(), (std::vector<int>{23})) << "the last chapter ends on the final comic";
+            // The final comic ends at once, on the main menu.
+            EXPECT_EQ(ActiveScreens(), (std::vector<int>{2, 29})) << "the last chapter ends through the final comic";
         } else {
             EXPECT_EQ(ActiveScreens(), (std::vector<int>{3, 29})) << "back to the map";
         }
@@ -241,10 +245,10 @@ TEST_F(ShellTransitionTest, LevelSkipChordsNeedCheats) {
         EXPECT_FALSE(IsTransitionRunning()) << "a stray chord skips nothing";
     }
     DebugSwitches.is_cheats = true;
-    press_chord(HGEK_S);
+    press_chord(HGEK_A);
     EXPECT_EQ(GetTransitionCode(), 48);
     RunToEnd();
-    press_chord(HGEK_A);
+    press_chord(HGEK_S);
     EXPECT_EQ(GetTransitionCode(), 49);
 }
 

@@ -1,0 +1,82 @@
+// The frame every dialog and window of the front end follows: open (screen
+// on, nodes by name, menu, appear effect and sound, modal state saved),
+// input that waits for the animations and closes on Escape, a close
+// animation, the update that notices its end, and the render (the shadow
+// only when no other modal window was up).
+//
+// Data gaps must never leave a window up for good: a menu or button that is
+// missing is not bound (the engine has logged it), and an effect whose
+// descriptor is missing counts as finished at once.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/tern_gui_button.h"
+#include "engine/tern_gui_edit.h"
+#include "engine/tern_gui_menu.h"
+#include "engine/tern_node.h"
+
+namespace game {
+
+// 1 while at least one modal window is open. Each dialog saves it when it
+// opens and writes its copy back when it has closed.
+extern unsigned char ModalState;
+
+typedef std::shared_ptr<tern_engine::Gui::Menu> MenuPtr;
+typedef std::shared_ptr<tern_engine::Gui::Button> ButtonPtr;
+typedef std::shared_ptr<tern_engine::Gui::Edit> EditPtr;
+
+// A fresh menu (GUI type 6) at every call; empty, with the engine's Error
+// line, when the descriptor is missing or of another type.
+MenuPtr FindGuiMenu(const std::string& name);
+// The menu's element of that name (the last of several); empty when none.
+ButtonPtr GetMenuButton(const MenuPtr& menu, const std::string& name);
+EditPtr GetMenuEdit(const MenuPtr& menu, const std::string& name);
+
+// Binding that skips an empty handle.
+void BindClick(const ButtonPtr& button, const std::function<void(tern_engine::Gui::Button*)>& handler);
+void BindCover(const ButtonPtr& button, const std::function<void(tern_engine::Gui::Element*)>& on_cover,
+               const std::function<void(tern_engine::Gui::Element*)>& on_uncover);
+
+// Starts the effect on the node. An effect whose descriptor is missing is
+// logged by the engine and stopped, so whoever waits for it goes on.
+void StartWindowFx(const tern_engine::NodePtr& node, const std::string& fx);
+// True when the node has no effect or its effect has finished.
+bool WindowFxDone(const tern_engine::NodePtr& node);
+// Whether the effect descriptor exists.
+bool HasFxDescriptor(const std::string& fx);
+
+// The state one dialog module keeps, with the frame's steps.
+struct DialogFrame {
+    int screen = -1;
+    std::string group;  // resource group; empty for none
+    tern_engine::NodePtr frame, content, shadow;
+    MenuPtr menu;
+    bool opening = false;
+    bool closing = false;
+    unsigned char saved_modal = 0;
+
+    // Screen on, group loaded, the frame with the content as its child and
+    // the shadow. An empty content name makes no content.
+    void Begin(int screen_number, const std::string& resource_group, const std::string& frame_name,
+               const std::string& content_name, const std::string& shadow_name);
+    // The menu, to be bound by the caller and then added by Show.
+    void MakeMenu(const std::string& name);
+    // The menu as the frame's last child, the appear effect, the flags, the
+    // modal state and the appear sound.
+    void Show(const std::string& appear_fx, const std::string& appear_sound);
+    // Escape runs `on_escape` (the no button); else the menu's mouse
+    // handling. Nothing while an animation runs.
+    void Input(const std::function<void()>& on_escape);
+    void CloseAnimation(const std::string& frame_fx, const std::string& shadow_fx, const std::string& sound);
+    // While an animation runs and the frame's effect has finished: ends the
+    // opening, or ends the closing (group unloaded, modal state restored)
+    // and returns true; the caller then runs its own steps and switches the
+    // screen off.
+    bool Update();
+    void Render();
+};
+
+}  // namespace game
