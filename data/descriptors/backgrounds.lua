@@ -66,7 +66,6 @@ local function still(extra)
 end
 -- Finished from the start: a group without a parent keeps its start point.
 FX.nofx = { stopflags = 1; restarts = 0; lifetime = 0; pos = { 0, 0, 0, 0 } }
-FX.noalpha = still({ color_a = track(0, { 0, 0, 0 }) })
 FX.bg_sway = still({ angle = track(4, { 0, -2, -2, 2000, 2, 2, 4000, -2, -2 }) })
 FX.bg_sway_wide = still({ angle = track(3, { 0, -6, -6, 1500, 6, 6, 3000, -6, -6 }) })
 FX.bg_breathe = still({ hscale = track(3, { 0, 1, 1, 1500, 1.04, 1.04, 3000, 1, 1 }) })

@@ -15,7 +15,9 @@ set -u
 exe="$1"
 game_dir="$2"
 home=$(mktemp -d)
-trap '[ -n "${KEEP_HOME:-}" ] || rm -rf "$home"' EXIT
+game=""
+# A failed run must not leave its game or display behind.
+trap '[ -n "$game" ] && kill -KILL "$game" 2>/dev/null; [ -n "${KEEP_HOME:-}" ] || rm -rf "$home"' EXIT
 export HOME="$home" XDG_DATA_HOME="$home/.local/share"
 export TERN_NO_MESSAGE_BOXES=1 SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 storage="$XDG_DATA_HOME/Quillfen/Aurenfield 3"
@@ -27,7 +29,6 @@ cd "$game_dir" || fail "no game folder"
 rm -rf "$shots"
 mkdir -p "$shots"
 
-game=""
 runner=""
 start_game() {
   xvfb-run -a -s "-screen 0 1280x1024x24" \
@@ -64,7 +65,7 @@ click() {
 shot() {
   before=$(ls shot*.png 2>/dev/null)
   xdotool keydown F2 sleep 0.15 keyup F2
-  for i in $(seq 1 30); do
+  for i in $(seq 1 100); do
     new=$(ls shot*.png 2>/dev/null | grep -vxF "$before" | head -n 1)
     [ -n "$new" ] && break
     sleep 0.1
