@@ -10,6 +10,9 @@ public:
 
     bool HasPending() const { return pending_count > 0; }
     void ClearPending() { pending_count = 0; }
+    // The in-level popup (trophy_popup.cpp); for now it has nothing to show.
+    void BuildPopup();
+    void RenderPopup();
 
     int pending[kMaxPending] = {};  // trophy kinds, oldest first
     int pending_count = 0;
