@@ -326,11 +326,16 @@ bool WriteItems(const std::string& dir) {
                               0xFFFFFFFF, false);
         });
     }
-    // 24 feather.
+    // 24 feather: a plume over the chip's upper right.
     Item(img, 24, [](Image& im, int x0, int y0, double cx, double cy) {
+        auto plume = [](double x, double y) {
+            const double u = (x - y) * 0.7071, v = (x + y) * 0.7071;
+            return std::sqrt(u * u / 3.2 + v * v * 1.6) - 8;
+        };
+        Paint(im, x0, y0, kChip, kChip, cx + 12, cy - 12, plume, 0xFFF8F0FF);
         Paint(im, x0, y0, kChip, kChip, cx + 12, cy - 12, [](double x, double y) {
-            const double u = (x + y) * 0.7071, v = (x - y) * 0.7071;
-            return std::sqrt(u * u / 4 + v * v * 4) - 6; }, 0xFFFFE0F0);
+            const double u = (x - y) * 0.7071, v = (x + y) * 0.7071;
+            return std::max(std::fabs(v) - 0.8, std::fabs(u) - 15); }, 0xFF9070A0, false);
     });
     // 25 to 27 monolith slabs of levels 0 to 2, 28 megamonolith.
     for (int level = 0; level < 4; ++level) {
