@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/interface/timer_panel.h"
 #include "tests/game/board_fixture.h"
 
@@ -220,19 +222,19 @@ int PoolCount(const KeyedNodePool& pool) {
 
 TEST_F(BoardElementsTest, DebrisPiecesBreakNodesAndSounds) {
     struct Case {
-        void (BoardModule::*spawn)(int, int);
+        std::function<void(BoardModule&)> spawn;
         int level;
         int nodes;
         const char* sound;
     };
     const Case cases[] = {
-        {&BoardModule::SpawnStoneDebris, -1, 40, "g_stone_destroy"},
-        {&BoardModule::SpawnLockDebris, -1, 20, "g_lock_destroy"},
-        {&BoardModule::SpawnMonolithDebris, 0, 28, "g_monolith_1_destroy"},
-        {&BoardModule::SpawnMonolithDebris, 2, 36, "g_monolith_2_destroy"},
-        {&BoardModule::SpawnMegamonolithDebris, -1, 28, "g_megamonolith_destroy"},
-        {&BoardModule::SpawnBlackChipDebris, -1, 61, "g_black_chip_destroy"},
-        {&BoardModule::SpawnMonolithDebris, -1, 0, "g_monolith_2_destroy"},
+        {[](BoardModule& m) { m.SpawnStoneDebris(5, 5); }, -1, 40, "g_stone_destroy"},
+        {[](BoardModule& m) { m.SpawnLockDebris(5, 5); }, -1, 20, "g_lock_destroy"},
+        {[](BoardModule& m) { m.SpawnMonolithDebris(5, 5); }, 0, 28, "g_monolith_1_destroy"},
+        {[](BoardModule& m) { m.SpawnMonolithDebris(5, 5); }, 2, 36, "g_monolith_2_destroy"},
+        {[](BoardModule& m) { m.SpawnMegamonolithDebris(5, 5); }, -1, 28, "g_megamonolith_destroy"},
+        {[](BoardModule& m) { m.SpawnBlackChipDebris(5, 5); }, -1, 61, "g_black_chip_destroy"},
+        {[](BoardModule& m) { m.SpawnMonolithDebris(5, 5); }, -1, 0, "g_monolith_2_destroy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sound);
@@ -240,7 +242,7 @@ TEST_F(BoardElementsTest, DebrisPiecesBreakNodesAndSounds) {
         b.monolith_sound_count = 0;
         b.Cell(5, 5).monolith_level = c.level;
         const int before = CountLogLines(std::string("sound not found [") + c.sound + "]");
-        (b.*c.spawn)(5, 5);
+        c.spawn(b);
         EXPECT_EQ(PoolCount(b.pool_effects), c.nodes);
         EXPECT_EQ(CountLogLines(std::string("sound not found [") + c.sound + "]") - before, c.nodes ? 1 : 0);
     }

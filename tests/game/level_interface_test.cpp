@@ -40,7 +40,7 @@ TEST_F(LevelInterfaceTest, TasksTakeTheirTargetsAndWinWhenTheRequiredAreDone) {
     EXPECT_EQ(TaskPanel.slots[1].target, 12) << "no num: the board's count of tiles";
     EXPECT_EQ(TaskPanel.slots[2].target, 4);
     EXPECT_EQ(TaskPanel.slots[3].target, 100) << "score tasks default to 100";
-    EXPECT_FALSE(TaskPanel.slots[4].active) << "a fifth task is dropped";
+    for (const TaskSlot& slot : TaskPanel.slots) EXPECT_NE(slot.type, 5) << "a fifth task is dropped";
     EXPECT_TRUE(TaskPanel.HasOpenTask(8, 2));
     EXPECT_FALSE(TaskPanel.HasOpenTask(8, 1)) << "another colour";
     TaskPanel.OnEvent(8, 1, 2);
