@@ -3,6 +3,7 @@
 
 dir_gamedata = "config_gamedata\\"
 shared_config_dir = "config_shared\\"
+dir_leveldata = "config_gamedata\\levels\\"
 
 texts_format = {
     nums_rule_1 = { 3, 1 },
@@ -18,6 +19,7 @@ local descriptors = {
     "front_gui",
     "front_fx",
     "front_sounds",
+    "board", "board_sounds",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")
