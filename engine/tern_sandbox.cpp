@@ -50,7 +50,8 @@ int SandboxPanic(lua_State* L) { return 0; }
 
 // What copying out may cost. Tables that share a table are copied once per
 // reference, so a small file can stand for an exponential amount of data:
-// every copied value counts against the sandbox's memory budget.
+// every copied value counts against a budget, at about what it takes in
+// the target.
 struct CopyBudget {
     size_t left = 0;
     bool overrun = false;
@@ -65,7 +66,7 @@ struct CopyBudget {
     }
 };
 
-const size_t kCopiedValueCost = 16;
+const size_t kCopiedValueCost = 40;
 const size_t kCopiedTableCost = 64;
 
 // Copies the value at the top of `from` onto `to`; other types become nil,
@@ -176,7 +177,7 @@ bool RunDataText(const std::string& text, const std::string& name, const std::st
     } else {
         lua_getfield(L, LUA_GLOBALSINDEX, global_name.c_str());
         CopyBudget copy;
-        copy.left = limits.max_memory_bytes;
+        copy.left = limits.max_copied_bytes;
         CopyValue(L, target, limits.max_table_depth, copy);
         if (copy.overrun) {
             // Whatever was copied goes: an overrun is a broken file.

@@ -55,6 +55,8 @@ for i in 1 2 3 4 5; do
   [ -n "$shot" ] && break
 done
 [ -n "$shot" ] || fail "F2 took no screenshot"
+# The file shows before its pixels are written.
+for i in $(seq 1 50); do [ -s "$shot" ] && break; sleep 0.1; done
 [ -s "$shot" ] || fail "the screenshot $shot is empty"
 rm -f $(ls shot*.png 2>/dev/null | grep -vxF "$shots_before")
 

@@ -277,13 +277,13 @@ TEST_F(ProfileFileTest, OversizedTextsAreHeldAndEverySaveReadsBack) {
     UseFixture();
     SaveProfile();
     Store("profile_0.lua", Stored("profile_0.lua") +
-                               "local s = 'castle' for i = 1, 17 do s = s .. s end\n"
+                               "local s = 'castle' for i = 1, 16 do s = s .. s end\n"
                                "castle_name = { s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s,"
-                               " s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s }\n"
+                               " s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s }\n"
                                "msg_name = s\n");
     ASSERT_TRUE(LoadProfile());
     EXPECT_EQ(CurrentProfile.castle_name[0].size(), 256u);
-    EXPECT_EQ(CurrentProfile.castle_name[45], "") << "entries past the list read empty";
+    EXPECT_EQ(CurrentProfile.castle_name[40], "") << "entries past the list read empty";
     EXPECT_EQ(CurrentProfile.msg_name.size(), 256u);
     const std::string loaded = Current();
     SaveProfile();
