@@ -1,44 +1,56 @@
 #include "engine/tern_config.h"
 
 #include "engine/tern_core.h"
-#include "engine/tern_fstreams.h"
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
+#include "engine/tern_storage_file.h"
 
 namespace tern_engine {
 
 EngineConfigData EngineConfig;
 
 namespace {
-std::string ConfigPath() { return GetStorageDir() + "/config.lua"; }
+const char kConfigFile[] = "config.lua";
 
 std::string Line(const char* format, int value) { return (boost::format(format) % value).str(); }
+
+// A file that runs but holds no CONFIG table is as broken as one that does
+// not run: it goes aside and the backup is read.
+void ReadConfig(Lua::State& lua, EngineConfigData& out) {
+    const Lua::StackValue config = lua.GetGlobal("CONFIG");
+    if (!config.IsTable()) Lua::RaiseDataError("CONFIG is no table");
+    out.screen_width = StoredInt(config["screen_width"], "screen_width");
+    out.screen_heigth = StoredInt(config["screen_heigth"], "screen_heigth");
+    out.screen_bpp = StoredInt(config["screen_bpp"], "screen_bpp");
+    out.fullscreen = StoredFlag(config["fullscreen"], "fullscreen");
+    out.custom_cursor = StoredFlag(config["custom_cursor"], "custom_cursor");
+    out.sound_volume = StoredInt(config["sound_volume"], "sound_volume");
+    out.music_volume = StoredInt(config["music_volume"], "music_volume");
+    Lua::StackValue fw = config["fullscreen_width"];
+    Lua::StackValue fh = config["fullscreen_height"];
+    if (fw.IsNumber() && fh.IsNumber()) {
+        out.fullscreen_width = fw.ToInt();
+        out.fullscreen_height = fh.ToInt();
+    }
+}
 }  // namespace
 
 void SetDefaultConfig() { EngineConfig = EngineConfigData(); }
 
 void LoadConfig() {
-    Lua::State* lua = Lua::GetEngineState();
-    // The file sits where users can write: it runs as data, never as code.
-    lua->DoDataFile(ConfigPath(), "CONFIG");
-    Lua::StackValue config = lua->GetGlobal("CONFIG");
-    if (!config.IsTable()) {
+    // The file sits where users can write: it runs as data, never as code,
+    // and is read into a copy, so that a file found broken halfway changes
+    // nothing.
+    EngineConfigData config;
+    const bool read = ReadStorageFile(kConfigFile, {"CONFIG"}, [&](Lua::State& lua) {
+        config = EngineConfig;
+        ReadConfig(lua, config);
+    });
+    if (!read) {
         Log(LOG_WARNING, "tern_config", __LINE__, "something wrong with config file");
         return;
     }
-    EngineConfig.screen_width = config["screen_width"].ToInt();
-    EngineConfig.screen_heigth = config["screen_heigth"].ToInt();
-    EngineConfig.screen_bpp = config["screen_bpp"].ToInt();
-    EngineConfig.fullscreen = config["fullscreen"].ToBool();
-    EngineConfig.custom_cursor = config["custom_cursor"].ToBool();
-    EngineConfig.sound_volume = config["sound_volume"].ToInt();
-    EngineConfig.music_volume = config["music_volume"].ToInt();
-    Lua::StackValue fw = config["fullscreen_width"];
-    Lua::StackValue fh = config["fullscreen_height"];
-    if (fw.IsNumber() && fh.IsNumber()) {
-        EngineConfig.fullscreen_width = fw.ToInt();
-        EngineConfig.fullscreen_height = fh.ToInt();
-    }
+    EngineConfig = config;
 }
 
 std::string FormatConfigFile(const EngineConfigData& c) {
@@ -58,10 +70,6 @@ std::string FormatConfigFile(const EngineConfigData& c) {
     return text;
 }
 
-void SaveConfig() {
-    AtomicFileOutputStream out(ConfigPath());
-    WriteString(out, FormatConfigFile(EngineConfig));
-    out.Commit();
-}
+void SaveConfig() { WriteStorageFile(kConfigFile, FormatConfigFile(EngineConfig)); }
 
 }  // namespace tern_engine

@@ -4,6 +4,7 @@
 
 #include "engine/tern_config.h"
 #include "engine/tern_cursor.h"
+#include "engine/tern_fnt.h"
 #include "engine/tern_fx_modules.h"
 #include "engine/tern_gui_factory.h"
 #include "engine/tern_input.h"
@@ -103,6 +104,25 @@ bool OnFullscreenSwitchQuery() {
     return Core().fullscreen_switch_func ? Core().fullscreen_switch_func() : true;
 }
 
+// Opens the window at the configured size. config.lua is the user's to
+// edit: a size the screen cannot take falls back to the one the game asked
+// for, which is also what is saved at exit.
+bool InitiateWindow(HGE* hge, int fallback_width, int fallback_height) {
+    const int width = EngineConfig.screen_width, height = EngineConfig.screen_heigth;
+    const bool is_fallback = width == fallback_width && height == fallback_height;
+    if (width > 0 && height > 0 && hge->System_Initiate()) return true;
+    if (is_fallback) return false;
+    LogFormat(LOG_ERROR, "tern_core", __LINE__,
+              boost::format("can't open a window of %1% x %2% (%3%): %4% x %5% used") % width % height %
+                  (width > 0 && height > 0 ? hge->System_GetErrorMessage() : "no such size") % fallback_width %
+                  fallback_height);
+    EngineConfig.screen_width = fallback_width;
+    EngineConfig.screen_heigth = fallback_height;
+    hge->System_SetState(HGE_SCREENWIDTH, fallback_width);
+    hge->System_SetState(HGE_SCREENHEIGHT, fallback_height);
+    return hge->System_Initiate();
+}
+
 const char* const kUserDataFallback = "./userdata";
 
 std::string UserDataFallback() {
@@ -168,6 +188,7 @@ bool StartEngine(void* parent) {
             break;
     }
     SetLogFile(c.storage_dir + "/game.log");
+    const int asked_width = EngineConfig.screen_width, asked_height = EngineConfig.screen_heigth;
     LoadConfig();
 
     Lua::State* lua = Lua::GetEngineState();
@@ -219,7 +240,7 @@ bool StartEngine(void* parent) {
     c.hge->System_SetState(HGE_SHOWSPLASH, false);
     c.hge->System_SetState(HGE_DONTSUSPEND, true);
 
-    if (!c.hge->System_Initiate()) {
+    if (!InitiateWindow(c.hge, asked_width, asked_height)) {
         platform::ShowErrorBox(c.hge->System_GetErrorMessage(), "Error");
         return false;
     }
@@ -241,23 +262,25 @@ bool RunMainLoop() { return Core().hge && Core().hge->System_Start(); }
 
 void ShutdownEngine() {
     CoreState& c = Core();
-    InstanceLock().Release();
-    if (!c.hge) return;
-    if (c.other_copy_runs) {
-        c.hge->Release();
-        c.hge = nullptr;
-        return;
+    if (c.hge && !c.other_copy_runs) {
+        SaveConfig();
+        ParticleSystemManager::Clear();
+        // The audio thread stops before anything it could read goes; fonts
+        // and resources go while HGE can still free their textures.
+        ShutdownSound();
+        ReleaseFonts();
+        ClearResources();
+        const FrameAverages a = ComputeFrameAverages(c.frame_count, c.update_ms_total, c.render_ms_total);
+        LogFormat(LOG_NOTICE, "tern_core", 343, boost::format("average update time: %1%") % a.update_ms);
+        LogFormat(LOG_NOTICE, "tern_core", 344, boost::format("average render time: %1%") % a.render_ms);
+        LogFormat(LOG_NOTICE, "tern_core", 345, boost::format("average FPS: %1%") % a.fps);
+        c.hge->System_Shutdown();
     }
-    SaveConfig();
-    ParticleSystemManager::Clear();
-    ClearResources();
-    const FrameAverages a = ComputeFrameAverages(c.frame_count, c.update_ms_total, c.render_ms_total);
-    LogFormat(LOG_NOTICE, "tern_core", 343, boost::format("average update time: %1%") % a.update_ms);
-    LogFormat(LOG_NOTICE, "tern_core", 344, boost::format("average render time: %1%") % a.render_ms);
-    LogFormat(LOG_NOTICE, "tern_core", 345, boost::format("average FPS: %1%") % a.fps);
-    c.hge->System_Shutdown();
-    c.hge->Release();
+    Lua::GetEngineState()->Close();
+    if (c.hge) c.hge->Release();
     c.hge = nullptr;
+    // Last: until every file above is written, no second copy may start.
+    InstanceLock().Release();
 }
 
 void RequestExit() { Core().exit_requested = true; }

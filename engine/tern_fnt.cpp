@@ -14,6 +14,17 @@ namespace {
 
 const char* const kSource = "tern_fnt";
 
+// No glyph, line or gap is larger than a screen; held to this, the text
+// layout's sums of widths cannot overflow.
+const int kMaxGlyphExtent = 4096;
+
+// The value held to low..high; `clamped` notes that it had to be.
+int Held(int value, int low, int high, bool& clamped) {
+    if (value >= low && value <= high) return value;
+    clamped = true;
+    return value < low ? low : high;
+}
+
 std::unordered_map<std::string, FontPtr>& Registry() {
     static std::unordered_map<std::string, FontPtr> fonts;
     return fonts;
@@ -68,9 +79,10 @@ FontPtr LoadFont(const std::string& name) {
 
     font->name_ = name;
     int symbols = d["num_symbols"].ToInt();
-    font->fw_ = d["fw"].ToInt();
-    font->fh_ = d["fh"].ToInt();
-    font->dh_ = d["dh"].ToInt();
+    bool clamped = false;
+    font->fw_ = Held(d["fw"].ToInt(), 0, kMaxGlyphExtent, clamped);
+    font->fh_ = Held(d["fh"].ToInt(), 0, kMaxGlyphExtent, clamped);
+    font->dh_ = Held(d["dh"].ToInt(), -kMaxGlyphExtent, kMaxGlyphExtent, clamped);
     // The glyph arrays have a fixed size: more glyphs cannot be kept.
     if (symbols > Font::kMaxSymbols) {
         LogFormat(LOG_WARNING, kSource, __LINE__,
@@ -83,9 +95,19 @@ FontPtr LoadFont(const std::string& name) {
 
     if (font->num_symbols_ > 0) {
         Lua::StackValue w = d["w"];
-        for (int i = 1; i <= font->num_symbols_; ++i) font->widths_[static_cast<size_t>(i - 1)] = w[i].ToInt();
+        for (int i = 1; i <= font->num_symbols_; ++i) {
+            font->widths_[static_cast<size_t>(i - 1)] = Held(w[i].ToInt(), 0, kMaxGlyphExtent, clamped);
+        }
         Lua::StackValue k = d["k"];
-        for (int i = 1; i <= font->num_symbols_; ++i) font->offsets_[static_cast<size_t>(i - 1)] = k[i].ToInt();
+        for (int i = 1; i <= font->num_symbols_; ++i) {
+            font->offsets_[static_cast<size_t>(i - 1)] =
+                Held(k[i].ToInt(), -kMaxGlyphExtent, kMaxGlyphExtent, clamped);
+        }
+    }
+    if (clamped) {
+        LogFormat(LOG_WARNING, kSource, __LINE__,
+                  boost::format("font [%1%] has sizes outside -%2%..%2%: they are held to them") % name %
+                      kMaxGlyphExtent);
     }
 
     Lua::StackValue map = d["char_map"];
@@ -110,6 +132,12 @@ std::u16string FromUtf8(const std::string& text) {
     return platform::FromUtf8(text.substr(0, text.find('\0')));
 }
 
-void ResetFontsForTests() { Registry().clear(); }
+void ReleaseFonts() {
+    // Swapped out first: a font's destructor must not see a half-cleared map.
+    std::unordered_map<std::string, FontPtr> gone;
+    gone.swap(Registry());
+}
+
+void ResetFontsForTests() { ReleaseFonts(); }
 
 }  // namespace tern_engine

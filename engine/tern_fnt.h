@@ -69,7 +69,9 @@ FontPtr LoadFont(const std::string& name);
 std::string ToUtf8(const std::u16string& text);
 std::u16string FromUtf8(const std::string& text);
 
-// Test seam: forgets every registered font.
+// Forgets every registered font (and so its texture); part of the engine's
+// shut-down, and a test seam.
+void ReleaseFonts();
 void ResetFontsForTests();
 
 }  // namespace tern_engine

@@ -45,23 +45,43 @@ std::string PopMessage(lua_State* L) {
 
 const std::string& LastErrorContext() { return g_error_context; }
 
+void RaiseDataError(const std::string& context) { Throw(context); }
+
 // ---- State ---------------------------------------------------------------
 
-State::State() : L_(luaL_newstate()) {
-    if (!L_) Throw("a new interpreter");
-    luaL_openlibs(L_);
-    lua_atpanic(L_, OnPanic);
+namespace {
+lua_State* NewInterpreter() {
+    lua_State* L = luaL_newstate();
+    if (!L) Throw("a new interpreter");
+    luaL_openlibs(L);
+    lua_atpanic(L, OnPanic);
+    return L;
+}
+}  // namespace
+
+State::State() : L_(NewInterpreter()) {}
+
+State::~State() { Close(); }
+
+void State::Close() {
+    if (L_) lua_close(L_);
+    L_ = nullptr;
 }
 
-State::~State() { lua_close(L_); }
+lua_State* State::Handle() const {
+    if (!L_) L_ = NewInterpreter();
+    return L_;
+}
 
 StackValue State::GetGlobal(const std::string& name) {
+    Handle();
     if (!lua_checkstack(L_, 1)) Throw("global [" + name + "]: stack full");
     lua_getfield(L_, LUA_GLOBALSINDEX, name.c_str());
     return StackValue(L_, lua_gettop(L_));
 }
 
 int State::DoFile(const std::string& path) {
+    Handle();
     const std::string file = platform::NormalizePath(path);
     if (luaL_loadfile(L_, file.c_str()) == 0 && lua_pcall(L_, 0, 0, 0) == 0) return 0;
     LogScriptError("file", path, PopMessage(L_));
@@ -69,6 +89,7 @@ int State::DoFile(const std::string& path) {
 }
 
 int State::DoString(const std::string& script) {
+    Handle();
     if (luaL_loadstring(L_, script.c_str()) == 0 && lua_pcall(L_, 0, 0, 0) == 0) return 0;
     LogScriptError("string", script, PopMessage(L_));
     return 1;
@@ -76,7 +97,7 @@ int State::DoString(const std::string& script) {
 
 int State::DoDataFile(const std::string& path, const std::string& global_name) {
     std::string error;
-    const bool ok = RunDataFile(platform::NormalizePath(path), global_name, L_, &error);
+    const bool ok = RunDataFile(platform::NormalizePath(path), global_name, Handle(), &error);
     if (ok) return 0;
     LogScriptError("file", path, error);
     return 1;

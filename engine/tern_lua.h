@@ -20,6 +20,9 @@ class Error {};
 
 // What the binding was reading when it last threw, e.g. "field [levels] of a number".
 const std::string& LastErrorContext();
+// Throws Error with the given context, for readers that find data of the
+// wrong shape themselves.
+[[noreturn]] void RaiseDataError(const std::string& context);
 
 class StackValue;
 
@@ -27,6 +30,10 @@ class State {
 public:
     State();  // a fresh interpreter with the standard libraries
     ~State();
+    // Frees the interpreter and everything it holds now, rather than in
+    // whatever order static objects go at exit. A closed state opens a
+    // fresh, empty interpreter when it is used again.
+    void Close();
     State(const State&) = delete;
     State& operator=(const State&) = delete;
 
@@ -42,10 +49,10 @@ public:
     // name (nil when it assigned none). 0 when it ran, 1 after logging why not.
     int DoDataFile(const std::string& path, const std::string& global_name);
 
-    lua_State* Handle() const { return L_; }
+    lua_State* Handle() const;
 
 private:
-    lua_State* L_;
+    mutable lua_State* L_;
 };
 
 // The engine's shared interpreter, made on first use.

@@ -48,9 +48,31 @@ void CountHook(lua_State* L, lua_Debug*) {
 
 int SandboxPanic(lua_State* L) { return 0; }
 
-// Copies the value at the top of `from` onto `to`; other types become nil.
-void CopyValue(lua_State* from, lua_State* to, int depth) {
-    if (!lua_checkstack(to, 3) || !lua_checkstack(from, 3)) {
+// What copying out may cost. Tables that share a table are copied once per
+// reference, so a small file can stand for an exponential amount of data:
+// every copied value counts against a budget, at about what it takes in
+// the target.
+struct CopyBudget {
+    size_t left = 0;
+    bool overrun = false;
+
+    bool Take(size_t bytes) {
+        if (overrun || bytes > left) {
+            overrun = true;
+            return false;
+        }
+        left -= bytes;
+        return true;
+    }
+};
+
+const size_t kCopiedValueCost = 40;
+const size_t kCopiedTableCost = 64;
+
+// Copies the value at the top of `from` onto `to`; other types become nil,
+// and so does everything once the budget is spent.
+void CopyValue(lua_State* from, lua_State* to, int depth, CopyBudget& budget) {
+    if (!lua_checkstack(to, 3) || !lua_checkstack(from, 3) || !budget.Take(kCopiedValueCost)) {
         lua_pushnil(to);
         return;
     }
@@ -64,29 +86,38 @@ void CopyValue(lua_State* from, lua_State* to, int depth) {
         case LUA_TSTRING: {
             size_t len = 0;
             const char* s = lua_tolstring(from, -1, &len);
+            if (!budget.Take(len)) {
+                lua_pushnil(to);
+                break;
+            }
             lua_pushlstring(to, s, len);
             break;
         }
         case LUA_TTABLE:
-            if (depth <= 0) {  // deeper than any data of ours, or a cycle
+            if (depth <= 0 || !budget.Take(kCopiedTableCost)) {  // deeper than any data of ours, or a cycle
                 lua_pushnil(to);
                 break;
             }
             lua_newtable(to);
             lua_pushnil(from);
-            while (lua_next(from, -2) != 0) {
+            while (!budget.overrun && lua_next(from, -2) != 0) {
                 const int kt = lua_type(from, -2);
                 // A NaN key would make rawset raise outside any protected call.
                 const bool nan_key = kt == LUA_TNUMBER && lua_tonumber(from, -2) != lua_tonumber(from, -2);
                 if (!nan_key && (kt == LUA_TNUMBER || kt == LUA_TSTRING || kt == LUA_TBOOLEAN)) {
                     lua_pushvalue(from, -2);
-                    CopyValue(from, to, 0);  // the key
+                    CopyValue(from, to, 0, budget);  // the key
                     lua_pop(from, 1);
-                    CopyValue(from, to, depth - 1);  // the value
-                    lua_rawset(to, -3);
+                    CopyValue(from, to, depth - 1, budget);  // the value
+                    if (lua_isnil(to, -2)) {
+                        lua_pop(to, 2);  // a key past the budget
+                    } else {
+                        lua_rawset(to, -3);
+                    }
                 }
                 lua_pop(from, 1);
             }
+            if (budget.overrun) lua_pop(from, 1);  // the key lua_next would have taken
             break;
         default:
             lua_pushnil(to);
@@ -145,7 +176,16 @@ bool RunDataText(const std::string& text, const std::string& name, const std::st
         *error = msg ? msg : "not enough memory";
     } else {
         lua_getfield(L, LUA_GLOBALSINDEX, global_name.c_str());
-        CopyValue(L, target, limits.max_table_depth);
+        CopyBudget copy;
+        copy.left = limits.max_copied_bytes;
+        CopyValue(L, target, limits.max_table_depth, copy);
+        if (copy.overrun) {
+            // Whatever was copied goes: an overrun is a broken file.
+            lua_pop(target, 1);
+            lua_pushnil(target);
+            *error = name + ": the file's data is too large";
+            ok = false;
+        }
         lua_setfield(target, LUA_GLOBALSINDEX, global_name.c_str());
     }
     lua_close(L);

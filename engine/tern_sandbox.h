@@ -13,6 +13,8 @@ struct SandboxLimits {
     long max_instructions = 20 * 1000 * 1000;
     size_t max_memory_bytes = 64 * 1024 * 1024;
     int max_table_depth = 64;
+    // What copying the result out may take, counted as the target's memory.
+    size_t max_copied_bytes = 32 * 1024 * 1024;
 };
 
 // Runs the file as a text chunk in a throwaway interpreter that has no

@@ -62,6 +62,13 @@ bool InitSound() {
     return true;
 }
 
+void ShutdownSound() {
+    if (SoundState.sound_on) BASS_Free();
+    SoundState.sound_on = false;
+    SoundState.sounds.clear();
+    SoundState.duck_list.clear();
+}
+
 void PauseSound() {
     if (SoundState.sound_on) BASS_Pause();
 }

@@ -18,6 +18,9 @@ enum SoundGroup {
 
 // Starts the output; false (after one Error line) leaves the game silent.
 bool InitSound();
+// Closes the output device and forgets every sound, so that no mixing
+// thread outlives the engine; part of the engine's shut-down.
+void ShutdownSound();
 // Stop and go on with all output, for focus loss and gain.
 void PauseSound();
 void ResumeSound();

@@ -45,6 +45,10 @@ bool FakeHge::System_Initiate() {
         error_ = "fake initiation refused";
         return false;
     }
+    if (ints_[HGE_SCREENWIDTH] > max_window_side || ints_[HGE_SCREENHEIGHT] > max_window_side) {
+        error_ = "Window is too large.";
+        return false;
+    }
     initiated_ = true;
     return true;
 }

@@ -27,6 +27,7 @@ public:
     float frame_delta = 0.016f;  // seconds per frame
     int max_frames = 1000;       // System_Start stops after this many
     bool initiate_fails = false;
+    int max_window_side = 16384;  // a larger screen size fails System_Initiate, as on X11
     int work_width = 1280, work_height = 1024;
 
     void SetKeyDown(int key, bool down);

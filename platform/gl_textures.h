@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/hge.h"
+#include "platform/texture_rules.h"
 
 namespace platform {
 
@@ -16,8 +17,7 @@ namespace platform {
 // rule of texture_rules.h: the surface is the asked size rounded up to
 // powers of two (width and height each), the picture sits in its top-left
 // corner and the padding is transparent black. Sizes that are not positive
-// or exceed kMaxTextureSize make no texture.
-constexpr int kMaxTextureSize = 16384;
+// or exceed kMaxTextureSize (texture_rules.h) make no texture.
 
 class TextureStore {
 public:

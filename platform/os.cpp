@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,20 +71,45 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents) {
     }
     bool ok = done == contents.size() && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(temp.c_str(), target.c_str()) == 0) return true;
+    if (ok && RenameFile(temp, target)) return true;
     ::unlink(temp.c_str());
     return false;
+}
+
+namespace {
+// A rename lives in the folder's own data until the folder is synced.
+void SyncFolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+}  // namespace
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    const std::string target = NormalizePath(to);
+    if (::rename(NormalizePath(from).c_str(), target.c_str()) != 0) return false;
+    SyncFolderOf(target);
+    return true;
 }
 
 // ---- single instance -------------------------------------------------------
 
 namespace {
-std::atomic<bool> g_raise_requested{false};
-
-void OnRaiseSignal(int) { g_raise_requested = true; }
+// The read end of the running copy's raise channel; -1 when this copy holds
+// no lock.
+std::atomic<int> g_raise_fd{-1};
 
 std::string LockPath(const std::string& dir, const std::string& name) {
     return NormalizePath(dir) + "/" + name + ".lock";
+}
+
+// A named pipe beside the lock. Only the copy holding the lock makes it and
+// reads it; a second copy can write to it only while that copy has it open.
+std::string RaiseChannelPath(const std::string& dir, const std::string& name) {
+    return NormalizePath(dir) + "/" + name + ".raise";
 }
 }  // namespace
 
@@ -101,39 +125,57 @@ InstanceLock::Result InstanceLock::Acquire(const std::string& dir, const std::st
         ::close(fd);
         return held ? HeldElsewhere : Unavailable;
     }
-    // The owner's pid, so that a second copy knows whom to ask.
-    std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd, 0) == 0) {
-        ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
-        (void)written;
+    // An older version kept its process id here; nothing reads it any more.
+    if (::ftruncate(fd, 0) != 0) {
+        // Harmless: the file's content means nothing.
     }
-    struct sigaction sa = {};
-    sa.sa_handler = OnRaiseSignal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    ::sigaction(SIGUSR1, &sa, nullptr);
     fd_ = fd;
+    // Whatever a crashed copy or anyone else left under the channel's name
+    // goes; ours is made fresh.
+    channel_path_ = RaiseChannelPath(dir, name);
+    ::unlink(channel_path_.c_str());
+    if (::mkfifo(channel_path_.c_str(), 0600) == 0) {
+        const int raise_fd = ::open(channel_path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (raise_fd >= 0) g_raise_fd = raise_fd;
+    }
     return Acquired;
 }
 
 void InstanceLock::Release() {
     if (fd_ < 0) return;
+    const int raise_fd = g_raise_fd.exchange(-1);
+    if (raise_fd >= 0) {
+        ::close(raise_fd);
+        ::unlink(channel_path_.c_str());
+    }
     ::flock(fd_, LOCK_UN);
     ::close(fd_);
     fd_ = -1;
 }
 
 bool AskRunningInstanceToRaise(const std::string& dir, const std::string& name) {
-    FILE* f = std::fopen(LockPath(dir, name).c_str(), "r");
-    if (!f) return false;
-    long pid = 0;
-    bool read = std::fscanf(f, "%ld", &pid) == 1;
-    std::fclose(f);
-    if (!read || pid <= 0 || pid == ::getpid()) return false;
-    return ::kill(static_cast<pid_t>(pid), SIGUSR1) == 0;
+    // Non-blocking: with no copy reading the channel the open fails at once
+    // instead of waiting for a reader.
+    const int fd = ::open(RaiseChannelPath(dir, name).c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode) && st.st_uid == ::getuid();
+    if (ok) {
+        const char request = 'r';
+        ok = ::write(fd, &request, 1) == 1;
+    }
+    ::close(fd);
+    return ok;
 }
 
-bool TakeRaiseRequest() { return g_raise_requested.exchange(false); }
+bool TakeRaiseRequest() {
+    const int fd = g_raise_fd;
+    if (fd < 0) return false;
+    bool asked = false;
+    char buf[64];
+    while (::read(fd, buf, sizeof buf) > 0) asked = true;
+    return asked;
+}
 
 // ---- message boxes ---------------------------------------------------------
 

@@ -26,12 +26,16 @@ FILE* OpenFile(const std::string& path, const char* mode);
 bool FileExists(const std::string& path);
 
 // Writes a file so that a crash never leaves it half written: a temporary
-// file in the same folder, flushed and synced, then renamed over the old one.
+// file in the same folder, flushed and synced, then renamed over the old one,
+// and the folder synced so that the rename itself survives a power cut.
 bool WriteFileAtomically(const std::string& path, const std::string& contents);
+// rename, then a sync of the target's folder.
+bool RenameFile(const std::string& from, const std::string& to);
 
-// Single instance: a lock file held with flock in the given folder. The lock
-// file holds the owner's process id, so a second copy can ask it to raise
-// its window.
+// Single instance: a lock file held with flock in the given folder. The
+// holder also reads a named pipe beside it, "<name>.raise", through which a
+// second copy asks it to raise its window: no process is ever signalled by
+// a number read from a file.
 class InstanceLock {
 public:
     InstanceLock() = default;
@@ -49,9 +53,11 @@ public:
 private:
     int fd_ = -1;
     std::string path_;
+    std::string channel_path_;
 };
 
-// Asks the copy holding the lock to show itself; false when none answers.
+// Asks the copy holding the lock to show itself; false when no copy reads
+// the channel.
 bool AskRunningInstanceToRaise(const std::string& dir, const std::string& name);
 // True once after another copy asked this one to raise its window.
 bool TakeRaiseRequest();

@@ -227,6 +227,8 @@ void SdlHge::System_Shutdown() {
         cursor = nullptr;
     }
     SDL_QuitSubSystem(kSubsystems);
+    // The last user of SDL also ends what SDL started for itself.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     sdl_ready_ = false;
     in_scene_ = false;
     frame_shown_ = false;

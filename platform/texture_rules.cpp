@@ -15,8 +15,13 @@ int SurfaceSize(int image_size) {
 bool DecodeImage(const void* data, size_t size, DecodedImage* out) {
     if (!data || size == 0 || size > 0x7FFFFFFF) return false;
     int w = 0, h = 0, channels = 0;
-    stbi_uc* rgba = stbi_load_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size),
-                                          &w, &h, &channels, 4);
+    const auto* bytes = static_cast<const stbi_uc*>(data);
+    if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &channels)) return false;
+    if (w <= 0 || h <= 0 || w > kMaxTextureSize || h > kMaxTextureSize ||
+        static_cast<long long>(w) * h > kMaxImagePixels) {
+        return false;
+    }
+    stbi_uc* rgba = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
     if (!rgba) return false;
     out->width = w;
     out->height = h;

@@ -12,12 +12,19 @@ namespace platform {
 
 int SurfaceSize(int image_size);  // the next power of two, at least 1
 
+// The largest texture side, and the most pixels one picture may have: a few
+// header bytes can announce a picture of gigabytes, so the size is checked
+// before anything is decoded.
+constexpr int kMaxTextureSize = 16384;
+constexpr long long kMaxImagePixels = 4096LL * 4096LL;
+
 struct DecodedImage {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;  // 0xAARRGGBB, rows top to bottom
 };
 
-// PNG, JPG, TGA or BMP held in memory.
+// PNG, JPG, TGA, BMP or GIF held in memory; false for pictures larger
+// than the limits above.
 bool DecodeImage(const void* data, size_t size, DecodedImage* out);
 // Copies the image into the top-left corner of a surface of the given pitch.
 void CopyIntoSurface(const DecodedImage& image, int surface_pitch, uint32_t* surface);

@@ -20,8 +20,8 @@ namespace {
 const char kOptionsFile[] = "options.lua";
 
 // A volume in 0..100 replaces the old one; a missing key keeps it.
-void ReadVolume(const Lua::StackValue& value, int& volume) {
-    const int v = value.ToInt();
+void ReadVolume(const Lua::StackValue& value, const char* key, int& volume) {
+    const int v = StoredInt(value, key);
     if (!value.IsNil() && v >= 0 && v <= 100) volume = v;
 }
 
@@ -48,13 +48,16 @@ void LoadOptions() {
     GameOptionsRecord options = GameOptions;
     const bool read = ReadStorageFile(kOptionsFile, {"mouse_sen", "sound_volume", "music_volume", "is_cursor_system"},
                                       [&](Lua::State& lua) {
-                                          const int sen = lua.GetGlobal("mouse_sen").ToInt();
+                                          const int sen = StoredInt(lua.GetGlobal("mouse_sen"), "mouse_sen");
                                           if (sen >= 1 && sen <= kMouseSensitivityCount) {
                                               options.mouse_sensitivity = kMouseSensitivities[sen - 1];
                                           }
-                                          ReadVolume(lua.GetGlobal("sound_volume"), options.sound_volume);
-                                          ReadVolume(lua.GetGlobal("music_volume"), options.music_volume);
-                                          options.is_cursor_system = lua.GetGlobal("is_cursor_system").ToBool();
+                                          ReadVolume(lua.GetGlobal("sound_volume"), "sound_volume",
+                                                     options.sound_volume);
+                                          ReadVolume(lua.GetGlobal("music_volume"), "music_volume",
+                                                     options.music_volume);
+                                          options.is_cursor_system =
+                                              StoredFlag(lua.GetGlobal("is_cursor_system"), "is_cursor_system");
                                       });
     if (read) GameOptions = options;
 }

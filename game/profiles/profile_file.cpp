@@ -104,39 +104,42 @@ class ProfileReader {
 public:
     explicit ProfileReader(Lua::State& lua) : lua_(lua) {}
 
-    int Int(const char* key) { return lua_.GetGlobal(key).ToInt(); }
-    bool Flag(const char* key) { return lua_.GetGlobal(key).ToBool(); }
-    std::string Text(const char* key) { return lua_.GetGlobal(key).ToString(); }
+    // Values of the wrong type raise Lua::Error (see StoredInt); texts are
+    // held to the length a record's text may have.
+    int Int(const char* key) { return StoredInt(lua_.GetGlobal(key), key); }
+    bool Flag(const char* key) { return StoredFlag(lua_.GetGlobal(key), key); }
+    std::string Text(const char* key) { return StoredText(lua_.GetGlobal(key), key); }
 
     // Arrays: a missing key, or one that is no table, raises Lua::Error.
     template <size_t N>
     void Ints(const char* key, std::array<int, N>& out) {
         const Lua::StackValue list = lua_.GetGlobal(key);
-        for (size_t i = 0; i < N; ++i) out[i] = list.GetIndex(static_cast<int>(i) + 1).ToInt();
+        for (size_t i = 0; i < N; ++i) out[i] = StoredInt(list.GetIndex(static_cast<int>(i) + 1), key);
     }
     template <size_t N>
     void Flags(const char* key, std::array<bool, N>& out) {
         const Lua::StackValue list = lua_.GetGlobal(key);
-        for (size_t i = 0; i < N; ++i) out[i] = list.GetIndex(static_cast<int>(i) + 1).ToBool();
+        for (size_t i = 0; i < N; ++i) out[i] = StoredFlag(list.GetIndex(static_cast<int>(i) + 1), key);
     }
     template <size_t N>
     void Texts(const char* key, std::array<std::string, N>& out) {
         const Lua::StackValue list = lua_.GetGlobal(key);
-        for (size_t i = 0; i < N; ++i) out[i] = list.GetIndex(static_cast<int>(i) + 1).ToString();
+        for (size_t i = 0; i < N; ++i) out[i] = StoredText(list.GetIndex(static_cast<int>(i) + 1), key);
     }
     template <size_t N, size_t M>
     void IntTable(const char* key, std::array<std::array<int, M>, N>& out) {
         const Lua::StackValue rows = lua_.GetGlobal(key);
         for (size_t i = 0; i < N; ++i) {
             const Lua::StackValue row = rows.GetIndex(static_cast<int>(i) + 1);
-            for (size_t k = 0; k < M; ++k) out[i][k] = row.GetIndex(static_cast<int>(k) + 1).ToInt();
+            for (size_t k = 0; k < M; ++k) out[i][k] = StoredInt(row.GetIndex(static_cast<int>(k) + 1), key);
         }
     }
 
     void MapBuildings(std::array<bool, kBuildings>& out) {
         const Lua::StackValue list = lua_.GetGlobal("is_map_build");
         for (int i = 0; i < kBuildings; ++i) {
-            out[i] = IsSceneryBuilding(MapBuildingNames[i]) ? false : list.GetIndex(i + 1).ToBool();
+            const bool built = StoredFlag(list.GetIndex(i + 1), "is_map_build");
+            out[i] = IsSceneryBuilding(MapBuildingNames[i]) ? false : built;
         }
     }
 
@@ -146,7 +149,7 @@ public:
         if (count > 0) {
             const Lua::StackValue list = lua_.GetGlobal("trophy_agent_order");
             count = std::min(count, list.Length());
-            for (int i = 0; i < count; ++i) out.kinds[i] = list.GetIndex(i + 1).ToInt();
+            for (int i = 0; i < count; ++i) out.kinds[i] = StoredInt(list.GetIndex(i + 1), "trophy_agent_order");
         }
         out.count = std::max(count, 0);
     }

@@ -29,6 +29,24 @@ std::string SlotLine(const char* key, Format format) {
     return line + " };";
 }
 
+// Every live player needs a file of its own among profile_0 .. profile_5:
+// a number outside them, or one that two players share, would let one
+// player's saves overwrite another's progress. Such a list is broken.
+void CheckFileNumbers(const ProfileListRecord& list) {
+    std::array<bool, kPlayerSlots> used{};
+    for (int i = 0; i < kPlayerSlots; ++i) {
+        if (!list.is_live[i]) continue;
+        const int number = list.slot[i];
+        if (number < 0 || number >= kPlayerSlots) {
+            Lua::RaiseDataError("slot " + std::to_string(i + 1) + " has the file number " + std::to_string(number));
+        }
+        if (used[static_cast<size_t>(number)]) {
+            Lua::RaiseDataError("two players share the file number " + std::to_string(number));
+        }
+        used[static_cast<size_t>(number)] = true;
+    }
+}
+
 }  // namespace
 
 ProfileListRecord::ProfileListRecord() {
@@ -62,18 +80,19 @@ void LoadProfileList() {
     const bool read =
         ReadStorageFile(kListFile, {"next_uin", "active_num", "is_live", "name", "slot"}, [&](Lua::State& lua) {
             list = ProfileList;
-            const int next_uin = lua.GetGlobal("next_uin").ToInt();
+            const int next_uin = StoredInt(lua.GetGlobal("next_uin"), "next_uin");
             if (next_uin >= 0 && next_uin < kUinLimit) list.next_uin = next_uin;
-            const int active = lua.GetGlobal("active_num").ToInt();
+            const int active = StoredInt(lua.GetGlobal("active_num"), "active_num");
             if (active >= 0 && active < kPlayerSlots) list.active_num = active;
             const Lua::StackValue names = lua.GetGlobal("name");
             const Lua::StackValue live = lua.GetGlobal("is_live");
             const Lua::StackValue numbers = lua.GetGlobal("slot");
             for (int i = 0; i < kPlayerSlots; ++i) {
-                list.name[i] = names[i + 1].ToString();
-                list.is_live[i] = live[i + 1].ToBool();
-                list.slot[i] = numbers[i + 1].ToInt();
+                list.name[i] = StoredText(names[i + 1], "name");
+                list.is_live[i] = StoredFlag(live[i + 1], "is_live");
+                list.slot[i] = StoredInt(numbers[i + 1], "slot");
             }
+            CheckFileNumbers(list);
         });
     if (read) ProfileList = list;
 }

@@ -10,6 +10,7 @@
 #include "game/shell/cover_node.h"
 #include "game/shell/cover_text.h"
 #include "game/shell/frame_dispatch.h"
+#include "game/shell/game_scripts.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/start_game.h"
@@ -32,6 +33,16 @@ void ReportDataError() {
     const std::string what = "broken game data: " + (problem.empty() ? Lua::LastErrorContext() : problem);
     Log(LOG_CRITICAL, "game_entry", __LINE__, what);
     platform::ShowErrorBox(what, "Error");
+}
+
+// The game's interpreters go before the engine shuts down, not in the
+// undefined order of static destruction.
+void CloseGameScripts() {
+    GameScript.Close();
+    for (Lua::State& script : MapScripts) script.Close();
+    IntersectScript.Close();
+    CoverNodeScript.Close();
+    CoverTextScript.Close();
 }
 
 // The windowed mode needs a full-screen work area of at least 1024 x 768.
@@ -90,6 +101,7 @@ int RunGame() {
     }
     // Players are saved only when the game had started completely.
     SaveGameAtExit();
+    CloseGameScripts();
     ShutdownEngine();
     if (hge) hge->Release();
     return 0;

@@ -17,6 +17,11 @@ using platform::audio::Mixer;
 namespace {
 
 struct Output {
+    // A program that never called BASS_Free must still stop the audio
+    // thread before the mixer it reads goes.
+    ~Output() {
+        if (device != 0) SDL_CloseAudioDevice(device);
+    }
     std::unique_ptr<Mixer> mixer;
     SDL_AudioDeviceID device = 0;
 };

@@ -1,10 +1,16 @@
 #!/bin/sh
 # Starts the real game in a virtual X display with a home of its own, lets it
-# run its first transition, takes a screenshot with F2, ends it with SIGTERM
-# (a close request) and checks what it wrote.
+# run its first transition, takes a screenshot with F2, ends it normally and
+# checks what it wrote. Every normal exit must return 0 and print no
+# sanitizer report.
+# usage: start_and_stop.sh <game> <game folder> [term | close <close_window tool>]
+#   term (the default) ends the game with SIGTERM; close asks its window to
+#   close as a window manager's close button does.
 set -u
 exe="$1"
 game_dir="$2"
+how="${3:-term}"
+close_tool="${4:-}"
 home=$(mktemp -d)
 trap '[ -n "${KEEP_HOME:-}" ] || rm -rf "$home"' EXIT
 export HOME="$home" XDG_DATA_HOME="$home/.local/share"
@@ -29,9 +35,15 @@ sleep 2
 game=$(pgrep -f -n "^$exe") || fail "the game is not running"
 read -r display xauth <"$home/display" || fail "no display"
 
-# A second copy must refuse to start and leave the first one running.
+# A second copy must refuse to start and leave the first one running, also
+# when the lock file names another process.
+sleep 300 &
+bystander=$!
+echo "$bystander" >"$storage/Aurenfield 3.lock"
 timeout 20 "$exe" >"$home/out2.txt" 2>&1 || fail "the second copy failed instead of leaving quietly"
 kill -0 "$game" 2>/dev/null || fail "the first copy died when the second started"
+kill -0 "$bystander" 2>/dev/null || fail "the second copy signalled the pid in the lock file"
+kill "$bystander"
 
 # F2 takes a screenshot when it is released; the window has the focus of the
 # empty display.
@@ -43,17 +55,27 @@ for i in 1 2 3 4 5; do
   [ -n "$shot" ] && break
 done
 [ -n "$shot" ] || fail "F2 took no screenshot"
+# The file shows before its pixels are written.
+for i in $(seq 1 50); do [ -s "$shot" ] && break; sleep 0.1; done
 [ -s "$shot" ] || fail "the screenshot $shot is empty"
 rm -f $(ls shot*.png 2>/dev/null | grep -vxF "$shots_before")
 
-# The game starts in the player's level, where a close request first asks
-# whether to leave it; a second request leaves.
-kill -TERM "$game"
-sleep 1
-kill -0 "$game" 2>/dev/null && kill -TERM "$game"
-for i in $(seq 1 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "the game did not end on SIGTERM"
+if [ "$how" = close ]; then
+  window=$(DISPLAY="$display" XAUTHORITY="$xauth" xdotool search --pid "$game" 2>/dev/null | tail -n 1)
+  [ -n "$window" ] || fail "the game's window was not found"
+  DISPLAY="$display" XAUTHORITY="$xauth" "$close_tool" "$window" || fail "the close request was not sent"
+else
+  kill -TERM "$game"
+fi
+for i in $(seq 1 300); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "the game did not end ($how)"
 wait "$runner"
+status=$?
+[ "$status" -eq 0 ] || { cat "$home/out1.txt"; fail "the game ended with status $status ($how)"; }
+if grep -Eq "Sanitizer|runtime error:" "$home/out1.txt" "$home/out2.txt"; then
+  cat "$home/out1.txt" "$home/out2.txt"
+  fail "a sanitizer reported"
+fi
 
 [ -f "$log" ] || fail "no game.log"
 grep -q "^Aurenfield 3 v.0.1$" "$log" || fail "banner missing"

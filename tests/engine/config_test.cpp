@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "engine/tern_config.h"
@@ -93,4 +94,29 @@ TEST_F(ConfigTest, SavingReplacesTheFileWhole) {
     SaveConfig();
     EXPECT_EQ(ReadFile(Path()).find("screen_width = 1024;"), 11u);
     EXPECT_FALSE(std::ifstream(Path() + ".tmp").good()) << "no temporary file is left behind";
+}
+
+TEST_F(ConfigTest, BrokenOrHostileFileGoesAsideAndTheBackupIsRead) {
+    EngineConfig = {1024, 768, 32, true, false, 40, 70, 1920, 1080};
+    SaveConfig();
+    EngineConfig.fullscreen_width = 1600;
+    SaveConfig();  // the first version is now the backup
+    const char* const files[] = {
+        "CONFIG = {",
+        "CONFIG = 5",
+        "CONFIG = { screen_width = {} }",
+        "local x = {} for i = 1, 48 do x = { x, x } end CONFIG = x",
+    };
+    int kept = 0;
+    for (const char* text : files) {
+        SCOPED_TRACE(text);
+        WriteFile(Path(), text);
+        SetDefaultConfig();
+        LoadConfig();
+        EXPECT_EQ(EngineConfig.fullscreen_width, 1920) << "read from config.lua.bak";
+        EXPECT_EQ(ReadFile(Path() + ".broken"), text);
+        EXPECT_EQ(CountLogLines("| Warning   | kept the broken file [" + Path() + "] as [" + Path() + ".broken]"),
+                  ++kept);
+        std::remove((Path() + ".broken").c_str());
+    }
 }

@@ -127,6 +127,36 @@ TEST_F(CoreTest, WindowIsCentredWhenLeavingFullScreen) {
     ShutdownEngine();
 }
 
+// config.lua is the user's to edit: a window size the screen cannot take
+// must neither stop every start nor be written back.
+TEST_F(CoreTest, ImpossibleWindowSizeFallsBackToTheGamesSize) {
+    struct Case {
+        int width, height;
+        const char* reason;
+    } cases[] = {{100000, 768, "Window is too large."}, {0, -5, "no such size"}};
+    for (const Case& c : cases) {
+        ResetEngineForTests();
+        SetGameName("Test Game");
+        SetFrameFunc(CountFrames);
+        SetDefaultConfig();
+        EngineConfig.screen_width = 1024;
+        EngineConfig.screen_heigth = 768;
+        platform::MakeDirs(Storage());
+        WriteFile(Storage() + "/config.lua", "CONFIG = { screen_width = " + std::to_string(c.width) +
+                                                 "; screen_heigth = " + std::to_string(c.height) + "; }");
+        ASSERT_TRUE(StartEngine(nullptr)) << c.reason;
+        fake = platform::FakeHge::Instance();
+        EXPECT_EQ(fake->System_GetState(HGE_SCREENWIDTH), 1024);
+        EXPECT_EQ(fake->System_GetState(HGE_SCREENHEIGHT), 768);
+        ShutdownEngine();
+        const std::string expected = "| Error     | can't open a window of " + std::to_string(c.width) + " x " +
+                                     std::to_string(c.height) + " (" + c.reason + "): 1024 x 768 used.";
+        EXPECT_NE(ReadFile(Storage() + "/game.log").find(expected), std::string::npos) << expected;
+        const std::string saved = ReadFile(Storage() + "/config.lua");
+        EXPECT_NE(saved.find("screen_width = 1024;\nscreen_heigth = 768;"), std::string::npos) << saved;
+    }
+}
+
 TEST(FrameAverages, NeverDivideByZero) {
     struct Case {
         int frames, update, render;

@@ -175,3 +175,20 @@ TEST(TextConversion, InputEndsAtItsFirstZeroAndIsNeverCutShort) {
     EXPECT_EQ(long_utf16, std::u16string(40000, 0xE4));
     EXPECT_EQ(ToUtf8(long_utf16), long_utf8);
 }
+
+// Widths near INT_MAX would overflow the text layout's sums: every size is
+// held to what a screen could show.
+TEST_F(FontTest, OutlandishSizesAreHeld) {
+    Run("FONTS = { f = { image = 'glyphs', num_symbols = 3, fw = 8, fh = 2147483647, dh = -2147483648,"
+        "  w = { 4, 2147483647, -5 }, k = { 0, -2147483648, 2147483000 }, char_map = { [65] = 1 } } }");
+    FontPtr font = LoadFont("f");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->GetFh(), 4096);
+    EXPECT_EQ(font->GetDh(), -4096);
+    EXPECT_EQ(font->GetGlyphWidth(0), 4);
+    EXPECT_EQ(font->GetGlyphWidth(1), 4096);
+    EXPECT_EQ(font->GetGlyphWidth(2), 0);
+    EXPECT_EQ(font->GetGlyphOffset(1), -4096);
+    EXPECT_EQ(font->GetGlyphOffset(2), 4096);
+    EXPECT_EQ(CountLogLines("| Warning   | font [f] has sizes outside -4096..4096: they are held to them."), 1);
+}

@@ -53,6 +53,8 @@ TEST_F(SandboxTest, HostileFilesAreRefused) {
         {"endless loop", "while true do end"},
         {"memory", "local t = {} for i = 1, 1e9 do t[i] = i end"},
         {"string bomb", "local s = 'x' for i = 1, 40 do s = s .. s end"},
+        // Cheap to build, but 2^48 tables when copied reference by reference.
+        {"shared tables", "local x = {} for i = 1, 48 do x = { x, x } end DATA = x"},
         {"precompiled", std::string("\x1bLua\x51") + "junk"},
         {"syntax", "DATA = {"},
     };

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "game/profiles/profile_file.h"
+#include "game/profiles/storage_file.h"
 #include "tests/game/profile_fixture.h"
 
 using namespace game;
@@ -227,6 +228,13 @@ TEST_F(ProfileFileTest, HostileOrBrokenFilesLeaveStartValues) {
         {"lacks an array", good + "trophy = nil\n"},
         {"array of the wrong shape", good + "map_treasure = { 1, 2 }\n"},
         {"precompiled", std::string("\x1bLua\x51\x00", 6) + "junk"},
+        // Values of the wrong type: broken, never read as 0 or "" and saved.
+        {"a number that is a table", good + "gold = {}\n"},
+        {"a flag that is a text", good + "is_play = 'yes'\n"},
+        {"a text that is a table", good + "level_type = { 'level_basic' }\n"},
+        {"a list entry of the wrong type", good + "trophy = { 1, 2, {} }\n"},
+        {"a castle name that is a flag", good + "castle_name = { true }\n"},
+        {"shared tables", good + "local x = {} for i = 1, 48 do x = { x, x } end castle_name = x\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -267,6 +275,57 @@ TEST_F(ProfileFileTest, BrokenFileFallsBackToTheBackup) {
     SaveProfile();
     EXPECT_NE(Stored("profile_0.lua").find("gold = 111;"), std::string::npos);
     EXPECT_NE(Stored("profile_0.lua.bak").find("gold = 111;"), std::string::npos);
+}
+
+// A small file can build huge texts. They are cut to what the record
+// holds, so the next save is small and reads back as it was written.
+TEST_F(ProfileFileTest, OversizedTextsAreHeldAndEverySaveReadsBack) {
+    ActivatePlayer();
+    UseFixture();
+    SaveProfile();
+    Store("profile_0.lua", Stored("profile_0.lua") +
+                               "local s = 'castle' for i = 1, 16 do s = s .. s end\n"
+                               "castle_name = { s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s,"
+                               " s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s }\n"
+                               "msg_name = s\n");
+    ASSERT_TRUE(LoadProfile());
+    EXPECT_EQ(CurrentProfile.castle_name[0].size(), 256u);
+    EXPECT_EQ(CurrentProfile.castle_name[40], "") << "entries past the list read empty";
+    EXPECT_EQ(CurrentProfile.msg_name.size(), 256u);
+    const std::string loaded = Current();
+    SaveProfile();
+    EXPECT_LT(Stored("profile_0.lua").size(), 32u * 1024u);
+    ASSERT_TRUE(LoadProfile());
+    EXPECT_EQ(Current(), loaded);
+    EXPECT_FALSE(IsStored("profile_0.lua.broken"));
+}
+
+// A file larger than the reader takes goes aside instead of blocking every
+// later save; nothing larger than that is ever written.
+TEST_F(ProfileFileTest, OversizedFileGoesAsideAndTheNextSaveGoesThrough) {
+    ActivatePlayer();
+    UseFixture();
+    const std::string huge = "-- padding\n" + std::string(static_cast<size_t>(tern_engine::MaxStorageFileBytes()), '-');
+    Store("profile_0.lua", huge);
+    EXPECT_FALSE(LoadProfile());
+    EXPECT_TRUE(IsStored("profile_0.lua.broken"));
+    UseFixture();
+    SaveProfile();
+    ResetGlobals();
+    ActivatePlayer();
+    ASSERT_TRUE(LoadProfile());
+    EXPECT_EQ(CurrentProfile.gold, 789);
+
+    // The same when the file only grew too large after it was read.
+    Store("profile_0.lua", huge);
+    CurrentProfile.gold = 790;
+    SaveProfile();
+    EXPECT_NE(Stored("profile_0.lua").find("gold = 790;"), std::string::npos);
+    EXPECT_TRUE(IsStored("profile_0.lua.broken2"));
+
+    EXPECT_FALSE(WriteStorageFile("too_large.lua", huge));
+    EXPECT_FALSE(IsStored("too_large.lua"));
+    EXPECT_EQ(CountLogLines("| Error     | not writing [" + scratch + "/too_large.lua]: "), 1);
 }
 
 TEST_F(ProfileFileTest, UnwritableFileKeepsTheOldOne) {

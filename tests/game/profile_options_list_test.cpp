@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "game/profiles/game_options.h"
@@ -41,7 +42,9 @@ TEST_F(OptionsTest, OutOfRangeValuesKeepWhatWasThere) {
         {"mouse_sen = 11; is_cursor_system = 1;", 50, 50, 2.0f, true},
         {"mouse_sen = 0; is_cursor_system = true;", 50, 50, 2.0f, true},
         {"mouse_sen = 1; is_cursor_system = true;", 50, 50, 0.6f, true},
-        {"mouse_sen = 10; sound_volume = 'loud'; is_cursor_system = true;", 0, 50, 3.2f, true},  // no number reads 0
+        // A value of the wrong type makes the file broken: everything stays.
+        {"mouse_sen = 10; sound_volume = 'loud'; is_cursor_system = true;", 50, 50, 2.0f, true},
+        {"mouse_sen = 10; is_cursor_system = {};", 50, 50, 2.0f, true},
         {"sound_volume = 20;", 20, 50, 2.0f, false},  // a missing cursor line switches it off
         {"sound_volume = {", 50, 50, 2.0f, true},     // does not run: everything stays
     };
@@ -139,6 +142,44 @@ TEST_F(ProfileListTest, ListWithoutItsTablesLeavesSixFreeSlots) {
     EXPECT_EQ(LiveNames(), "-,-,-,-,-,-,");
     EXPECT_EQ(ProfileList.slot[5], 5);
     EXPECT_TRUE(IsStored("profile_list.lua.broken"));
+}
+
+// Values of the wrong shape, and file numbers that would let one player's
+// saves land in another's file, make the list broken: it goes aside and
+// the backup is read.
+TEST_F(ProfileListTest, WrongShapesAndSharedFileNumbersAreBroken) {
+    SetSlots({"Ann", "Bob"}, 1);
+    SaveProfileList();
+    SaveProfileList();  // the backup
+    const std::string good = FormatProfileListFile(ProfileList);
+    const char* const cases[] = {
+        "next_uin = 2; active_num = 0; is_live = { 1, 1 }; name = { {}, 'Bob' }; slot = { 0, 1 };",
+        "next_uin = 2; active_num = 0; is_live = { 1, 'yes' }; name = { 'A', 'B' }; slot = { 0, 1 };",
+        "next_uin = 2; active_num = 0; is_live = { 1, 1 }; name = { 'A', 'B' }; slot = { 0, 'one' };",
+        "next_uin = {}; active_num = 0; is_live = { 1, 1 }; name = { 'A', 'B' }; slot = { 0, 1 };",
+        "next_uin = 2; active_num = 0; is_live = { 1, 1 }; name = { 'A', 'B' }; slot = { 0, 0 };",
+        "next_uin = 2; active_num = 0; is_live = { 1, 1 }; name = { 'A', 'B' }; slot = { 0, 6 };",
+        "next_uin = 2; active_num = 0; is_live = { 1, 1 }; name = { 'A', 'B' }; slot = { -1, 1 };",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        Store("profile_list.lua", text);
+        std::remove((scratch + "/profile_list.lua.broken").c_str());
+        ProfileList = ProfileListRecord();
+        LoadProfileList();
+        EXPECT_EQ(FormatProfileListFile(ProfileList), good);
+        EXPECT_EQ(Stored("profile_list.lua.broken"), text);
+    }
+}
+
+TEST_F(ProfileListTest, LongNamesAreCut) {
+    // 300 bytes of two-byte letters: the cut keeps whole letters.
+    std::string name;
+    for (int i = 0; i < 150; ++i) name += "\xC3\xA4";
+    Store("profile_list.lua", "next_uin = 2; active_num = 0; is_live = { 1 }; name = { '" + name + "' }; slot = { 0 };");
+    LoadProfileList();
+    EXPECT_EQ(ProfileList.name[0], name.substr(0, 256));
+    EXPECT_EQ(CountLogLines("| Warning   | name is 300 bytes long, cut to 256."), 1);
 }
 
 TEST_F(ProfileListTest, DeleteSlotMovesLaterSlotsDown) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,8 +60,6 @@ TEST(SingleInstance, SecondHolderIsRefused) {
     InstanceLock first, second;
     ASSERT_EQ(first.Acquire(dir, "lock_test"), InstanceLock::Acquired);
     EXPECT_EQ(second.Acquire(dir, "lock_test"), InstanceLock::HeldElsewhere);
-    // The lock file names this process, which never signals itself.
-    EXPECT_FALSE(AskRunningInstanceToRaise(dir, "lock_test"));
     first.Release();
     EXPECT_EQ(second.Acquire(dir, "lock_test"), InstanceLock::Acquired);
     EXPECT_EQ(first.Acquire(dir + "/no/such/dir", "lock_test"), InstanceLock::Unavailable);
@@ -82,4 +81,32 @@ TEST(SingleInstance, RaiseRequestReachesTheHolder) {
         if (!raised) SleepMs(10);
     }
     EXPECT_TRUE(raised);
+}
+
+// A pid left in the lock file (by an older version, or planted) names
+// whatever process has that number now: it is never signalled.
+TEST(SingleInstance, StalePidInTheLockFileIsNeverSignalled) {
+    const std::string dir = std::filesystem::current_path().string();
+    InstanceLock holder;
+    ASSERT_EQ(holder.Acquire(dir, "stale_test"), InstanceLock::Acquired);
+    TakeRaiseRequest();
+    const pid_t bystander = fork();
+    if (bystander == 0) {
+        for (;;) pause();
+    }
+    std::ofstream(dir + "/stale_test.lock") << bystander << "\n";
+
+    EXPECT_TRUE(AskRunningInstanceToRaise(dir, "stale_test"));
+    SleepMs(100);
+    int status = 0;
+    EXPECT_EQ(waitpid(bystander, &status, WNOHANG), 0) << "the process named in the lock file died";
+    kill(bystander, SIGKILL);
+    waitpid(bystander, &status, 0);
+    EXPECT_TRUE(TakeRaiseRequest()) << "the holder got the request instead";
+
+    // With no copy reading the channel nothing answers, whatever lies there.
+    holder.Release();
+    EXPECT_FALSE(AskRunningInstanceToRaise(dir, "stale_test"));
+    std::ofstream(dir + "/stale_test.raise") << "planted";
+    EXPECT_FALSE(AskRunningInstanceToRaise(dir, "stale_test"));
 }

@@ -1,4 +1,4 @@
-#include "game/profiles/storage_file.h"
+#include "engine/tern_storage_file.h"
 
 extern "C" {
 #include <lua.h>
@@ -13,34 +13,35 @@ extern "C" {
 #include "engine/tern_sandbox.h"
 #include "platform/os.h"
 
-namespace game {
-
-using namespace tern_engine;
+namespace tern_engine {
 
 namespace {
+
+const char kSource[] = "tern_storage_file";
 
 // The table in which the wrapped file hands out its values.
 const char kCollector[] = "__storage_values";
 
-enum class ReadOutcome { Read, Missing, Unreadable, Broken };
+enum class ReadOutcome { Read, Missing, Broken };
+enum class BytesOutcome { Read, TooLarge, Failed };
 
-bool ReadBytes(const std::string& path, std::string* out) {
+BytesOutcome ReadBytes(const std::string& path, std::string* out) {
     FILE* f = platform::OpenFile(path, "rb");
-    if (!f) return false;
-    const long limit = Lua::SandboxLimits().max_file_bytes;
+    if (!f) return BytesOutcome::Failed;
+    const long limit = MaxStorageFileBytes();
     char buf[16384];
     size_t n;
-    bool ok = true;
+    BytesOutcome outcome = BytesOutcome::Read;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
         out->append(buf, n);
         if (static_cast<long>(out->size()) > limit) {
-            ok = false;
+            outcome = BytesOutcome::TooLarge;
             break;
         }
     }
-    if (std::ferror(f)) ok = false;
+    if (outcome == BytesOutcome::Read && std::ferror(f)) outcome = BytesOutcome::Failed;
     std::fclose(f);
-    return ok;
+    return outcome;
 }
 
 // The sandbox hands out one global, and these files assign many: run the
@@ -79,9 +80,15 @@ ReadOutcome TryRead(const std::string& path, const std::vector<std::string>& glo
         return ReadOutcome::Missing;
     }
     std::string text;
-    if (!ReadBytes(path, &text)) {
-        *error = "cannot read " + path + " (or it is too large)";
-        return ReadOutcome::Unreadable;
+    switch (ReadBytes(path, &text)) {
+        case BytesOutcome::Read:
+            break;
+        case BytesOutcome::TooLarge:
+            *error = path + ": the file is too large";
+            return ReadOutcome::Broken;
+        case BytesOutcome::Failed:
+            *error = "cannot read " + path;
+            return ReadOutcome::Broken;
     }
     Lua::State lua;
     if (!Lua::RunDataText(WrapForCollecting(text, globals), path, kCollector, lua.Handle(), error)) {
@@ -97,44 +104,63 @@ ReadOutcome TryRead(const std::string& path, const std::vector<std::string>& glo
     return ReadOutcome::Read;
 }
 
-// Renames a broken file aside, so that the next save cannot replace it.
+// Renames a file aside, so that the next save neither replaces it nor is
+// blocked by it.
 void KeepAside(const std::string& path) {
     const std::string from = platform::NormalizePath(path);
     for (int n = 1; n <= 1000; ++n) {
         const std::string to = from + ".broken" + (n > 1 ? std::to_string(n) : std::string());
         if (platform::FileExists(to)) continue;
-        if (std::rename(from.c_str(), to.c_str()) == 0) {
-            LogFormat(LOG_WARNING, "storage_file", __LINE__,
+        if (platform::RenameFile(from, to)) {
+            LogFormat(LOG_WARNING, kSource, __LINE__,
                       boost::format("kept the broken file [%1%] as [%2%]") % path % to);
             return;
         }
         break;
     }
-    LogFormat(LOG_ERROR, "storage_file", __LINE__, boost::format("can't keep the broken file [%1%] aside") % path);
+    LogFormat(LOG_ERROR, kSource, __LINE__, boost::format("can't keep the broken file [%1%] aside") % path);
 }
 
 void LogReadFailure(const std::string& path, const std::string& error) {
-    LogFormat(LOG_ERROR, "storage_file", __LINE__,
-              boost::format("can't do lua file [%1%]. error: %2%") % path % error);
+    LogFormat(LOG_ERROR, kSource, __LINE__, boost::format("can't do lua file [%1%]. error: %2%") % path % error);
+}
+
+[[noreturn]] void WrongType(const Lua::StackValue& value, const std::string& what, const char* wanted) {
+    Lua::RaiseDataError(what + ": " + wanted + " expected, got a " + lua_typename(value.Handle(), value.Type()) +
+                        " value");
+}
+
+// The length of the longest prefix of at most max_bytes that ends on a
+// character boundary of UTF-8.
+size_t CutPoint(const std::string& text, size_t max_bytes) {
+    size_t cut = max_bytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return cut;
 }
 
 }  // namespace
+
+long MaxStorageFileBytes() { return Lua::SandboxLimits().max_file_bytes; }
 
 std::string StoragePath(const std::string& file_name) { return GetStorageDir() + "/" + file_name; }
 
 bool WriteStorageFile(const std::string& file_name, const std::string& text) {
     const std::string path = StoragePath(file_name);
+    if (static_cast<long>(text.size()) > MaxStorageFileBytes()) {
+        LogFormat(LOG_ERROR, kSource, __LINE__,
+                  boost::format("not writing [%1%]: %2% bytes are more than the reader takes") % path % text.size());
+        return false;
+    }
     if (platform::FileExists(path)) {
         std::string previous;
-        if (!ReadBytes(path, &previous)) {
-            // What cannot be read cannot be kept as a backup: leave it alone.
-            LogFormat(LOG_ERROR, "storage_file", __LINE__,
-                      boost::format("can't open file [%1%] for writing") % path);
-            return false;
-        }
-        if (!platform::WriteFileAtomically(path + ".bak", previous)) {
-            LogFormat(LOG_WARNING, "storage_file", __LINE__,
-                      boost::format("can't keep a backup of [%1%]") % path);
+        if (ReadBytes(path, &previous) == BytesOutcome::Read) {
+            if (!platform::WriteFileAtomically(path + ".bak", previous)) {
+                LogFormat(LOG_WARNING, kSource, __LINE__, boost::format("can't keep a backup of [%1%]") % path);
+            }
+        } else {
+            // What cannot be read cannot be the backup, nor may it block
+            // every later save: it goes aside, as a broken file would.
+            KeepAside(path);
         }
     }
     AtomicFileOutputStream out(path);
@@ -155,8 +181,7 @@ bool ReadStorageFile(const std::string& file_name, const std::vector<std::string
     if (!platform::FileExists(backup)) return false;
     outcome = TryRead(backup, globals, read, &error);
     if (outcome == ReadOutcome::Read) {
-        LogFormat(LOG_WARNING, "storage_file", __LINE__,
-                  boost::format("read [%1%] from its backup [%2%]") % path % backup);
+        LogFormat(LOG_WARNING, kSource, __LINE__, boost::format("read [%1%] from its backup [%2%]") % path % backup);
         return true;
     }
     LogReadFailure(backup, error);
@@ -164,4 +189,29 @@ bool ReadStorageFile(const std::string& file_name, const std::vector<std::string
     return false;
 }
 
-}  // namespace game
+int StoredInt(const Lua::StackValue& value, const std::string& what) {
+    if (value.IsNil()) return 0;
+    if (!lua_isnumber(value.Handle(), value.Index())) WrongType(value, what, "a number");
+    return value.ToInt();
+}
+
+bool StoredFlag(const Lua::StackValue& value, const std::string& what) {
+    const int type = value.Type();
+    if (type != LUA_TNIL && type != LUA_TBOOLEAN && type != LUA_TNUMBER) WrongType(value, what, "a flag");
+    return value.ToBool();
+}
+
+std::string StoredText(const Lua::StackValue& value, const std::string& what, size_t max_bytes) {
+    if (value.IsNil()) return {};
+    const int type = value.Type();
+    if (type != LUA_TSTRING && type != LUA_TNUMBER) WrongType(value, what, "a text");
+    std::string text = value.ToString();
+    if (text.size() > max_bytes) {
+        LogFormat(LOG_WARNING, kSource, __LINE__,
+                  boost::format("%1% is %2% bytes long, cut to %3%") % what % text.size() % max_bytes);
+        text.resize(CutPoint(text, max_bytes));
+    }
+    return text;
+}
+
+}  // namespace tern_engine

@@ -1,0 +1,1 @@
+CONFIG = { screen_width = {}; sound_volume = "loud" }
