@@ -10,7 +10,9 @@ void A36_Close() {
     LevelInputBlocked = false;
 }
 
-void A36_Input() {}
+void A36LeastInput();
+
+void A36_Input() { A36LeastInput(); }
 void A36_Update() {}
 void A36_Render() {}
 
