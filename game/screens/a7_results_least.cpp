@@ -67,6 +67,13 @@ void __attribute__((weak)) A7_ShowAllResults() {
     A7_ShowResult("total", TimerPanel.result_total, false, true);
 }
 
+int A7ShownValue(const std::string& line) {
+    for (int i = 0; i < kLineCount; ++i) {
+        if (line == kLines[i]) return g_line_shown[i] ? g_line_value[i] : -1;
+    }
+    return -1;
+}
+
 void A7LeastInput() {
     if (!ResultsReady || !KeyClick.WasReleased()) return;
     if (!g_total_shown) {
