@@ -5,13 +5,14 @@ dir_gamedata = "config_gamedata\\"
 shared_config_dir = "config_shared\\"
 
 texts_format = {
-    nums_rule_1 = { 3, 1 },
-    nums_rule_2 = { 0 },
+    nums_rule_1 = { 2, 4 },
+    nums_rule_2 = { 5 },
 }
 
 local descriptors = {
     "textures", "textures_text", "images", "images_text", "fonts", "cursor", "sounds",
     "nodes", "nodes_shell", "nodes_text", "nodes_gui", "counter", "gui", "fx", "fx_shell", "fx_gui", "fx_scene", "ps", "nodes_effects",
+    "interface", "interface_fx", "interface_texts",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

@@ -8,6 +8,7 @@
 #include "game/interface/timer_panel.h"
 #include "game/screens/a7_level_results.h"
 #include "game/screens/a7_results_link.h"
+#include "game/shell/countdown.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 
@@ -25,10 +26,14 @@ const char* const kLines[] = {"gold", "score", "time", "total"};
 const int kLineCount = 4;
 
 KeyedNodePool g_pool;
+NodePtr g_window;
 std::shared_ptr<TextNode> g_line_text[kLineCount];
 int g_line_value[kLineCount];
 bool g_line_shown[kLineCount];
 bool g_total_shown = false;
+// The total stays up this long before the window closes by itself.
+const int kTotalHoldMs = 2500;
+Countdown g_total_hold;
 
 }  // namespace
 
@@ -39,6 +44,8 @@ void __attribute__((weak)) A7_Open() {
     ResultsReady = false;
     g_pool.Reset(kResultsLayer);
     g_total_shown = false;
+    g_total_hold.Reset();
+    g_window = NodeFactory::Instance().CreateNode("a7_least_window");
     for (int i = 0; i < kLineCount; ++i) {
         g_line_shown[i] = false;
         g_line_value[i] = 0;
@@ -54,7 +61,10 @@ void __attribute__((weak)) A7_ShowResult(const std::string& line, int value, boo
         g_line_shown[i] = true;
         g_line_value[i] = value;
         if (g_line_text[i]) g_line_text[i]->SetText(NumberText(value));
-        if (i == kLineCount - 1) g_total_shown = true;
+        if (i == kLineCount - 1 && !g_total_shown) {
+            g_total_shown = true;
+            g_total_hold.Start(kTotalHoldMs);
+        }
     }
 }
 
@@ -85,10 +95,11 @@ void A7LeastInput() {
 
 void A7LeastUpdate() {
     // The summary has landed its total: the window has done its work.
-    if (g_total_shown && ResultsReady && TimerPanel.sequence_phase >= 11) A7_Close();
+    if (g_total_shown && ResultsReady && TimerPanel.sequence_phase >= 11 && g_total_hold.Update()) A7_Close();
 }
 
 void A7LeastRender() {
+    if (g_window) UpdateAndRenderNode(g_window);
     g_pool.Render();
     for (int i = 0; i < kLineCount; ++i) {
         if (g_line_shown[i] && g_line_text[i]) UpdateAndRenderNode(g_line_text[i]);

@@ -6,6 +6,7 @@
 
 #include "tools/make_assets/cursors.h"
 #include "tools/make_assets/fonts.h"
+#include "tools/make_assets/interface_art.h"
 #include "tools/make_assets/particle_textures.h"
 #include "tools/make_assets/sounds.h"
 #include "tools/make_assets/textures.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     ok = assets::WriteSounds(out) && ok;
     ok = assets::WriteCursors(out) && ok;
     ok = assets::WriteParticleTextures(out) && ok;
+    ok = assets::WriteInterfaceArt(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }
