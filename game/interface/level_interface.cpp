@@ -57,6 +57,7 @@ void QueueSound(const char* name, int delay_ms) {
 bool LevelInterfaceModule::LoadLayout() {
     won = lost = starting = winning = failing = false;
     fail_begun = false;
+    level_begun = false;
     phase = 0;
     countdown.Reset();
     effects.Reset(kEffectsLayer);
@@ -73,6 +74,10 @@ bool LevelInterfaceModule::LoadLayout() {
 }
 
 void LevelInterfaceModule::BeginLevel() {
+    // A castle level is begun by its start and again when its screen opens
+    // with music; the banner shows once.
+    if (level_begun) return;
+    level_begun = true;
     if (CastleFlag) {
         ShowStartBanner();
         return;

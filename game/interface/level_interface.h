@@ -51,6 +51,8 @@ public:
     Countdown countdown;
     // The failure has begun in this level; it begins only once.
     bool fail_begun = false;
+    // BeginLevel has run in this level.
+    bool level_begun = false;
 
 private:
     void DispatchInput();

@@ -3,6 +3,7 @@
 #include "engine/tern_lua.h"
 #include "game/interface/level_interface.h"
 #include "game/interface/level_stats.h"
+#include "game/interface/lua_guard.h"
 #include "game/interface/view_panel.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
@@ -86,8 +87,13 @@ bool TaskPanelModule::LoadLevelTasks() {
             if (!active[s]) slot = s;
         }
         if (slot < 0) continue;
-        slots[slot].Build(slot, optional, type, target, all_flag, param, prize_kind, prize_amount);
-        active[slot] = true;
+        // A slot whose layout data is missing stays out of the level.
+        bool built = false;
+        GuardLua("task slot", [&] {
+            slots[slot].Build(slot, optional, type, target, all_flag, param, prize_kind, prize_amount);
+            built = true;
+        });
+        if (built) active[slot] = true;
     }
     return true;
 }

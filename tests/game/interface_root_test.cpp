@@ -78,6 +78,16 @@ TEST_F(InterfaceRootTest, ANonCastleLevelWaitsForTheLevelStartWindow) {
     EXPECT_EQ(root.phase, 1) << "the window's least form lets the banner show at the next update";
 }
 
+TEST_F(InterfaceRootTest, ACastleLevelBegunTwiceShowsOneBanner) {
+    CastleFlag = true;
+    Load();
+    root.BeginLevel();
+    root.BeginLevel();
+    Frames(130);
+    EXPECT_EQ(Sounds("g_start_start"), 1);
+    EXPECT_TRUE(LevelInPlay);
+}
+
 TEST_F(InterfaceRootTest, IsQuietFailsOnEachOfItsTestsAlone) {
     Play();
     Frame();

@@ -59,6 +59,17 @@ TEST_F(InterfaceTimerTest, LayoutsTimeAndCoversByModeClockAndCastle) {
     EXPECT_TRUE(Hidden(timer.crash_part_nodes[0])) << "parts start invisible";
 }
 
+TEST_F(InterfaceTimerTest, MissingLayoutDataLogsOneErrorAndTheLevelStillDraws) {
+    RunGame("g_interface = nil");
+    Load();
+    EXPECT_EQ(CountLogLines("timer panel stopped on missing data"), 1);
+    EXPECT_EQ(CountLogLines("task slot stopped on missing data"), 1);
+    EXPECT_FALSE(tasks.active[0]);
+    root.ShowStartBanner();
+    Frames(100);
+    EXPECT_TRUE(LevelInPlay) << "the level still starts";
+}
+
 TEST_F(InterfaceTimerTest, RankPlateByModeClockAndCastle) {
     // The plate shown: 0 empty, 1 relaxed, 2 puzzle turns, 3 rank 1.
     struct Case {
