@@ -3,6 +3,7 @@
 
 dir_gamedata = "config_gamedata\\"
 shared_config_dir = "config_shared\\"
+dir_leveldata = "config_gamedata\\levels\\"
 
 texts_format = {
     nums_rule_1 = { 2, 4 },
@@ -12,6 +13,7 @@ texts_format = {
 local descriptors = {
     "textures", "textures_text", "images", "images_text", "fonts", "cursor", "sounds",
     "nodes", "nodes_shell", "nodes_text", "nodes_gui", "counter", "gui", "fx", "fx_shell", "fx_gui", "fx_scene", "ps", "nodes_effects",
+    "board", "board_sounds",
     "interface", "interface_fx", "interface_texts",
 }
 for _, name in ipairs(descriptors) do

@@ -29,9 +29,9 @@ a26_castle = {
 for c = 1, 8 do
     _G["chapter_" .. c] = {
         levels_levels = {
-            num_levels_basic = 4,
+            num_levels_basic = 5,
             num_levels_reserve = 1,
-            num_levels_extra = 1,
+            num_levels_extra = 2,
         },
     }
 end
@@ -40,4 +40,7 @@ end
 -- room and the tips window.
 a25_treasures = {}
 a8_tips = {}
+
+-- The levels and their per-level tables.
+dofile("config_gamedata/levels/levels.lua")
 dofile("tern_game_interface.lua")

@@ -91,63 +91,75 @@ g_heroes.artemis.pos_start = { 470, 700 }
 
 -- Tasks: { type, num (absent: all of the level's), param, optional,
 -- prize = { kind, amount } }. Prize kinds: 0 score, 1 gold, 2 phoenix,
--- 3 time (ms), 4 coins, 5 citizens.
+-- 3 time (ms), 4 coins, 5 citizens. Each level's first task removes chips
+-- of a colour its board deals.
 levels_task = {
     level_1_01_normal = {
-        { type = 8, num = 12, param = 0, prize = { 0, 500 } },
+        { type = 8, num = 30, param = 0, prize = { 0, 500 } },
         { type = 13, num = 300, prize = { 1, 50 } },
+        { type = 1, optional = true, prize = { 3, 10000 } },
     },
     level_1_02_normal = {
-        { type = 1, prize = { 3, 10000 } },
-        { type = 14, num = 60, prize = { 4, 3 } },
-        { type = 7, num = 5, optional = true, prize = { 5, 2 } },
+        { type = 8, num = 40, param = 2, prize = { 1, 100 } },
+        { type = 14, num = 40, prize = { 0, 300 } },
+        { type = 2, optional = true, prize = { 4, 3 } },
+        { type = 9, optional = true, prize = { 5, 2 } },
     },
     level_1_03_normal = {
-        { type = 2, num = 3, prize = { 2, 20 } },
-        { type = 3, prize = { 1, 80 } },
-        { type = 9, num = 2, prize = { 0, 300 } },
-        { type = 12, num = 2, prize = { 3, 5000 } },
+        { type = 8, num = 40, param = 1, prize = { 0, 200 } },
+        { type = 3, optional = true, prize = { 1, 80 } },
+        { type = 12, num = 2, optional = true, prize = { 3, 5000 } },
     },
-    level_1_04_normal = {
-        { type = 5, num = 2, prize = { 1, 100 } },
-        { type = 6, num = 3, prize = { 0, 400 } },
-        { type = 11, num = 2, prize = { 4, 6 } },
-        { type = 10, num = 1, param = 6, optional = true, prize = { 5, 1 } },
+    level_puzzle_1 = {
+        { type = 8, num = 9, param = 0, prize = { 0, 100 } },
     },
-    level_1_05_bonus = {
-        { type = 5, num = 4, optional = true, prize = { 1, 60 } },
+    level_crash_1_1 = {
+        { type = 8, num = 40, param = 6, prize = { 0, 500 } },
+        { type = 2, optional = true, prize = { 2, 20 } },
     },
-    level_1_06_crash = {
-        { type = 2, num = 3, prize = { 0, 500 } },
+    level_bonus_2 = {
+        { type = 8, num = 30, param = 10, prize = { 1, 60 } },
+        { type = 5, optional = true, prize = { 1, 40 } },
     },
-    castle_01_normal = {
-        { type = 2, num = 5, prize = { 0, 200 } },
-        { type = 10, num = 3, param = 0, prize = { 1, 30 } },
+    level_1_06_normal = {
+        { type = 8, num = 40, param = 3, prize = { 0, 300 } },
+        { type = 7, num = 5, optional = true, prize = { 4, 4 } },
+        { type = 11, num = 2, optional = true, prize = { 1, 50 } },
     },
-    castle_02_puzzle = {
-        { type = 8, num = 15, param = 2, prize = { 0, 100 } },
+    level_med_1 = {},
+    level_1_final = {
+        { type = 8, num = 60, param = 14, prize = { 1, 150 } },
+        { type = 1, optional = true, prize = { 0, 500 } },
+        { type = 6, num = 2, optional = true, prize = { 5, 1 } },
+    },
+    level_castle_normal_01 = {
+        { type = 8, num = 40, param = 5, prize = { 0, 200 } },
+        { type = 10, num = 1, param = 6, optional = true, prize = { 1, 30 } },
     },
 }
 
 -- Clocks: ttime in seconds (turns in a puzzle level). level_1_03_normal has
 -- a short clock.
+local function clock(seconds) return { ttime = seconds, rank_master_per = 60, rank_expert_per = 40,
+                                       rank_prize_gold = { 30, 20, 10 } } end
 levels_timer = {
-    level_1_01_normal = { ttime = 180, rank_master_per = 60, rank_expert_per = 40, rank_prize_gold = { 30, 20, 10 } },
-    level_1_02_normal = { ttime = 150, rank_master_per = 60, rank_expert_per = 40, rank_prize_gold = { 30, 20, 10 } },
-    level_1_03_normal = { ttime = 25, rank_master_per = 60, rank_expert_per = 40, rank_prize_gold = { 30, 20, 10 } },
-    level_1_04_normal = { ttime = 200, rank_master_per = 60, rank_expert_per = 40, rank_prize_gold = { 30, 20, 10 } },
-    level_1_05_bonus = { ttime = 60 },
-    level_1_06_crash = { ttime = 150 },
-    castle_01_normal = { ttime = 120, rank_prize_gold = { 0, 0, 0 } },
-    castle_02_puzzle = { ttime = 25 },
+    level_1_01_normal = clock(180),
+    level_1_02_normal = clock(150),
+    level_1_03_normal = clock(30),
+    level_puzzle_1 = { ttime = 12 },
+    level_crash_1_1 = { ttime = 150 },
+    level_bonus_2 = { ttime = 60 },
+    level_1_06_normal = clock(200),
+    level_1_final = clock(240),
+    level_castle_normal_01 = clock(120),
 }
 
 -- The crash level's broken picture: three parts that fly into place.
 levels_crash = levels_crash or {}
-levels_crash.level_1_06_crash = {
-    num_parts = 3,
-    int_cover_node = "g_int_crash_picture",
-    int_part_node = { "g_int_crash_part_1", "g_int_crash_part_2", "g_int_crash_part_3" },
-    int_fcpart_main_node = { "g_int_crash_part_1", "g_int_crash_part_2", "g_int_crash_part_3" },
-    int_fcpart_shadow_node = { "g_int_crash_shadow", "g_int_crash_shadow", "g_int_crash_shadow" },
-}
+levels_crash.level_crash_1_1 = levels_crash.level_crash_1_1 or {}
+local crash = levels_crash.level_crash_1_1
+crash.num_parts = 3
+crash.int_cover_node = "g_int_crash_picture"
+crash.int_part_node = { "g_int_crash_part_1", "g_int_crash_part_2", "g_int_crash_part_3" }
+crash.int_fcpart_main_node = { "g_int_crash_part_1", "g_int_crash_part_2", "g_int_crash_part_3" }
+crash.int_fcpart_shadow_node = { "g_int_crash_shadow", "g_int_crash_shadow", "g_int_crash_shadow" }

@@ -65,6 +65,13 @@ bool LoadData() {
     ParticleSystemManager::LoadTemplates();
     SetRandomState(20261214);
     if (game::GameScript.DoFile("tern_game.lua") != 0) return false;
+    // The scene's own tasks and clock, so that tuning the demo levels leaves the picture alone.
+    const char* level = R"lua(
+levels_task.level_1_01_normal = { { type = 8, num = 12, param = 0, prize = { 0, 500 } },
+                                  { type = 13, num = 300, prize = { 1, 50 } } }
+levels_timer.level_1_01_normal = { ttime = 180, rank_prize_gold = { 30, 20, 10 } }
+)lua";
+    if (game::GameScript.DoString(level) != 0) return false;
     Lua::StackValue format = lua->GetGlobal("texts_format");
     game::TextsFormat.nums_rule_1[0] = format["nums_rule_1"][1].ToInt();
     game::TextsFormat.nums_rule_1[1] = format["nums_rule_1"][2].ToInt();

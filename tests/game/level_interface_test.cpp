@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/tern_lua.h"
+#include "game/interface/level_interface.h"
+#include "game/interface/task_panel.h"
+#include "game/interface/timer_panel.h"
+#include "game/level/board.h"
+#include "game/level/level_flow.h"
+#include "game/shell/cover_node.h"
+#include "tests/game/shell_fixture.h"
+
+using namespace game;
+
+namespace {
+
+// The last log line holding `needle`.
+std::string LastLine(const std::vector<std::string>& lines, const std::string& needle) {
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        if (it->find(needle) != std::string::npos) return *it;
+    }
+    return std::string();
+}
+
+// The shipped demo data.
+std::string DataDir() {
+    const char* dir = std::getenv("TEST_DATA_DIR");
+    return std::string(dir ? dir : ".") + "/../../data";
+}
+
+class LevelInterfaceTest : public testing_support::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        StartEngineOnFake();
+        ASSERT_EQ(GameScript.DoFile("tern_game.lua"), 0);
+        ASSERT_EQ(GameScript.DoFile(DataDir() + "/tern_game_interface.lua"), 0);
+        ASSERT_EQ(GameScript.DoString(R"lua(
+levels_task = { lv = {
+    { type = 8, num = 3, param = 2 },
+    { type = 1 },
+    { type = 3, optional = true },
+    { type = 13, num = 0 },
+    { type = 5, num = 9 },
+} }
+)lua"), 0);
+        CurrentLevelName = "lv";
+        CurrentLevelMode = "normal";
+        Board.count_tiles = 12;
+        Board.count_monoliths = 4;
+    }
+};
+
+TEST_F(LevelInterfaceTest, TasksTakeTheirTargetsAndWinWhenTheRequiredAreDone) {
+    LevelInterface.LoadLayout();
+    TaskPanel.LoadLevelTasks();
+    EXPECT_EQ(TaskPanel.slots[0].target, 3);
+    EXPECT_EQ(TaskPanel.slots[1].target, 12) << "no num: the board's count of tiles";
+    EXPECT_EQ(TaskPanel.slots[2].target, 4);
+    EXPECT_EQ(TaskPanel.slots[3].target, 100) << "score tasks default to 100";
+    for (const TaskSlot& slot : TaskPanel.slots) EXPECT_NE(slot.type, 5) << "a fifth task is dropped";
+    EXPECT_TRUE(TaskPanel.HasOpenTask(8, 2));
+    EXPECT_FALSE(TaskPanel.HasOpenTask(8, 1)) << "another colour";
+    TaskPanel.OnEvent(8, 1, 2);
+    TaskPanel.Update();
+    EXPECT_EQ(TaskPanel.GetRemaining(8, 2), 2);
+    TaskPanel.OnEvent(8, 2, 2);
+    TaskPanel.OnEvent(1, 12, 0);
+    TaskPanel.Update();
+    EXPECT_FALSE(LevelInterface.won);
+    TaskPanel.OnEvent(13, 100, 0);
+    TaskPanel.Update();
+    EXPECT_TRUE(LevelInterface.won) << "the optional monolith task is not needed";
+    EXPECT_FALSE(TaskPanel.HasOpenTask(8, 2));
+}
+
+TEST_F(LevelInterfaceTest, EveryDemoBoardLevelLoadsItsInterfaceWithoutErrors) {
+    ASSERT_EQ(GameScript.DoFile(DataDir() + "/config_gamedata/levels/levels.lua"), 0);
+    ASSERT_EQ(CoverNodeScript.DoFile(DataDir() + "/config_shared/covernode.lua"), 0);
+    ASSERT_EQ(GameScript.DoFile(DataDir() + "/tern_game_interface.lua"), 0);
+    const std::vector<std::string> names = GameScript.GetGlobal("levels_mode").Keys();
+    int board_levels = 0;
+    for (const std::string& name : names) {
+        CurrentLevelName = name;
+        CurrentLevelMode = GameScript.GetGlobal("levels_mode")[name]["name"].ToString();
+        if (!IsBoardMode(CurrentLevelMode)) continue;
+        ++board_levels;
+        for (bool timed : {true, false}) {
+            LevelTimed = timed;
+            const int errors = CountLogLines("stopped on missing data");
+            LevelInterface.LoadLayout();
+            TaskPanel.LoadLevelTasks();
+            EXPECT_EQ(CountLogLines("stopped on missing data"), errors) << name << ": " << LastLine(LogLines(), "stopped on missing data");
+            EXPECT_TRUE(TimerPanel.loaded) << name;
+            EXPECT_GT(TimerPanel.level_time, 0) << name;
+            int required = 0;
+            for (int s = 0; s < kTaskSlots; ++s) required += TaskPanel.active[s] && !TaskPanel.slots[s].optional;
+            EXPECT_TRUE(required > 0 || CurrentLevelMode == "bonus") << name << " can be won";
+        }
+    }
+    EXPECT_GE(board_levels, 5);
+}
+
+TEST_F(LevelInterfaceTest, MissingLevelDataEndsTheFrameWithALuaError) {
+    CurrentProfile.level_type = "level_nowhere";
+    ScreenOn(13);
+    StartTransition(5);
+    bool thrown = false;
+    for (int i = 0; i < 50 && !thrown; ++i) {
+        try {
+            Frame(20);
+        } catch (const tern_engine::Lua::Error&) {
+            thrown = true;
+        }
+    }
+    EXPECT_TRUE(thrown) << "the shell's uncaught-error path reports it";
+}
+
+}  // namespace
