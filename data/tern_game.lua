@@ -44,3 +44,4 @@ dofile("front_screens.lua")
 
 -- The levels and their per-level tables.
 dofile("config_gamedata/levels/levels.lua")
+dofile("tern_game_interface.lua")

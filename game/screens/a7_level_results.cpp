@@ -4,9 +4,13 @@
 
 namespace game {
 
+void A7LeastInput();
+void A7LeastUpdate();
+void A7LeastRender();
+
 void A7_Close() { ScreenOff(7); }
-void A7_Input() {}
-void A7_Update() {}
-void A7_Render() {}
+void A7_Input() { A7LeastInput(); }
+void A7_Update() { A7LeastUpdate(); }
+void A7_Render() { A7LeastRender(); }
 
 }  // namespace game

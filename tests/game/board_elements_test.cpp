@@ -89,7 +89,8 @@ TEST_F(BoardElementsTest, BottomItemsRaiseTheBottomCheck) {
 }
 
 TEST_F(BoardElementsTest, PrizeRollPaysTheDrawnKind) {
-    TimerPanel.BeginLevel();
+    TimerPanel.gold_pending = 0;
+    for (bool& used : TimerPanel.gold_fly_used) used = false;
     FieldElement& e = Fresh(1, 1);
     e.prize_range = 100;
     e.prize_chance = 100;
@@ -98,9 +99,9 @@ TEST_F(BoardElementsTest, PrizeRollPaysTheDrawnKind) {
     int gold = 0, coins = 0;
     b.coin_fly_count = 0;
     for (int i = 0; i < 40; ++i) {
-        const int before_gold = TimerPanel.gold_collected, before_coins = b.coin_fly_count;
+        const int before_gold = TimerPanel.gold_pending, before_coins = b.coin_fly_count;
         b.SetCellFromCode(1, 1);  // code 0: nothing placed, the prize still rolls
-        gold += TimerPanel.gold_collected > before_gold;
+        gold += TimerPanel.gold_pending > before_gold;
         coins += b.coin_fly_count > before_coins;
     }
     EXPECT_EQ(gold + coins, 40);

@@ -29,7 +29,7 @@ levels_bonus_chest = { b2 = { 50, 100 } }
         CastleFlag = false;
         CurrentLevelMode = "normal";
         CurrentLevelName = "basic_a";
-        TimerPanel.BeginLevel();
+        TimerPanel.score_pending = TimerPanel.gold_pending = 0;
     }
     void TearDown() override {
         CastleFlag = false;

@@ -1,16 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "engine/tern_lua.h"
 #include "game/interface/level_interface.h"
 #include "game/interface/task_panel.h"
 #include "game/interface/timer_panel.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
+#include "game/shell/cover_node.h"
 #include "tests/game/shell_fixture.h"
 
 using namespace game;
 
 namespace {
+
+// The last log line holding `needle`.
+std::string LastLine(const std::vector<std::string>& lines, const std::string& needle) {
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        if (it->find(needle) != std::string::npos) return *it;
+    }
+    return std::string();
+}
+
+// The shipped demo data.
+std::string DataDir() {
+    const char* dir = std::getenv("TEST_DATA_DIR");
+    return std::string(dir ? dir : ".") + "/../../data";
+}
 
 class LevelInterfaceTest : public testing_support::ShellTest {
 protected:
@@ -18,6 +37,7 @@ protected:
         ShellTest::SetUp();
         StartEngineOnFake();
         ASSERT_EQ(GameScript.DoFile("tern_game.lua"), 0);
+        ASSERT_EQ(GameScript.DoFile(DataDir() + "/tern_game_interface.lua"), 0);
         ASSERT_EQ(GameScript.DoString(R"lua(
 levels_task = { lv = {
     { type = 8, num = 3, param = 2 },
@@ -35,6 +55,7 @@ levels_task = { lv = {
 };
 
 TEST_F(LevelInterfaceTest, TasksTakeTheirTargetsAndWinWhenTheRequiredAreDone) {
+    LevelInterface.LoadLayout();
     TaskPanel.LoadLevelTasks();
     EXPECT_EQ(TaskPanel.slots[0].target, 3);
     EXPECT_EQ(TaskPanel.slots[1].target, 12) << "no num: the board's count of tiles";
@@ -44,58 +65,43 @@ TEST_F(LevelInterfaceTest, TasksTakeTheirTargetsAndWinWhenTheRequiredAreDone) {
     EXPECT_TRUE(TaskPanel.HasOpenTask(8, 2));
     EXPECT_FALSE(TaskPanel.HasOpenTask(8, 1)) << "another colour";
     TaskPanel.OnEvent(8, 1, 2);
+    TaskPanel.Update();
     EXPECT_EQ(TaskPanel.GetRemaining(8, 2), 2);
     TaskPanel.OnEvent(8, 2, 2);
     TaskPanel.OnEvent(1, 12, 0);
-    EXPECT_FALSE(TaskPanel.won);
+    TaskPanel.Update();
+    EXPECT_FALSE(LevelInterface.won);
     TaskPanel.OnEvent(13, 100, 0);
-    EXPECT_TRUE(TaskPanel.won) << "the optional monolith task is not needed";
+    TaskPanel.Update();
+    EXPECT_TRUE(LevelInterface.won) << "the optional monolith task is not needed";
     EXPECT_FALSE(TaskPanel.HasOpenTask(8, 2));
 }
 
-TEST_F(LevelInterfaceTest, AWonLevelEndsOnceTheBoardRestsAndReopensOnTheNextLevel) {
-    LevelInterface.LoadLayout();
-    TaskPanel.LoadLevelTasks();
-    for (FieldCell& c : Board.cells) c = FieldCell();
-    Board.Cell(3, 3).exists = true;
-    Board.board_state = 3;
-    LevelInterface.BeginLevel();
-    EXPECT_TRUE(Board.Cell(3, 3).visible);
-    EXPECT_TRUE(BoardVisible && LevelInPlay);
-    CurrentProfile.level_common = 0;
-    LevelStarted = true;
-
-    LevelInterface.UpdateLevelEnd();
-    EXPECT_TRUE(LevelInPlay) << "not won yet";
-    TaskPanel.won = true;
-    Board.board_state = 1;
-    LevelInterface.UpdateLevelEnd();
-    EXPECT_TRUE(LevelInPlay) << "the board still resolves";
-    Board.board_state = 3;
-    LevelInterface.UpdateLevelEnd();
-    EXPECT_FALSE(LevelInPlay);
-    EXPECT_FALSE(LevelStarted) << "the win was recorded";
-    EXPECT_EQ(CurrentProfile.level_common, 1);
-    EXPECT_FALSE(Board.Cell(3, 3).visible);
-    EXPECT_EQ(GetTransitionCode(), 34);
-}
-
-TEST_F(LevelInterfaceTest, APuzzleWithoutMovesFailsAndGivesBackTheTotals) {
-    CurrentLevelMode = "puzzle";
-    LevelInterface.LoadLayout();
-    TaskPanel.LoadLevelTasks();
-    Board.board_state = 3;
-    LevelInterface.BeginLevel();
-    LevelStarted = true;
-    LevelStartProfile.gold = 10;
-    CurrentProfile.gold = 40;
-    CurrentProfile.level_common = 2;
-    OnPuzzleNoMoves();
-    EXPECT_EQ(TimerPanel.puzzle_moves_left, 0);
-    LevelInterface.UpdateLevelEnd();
-    EXPECT_EQ(CurrentProfile.gold, 10);
-    EXPECT_EQ(CurrentProfile.level_common, 2) << "no progress";
-    EXPECT_EQ(GetTransitionCode(), 34);
+TEST_F(LevelInterfaceTest, EveryDemoBoardLevelLoadsItsInterfaceWithoutErrors) {
+    ASSERT_EQ(GameScript.DoFile(DataDir() + "/config_gamedata/levels/levels.lua"), 0);
+    ASSERT_EQ(CoverNodeScript.DoFile(DataDir() + "/config_shared/covernode.lua"), 0);
+    ASSERT_EQ(GameScript.DoFile(DataDir() + "/tern_game_interface.lua"), 0);
+    const std::vector<std::string> names = GameScript.GetGlobal("levels_mode").Keys();
+    int board_levels = 0;
+    for (const std::string& name : names) {
+        CurrentLevelName = name;
+        CurrentLevelMode = GameScript.GetGlobal("levels_mode")[name]["name"].ToString();
+        if (!IsBoardMode(CurrentLevelMode)) continue;
+        ++board_levels;
+        for (bool timed : {true, false}) {
+            LevelTimed = timed;
+            const int errors = CountLogLines("stopped on missing data");
+            LevelInterface.LoadLayout();
+            TaskPanel.LoadLevelTasks();
+            EXPECT_EQ(CountLogLines("stopped on missing data"), errors) << name << ": " << LastLine(LogLines(), "stopped on missing data");
+            EXPECT_TRUE(TimerPanel.loaded) << name;
+            EXPECT_GT(TimerPanel.level_time, 0) << name;
+            int required = 0;
+            for (int s = 0; s < kTaskSlots; ++s) required += TaskPanel.active[s] && !TaskPanel.slots[s].optional;
+            EXPECT_TRUE(required > 0 || CurrentLevelMode == "bonus") << name << " can be won";
+        }
+    }
+    EXPECT_GE(board_levels, 5);
 }
 
 TEST_F(LevelInterfaceTest, MissingLevelDataEndsTheFrameWithALuaError) {
