@@ -1,5 +1,6 @@
-// Screen 1: the level. For now it only switches its screen on and off and
-// answers the per-frame calls.
+// Screen 1: the level. It has no nodes of its own: it starts the level and
+// then hands input, update and render to the background, the in-level
+// interface and the board ("med" levels: to the hidden-object game).
 #pragma once
 
 namespace game {
@@ -12,5 +13,9 @@ void A1_Close();
 void A1_Input();
 void A1_Update();
 void A1_Render();
+
+// The level tips offered to the tip queue every frame, in this order.
+const int kLevelTipCount = 59;
+extern const int kLevelTips[kLevelTipCount];
 
 }  // namespace game

@@ -1,35 +1,78 @@
-// Choosing, starting, winning and leaving a level. For now nothing is
-// chosen or won; the flow keeps its pause and level-started flags and puts
-// the player's totals back when a level is left unfinished.
+// Choosing, starting, winning and leaving a level: free functions over the
+// level's globals. The player's progress (chapter, level counter, group)
+// says which level is next; a win moves it on and saves the player, and an
+// abandoned level gives the player back the score and gold of its start.
 #pragma once
 
 #include <string>
 
+#include "engine/tern_delayed_calls.h"
+#include "engine/tern_lua.h"
+
 namespace game {
 
-// A window over the level (menu, help, dialogs) blocks the board's input.
+// The current level: its name (the key of every level table), mode
+// ("normal", "bonus", "puzzle", "crash" or "med"), music and background kind.
+extern std::string CurrentLevelName;
+extern std::string CurrentLevelMode;
+extern std::string CurrentLevelMusic;
+extern std::string CurrentBackgroundName;
+// The interpreter the level file runs in (tables tiles, predefined_element).
+extern tern_engine::Lua::State LevelLua;
+// The level's delayed calls; cleared at each start, run by the level screen.
+extern tern_engine::DelayedCallQueue LevelCalls;
+
+// A window over the level (menu, help, dialogs) blocks input and update.
 extern bool LevelInputBlocked;
 // The level is being played: the board and the interface take input.
 extern bool LevelInPlay;
 // The board is drawn.
 extern bool BoardVisible;
-// Gold collected in the level so far.
+// The level's gold from its entry in levels_levels; 0 in hero mode.
 extern int LevelGold;
-// The level is the castle's (hero mode), with its name and index.
+// The level is the castle's (hero mode), with its name and index 0..29.
 extern bool CastleFlag;
 extern std::string CastleLevelName;
 extern int CastleLevelIndex;
 // A level has begun and its start totals are saved in LevelStartProfile.
 extern bool LevelStarted;
+// Idle time before the move hint, ms.
+extern int HintDelay;
+// The player's timed setting as it was when the level started.
+extern bool LevelTimed;
+// The level screen passes things on once the level's music has started.
+extern bool LevelScreenLive;
 
+const int kMaxBonusChestPrizes = 101;
+extern int BonusChestPrizeCount;
+extern int BonusChestPrizes[kMaxBonusChestPrizes];
+extern int BonusChestNext;
+
+// The modes played on the board (all but "med").
+bool IsBoardMode(const std::string& mode);
+
+void ChooseLevel();
+void StartLevel();
+void WinLevel();
+// Sets the profile's group and index within it from its level counter.
+void LevelGroupFromIndex();
+void PlayLevelMusic();
 // When a level was started: clears the flag and gives the player back the
 // score and gold of the level's start.
 void RestoreLevelStartTotals();
-void ChooseLevel();
-void PlayLevelMusic();
-void BeginLevelInterface();
+// The next chest prize of a bonus level (0 in other modes).
+int NextBonusChestPrize();
+// Debug wins of the map screen.
 void ChooseAndWinLevel();
 void WinChapterFinal();
 void CompleteChapter();
+void BeginLevelInterface();
+
+// The play-log lines of a level start and a win (empty when the mode writes
+// none); each non-empty one begins with a line break.
+std::string LevelStartLogLine();
+std::string LevelWinLogLine();
+// Minutes and seconds of whole seconds, "mm:ss".
+std::string MinutesSeconds(int ms);
 
 }  // namespace game

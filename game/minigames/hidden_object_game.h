@@ -9,6 +9,12 @@ namespace game {
 class HiddenObjectGameModule {
 public:
     std::string hero_name;  // the hero the scene opens when won
+    // A "med" level (hidden_object_level.cpp); for now it has no scene.
+    void Load();
+    void Input();
+    void Update();
+    void Render();
+    void Leave();
 };
 
 extern HiddenObjectGameModule HiddenObjectGame;

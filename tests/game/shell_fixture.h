@@ -37,6 +37,7 @@ const int kOverlayMs = 100;
 inline const char* ShellEngineScript() {
     return R"lua(
 dir_gamedata = "gamedata"
+dir_leveldata = "levels/"
 shared_config_dir = "shared/"
 texts_format = { nums_rule_1 = { 3, 1 }, nums_rule_2 = { 0 } }
 TEXTURES = {} IMAGES = {} FONTS = {} GUI = {} PS = {} COUNTER = {}
@@ -97,6 +98,21 @@ a8_tips = {}
 for c = 1, 8 do
     _G["chapter_" .. c] = { levels_levels = { num_levels_basic = c, num_levels_reserve = 1, num_levels_extra = 2 } }
 end
+-- One hidden-object level everywhere: the shell's transitions open levels
+-- without a board.
+local entry = { "shell_level", 10 }
+local groups = { level_basic = {}, level_reserve = {}, level_extra = {}, level_final = { entry },
+                 build_open = { "", "", "", "" }, gold_nominal = 100 }
+for i = 1, 10 do
+    groups.level_basic[i] = entry
+    groups.level_reserve[i] = entry
+    groups.level_extra[i] = entry
+end
+levels_levels = {}
+for c = 1, 8 do levels_levels["chapter_" .. c] = groups end
+levels_mode = { shell_level = { name = "med" } }
+levels_music = { shell_level = { name = "music_shell" } }
+levels_crash = {}
 )lua";
 }
 
@@ -106,6 +122,7 @@ protected:
         EngineTest::SetUp();
         WriteFile(scratch + "/tern_engine.lua", ShellEngineScript());
         WriteFile(scratch + "/tern_game.lua", ShellGameScript());
+        WriteFile(scratch + "/levels/shell_level.lua", "tiles = {}\npredefined_element = {}\n");
         tern_engine::SetGameName("Shell Test");
         saved_handlers_ = std::vector<game::ScreenHandlerSet>(game::ScreenHandlers,
                                                              game::ScreenHandlers + game::kScreenCount);
@@ -132,6 +149,7 @@ protected:
         game::A13LogoPhase = false;
         game::A13LoadingPhase = false;
         game::CurrentProfile = game::PlayerProfile();
+        game::CurrentProfile.level_type = "level_basic";  // as a new player starts
         game::LevelStartProfile = game::PlayerProfile();
         game::GameOptions = game::GameOptionsRecord();
         game::ProfileList = game::ProfileListRecord();

@@ -15,6 +15,8 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         StartEngineOnFake();
+        // The level tables the transitions that open or win levels read.
+        ASSERT_EQ(GameScript.DoFile("tern_game.lua"), 0);
     }
 
     std::string OverlayId() const { return GetTransitionOverlay() ? GetTransitionOverlay()->GetId() : ""; }

@@ -1,0 +1,7 @@
+#include "game/interface/view_panel.h"
+
+namespace game {
+
+ViewPanelModule ViewPanel;
+
+}  // namespace game

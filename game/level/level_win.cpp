@@ -1,0 +1,105 @@
+// A level's win: the player's progress moves on, the result is saved and
+// the play log records it; and the debug wins of the map screen.
+#include <boost/format.hpp>
+
+#include "engine/tern_log.h"
+#include "game/city/city_map.h"
+#include "game/city/map_building_index.h"
+#include "game/city/save_points.h"
+#include "game/interface/level_stats.h"
+#include "game/level/level_flow.h"
+#include "game/profiles/gameplay_log.h"
+#include "game/profiles/player_profile.h"
+#include "game/profiles/profile_file.h"
+#include "game/profiles/profile_list.h"
+#include "game/profiles/save_point_name.h"
+#include "game/shell/game_scripts.h"
+#include "game/shell/random_geometry.h"
+#include "game/interface/timer_panel.h"
+
+namespace game {
+
+using namespace tern_engine;
+
+namespace {
+
+const int kLastChapter = kChapterCount - 1;
+
+void MoveProgressOn() {
+    if (CurrentProfile.level_type == "level_final") {
+        ++CurrentProfile.chapter;
+        CurrentProfile.level_common = 0;
+        if (CurrentProfile.chapter >= kChapterCount) {
+            CurrentProfile.chapter = kLastChapter;
+            CurrentProfile.is_game_ending = true;
+        }
+    } else {
+        ++CurrentProfile.level_common;
+    }
+    LevelGroupFromIndex();
+}
+
+void RecordCastleWin() {
+    ++CurrentProfile.extra_num;
+    if (CastleLevelIndex < 0 || CastleLevelIndex >= kHeroLevels) {
+        LogFormat(LOG_ERROR, "level_win", __LINE__,
+                  boost::format("castle level index %1% is outside 0..%2%") % CastleLevelIndex % (kHeroLevels - 1));
+        return;
+    }
+    int& state = CurrentProfile.extra_levels[CastleLevelIndex];
+    if (state == 1) CurrentProfile.castle_coins += TimerPanel.hero_coins;
+    state = 2;
+}
+
+}  // namespace
+
+void WinLevel() {
+    LevelStarted = false;
+    if (CurrentLevelMode == "crash") {
+        CurrentProfile.run_minigame =
+            GameScript.GetGlobal("levels_crash")[CurrentLevelName]["minigame"].ToString();
+    }
+    if (CastleFlag) {
+        RecordCastleWin();
+    } else {
+        MoveProgressOn();
+    }
+    LevelStats.AddToTotals();
+    if (!CastleFlag) ApplySavePoint(MakeSavePointName());
+    SaveProfileList();
+    SaveProfile();
+    WriteGameplayLog(LevelWinLogLine());
+}
+
+void ChooseAndWinLevel() {
+    ChooseLevel();
+    CurrentProfile.gold += LevelGold;
+    WinLevel();
+}
+
+void WinChapterFinal() {
+    CurrentProfile.level_type = "level_final";
+    CurrentProfile.level_num = 0;
+    WinLevel();
+}
+
+void CompleteChapter() {
+    CurrentProfile.level_type = "level_final";
+    CurrentProfile.level_num = 0;
+    ChooseLevel();
+    Lua::StackValue builds =
+        GameScript.GetGlobal("levels_levels")[(boost::format("chapter_%1%") % (CurrentProfile.chapter + 1)).str()]
+                                             ["build_open"];
+    for (int i = 1; i <= 4; ++i) {
+        const int k = FindMapBuildingIndex(builds[i].ToString());
+        CurrentProfile.is_map_build[k] = true;
+        CurrentProfile.build_variant[k] = RandomInRange(0, 3);
+    }
+    CityMap.Restart();
+    WinLevel();
+    CurrentProfile.gold = GameScript.GetGlobal("levels_levels")[(boost::format("chapter_%1%") %
+                                                                 (CurrentProfile.chapter + 1)).str()]["gold_nominal"]
+                              .ToInt();
+}
+
+}  // namespace game
