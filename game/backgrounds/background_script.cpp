@@ -1,0 +1,7 @@
+#include "game/backgrounds/background_script.h"
+
+namespace game {
+
+tern_engine::Lua::State BackgroundScript;
+
+}  // namespace game

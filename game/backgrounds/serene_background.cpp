@@ -1,0 +1,7 @@
+#include "game/backgrounds/serene_background.h"
+
+namespace game {
+
+SereneBackground SereneScene;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/backgrounds/stimf_background.h"
+
+namespace game {
+
+StimfBackground StimfScene;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/backgrounds/stix_background.h"
+
+namespace game {
+
+StixBackground StixScene;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/backgrounds/vortex_background.h"
+
+namespace game {
+
+VortexBackground VortexScene;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/backgrounds/zeus_background.h"
+
+namespace game {
+
+ZeusBackground ZeusScene;
+
+}  // namespace game

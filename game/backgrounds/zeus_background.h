@@ -1,0 +1,20 @@
+// The zeus scene (both "g_back_zeus_day" and "g_back_zeus_night"), in its first form: it keeps the scenario it was built for and
+// draws nothing yet. Its scene comes through the same kind interface.
+#pragma once
+
+#include "game/backgrounds/background_kind.h"
+
+namespace game {
+
+class ZeusBackground : public BackgroundKind {
+public:
+    bool Build(int scenario) override {
+        StartBuild(scenario);
+        return true;
+    }
+    void Render() override {}
+};
+
+extern ZeusBackground ZeusScene;
+
+}  // namespace game
