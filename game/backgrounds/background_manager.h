@@ -17,7 +17,7 @@ class BackgroundKind;
 
 class BackgroundManager {
 public:
-    static const int kMaxTextureGroups = 20;
+    static constexpr int kMaxTextureGroups = 20;
     static const int kMaxSounds = 20;
 
     // Unloads what was there, then builds the kind's scene for the scenario.
