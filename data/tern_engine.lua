@@ -12,7 +12,18 @@ texts_format = {
 local descriptors = {
     "textures", "textures_text", "images", "images_text", "fonts", "cursor", "sounds",
     "nodes", "nodes_shell", "nodes_text", "nodes_gui", "counter", "gui", "fx", "fx_shell", "fx_gui", "fx_scene", "ps", "nodes_effects",
+    "front_textures",
+    "front_nodes",
+    "front_gui",
+    "front_fx",
+    "front_sounds",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")
+end
+
+-- The texts the screens show, one file per screen, into the table `texts`.
+texts = texts or {}
+for _, name in ipairs({ "a2_mainmenu", "a35_levelstart", "a36_levelfailed" }) do
+    dofile("texts/" .. name .. ".lua")
 end

@@ -40,3 +40,4 @@ end
 -- room and the tips window.
 a25_treasures = {}
 a8_tips = {}
+dofile("front_screens.lua")

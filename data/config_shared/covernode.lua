@@ -4,6 +4,18 @@
 -- {group, entry} pairs (at most 50) that a screen loads as one set.
 
 covernodes = {
+    -- The map screen: what its play button does.
+    a3_map = {
+        default_ttime = 700,
+        default_win = "plain",
+        default_intersect_group = "a3_map",
+        default_fx_app = "hint_appear",
+        default_fx_dis = "hint_disappear",
+        sound_app_name = "front_tick",
+        sound_dis_name = "front_tick",
+
+        play = { intersect = "button_play", node = "a3_hint_play" },
+    },
     demo = {
         default_ttime = 600,
         default_win = "plain",
@@ -32,5 +44,6 @@ windows = {
 }
 
 managers = {
+    a3_map_info = { { "a3_map", "play" } },
     demo = { { "demo", "box" }, { "demo", "disc" } },
 }

@@ -15,3 +15,28 @@ demo = {
         polygon = { { 4, 540, 100, 560, 80, 640, 80, 660, 100 } },
     },
 }
+
+-- The main menu: the three places of the hidden click pattern on the title,
+-- and everything of the menu over which the town takes no clicks.
+a2_mainmenu = {
+    al_place_1 = { nr = 1, sx = 0, sy = 0, rect = { { 240, 56, 70, 80 } } },
+    al_place_2 = { nr = 1, sx = 0, sy = 0, rect = { { 480, 56, 70, 80 } } },
+    al_place_3 = { nr = 1, sx = 0, sy = 0, rect = { { 720, 56, 70, 80 } } },
+    all_interface = {
+        nr = 3, sx = 0, sy = 0,
+        rect = { { 70, 250, 240, 370 }, { 740, 140, 284, 140 }, { 830, 660, 194, 108 } },
+    },
+}
+
+-- The map screen's interface, and its play button.
+a3_map = {
+    all_interface_info = {
+        nr = 4, sx = 0, sy = 0,
+        rect = { { 0, 0, 180, 110 }, { 910, 0, 114, 110 }, { 850, 590, 174, 178 }, { 0, 660, 270, 108 } },
+    },
+    all_interface_info_nobuy = {
+        nr = 4, sx = 0, sy = 0,
+        rect = { { 0, 0, 180, 110 }, { 910, 0, 114, 110 }, { 850, 590, 174, 178 }, { 0, 660, 270, 108 } },
+    },
+    button_play = { nc = 1, sx = 0, sy = 0, circ = { { 930, 668, 58 } } },
+}

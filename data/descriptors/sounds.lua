@@ -10,8 +10,8 @@ SOUNDS = {
     music_menu = { "sounds\\music_menu.wav", 1, true, 80 },
     music_map = { "sounds\\music_map.mod", 2, true, 70 },
 
-    -- Broken on purpose, so the error paths run on the demo data: an
-    -- unknown group and a file that is not there. Each use logs an Error.
+    -- Broken on purpose, so the error path runs on the demo data: an
+    -- unknown group. Each use logs an Error. (No entry of group 0 may be
+    -- broken: the loading screen loads that whole group at every start.)
     demo_unknown_group = { "sounds\\click.wav", 3, false, 100 },
-    demo_missing_file = { "sounds\\not_there.wav", 0, false, 100 },
 }

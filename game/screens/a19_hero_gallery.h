@@ -1,5 +1,5 @@
-// Screen 19: the heroes gallery. For now it only switches its screen on and
-// off and answers the per-frame calls.
+// Screen 19: the heroes gallery. For now it switches its screen on and off
+// and leaves for the main menu at once.
 #pragma once
 
 namespace game {

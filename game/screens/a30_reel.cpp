@@ -6,8 +6,12 @@ namespace game {
 
 bool PendingReelSet = false;
 std::string PendingReelName;
+std::string A30LastRequestedReel;
 
-void A30_Start(const std::string& reel) { PendingReelSet = false; }
+void A30_Start(const std::string& reel) {
+    PendingReelSet = false;
+    A30LastRequestedReel = reel;
+}
 void A30_Close() { ScreenOff(30); }
 void A30_Input() {}
 void A30_Update() {}

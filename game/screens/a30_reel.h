@@ -10,7 +10,9 @@ namespace game {
 extern bool PendingReelSet;
 extern std::string PendingReelName;
 
+// For now only remembers the reel asked for.
 void A30_Start(const std::string& reel);
+extern std::string A30LastRequestedReel;
 void A30_Close();
 void A30_Input();
 void A30_Update();

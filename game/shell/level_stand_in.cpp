@@ -19,19 +19,38 @@ namespace {
 int g_phase = 0;
 int g_level_ms = 0;
 NodePtr g_picture;
+// The stand-in filled the windows' link itself and empties it again.
+bool g_owns_link = false;
+
+const char* const kTasks[] = {"Collect 30 chips of any colour", "Clear 12 tiles"};
 
 bool Quiet() { return LevelStarted || !IsScreenActive(1); }
+
+// Two tasks with the trophy emblems of their kinds, so that the level-start
+// window has something to list.
+void FillLink() {
+    if (LevelWindows.show_start_banner || LevelWindows.task_count) return;
+    g_owns_link = true;
+    LevelWindows.show_start_banner = [] { g_phase = 2; };
+    LevelWindows.task_count = [] { return 2; };
+    LevelWindows.task_text = [](int i) { return std::string(kTasks[i == 0 ? 0 : 1]); };
+    LevelWindows.task_icon = [](int i) {
+        return NodeFactory::Instance().CreateNode(i == 0 ? "level_stand_in_icon_chip" : "level_stand_in_icon_tile");
+    };
+}
 
 }  // namespace
 
 void ResetLevelStandIn() {
     g_phase = 0;
     g_level_ms = 0;
+    if (g_owns_link) LevelWindows = LevelWindowLink();
+    g_owns_link = false;
 }
 
 void LevelStandInUpdate() {
     if (Quiet()) {
-        ResetLevelStandIn();
+        if (g_phase != 0) ResetLevelStandIn();
         return;
     }
     if (IsTransitionRunning()) return;
@@ -40,7 +59,7 @@ void LevelStandInUpdate() {
             g_picture = NodeFactory::Instance().CreateNode("level_stand_in");
             g_phase = 1;
             g_level_ms = 0;
-            if (!LevelWindows.show_start_banner) LevelWindows.show_start_banner = [] { g_phase = 2; };
+            FillLink();
             A35_Open();
             if (!IsScreenActive(35)) g_phase = 2;
             break;

@@ -88,7 +88,7 @@ a2_mainmenu = {
 }
 a3_map = {
     menu_show_pos = { 0, 0 }, menu_hide_pos = { 0, -100 }, view_show_pos = { 0, 0 }, view_hide_pos = { 0, -100 },
-    play_show_pos = { 900, 650 }, play_hide_pos = { 1200, 650 }, gold_show_pos = { 0, 0 }, gold_hide_pos = { 0, 100 },
+    play_show_pos = { 0, 0 }, play_hide_pos = { 300, 0 }, gold_show_pos = { 0, 0 }, gold_hide_pos = { 0, 100 },
     back_show_pos = { 0, 0 }, back_hide_pos = { 0, 100 }, buy_show_pos = { 0, 0 }, buy_hide_pos = { -300, 0 },
     color_button_play_active = { 255, 255, 255, 255 }, color_button_play_noactive = { 255, 128, 128, 128 },
     run_minigame_time = 5000, change_gold_time = 30, change_gold_num = { 1, 10, 100 }, fly_nominal_len = 400,

@@ -24,11 +24,14 @@ struct DemoFont {
     const char* file;       // in kFontDir
     float pixel_height;     // ascent to descent
     int line_gap;           // the FONTS dh
+    int outline = 0;        // a dark outline this many pixels wide around each glyph
 };
 
 const DemoFont kFonts[] = {
     {"font_small", "DejaVuSans.ttf", 15, 2},
     {"font_large", "DejaVuSans-Bold.ttf", 30, 4},
+    {"font_title", "DejaVuSerif-Bold.ttf", 34, 4, 2},
+    {"font_button", "DejaVuSans-Bold.ttf", 20, 2},
 };
 
 // The characters with a glyph, in frame order from frame 1: printable ASCII,
@@ -67,7 +70,7 @@ bool ReadFile(const std::string& path, std::vector<unsigned char>* bytes) {
 
 // Metrics of every glyph and the cell that holds the largest. Each cell keeps
 // a transparent last column and row, so filtering never picks up a neighbour.
-Atlas Measure(const stbtt_fontinfo& font, float scale, int* baseline) {
+Atlas Measure(const stbtt_fontinfo& font, float scale, int outline, int* baseline) {
     Atlas atlas;
     int ascent, descent, gap;
     stbtt_GetFontVMetrics(&font, &ascent, &descent, &gap);
@@ -87,6 +90,7 @@ Atlas Measure(const stbtt_fontinfo& font, float scale, int* baseline) {
         Glyph g{code, 0, 0, 0, 0, 0, 0};
         stbtt_GetCodepointHMetrics(&font, code, &advance, &lsb);
         stbtt_GetCodepointBitmapBox(&font, code, scale, scale, &g.x0, &g.y0, &g.x1, &g.y1);
+        g.x0 -= outline, g.y0 -= outline, g.x1 += outline, g.y1 += outline;
         g.offset = std::max(0, -g.x0);
         g.width = static_cast<int>(std::lround(advance * scale)) + g.offset;
         widest = std::max({widest, g.width, g.offset + g.x1});
@@ -101,7 +105,7 @@ Atlas Measure(const stbtt_fontinfo& font, float scale, int* baseline) {
     return atlas;
 }
 
-Image Rasterise(const stbtt_fontinfo& font, float scale, int baseline, const Atlas& atlas) {
+Image Rasterise(const stbtt_fontinfo& font, float scale, int outline, int baseline, const Atlas& atlas) {
     const int frames = static_cast<int>(atlas.glyphs.size()) + 1;
     const int rows = (frames + kColumns - 1) / kColumns;
     Image image(kColumns * atlas.cell_w, rows * atlas.cell_h);
@@ -109,16 +113,31 @@ Image Rasterise(const stbtt_fontinfo& font, float scale, int baseline, const Atl
     for (size_t i = 0; i < atlas.glyphs.size(); ++i) {
         const Glyph& g = atlas.glyphs[i];
         const int w = g.x1 - g.x0, h = g.y1 - g.y0;
-        if (w <= 0 || h <= 0) continue;
+        const int iw = w - 2 * outline, ih = h - 2 * outline;  // the glyph's own box
+        if (iw <= 0 || ih <= 0) continue;
         coverage.assign(static_cast<size_t>(w) * h, 0);
-        stbtt_MakeCodepointBitmap(&font, coverage.data(), w, h, w, scale, scale, g.code);
+        stbtt_MakeCodepointBitmap(&font, coverage.data() + outline * w + outline, iw, ih, w, scale, scale, g.code);
         const int frame = static_cast<int>(i) + 1;
         const int left = (frame % kColumns) * atlas.cell_w + g.offset + g.x0;
         const int top = (frame / kColumns) * atlas.cell_h + baseline + g.y0;
+        auto at = [&](int x, int y) -> uint32_t {
+            if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+            return coverage[static_cast<size_t>(y) * w + x];
+        };
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
-                const uint32_t alpha = coverage[static_cast<size_t>(y) * w + x];
-                if (alpha) image.At(left + x, top + y) = alpha << 24 | 0xFFFFFF;
+                // The outline: the glyph widened by a disc, drawn dark under
+                // the white glyph, which the text colour tints.
+                uint32_t ring = 0;
+                for (int dy = -outline; dy <= outline; ++dy)
+                    for (int dx = -outline; dx <= outline; ++dx) {
+                        if (dx * dx + dy * dy <= outline * outline + outline) ring = std::max(ring, at(x + dx, y + dy));
+                    }
+                const uint32_t fill = at(x, y);
+                if (!ring && !fill) continue;
+                const uint32_t alpha = std::max(ring, fill);
+                const uint32_t grey = alpha ? fill * 255 / alpha : 0;
+                image.At(left + x, top + y) = alpha << 24 | grey << 16 | grey << 8 | grey;
             }
         }
     }
@@ -165,8 +184,8 @@ bool WriteFont(const std::string& game_dir, const DemoFont& demo, std::ostream& 
     }
     const float scale = stbtt_ScaleForPixelHeight(&font, demo.pixel_height);
     int baseline = 0;
-    const Atlas atlas = Measure(font, scale, &baseline);
-    if (!WritePng(game_dir + "textures/" + demo.name + ".png", Rasterise(font, scale, baseline, atlas))) return false;
+    const Atlas atlas = Measure(font, scale, demo.outline, &baseline);
+    if (!WritePng(game_dir + "textures/" + demo.name + ".png", Rasterise(font, scale, demo.outline, baseline, atlas))) return false;
     WriteEntries(lua, demo, atlas);
     return true;
 }

@@ -7,6 +7,8 @@
 #include "tools/make_assets/city_art.h"
 #include "tools/make_assets/cursors.h"
 #include "tools/make_assets/fonts.h"
+#include "tools/make_assets/front_art.h"
+#include "tools/make_assets/front_sounds.h"
 #include "tools/make_assets/particle_textures.h"
 #include "tools/make_assets/sounds.h"
 #include "tools/make_assets/textures.h"
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
     ok = assets::WriteSounds(out) && ok;
     ok = assets::WriteCursors(out) && ok;
     ok = assets::WriteParticleTextures(out) && ok;
+    ok = assets::WriteFrontArt(out) && ok;
+    ok = assets::WriteFrontSounds(out) && ok;
     ok = assets::WriteCityArt(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;

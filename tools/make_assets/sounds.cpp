@@ -1,4 +1,5 @@
 #include "tools/make_assets/sounds.h"
+#include "tools/make_assets/sound_synth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +12,9 @@
 namespace assets {
 
 namespace {
-
-constexpr int kRate = 44100;
+constexpr int kRate = kSoundRate;
 constexpr double kPi = 3.14159265358979323846;
+}  // namespace
 
 // ---- WAV ----
 
@@ -69,6 +70,8 @@ void AddTone(std::vector<float>& out, double start, double seconds, double freq,
     }
 }
 
+namespace {
+
 // A short tick for buttons.
 std::vector<float> Click() {
     std::vector<float> out = Silence(0.04);
@@ -119,10 +122,9 @@ std::vector<float> MenuMusic() {
     return out;
 }
 
-// ---- ProTracker module ----
+}  // namespace
 
-constexpr size_t kModHeaderBytes = 1084;
-constexpr size_t kPatternBytes = 64 * 4 * 4;  // rows x channels x cell
+// ---- ProTracker module ----
 
 void PutBE16(std::vector<uint8_t>& mod, size_t at, size_t value) {
     mod[at] = static_cast<uint8_t>(value >> 8);
@@ -140,13 +142,15 @@ void SetModSample(std::vector<uint8_t>& mod, int slot, const char* name, size_t 
 }
 
 // A note in the cell of `row` and `channel` of the first pattern.
-void PutNote(std::vector<uint8_t>& mod, int row, int channel, int period, int sample, int effect = 0, int param = 0) {
+void PutNote(std::vector<uint8_t>& mod, int row, int channel, int period, int sample, int effect, int param) {
     const size_t at = kModHeaderBytes + (static_cast<size_t>(row) * 4 + static_cast<size_t>(channel)) * 4;
     mod[at] = static_cast<uint8_t>((sample & 0xF0) | ((period >> 8) & 0x0F));
     mod[at + 1] = static_cast<uint8_t>(period & 0xFF);
     mod[at + 2] = static_cast<uint8_t>(((sample & 0x0F) << 4) | (effect & 0x0F));
     mod[at + 3] = static_cast<uint8_t>(param);
 }
+
+namespace {
 
 // One pattern of 64 rows (about 7.7 s at the default tempo) that the
 // player loops: a lead, a bass and a hi-hat on three of the four channels.

@@ -1,0 +1,74 @@
+-- Tuning of the front-end screens: the start-up screen, the main menu, the
+-- map screen, the trophy thresholds and the level windows' colours.
+
+a13_intro = {
+    loading_end_pos = { 292, 640 },  -- the bar's cap before the filled width is added
+    time_go = 8000,                  -- the prompt leaves by itself after this many ms
+}
+
+a2_mainmenu = {
+    main_show_pos = { 0, 0 }, main_hide_pos = { -420, 0 },
+    player_show_pos = { 0, 0 }, player_hide_pos = { 0, -180 },
+    exit_show_pos = { 0, 0 }, exit_hide_pos = { 200, 0 },
+    view_show_pos = { 0, 0 }, view_hide_pos = { 0, 140 },
+    cascade_spark_pause = { 0, 1, 2, 3 },  -- seconds each cascade waits
+    cascade_spark_time = { 3000, 6000 },
+    play_blink_pause_1 = 1500,
+    play_blink_pause_2 = 5000,
+    idle_time = 60000,
+}
+
+a3_map = {
+    menu_show_pos = { 0, 0 }, menu_hide_pos = { -220, 0 },
+    view_show_pos = { 0, 0 }, view_hide_pos = { 160, 0 },
+    play_show_pos = { 0, 0 }, play_hide_pos = { 220, 0 },
+    gold_show_pos = { 0, 0 }, gold_hide_pos = { 0, 130 },
+    back_show_pos = { 0, 0 }, back_hide_pos = { -160, 0 },
+    buy_show_pos = { 0, 0 }, buy_hide_pos = { -300, 0 },
+    color_button_play_active = { 255, 255, 255, 255 },
+    color_button_play_noactive = { 255, 140, 140, 140 },
+    run_minigame_time = 4000,
+    change_gold_time = 30,
+    change_gold_num = { 1, 10, 100 },
+    fly_nominal_len = 400,
+    idle_time = 60000,
+    slot_back_pos_n = { 0, 0 }, slot_back_pos_c = { 0, 0 }, slot_back_pos_p = { 0, 2 },
+    slot_shadow_pos_n = { 4, 6 }, slot_shadow_pos_c = { 4, 6 }, slot_shadow_pos_p = { 2, 4 },
+    shop_build_icon_pos = { 0, 0 },
+    shop_back_pos_n = { 0, 0 }, shop_back_pos_c = { 0, 0 }, shop_back_pos_p = { 0, 2 },
+    shop_shadow_pos_n = { 4, 6 }, shop_shadow_pos_c = { 4, 6 }, shop_shadow_pos_p = { 2, 4 },
+    shop_buttons_dpos = { 0, -90 },
+    buy_slot_pos = { { 70, 200 }, { 70, 300 }, { 70, 400 }, { 70, 500 } },
+    buy_slot_cover_pos = { { 200, 200 }, { 200, 300 }, { 200, 400 }, { 200, 500 } },
+    buy_slot_cover_desc_dpos = { { 0, 10 }, { 0, 10 }, { 0, 10 }, { 0, 10 } },
+    buy_slot_cover_title_dpos = { { 0, -20 }, { 0, -20 }, { 0, -20 }, { 0, -20 } },
+}
+
+-- Counter values at which each trophy reaches its first, second and third
+-- level; low, so that the first levels already bring some.
+a25_treasures = a25_treasures or {}
+for key, levels in pairs({
+    trophy_monolith = { 3, 30, 150 },
+    trophy_gem = { 5, 50, 200 },
+    trophy_tile = { 10, 100, 500 },
+    trophy_phoenix = { 2, 20, 80 },
+    trophy_coin = { 5, 60, 300 },
+    trophy_chip = { 50, 1000, 10000 },
+    trophy_hero = { 1, 20, 100 },
+    trophy_chest = { 2, 25, 100 },
+    trophy_nozeus = { 1, 10, 40 },
+    trophy_puzzle = { 1, 10, 40 },
+    trophy_mtreasure = { 1, 10, 30 },
+    trophy_build_contract = { 1, 3, 4 },
+    trophy_bonuschest = { 5, 50, 200 },
+    trophy_herorank = { 1, 10, 50 },
+    trophy_minigame = { 1, 5, 8 },
+    trophy_build = { 4, 16, 36 },
+    trophy_heroopen = { 2, 5, 8 },
+    trophy_castle = { 1, 10, 30 },
+}) do
+    a25_treasures[key] = levels
+end
+
+g_interface = g_interface or {}
+g_interface.color_set_no_active = { 255, 130, 120, 110 }
