@@ -1,67 +1,206 @@
 #include "game/interface/level_interface.h"
 
+#include <boost/format.hpp>
+
+#include "engine/tern_log.h"
+#include "engine/tern_lua.h"
+#include "engine/tern_node_factory.h"
+#include "engine/tern_sound.h"
+#include "game/interface/hero_panel.h"
 #include "game/interface/level_stats.h"
+#include "game/interface/lua_guard.h"
 #include "game/interface/task_panel.h"
 #include "game/interface/timer_panel.h"
 #include "game/interface/view_panel.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
-#include "game/shell/transitions.h"
+#include "game/profiles/game_options.h"
+#include "game/screens/a8_tips.h"
+#include "game/screens/level_start_fail_least.h"
+#include "game/screens/tip_queue.h"
 
 namespace game {
+
+using namespace tern_engine;
 
 LevelInterfaceModule LevelInterface;
 bool LevelCheated = false;
 
 namespace {
-const int kRestartLevelTransition = 34;
+
+// The hover-hint list of the level's layout; empty when none is listed.
+std::string HintListName() {
+    const std::string& mode = CurrentLevelMode;
+    if (!CastleFlag) {
+        if (mode == "normal") return LevelTimed ? "g_interface_normal_timed" : "g_interface_normal_relax";
+        if (mode == "bonus") return "g_interface_bonus";
+        if (mode == "puzzle") return "g_interface_puzzle";
+        if (mode == "crash") return LevelTimed ? "g_interface_crash_timed" : "g_interface_crash_relax";
+        return std::string();
+    }
+    if (mode == "normal") return LevelTimed ? "g_interface_castle_normal_timed" : "g_interface_castle_normal_relax";
+    if (mode == "puzzle") return "g_interface_castle_puzzle";
+    return std::string();
 }
 
-void LevelInterfaceModule::LoadLayout() {
-    end_phase = kPlaying;
-    level_begun = false;
-    ViewPanel.board_hidden = false;
+template <typename Load>
+void Guarded(const char* panel, Load load) {
+    GuardLua(panel, load);
+}
+
+void QueueSound(const char* name, int delay_ms) {
+    const std::string sound = name;
+    LevelCalls.Add([sound] { PlaySound(sound, -1000); }, delay_ms);
+}
+
+}  // namespace
+
+bool LevelInterfaceModule::LoadLayout() {
+    won = lost = starting = winning = failing = false;
+    fail_begun = false;
+    phase = 0;
+    countdown.Reset();
     effects.Reset(kEffectsLayer);
+    MenuPanel.Load();
+    ViewPanel.Load();
+    UpPanel.Load();
+    Guarded("timer panel", [] { TimerPanel.Load(); });
     LevelStats.Reset();
-    TimerPanel.BeginLevel();
+    Guarded("heroes panel", [] { HeroPanel.LoadLevelHeroes(); });
+    hints = CoverNodeSet();
+    const std::string list = HintListName();
+    if (!list.empty()) Guarded("hover hints", [this, &list] { hints.LoadManager(list); });
+    return true;
 }
 
 void LevelInterfaceModule::BeginLevel() {
-    // A castle level begins from the level start and again from the
-    // screen's opening with music; the second call changes nothing.
-    if (level_begun) return;
-    level_begun = true;
-    Board.StartAppearance();
-    BoardVisible = true;
-    LevelInPlay = true;
+    if (CastleFlag) {
+        ShowStartBanner();
+        return;
+    }
+    LevelInPlay = false;
+    starting = true;
+    phase = 0;
+    A35_Open();
 }
 
-void LevelInterfaceModule::Input() {}
-void LevelInterfaceModule::Update() {}
-void LevelInterfaceModule::Render() { effects.Render(); }
-
-void LevelInterfaceModule::UpdateLevelEnd() {
-    if (end_phase == kPlaying) {
-        const bool won = TaskPanel.won;
-        const bool out_of_moves = CurrentLevelMode == "puzzle" && TimerPanel.puzzle_moves_left == 0;
-        if (!level_begun || (!won && !out_of_moves) || !Board.IsResting()) return;
-        LevelInPlay = false;
-        if (won) {
-            WinLevel();
-        } else {
-            BeginFail();
+void LevelInterfaceModule::ShowStartBanner() {
+    LevelInPlay = false;
+    starting = true;
+    phase = 1;
+    if (!CastleFlag) {
+        countdown.Start(100);
+        const int music = GameOptions.music_volume;
+        if (music > 0) {
+            const int percent = music / 2 != 0 ? music / 2 : 3;
+            DuckSoundVolume(CurrentLevelMusic, percent, 300, 1800);
         }
-        Board.StartFailDisappearance();
-        end_phase = kBoardVanishing;
+        QueueSound("g_start_go", 1300);
+        effects.AddByName("nt_g_int_level_start_go", "");
+        QueueSound("g_start_start", 250);
+        return;
     }
-    if (end_phase == kBoardVanishing && !Board.fail_wave_running) {
-        StartTransition(kRestartLevelTransition);
-        if (GetTransitionCode() == kRestartLevelTransition) end_phase = kRestartAsked;
+    countdown.Start(500);
+    const char* title = CurrentLevelMode == "puzzle" ? "nt_g_int_level_start_castle_puzzle"
+                                                     : "nt_g_int_level_start_castle_normal";
+    std::shared_ptr<TextNode> text = CreateTextNode(title);
+    QueueSound("g_start_go", 1200);
+    effects.AddNode(text, "");
+    effects.AddByName("nt_g_int_level_start_go_castle", "");
+    QueueSound("g_start_start", 50);
+}
+
+bool LevelInterfaceModule::HintsShown() const { return !starting && !won && !lost && !ViewPanel.open; }
+
+void LevelInterfaceModule::Input() {
+    GuardLua("level input", [this] { DispatchInput(); });
+}
+
+void LevelInterfaceModule::DispatchInput() {
+    MenuPanel.Input();
+    ViewPanel.Input();
+    TimerPanel.Input();
+    TaskPanel.Input();
+    HeroPanel.Input();
+    if (HintsShown()) hints.Update();
+}
+
+void LevelInterfaceModule::Update() {
+    GuardLua("tasks panel", [] { TaskPanel.Update(); });
+    GuardLua("timer panel", [] { TimerPanel.Update(); });
+    LevelStats.Update();
+    HeroPanel.Update();
+}
+
+void LevelInterfaceModule::Render() {
+    MenuPanel.Render();
+    ViewPanel.Render();
+    UpPanel.Render();
+    TimerPanel.Render();
+    TaskPanel.Render();
+    HeroPanel.Render();
+    effects.Render();
+    messages.Render();
+    if (HintsShown()) hints.Render();
+}
+
+void LevelInterfaceModule::ShowPanels() {
+    MenuPanel.Show();
+    ViewPanel.Show();
+    UpPanel.Show();
+    TimerPanel.Show();
+    TaskPanel.Show();
+    HeroPanel.Show();
+}
+
+void LevelInterfaceModule::HidePanels() {
+    MenuPanel.Hide();
+    ViewPanel.Hide();
+    UpPanel.Hide();
+    TimerPanel.Hide();
+    TaskPanel.Hide();
+    HeroPanel.Hide();
+}
+
+bool LevelInterfaceModule::IsQuiet() const {
+    if (!LevelStats.field_ready) return false;
+    for (bool used : TimerPanel.time_fly_used) {
+        if (used) return false;
+    }
+    if (TimerPanel.time_adding) return false;
+    for (bool used : TimerPanel.gold_fly_used) {
+        if (used) return false;
+    }
+    if (TaskPanel.IsCompleting()) return false;
+    if (HeroPanel.IsChipFlying() || HeroPanel.IsHeroBusy()) return false;
+    if (A8_IsOpen()) return false;
+    return TipQueue.count <= 0;
+}
+
+bool LevelInterfaceModule::IsFieldReady() const { return LevelStats.field_ready && !HeroPanel.IsHeroBusy(); }
+
+void LevelInterfaceModule::StepStart() {
+    if (phase == 1 && countdown.Update()) {
+        phase = 2;
+        countdown.Start(1700);
+        MenuPanel.Show();
+        ViewPanel.Show();
+        UpPanel.Show();
+        TimerPanel.ShowAtStart();
+        TaskPanel.Show();
+        HeroPanel.Show();
+        Board.StartAppearance();
+        BoardVisible = true;
+    } else if (phase == 2 && countdown.Update()) {
+        starting = false;
+        LevelInPlay = true;
     }
 }
 
-void LevelInterfaceModule::BeginFail() { RestoreLevelStartTotals(); }
-
-void LevelInterfaceModule::Clear() { effects.Clear(); }
+void LevelInterfaceModule::Clear() {
+    HeroPanel.Clear();
+    messages.Clear();
+    effects.Clear();
+}
 
 }  // namespace game

@@ -1,11 +1,15 @@
-// The in-level interface's root: it loads the layout for the level's mode,
-// starts and ends the level, and hands the frame to its panels. For now it
-// has no panels of its own to show: the level starts at once, and once the
-// required tasks are done (or a puzzle has no moves) and the board rests,
-// the level is won (or failed), the board vanishes and the level screen
-// reopens on the level the player's progress points to.
+// The in-level interface's root. It loads the panels and the hover hints
+// for the level's mode, begins the level (level-start window, or at once
+// the start banner in castle levels), runs the start banner and the timed
+// start, win and fail sequences, and hands the frame's input, update and
+// render to its panels in fixed orders. It also answers whether the
+// interface is quiet (nothing moves or counts, the board rests, no tip
+// waits), on which the level's end waits. The win and fail sequences are
+// in level_end.cpp.
 #pragma once
 
+#include "game/shell/countdown.h"
+#include "game/shell/cover_node.h"
 #include "game/shell/node_pool.h"
 
 namespace game {
@@ -14,29 +18,55 @@ class LevelInterfaceModule {
 public:
     static constexpr int kEffectsLayer = 100;
 
-    // Before the board opens: clears the level's flags and figures.
-    void LoadLayout();
-    // The level's start: the board appears and play begins.
+    // Before the tasks load: clears the flags, loads the panels and the
+    // hints. A panel whose tables are missing logs one Error and stays
+    // drawable.
+    bool LoadLayout();
     void BeginLevel();
+    void ShowStartBanner();
     void Input();
     void Update();
-    void Render();
     void UpdateLevelEnd();
+    void Render();
+    void ShowPanels();
+    void HidePanels();
+    bool IsQuiet() const;
+    bool IsFieldReady() const;
+    void BeginWin();
     void BeginFail();
     // The level screen closes.
     void Clear();
 
-    // Effects drawn above the board (hero flights, explosions).
+    bool starting = false;
+    bool winning = false;
+    bool failing = false;
+    bool lost = false;
+    bool won = false;
+    NodePool messages;
     KeyedNodePool effects;
+    CoverNodeSet hints;
+    int phase = 0;
+    Countdown countdown;
+    // The failure has begun in this level; it begins only once.
+    bool fail_begun = false;
 
-    enum EndPhase { kPlaying, kBoardVanishing, kRestartAsked };
-    EndPhase end_phase = kPlaying;
-    bool level_begun = false;
+private:
+    void DispatchInput();
+    void StepLevelEnd();
+    bool HintsShown() const;
+    void StepStart();
+    void StepFail();
+    void StepWin();
+    void WinMusic(int delay_ms);
 };
 
 extern LevelInterfaceModule LevelInterface;
 
 // The tasks were completed by a debug chord in this level.
 extern bool LevelCheated;
+
+// The prizes of a won level from the shown score, gold and time; see
+// level_end.cpp. Fills the timer panel's result fields and the player's gold.
+void PayOut();
 
 }  // namespace game

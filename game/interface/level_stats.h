@@ -1,33 +1,79 @@
-// The statistics of the level being played: play time, chains and their
-// records. A win adds them to the player's lifetime totals.
+// What happens in the level being played. Every adder also grows the
+// player's lifetime total at once and, for most kinds, offers the trophy
+// kind, so trophies are reached during play. Six counters live only for the
+// level and reach the player's totals when it is won; two of those totals
+// are streaks (contracts) that a win extends or breaks. The record also
+// carries the board's per-frame "settled" mark that the level end waits on.
 #pragma once
 
 namespace game {
 
 class LevelStatsModule {
 public:
-    // Clears the level's figures (not the play time); at every level start.
+    // Every field cleared, the records taken from the player's totals; at
+    // every level start.
     void Reset();
-    // Adds this frame's milliseconds; every frame, whatever screen is open.
-    void AddPlayTime();
+
+    // Adders of the play (task events, fly-ins, the board's input).
+    void AddMonoliths(int n);
+    void AddGems(int n);
+    void AddTiles(int n);
+    void AddPhoenix(int n);
+    void AddCoins(int n);
+    void AddChips(int n);
+    void AddHeroFire();
+    void AddChests(int n);
+    void AddZeusHelp();
+    void AddGold(int n);
+    void SetMaxChain(int n);
+    void SetMaxCombo(int n);
+    void SetMaxChainValue(int n);
     void CountChain();
-    void SetMaxChain(int length);
-    void SetMaxCombo(int combo);
-    void SetMaxChainValue(int count);
+    // Every frame of the program, whatever screen is open.
+    void AddPlayTime();
+
+    // Win counters, counted when a level begins its win.
+    void CountPuzzleWin();
+    void CountHalfTimeWin();
+    void CountRankHeroStep();
+    void CountZeusNoHelpStep();
+    void AddRankHero(int n);
+    void AddNoZeus(int n);
+
     // The board rests this frame.
     void MarkFieldReady() { field_ready = true; }
-    // At a win: the level's figures go to the player's totals.
+    // Every level frame, before the board's update: clears the mark.
+    void Update();
+    // Once per won level: the level-only counters go to the totals and the
+    // streaks move on.
     void AddToTotals();
 
-    int play_time_ms = 0;
+    bool chain_seen = false;
+    bool field_ready = false;
     int chains = 0;
-    int puzzle_moves = 0;
     int max_chain = 0;
     int max_combo = 0;
+    int bonuslevel_chests = 0;
+    int puzzle_completed = 0;
+    int level_halftime = 0;
+    int rank_hero_step = 0;
+    int zeus_help = 0;
+    int zeus_nohelp_step = 0;
+    int rank_hero = 0;
+    int no_zeus = 0;
     int max_chain_value = 0;
-    bool field_ready = false;
+
+private:
+    bool Collapsed() const;
 };
 
 extern LevelStatsModule LevelStats;
+
+// A puzzle level without possible moves loses its remaining turns, unless
+// every task is done.
+void OnPuzzleNoMoves();
+
+// Adds to a lifetime total without passing the int range.
+void AddSaturated(int& total, int n);
 
 }  // namespace game

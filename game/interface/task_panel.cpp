@@ -1,9 +1,13 @@
 #include "game/interface/task_panel.h"
 
 #include "engine/tern_lua.h"
+#include "game/interface/level_interface.h"
+#include "game/interface/level_stats.h"
+#include "game/interface/view_panel.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
 #include "game/shell/game_scripts.h"
+#include "game/shell/key_sets.h"
 
 namespace game {
 
@@ -13,11 +17,29 @@ TaskPanelModule TaskPanel;
 
 namespace {
 
+// The place of a code in `totals`, or -1.
+int TotalIndex(int type) {
+    switch (type) {
+        case 1: return 0;
+        case 2: return 1;
+        case 3: return 2;
+        case 5: return 3;
+        case 6: return 4;
+        case 7: return 5;
+        case 9: return 6;
+        case 11: return 7;
+        case 12: return 8;
+        case 13: return 9;
+        case 14: return 10;
+        default: return -1;
+    }
+}
+
 int DefaultTarget(int type) {
     switch (type) {
         case 1: return Board.count_tiles;
         case 2: return Board.count_gems;
-        case 3: case 4: return Board.count_monoliths;
+        case 3: return Board.count_monoliths;
         case 5: return Board.count_chests;
         case 6: return Board.count_feathers;
         case 9: return Board.count_stones;
@@ -28,88 +50,182 @@ int DefaultTarget(int type) {
     }
 }
 
-bool Matches(const TaskSlot& slot, int type, int extra) {
-    if (!slot.active || slot.type != type) return false;
-    return (type != 8 && type != 10) || slot.param == extra;
-}
-
 }  // namespace
 
-void TaskPanelModule::LoadLevelTasks() {
-    for (TaskSlot& slot : slots) slot = TaskSlot();
+int TaskPanelModule::Total(int type) const {
+    const int i = TotalIndex(type);
+    return i >= 0 ? totals[i] : 0;
+}
+
+bool TaskPanelModule::LoadLevelTasks() {
+    loaded = true;
+    for (bool& a : active) a = false;
     for (int& t : totals) t = 0;
     for (int& t : colour_totals) t = 0;
     for (int& t : hero_totals) t = 0;
-    won = false;
-    Lua::StackValue tasks = GameScript.GetGlobal("levels_task");
-    if (!tasks.IsTable()) return;
-    Lua::StackValue list = tasks[CurrentLevelName];
-    if (!list.IsTable()) return;
-    const int count = list.Length();
-    for (int i = 1; i <= count; ++i) {
+    task_count = 0;
+    Lua::StackValue all = GameScript.GetGlobal("levels_task");
+    Lua::StackValue list = all.IsTable() ? all[CurrentLevelName] : all;
+    if (!list.IsTable()) return true;
+    task_count = list.Length();
+    for (int i = 1; i <= task_count; ++i) {
         Lua::StackValue entry = list[i];
         if (!entry.IsTable()) continue;
-        int free_slot = -1;
-        for (int s = 0; s < kTaskSlots && free_slot < 0; ++s) {
-            if (!slots[s].active) free_slot = s;
-        }
-        if (free_slot < 0) break;
-        TaskSlot& slot = slots[free_slot];
-        slot.active = true;
-        slot.type = entry["type"].ToInt();
+        const int type = entry["type"].ToInt();
         const int num = entry["num"].ToInt();
-        slot.target = num != 0 ? num : DefaultTarget(slot.type);
-        slot.param = entry["param"].ToInt();
-        slot.optional = entry["optional"].ToBool();
+        const int param = entry["param"].ToInt();
+        const bool optional = entry["optional"].ToBool();
+        // A task without a prize has none (rather than stopping the load).
+        Lua::StackValue prize = entry["prize"];
+        const int prize_kind = prize.IsTable() ? prize[1].ToInt() : -1;
+        const int prize_amount = prize.IsTable() ? prize[2].ToInt() : 0;
+        const bool all_flag = num == 0;
+        const int target = all_flag ? DefaultTarget(type) : num;
+        int slot = -1;
+        for (int s = 0; s < kTaskSlots && slot < 0; ++s) {
+            if (!active[s]) slot = s;
+        }
+        if (slot < 0) continue;
+        slots[slot].Build(slot, optional, type, target, all_flag, param, prize_kind, prize_amount);
+        active[slot] = true;
     }
-}
-
-int TaskPanelModule::Done(const TaskSlot& slot) const {
-    if (slot.type == 8) return slot.param >= 0 && slot.param < 16 ? colour_totals[slot.param] : 0;
-    if (slot.type == 10) return slot.param >= 0 && slot.param < 8 ? hero_totals[slot.param] : 0;
-    if (slot.type == 4) return totals[3];
-    return slot.type >= 0 && slot.type < 16 ? totals[slot.type] : 0;
+    return true;
 }
 
 void TaskPanelModule::OnEvent(int type, int amount, int extra) {
-    if (type == 8) {
-        if (extra >= 0 && extra < 16) colour_totals[extra] += amount;
-    } else if (type == 10) {
-        if (extra >= 0 && extra < 8) hero_totals[extra] += amount;
-    } else if (type >= 0 && type < 16) {
-        totals[type] += amount;
+    switch (type) {
+        case 1: totals[0] += amount; LevelStats.AddTiles(amount); break;
+        case 2:
+            totals[1] += amount;
+            if (CurrentLevelMode != "crash" && !CastleFlag) LevelStats.AddGems(amount);
+            break;
+        case 3: totals[2] += amount; LevelStats.AddMonoliths(amount); break;
+        case 5: totals[3] += amount; LevelStats.AddChests(amount); break;
+        case 6: totals[4] += amount; LevelStats.AddPhoenix(amount); break;
+        case 7: totals[5] += amount; LevelStats.AddCoins(amount); break;
+        case 8:
+            // Colours outside the chip range are ignored.
+            if (extra < 0 || extra >= 16) return;
+            colour_totals[extra] += amount;
+            LevelStats.AddChips(amount);
+            break;
+        case 9: case 11: case 12: case 13: case 14: totals[TotalIndex(type)] += amount; break;
+        case 10:
+            if (extra < 0 || extra >= 8) return;
+            hero_totals[extra] += amount;
+            LevelStats.AddHeroFire();
+            if (extra == 0) LevelStats.AddZeusHelp();
+            break;
+        default: break;
     }
-    CheckWin();
+}
+
+static bool SlotMatches(const TaskPanelModule& p, int s, int type, int extra) {
+    const TaskSlot& slot = p.slots[s];
+    if (!p.active[s] || slot.type != type || slot.done || slot.finished) return false;
+    return (type != 8 && type != 10) || slot.param == extra;
 }
 
 bool TaskPanelModule::HasOpenTask(int type, int extra) const {
-    for (const TaskSlot& slot : slots) {
-        if (Matches(slot, type, extra) && !IsDone(slot)) return true;
+    for (int s = 0; s < kTaskSlots; ++s) {
+        if (SlotMatches(*this, s, type, extra)) return true;
     }
     return false;
 }
 
 int TaskPanelModule::GetRemaining(int type, int extra) const {
-    for (const TaskSlot& slot : slots) {
-        if (Matches(slot, type, extra) && !IsDone(slot)) return slot.target - Done(slot);
+    for (int s = 0; s < kTaskSlots; ++s) {
+        if (SlotMatches(*this, s, type, extra)) return slots[s].target - slots[s].current;
     }
     return 0;
 }
 
 bool TaskPanelModule::AreRequiredDone() const {
-    for (const TaskSlot& slot : slots) {
-        if (slot.active && !slot.optional && !IsDone(slot)) return false;
+    for (int s = 0; s < kTaskSlots; ++s) {
+        if (active[s] && !slots[s].done && !slots[s].finished) return false;
     }
     return true;
 }
 
-void TaskPanelModule::CompleteMonolithTasks() {
-    totals[3] = 1000;
-    CheckWin();
+bool TaskPanelModule::IsCompleting() const {
+    for (int s = 0; s < kTaskSlots; ++s) {
+        if (active[s] && slots[s].done && !slots[s].finished) return true;
+    }
+    return false;
 }
 
 void TaskPanelModule::CheckWin() {
-    if (AreRequiredDone()) won = true;
+    for (int s = 0; s < kTaskSlots; ++s) {
+        if (active[s] && !slots[s].optional && !slots[s].done) return;
+    }
+    LevelInterface.won = true;
+    if (CurrentLevelMode == "puzzle") LevelInPlay = false;
+}
+
+void TaskPanelModule::CompleteMonolithTasks() { totals[2] = 1000; }
+
+void TaskPanelModule::ResetCovers() {
+    for (int s = 0; s < kTaskSlots; ++s) {
+        if (active[s]) slots[s].hover_hint.Hide();
+    }
+}
+
+void TaskPanelModule::Input() {
+    if (ViewPanel.open) return;
+    const std::string& mode = CurrentLevelMode;
+    if (DebugSwitches.is_cheats && (mode == "normal" || mode == "crash" || mode == "puzzle")) {
+        const KeySet* keys[kTaskSlots] = {&Key1, &Key2, &Key3, &Key4};
+        int chosen = -1;
+        for (int s = 0; s < kTaskSlots; ++s) {
+            if (ChordReleased(*keys[s], KeyRight)) chosen = s;
+        }
+        if (chosen >= 0) {
+            LevelCheated = true;
+            if (active[chosen]) {
+                slots[chosen].current = slots[chosen].target;
+                slots[chosen].MarkDone();
+            }
+        }
+        if (ChordReleased(KeyA, KeyRight)) {
+            LevelCheated = true;
+            for (int s = 0; s < kTaskSlots; ++s) {
+                if (!active[s]) continue;
+                slots[s].current = slots[s].target;
+                slots[s].MarkDone();
+            }
+        }
+    }
+    for (int s = 0; s < kTaskSlots; ++s) {
+        if (active[s]) slots[s].Input();
+    }
+}
+
+void TaskPanelModule::Update() {
+    for (int s = 0; s < kTaskSlots; ++s) {
+        if (active[s]) slots[s].Update();
+    }
+}
+
+void TaskPanelModule::Render() {
+    if (!loaded) return;
+    for (int s = 0; s < kTaskSlots; ++s) {
+        if (active[s]) slots[s].Render();
+    }
+    for (int s = 0; s < kTaskSlots; ++s) {
+        if (active[s]) slots[s].hover_hint.Render();
+    }
+}
+
+void TaskPanelModule::Show() {
+    for (int s = 0; s < kTaskSlots; ++s) {
+        if (active[s]) slots[s].Show();
+    }
+}
+
+void TaskPanelModule::Hide() {
+    for (int s = 0; s < kTaskSlots; ++s) {
+        if (active[s]) slots[s].Hide();
+    }
 }
 
 }  // namespace game

@@ -1,45 +1,113 @@
 // The level's tasks: up to four goals read from levels_task when a level
-// starts, counted from the board's task events. For now the panel shows
-// nothing; it keeps the goals and says when the required ones are done.
+// starts, each shown by a task slot (icon, description, progress bar,
+// prize). The board, the timer panel and the heroes report task events
+// with a TaskType and an amount; the panel keeps running totals, feeds the
+// level statistics, and sets the root's `won` when every required task is
+// done.
+//
+// TaskType: 1 tile, 2 gem (crash part in crash levels, star in castle
+// levels), 3 monolith, 5 chest, 6 phoenix, 7 coin, 8 chip of a colour,
+// 9 stone, 10 hero power of a hero, 11 bomb, 12 combo, 13 score, 14 gold.
+// Prize kinds: 0 score, 1 gold, 2 phoenix, 3 time (ms), 4 coin, 5 man.
 #pragma once
+
+#include <string>
+
+#include "engine/tern_input.h"
+#include "game/interface/timer_panel.h"
+#include "game/shell/countdown.h"
+#include "game/shell/cover_node.h"
 
 namespace game {
 
 const int kTaskSlots = 4;
 
-struct TaskSlot {
-    bool active = false;
+class TaskSlot {
+public:
+    void Build(int index, bool optional, int type, int target, bool all, int param, int prize_kind,
+               int prize_amount);
+    void Update();
+    void Render();
+    void Input();
+    void Show();
+    void Hide();
+    void Open();
+    void Close();
+    void MarkDone();
+
+    bool finished = false;
+    bool done = false;
+    Countdown step_timer;
+    Countdown effect_timer;
+    int stage = 0;
     bool optional = false;
-    int type = 0;    // TaskType
+    int index = 0;
+    int type = 0;
+    int shown_target = 0;
+    int param = 0;
+    int prize_kind = 0;
+    int prize_amount = 0;
+    bool all = false;
     int target = 0;
-    int param = 0;   // colour of a chip task, hero of a hero task
+    int current = 0;
+    CoverNode hover_hint;
+    hgeVector hide_pos, show_pos, open_pos, prize_offset, effect_offset;
+    std::string description;
+    NodePtr icon;
+    bool built = false;
+    bool hovered = false;
+    bool open = false;
+    tern_engine::KeySet click_keys;
+    std::string closed_shape, open_shape;
+    float progress_rect[4] = {0, 0, 0, 0};
+    bool pressed = false;
+    NodePtr main, cover;
+    TextPtr description_text;
+    NodePtr prize_icon;
+    TextPtr prize_text;
+    ImagePtr progress;
+    NodePtr completed_background, completed_icon, effect_holder, completion_effect;
+
+private:
+    void Slide(const char* fx, const hgeVector& from, const hgeVector& to);
+    hgeVector PrizePoint() const;
+    void PayPrize();
 };
 
 class TaskPanelModule {
 public:
-    // Reads the current level's tasks into the four slots; a task without
-    // its own target takes the board's count of its kind.
-    void LoadLevelTasks();
+    bool LoadLevelTasks();
     void OnEvent(int type, int amount, int extra);
     bool HasOpenTask(int type, int extra) const;
     int GetRemaining(int type, int extra) const;
     bool AreRequiredDone() const;
-    void CompleteMonolithTasks();
-    // The count a slot has reached.
-    int Done(const TaskSlot& slot) const;
-
-    TaskSlot slots[kTaskSlots];
-    int totals[16] = {};         // by TaskType
-    int colour_totals[16] = {};  // chip tasks by colour
-    int hero_totals[8] = {};     // hero tasks by hero
-    // Every required task is done: the level is won.
-    bool won = false;
-
-private:
-    bool IsDone(const TaskSlot& slot) const { return Done(slot) >= slot.target; }
+    bool IsCompleting() const;
     void CheckWin();
+    void CompleteMonolithTasks();
+    void ResetCovers();
+    void Input();
+    void Update();
+    void Render();
+    void Show();
+    void Hide();
+
+    // The running total of a kind (codes 1..14 but 4, 8 and 10); 0 for others.
+    int Total(int type) const;
+
+    bool loaded = false;
+    bool active[kTaskSlots] = {};
+    TaskSlot slots[kTaskSlots];
+    // Totals of codes 1, 2, 3, 5, 6, 7, 9, 11, 12, 13, 14 in this order.
+    int totals[11] = {};
+    int colour_totals[16] = {};
+    int hero_totals[8] = {};
+    int task_count = 0;
 };
 
 extern TaskPanelModule TaskPanel;
+
+// The suffix "_1", "_2" or "_3" of a number form by the texts_format bounds
+// ("" when no bound holds).
+std::string NumberFormSuffix(int n);
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 namespace game {
 
+MenuPanelModule MenuPanel;
 ViewPanelModule ViewPanel;
+UpPanelModule UpPanel;
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
 #include "engine/tern_text_node.h"
+#include "game/interface/level_stats.h"
+#include "game/interface/timer_panel.h"
 #include "game/level/level_flow.h"
 #include "game/screens/dialog_frame.h"
 #include "game/screens/level_window_link.h"
@@ -17,10 +19,11 @@ namespace game {
 
 using namespace tern_engine;
 
-KeyedNodePool A7_EffectPool;
-bool A7_ResultsReady = false;
+bool ResultsReady = false;
 
 namespace {
+
+KeyedNodePool g_effect_pool;
 
 const int kScreen = 7;
 const int kClickDelayMs = 500;
@@ -69,9 +72,6 @@ const ResultVariant& ChooseVariant() {
     return kUntimed;
 }
 
-int ResultValue(const std::string& kind) {
-    return LevelWindows.result_value ? LevelWindows.result_value(kind) : 0;
-}
 
 void SetValue(Line line, int value) {
     if (g_texts[line]) g_texts[line]->SetText(std::to_string(value));
@@ -102,16 +102,18 @@ void ShowLine(Line line, int icon, int value, bool land) {
 
 }  // namespace
 
+KeyedNodePool& A7_EffectPool() { return g_effect_pool; }
+
 std::string A7Variant() { return g_variant->name; }
 bool A7Counting() { return g_counting; }
 bool A7Appearing() { return g_dialog.opening; }
 bool A7Closing() { return g_dialog.closing; }
 
 void A7_Open() {
-    A7_EffectPool.Reset(80);
+    g_effect_pool.Reset(80);
     g_counting = true;
     for (bool& shown : g_shown) shown = false;
-    A7_ResultsReady = false;
+    ResultsReady = false;
     g_variant = &ChooseVariant();
     g_dialog.blocking.clear();
     g_dialog.Begin(kScreen, "", "a7_scrool", "", "windows_shadow");
@@ -146,7 +148,7 @@ void A7_ShowResult(const std::string& kind, int value, bool land, bool skipped) 
     } else if (kind == "time" && CurrentLevelMode == "bonus") {
         SetValue(kTime, value);
         StartWindowFx(g_icons[2], "a7_icon_app");
-        SetValue(kChests, LevelWindows.bonus_chests ? LevelWindows.bonus_chests() : 0);
+        SetValue(kChests, LevelStats.bonuslevel_chests);
         g_shown[2] = true;
         if (land) {
             StartWindowFx(g_texts[kTime], "a7_result_app");
@@ -169,19 +171,25 @@ void A7_ShowResult(const std::string& kind, int value, bool land, bool skipped) 
 }
 
 void A7_OnContinue(Gui::Button*) {
-    if (!A7_ResultsReady) return;
-    if (!g_counting) {
+    if (!ResultsReady) return;
+    if (g_counting) {
+        A7_ShowAllResults();
+    } else {
         A7_CloseAnimation();
-        return;
     }
+}
+
+void A7_ShowAllResults() {
+    if (!ResultsReady || !g_counting) return;
+    const TimerPanelModule& t = TimerPanel;
     const bool has_time = g_variant != &kUntimed;
-    if (!g_shown[0]) A7_ShowResult("gold", ResultValue("gold"), false, true);
-    if (!g_shown[1]) A7_ShowResult("score", ResultValue("score"), false, true);
+    if (!g_shown[0]) A7_ShowResult("gold", t.result_gold, false, true);
+    if (!g_shown[1]) A7_ShowResult("score", t.result_score_gold, false, true);
     if (has_time && !g_shown[2])
-        A7_ShowResult("time", ResultValue(g_variant == &kBonus ? "chest_prize" : "time"), false, true);
-    if (!g_shown[3]) A7_ShowResult("total", ResultValue("total"), true, true);
+        A7_ShowResult("time", g_variant == &kBonus ? t.result_chest_gold : t.result_time_gold, false, true);
+    if (!g_shown[3]) A7_ShowResult("total", t.result_total, true, true);
     PlaySound("a7_total_place", -1000);
-    if (LevelWindows.end_result_count) LevelWindows.end_result_count();
+    TimerPanel.EndResultCount();
 }
 
 void A7_Input() {
@@ -203,7 +211,7 @@ void A7_Input() {
 void A7_Update() {
     if (IsTransitionRunning()) return;
     if (g_dialog.Update()) {
-        A7_EffectPool.Clear();
+        g_effect_pool.Clear();
         ScreenOff(kScreen);
     }
 }
@@ -211,7 +219,7 @@ void A7_Update() {
 void A7_Render() {
     g_dialog.Render();
     if (g_continue_holder) UpdateAndRenderNode(g_continue_holder);
-    A7_EffectPool.Render();
+    g_effect_pool.Render();
 }
 
 void A7_CloseAnimation() {
@@ -221,7 +229,7 @@ void A7_CloseAnimation() {
 
 void A7_Close() {
     g_dialog.CloseNow();
-    A7_EffectPool.Clear();
+    g_effect_pool.Clear();
     ScreenOff(kScreen);
 }
 

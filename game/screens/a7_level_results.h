@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "game/shell/node_pool.h"
+#include "game/screens/a7_results_link.h"
 
 namespace tern_engine {
 namespace Gui {
@@ -19,14 +19,9 @@ class Button;
 
 namespace game {
 
-// The interface's count-up adds its flying figures here (layer 80).
-extern KeyedNodePool A7_EffectPool;
-// Set by the interface once the figures are set and its count-up began.
-extern bool A7_ResultsReady;
-
-void A7_Open();
-// kind: "gold", "score", "time" or "total"; others do nothing.
-void A7_ShowResult(const std::string& kind, int value, bool land, bool skipped);
+// A7_Open, A7_ShowResult, the skip A7_ShowAllResults, the effect pool
+// (layer 80) and ResultsReady are what the in-level interface calls
+// (a7_results_link.h).
 // The continue action: skip while counting, else close.
 void A7_OnContinue(tern_engine::Gui::Button*);
 void A7_Input();

@@ -20,12 +20,6 @@ struct LevelWindowLink {
     std::function<tern_engine::NodePtr(int)> task_icon;
     std::function<void()> show_start_banner;  // lets the level begin
     std::function<void()> win_level;          // records the level as won
-    // The results window's figures: "gold", "score", "time", "chest_prize"
-    // and "total" (0 while unset), the bonus chests opened, and the end of
-    // the interface's count-up when the player skips it.
-    std::function<int(const std::string&)> result_value;
-    std::function<int()> bonus_chests;
-    std::function<void()> end_result_count;
     // Puts the board's interface at rest under the in-game menu: its hover
     // hints hidden and the chain selection dropped.
     std::function<void()> rest_interface;

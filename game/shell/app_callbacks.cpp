@@ -37,13 +37,13 @@ bool ConfirmExit() {
 
 bool PauseOnFocusLost() {
     AppInactive = true;
-    if (LevelPlayedWithNothingOver()) TimerPanel.timer_hold = true;
+    if (LevelPlayedWithNothingOver()) TimerPanel.paused = true;
     return true;
 }
 
 bool ResumeOnFocusGained() {
     AppInactive = false;
-    if (LevelPlayedWithNothingOver()) TimerPanel.timer_hold = false;
+    if (LevelPlayedWithNothingOver()) TimerPanel.paused = false;
     return true;
 }
 

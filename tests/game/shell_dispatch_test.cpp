@@ -194,10 +194,10 @@ TEST_F(ShellDispatchTest, TheCursorIsAppliedOnlyWhenTheWantedNameChanges) {
 }
 
 TEST_F(ShellDispatchTest, TheFrameCountsPlayTimeWhateverScreenIsOpen) {
-    LevelStats.play_time_ms = 0;
+    CurrentProfile.stat_playtime = 0;
     Frame(40);
     Frame(25);
-    EXPECT_EQ(LevelStats.play_time_ms, 65);
+    EXPECT_EQ(CurrentProfile.stat_playtime, 65);
 }
 
 }  // namespace

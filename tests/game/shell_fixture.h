@@ -143,7 +143,7 @@ protected:
         game::WindowedModePossible = false;
         game::LevelInputBlocked = false;
         game::LevelStarted = false;
-        game::TimerPanel.timer_hold = false;
+        game::TimerPanel.paused = false;
         game::CursorWanted.clear();
         game::CursorShown.clear();
         game::A13LogoPhase = false;

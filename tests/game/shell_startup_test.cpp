@@ -150,16 +150,16 @@ TEST_F(ShellStartupTest, FocusChangesHoldTheLevelTimerOnlyWithNothingOverTheLeve
         ResetScreens();
         for (int s : c.screens) ScreenOn(s);
         LevelInputBlocked = c.paused;
-        TimerPanel.timer_hold = false;
+        TimerPanel.paused = false;
         EXPECT_TRUE(PauseOnFocusLost());
         EXPECT_TRUE(AppInactive);
-        EXPECT_EQ(TimerPanel.timer_hold, c.holds) << c.what;
+        EXPECT_EQ(TimerPanel.paused, c.holds) << c.what;
 
         // A window's own hold survives the focus coming back.
-        TimerPanel.timer_hold = true;
+        TimerPanel.paused = true;
         EXPECT_TRUE(ResumeOnFocusGained());
         EXPECT_FALSE(AppInactive);
-        EXPECT_EQ(TimerPanel.timer_hold, !c.holds) << c.what;
+        EXPECT_EQ(TimerPanel.paused, !c.holds) << c.what;
     }
 }
 

@@ -1,0 +1,22 @@
+// What the in-level interface calls of the level results window (screen 7):
+// opening it after a won level, showing one result line, the skip that
+// shows every line at once, the flag that allows the skip, and the effect
+// pool the level summary flies its texts in.
+#pragma once
+
+#include <string>
+
+#include "game/shell/node_pool.h"
+
+namespace game {
+
+void A7_Open();
+// line is "gold", "score", "time" or "total".
+void A7_ShowResult(const std::string& line, int value, bool with_effects, bool skipped);
+void A7_ShowAllResults();
+KeyedNodePool& A7_EffectPool();
+
+// Set once the payout of the won level is computed; the skip waits for it.
+extern bool ResultsReady;
+
+}  // namespace game
