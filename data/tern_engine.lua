@@ -17,6 +17,7 @@ local descriptors = {
     "front_gui",
     "front_fx",
     "front_sounds",
+    "backgrounds",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

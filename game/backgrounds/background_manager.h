@@ -18,7 +18,7 @@ class BackgroundKind;
 class BackgroundManager {
 public:
     static constexpr int kMaxTextureGroups = 20;
-    static const int kMaxSounds = 20;
+    static constexpr int kMaxSounds = 20;
 
     // Unloads what was there, then builds the kind's scene for the scenario.
     // A file that breaks the format leaves the manager unloaded (logged);

@@ -11,7 +11,7 @@ namespace game {
 
 class BonusBackground : public BackgroundKind {
 public:
-    static const int kFlashes = 60;
+    static constexpr int kFlashes = 60;
     bool Build(int scenario) override;
     void Render() override;
 

@@ -21,7 +21,7 @@ namespace game {
 
 class Clouds {
 public:
-    static const int kSlots = 30;
+    static constexpr int kSlots = 30;
     enum MoveType { kFree = 0, kHorizontal = 1, kVertical = 2 };
 
     // Reads dir_border, limit_border_min, limit_border_max, num_clouds and

@@ -11,7 +11,7 @@ namespace game {
 
 class CyclopBackground : public BackgroundKind {
 public:
-    static const int kMaxPerList = 20;
+    static constexpr int kMaxPerList = 20;
     enum List { kTrees, kTrees2, kCyclops, kListCount };
 
     bool Build(int scenario) override;

@@ -15,8 +15,8 @@ namespace game {
 
 class HydraBackground : public BackgroundKind {
 public:
-    static const int kMaxBlinkingStars = 50;
-    static const int kMaxHydra = 10;
+    static constexpr int kMaxBlinkingStars = 50;
+    static constexpr int kMaxHydra = 10;
 
     bool Build(int scenario) override;
     void Render() override;

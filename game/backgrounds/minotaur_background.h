@@ -11,8 +11,8 @@ namespace game {
 
 class MinotaurBackground : public BackgroundKind {
 public:
-    static const int kSeriesSize = 20;
-    static const int kStatues = 6, kLights = 5, kFires = 11;
+    static constexpr int kSeriesSize = 20;
+    static constexpr int kStatues = 6, kLights = 5, kFires = 11;
 
     bool Build(int scenario) override;
     void Render() override;

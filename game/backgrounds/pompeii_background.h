@@ -11,7 +11,7 @@ namespace game {
 
 class PompeiiBackground : public BackgroundKind {
 public:
-    static const int kWindows = 12;
+    static constexpr int kWindows = 12;
 
     bool Build(int scenario) override;
     void Render() override;

@@ -10,7 +10,7 @@ namespace game {
 
 class PoseidonBackground : public BackgroundKind {
 public:
-    static const int kGroups = 10;
+    static constexpr int kGroups = 10;
 
     bool Build(int scenario) override;
     void Render() override;

@@ -26,8 +26,8 @@ struct SceneCircle {
 
 class SurfacingGroup {
 public:
-    static const int kSlots = 200;
-    static const int kMaxVariants = 19;
+    static constexpr int kSlots = 200;
+    static constexpr int kMaxVariants = 19;
 
     SurfacingGroup();
 

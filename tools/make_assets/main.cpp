@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/make_assets/city_art.h"
+#include "tools/make_assets/background_sheets.h"
 #include "tools/make_assets/cursors.h"
 #include "tools/make_assets/fonts.h"
 #include "tools/make_assets/front_art.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     ok = assets::WriteFrontArt(out) && ok;
     ok = assets::WriteFrontSounds(out) && ok;
     ok = assets::WriteCityArt(out) && ok;
+    ok = assets::WriteBackgroundSheets(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }

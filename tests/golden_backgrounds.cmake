@@ -1,0 +1,19 @@
+# The golden-image test of the level backgrounds: every background scene of
+# the demo data drawn in the real window under Xvfb. The pictures are large,
+# so the committed reference is a SHA-256 of each picture's pixels; the
+# pictures themselves are left in the build folder for inspection.
+add_executable(golden_background_scenes ${CMAKE_CURRENT_LIST_DIR}/golden/background_scenes.cpp)
+target_link_libraries(golden_background_scenes PRIVATE game)
+add_dependencies(golden_background_scenes game_data game_assets)
+add_executable(golden_png_pixels ${CMAKE_CURRENT_LIST_DIR}/golden/png_pixels.cpp)
+target_link_libraries(golden_png_pixels PRIVATE PkgConfig::STB)
+
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+  add_test(NAME e2e_golden_background_scenes
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/golden/run_golden_backgrounds.sh
+      $<TARGET_FILE:golden_background_scenes> $<TARGET_FILE:golden_png_pixels>
+      ${CMAKE_CURRENT_LIST_DIR}/data/golden/background_scenes.sha256 ${GAME_DIR}
+      ${CMAKE_CURRENT_BINARY_DIR}/background_scenes)
+  set_tests_properties(e2e_golden_background_scenes PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+endif()

@@ -1,0 +1,481 @@
+#include "tools/make_assets/background_sheets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tools/make_assets/image_writer.h"
+
+namespace assets {
+
+namespace {
+
+const float kPi = 3.14159265f;
+
+struct Rgb {
+    float r, g, b;
+};
+
+Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Scale(Rgb a, float k) { return {a.r * k, a.g * k, a.b * k}; }
+Rgb Hex(uint32_t rgb) { return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f}; }
+
+uint32_t Argb(float alpha, Rgb c) {
+    auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return byte(alpha) << 24 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+}
+
+// Paints over what is there (straight alpha), so shapes can be layered.
+void Blend(Image& image, int x, int y, float alpha, Rgb c) {
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height || alpha <= 0) return;
+    alpha = std::min(alpha, 1.0f);
+    uint32_t& p = image.At(x, y);
+    const float da = ((p >> 24) & 255) / 255.0f;
+    const Rgb d = Hex(p);
+    const float out_a = alpha + da * (1 - alpha);
+    if (out_a <= 0) return;
+    const Rgb out = {(c.r * alpha + d.r * da * (1 - alpha)) / out_a, (c.g * alpha + d.g * da * (1 - alpha)) / out_a,
+                     (c.b * alpha + d.b * da * (1 - alpha)) / out_a};
+    p = Argb(out_a, out);
+}
+
+// A cell of the sheet; shapes are drawn in cell coordinates.
+struct Cell {
+    Image* image;
+    int x0, y0, w, h;
+    void Put(int x, int y, float alpha, Rgb c) const {
+        if (x >= 0 && y >= 0 && x < w && y < h) Blend(*image, x0 + x, y0 + y, alpha, c);
+    }
+    // A disc with a soft rim one pixel wide.
+    void Disc(float cx, float cy, float r, Rgb c, float alpha = 1) const {
+        for (int y = static_cast<int>(cy - r - 1); y <= cy + r + 1; ++y)
+            for (int x = static_cast<int>(cx - r - 1); x <= cx + r + 1; ++x) {
+                const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+                Put(x, y, alpha * std::clamp(r - d + 0.5f, 0.0f, 1.0f), c);
+            }
+    }
+    void Ellipse(float cx, float cy, float rx, float ry, Rgb c, float alpha = 1) const {
+        for (int y = static_cast<int>(cy - ry - 1); y <= cy + ry + 1; ++y)
+            for (int x = static_cast<int>(cx - rx - 1); x <= cx + rx + 1; ++x) {
+                const float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                Put(x, y, alpha * std::clamp((1 - d) * std::min(rx, ry) + 0.5f, 0.0f, 1.0f), c);
+            }
+    }
+    void Rect(float x0f, float y0f, float x1f, float y1f, Rgb c, float alpha = 1) const {
+        for (int y = static_cast<int>(y0f); y < y1f; ++y)
+            for (int x = static_cast<int>(x0f); x < x1f; ++x) Put(x, y, alpha, c);
+    }
+};
+
+// Smooth noise that repeats every `period` (whole cells), from 0 to 1.
+float PeriodicNoise(float x, int period, uint32_t seed) {
+    auto hash = [seed](int i) {
+        uint32_t h = static_cast<uint32_t>(i) * 374761393u + seed * 668265263u;
+        h = (h ^ (h >> 13)) * 1274126177u;
+        return ((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
+    };
+    const int i = static_cast<int>(std::floor(x));
+    const float f = x - i;
+    const float t = f * f * (3 - 2 * f);
+    const int a = ((i % period) + period) % period, b = (((i + 1) % period) + period) % period;
+    return hash(a) + (hash(b) - hash(a)) * t;
+}
+
+float Ridge(float x, int period, uint32_t seed) {
+    return 0.6f * PeriodicNoise(x, period, seed) + 0.3f * PeriodicNoise(x * 2.3f, period * 4, seed + 1) +
+           0.1f * PeriodicNoise(x * 5.1f, period * 16, seed + 2);
+}
+
+enum Figure { kHumanoid, kHorned, kSerpent, kOctopus, kSatyr };
+
+struct Palette {
+    const char* kind;
+    uint32_t sky_top, sky_bottom, hill, mountain, front, water, mist, accent, figure, foliage;
+    bool night;
+    Figure figure_shape;
+    uint32_t seed;
+};
+
+const Palette kPalettes[] = {
+    {"atlant", 0x3C78C8, 0xF0D8A8, 0x6E8C46, 0x8C8CA0, 0x3C4A28, 0x3C6E96, 0xF4F0E8, 0xFFD45A, 0x5A4A3C, 0x4E8A32, false, kHumanoid, 3},
+    {"bonus", 0x28285A, 0xC86E5A, 0x46465A, 0x5A5070, 0x1E1E2C, 0x2A3C64, 0xC8C0D8, 0xFFE08C, 0x303040, 0x2E5A3A, true, kHumanoid, 13},
+    {"cave", 0x1C1428, 0x50345A, 0x3C2C46, 0x4A3A58, 0x140E1C, 0x28324A, 0x9C88B4, 0xFF8C3C, 0x2C5A3C, 0x3C5A46, true, kSerpent, 8},
+    {"lab", 0x10242C, 0x2E5A64, 0x24404A, 0x30505A, 0x0C1A20, 0x1E4650, 0x9CD8D8, 0x8CF0FF, 0x1C3038, 0x2E6458, true, kHumanoid, 10},
+    {"favn", 0x5AA0C8, 0xD8EEC8, 0x5A9640, 0x70A070, 0x284A1E, 0x3C8278, 0xEAF4E0, 0xFFF0A0, 0x6A4A2E, 0x3E8A2A, false, kSatyr, 24},
+    {"octopus", 0x0A2846, 0x2A7896, 0x1E5064, 0x24586E, 0x0E2A36, 0x3C96B4, 0xA8DCEC, 0xFFF0B4, 0x8C3C5A, 0x2E8C5A, false, kOctopus, 21},
+    {"hydra", 0x080C28, 0x3A3264, 0x1E2440, 0x2A3050, 0x0E1220, 0x1E3464, 0xA0A8D0, 0xFFF8D0, 0x2C4A3A, 0x24402E, true, kSerpent, 15},
+    {"cyclop", 0x64A0DC, 0xE6F0DC, 0x78A048, 0x96A0AA, 0x466428, 0x4682AA, 0xF4F4F0, 0xFFE678, 0x8C6446, 0x3C7828, false, kHumanoid, 17},
+    {"meadow", 0x78B4F0, 0xF8F4D0, 0x8CC050, 0xA8B4C0, 0x507A2C, 0x5A9AC8, 0xFFFFFF, 0xFF8CB4, 0x8C8C96, 0x5AA032, false, kHumanoid, 7},
+    {"coast", 0x5096DC, 0xDCEEF4, 0xB4A070, 0x8C9AA0, 0x3C5A2E, 0x2C78B4, 0xF8F8FF, 0xFFFFFF, 0x4A4A46, 0x3C7A32, false, kHumanoid, 9},
+    {"poseidon", 0x06304E, 0x1E7AA0, 0x14465A, 0x1C5064, 0x0A2430, 0x46AAD2, 0xB4E6F4, 0xE6FAFF, 0x2A4A64, 0x2E8266, false, kHumanoid, 11},
+    {"minotaur", 0x3C1E3C, 0xE0784A, 0x6A3C2E, 0x5A4050, 0x2A1814, 0x5A3C46, 0xE6C8BE, 0xFFB43C, 0x4A2C24, 0x4A5A2C, true, kHorned, 18},
+    {"pompeii", 0x2A1A1E, 0xC8643A, 0x4A3028, 0x5A3A30, 0x22160E, 0x643228, 0xB4A0A0, 0xFF7A1E, 0x3C2A22, 0x5A6A2C, true, kHumanoid, 6},
+    {"ehidna", 0x1E3230, 0x6A8C78, 0x2C463C, 0x3A5A4E, 0x14241E, 0x2C5A50, 0xC8DCD2, 0xC8FF8C, 0x3A5A2C, 0x2E5A34, true, kSerpent, 23},
+    {"olimp", 0x4690E6, 0xF0F4FA, 0xA0A8B4, 0xC8CCD8, 0x6A6E78, 0x5A8CC8, 0xFFFFFF, 0xFFE88C, 0x8C8C96, 0x70905A, false, kHumanoid, 22},
+};
+
+// A horizontal band that tiles left to right: soft mist, densest in the
+// middle of its height, with an uneven top.
+void DrawMistBand(const Cell& c, const Palette& p) {
+    const Rgb mist = Hex(p.mist);
+    for (int x = 0; x < c.w; ++x) {
+        const float top = 4 + 22 * PeriodicNoise(x / 64.0f, c.w / 64, p.seed + 11);
+        const float density = 0.25f + 0.4f * PeriodicNoise(x / 32.0f, c.w / 32, p.seed + 12);
+        for (int y = 0; y < c.h; ++y) {
+            if (y <= top) continue;
+            const float bell = std::sin(kPi * (y - top) / (c.h - top));
+            c.Put(x, y, density * bell * bell, mist);
+        }
+    }
+}
+
+// Water that tiles left to right: a gradient with rolling highlights.
+void DrawWaterBand(const Cell& c, const Palette& p) {
+    const Rgb water = Hex(p.water), light = Mix(Hex(p.water), Rgb{1, 1, 1}, 0.55f);
+    for (int y = 0; y < c.h; ++y) {
+        const Rgb base = Mix(water, Scale(water, 0.55f), y / static_cast<float>(c.h));
+        for (int x = 0; x < c.w; ++x) {
+            const float crest = std::sin(2 * kPi * (x / 128.0f * 1 + y * 0.13f)) *
+                                std::sin(2 * kPi * (x / 1024.0f * 5 + y * 0.05f));
+            const float top_edge = std::clamp(y / 3.0f, 0.0f, 1.0f);
+            c.Put(x, y, 0.92f * top_edge, crest > 0.7f ? Mix(base, light, (crest - 0.7f) * 3) : base);
+        }
+    }
+}
+
+void DrawSky(const Cell& c, const Palette& p) {
+    std::minstd_rand rng(p.seed);
+    for (int y = 0; y < c.h; ++y) {
+        const Rgb row = Mix(Hex(p.sky_top), Hex(p.sky_bottom), std::pow(y / static_cast<float>(c.h - 1), 1.3f));
+        for (int x = 0; x < c.w; ++x) c.Put(x, y, 1, row);
+    }
+    if (!p.night) return;
+    for (int i = 0; i < 60; ++i) {
+        const int x = static_cast<int>(rng() % c.w), y = static_cast<int>(rng() % (c.h * 2 / 3));
+        c.Put(x, y, 0.4f + (rng() % 60) / 100.0f, Rgb{1, 1, 0.9f});
+    }
+}
+
+// Ground under a ridge line, darker downwards, transparent above.
+void DrawRidge(const Cell& c, uint32_t colour, float base, float amplitude, float wavelength, uint32_t seed,
+               bool peaks, bool snow = false) {
+    const Rgb col = Hex(colour);
+    for (int x = 0; x < c.w; ++x) {
+        float r = Ridge(x / wavelength, 1 << 20, seed);
+        if (peaks) r = 1 - std::fabs(2 * r - 1);
+        const float top = base - amplitude * r;
+        for (int y = 0; y < c.h; ++y) {
+            const float a = std::clamp(y - top + 0.5f, 0.0f, 1.0f);
+            const float shade = 1.1f - 0.45f * (y - top) / c.h;
+            Rgb px = Scale(col, shade);
+            if (snow && y - top < 6 && top < c.h * 0.45f) px = Mix(px, Rgb{1, 1, 1}, 0.75f);
+            c.Put(x, y, a, px);
+        }
+    }
+}
+
+void DrawCloud(const Cell& c, const Palette& p) {
+    const Rgb white = Mix(Hex(p.mist), Rgb{1, 1, 1}, 0.4f), shade = Mix(Hex(p.mist), Hex(p.sky_top), 0.35f);
+    const float puffs[][3] = {{30, 40, 18}, {52, 30, 22}, {78, 34, 20}, {100, 42, 15}, {64, 44, 18}};
+    for (const auto& f : puffs) c.Disc(f[0], f[1] + 3, f[2], shade, 0.9f);
+    for (const auto& f : puffs) c.Disc(f[0] - 2, f[1], f[2] - 2, white, 0.95f);
+}
+
+void DrawTree(const Cell& c, const Palette& p) {
+    const Rgb trunk = Scale(Hex(p.figure), 0.8f), leaf = Hex(p.foliage);
+    c.Rect(28, 70, 36, 128, trunk);
+    const float blobs[][3] = {{32, 36, 22}, {18, 56, 16}, {46, 56, 16}, {32, 64, 18}, {32, 20, 14}};
+    for (const auto& b : blobs) c.Disc(b[0], b[1] + 2, b[2], Scale(leaf, 0.7f));
+    for (const auto& b : blobs) c.Disc(b[0] - 2, b[1] - 2, b[2] - 3, leaf);
+}
+
+void DrawFigure(const Cell& c, const Palette& p) {
+    const Rgb body = Hex(p.figure), dark = Scale(Hex(p.figure), 0.6f), accent = Hex(p.accent);
+    switch (p.figure_shape) {
+        case kOctopus:
+            for (int t = 0; t < 6; ++t) {
+                for (int y = 60; y < 126; ++y) {
+                    const float x = 20 + t * 18 + 8 * std::sin(y * 0.12f + t);
+                    c.Disc(x, static_cast<float>(y), 5 - (y - 60) * 0.05f, dark);
+                }
+            }
+            c.Ellipse(64, 44, 40, 36, body);
+            c.Ellipse(52, 34, 14, 10, Scale(body, 1.25f), 0.5f);
+            break;
+        case kSerpent:
+            for (int i = 0; i < 120; ++i) {
+                const float t = i / 120.0f;
+                c.Disc(20 + t * 80 + 14 * std::sin(t * 9), 120 - t * 95 + 10 * std::cos(t * 7), 11 - t * 4, body);
+            }
+            c.Ellipse(102, 22, 16, 11, body);
+            c.Disc(108, 18, 3, accent);
+            break;
+        default: {
+            // A standing figure: legs, body, arms, head.
+            c.Rect(48, 84, 58, 126, dark);
+            c.Rect(70, 84, 80, 126, dark);
+            c.Ellipse(64, 70, 22, 26, body);
+            c.Rect(36, 52, 44, 92, body);
+            c.Rect(84, 52, 92, 92, body);
+            c.Disc(64, 30, 14, body);
+            if (p.figure_shape == kHorned) {
+                for (int i = 0; i < 12; ++i) {
+                    c.Disc(52 - i, 20.0f - i, 3, Hex(0xE8DCC8));
+                    c.Disc(76 + i, 20.0f - i, 3, Hex(0xE8DCC8));
+                }
+            }
+            if (p.figure_shape == kSatyr) c.Ellipse(64, 112, 20, 14, Scale(body, 0.8f));  // furry legs
+            if (p.figure_shape == kHumanoid && p.seed == 3) c.Disc(64, 10, 11, Mix(accent, body, 0.3f));  // the sky sphere
+            c.Disc(59, 28, 2, accent);
+            c.Disc(69, 28, 2, accent);
+            break;
+        }
+    }
+}
+
+void DrawRadial(const Cell& c, Rgb colour, float power) {
+    const float cx = c.w * 0.5f, cy = c.h * 0.5f, r = std::min(cx, cy);
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / r;
+            c.Put(x, y, std::pow(std::max(0.0f, 1 - d), power), colour);
+        }
+}
+
+void DrawMoon(const Cell& c, const Palette& p) {
+    DrawRadial(c, Mix(Hex(p.accent), Rgb{1, 1, 1}, 0.5f), 3);
+    c.Disc(32, 32, 18, Mix(Hex(p.accent), Rgb{1, 1, 1}, 0.7f));
+    c.Disc(26, 28, 4, Rgb{0.8f, 0.8f, 0.75f}, 0.6f);
+    c.Disc(38, 38, 3, Rgb{0.8f, 0.8f, 0.75f}, 0.6f);
+}
+
+void DrawBush(const Cell& c, const Palette& p) {
+    const Rgb leaf = Hex(p.foliage);
+    for (int i = 0; i < 9; ++i) c.Disc(14.0f + i * 12, 44 - 10 * std::sin(i * 0.4f), 16, Scale(leaf, 0.65f + 0.05f * (i % 3)));
+    for (int i = 0; i < 7; ++i) c.Disc(20.0f + i * 14, 36 - 8 * std::sin(i * 0.5f), 10, leaf, 0.8f);
+}
+
+void DrawStones(const Cell& c, const Palette& p) {
+    const Rgb stone = Mix(Hex(p.mountain), Rgb{0.5f, 0.5f, 0.5f}, 0.5f);
+    c.Ellipse(30, 46, 26, 16, Scale(stone, 0.8f));
+    c.Ellipse(70, 42, 30, 20, stone);
+    c.Ellipse(104, 50, 20, 12, Scale(stone, 0.9f));
+    c.Ellipse(64, 34, 14, 6, Scale(stone, 1.3f), 0.5f);
+}
+
+void DrawAlga(const Cell& c, const Palette& p) {
+    for (int y = 0; y < c.h; ++y) {
+        const float x = 16 + 7 * std::sin(y * 0.09f);
+        c.Disc(x, static_cast<float>(y), 2 + 3.0f * y / c.h, Hex(p.foliage));
+    }
+}
+
+void DrawRay(const Cell& c, const Palette& p) {
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            const float across = 1 - std::fabs(x + 0.5f - c.w * 0.5f) / (c.w * 0.5f);
+            c.Put(x, y, 0.55f * across * across * (1 - y / static_cast<float>(c.h)), Hex(p.accent));
+        }
+}
+
+void DrawFlame(const Cell& c, const Palette& p) {
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            const float t = y / static_cast<float>(c.h);
+            const float half = 14 * std::sin(kPi * std::pow(t, 0.7f));
+            const float d = std::fabs(x + 0.5f - 16) / std::max(half, 0.5f);
+            if (d < 1) c.Put(x, y, 1 - d * d, Mix(Rgb{1, 1, 0.7f}, Hex(p.accent), d + 0.3f * (1 - t)));
+        }
+}
+
+void DrawWindow(const Cell& c, const Palette& p) {
+    c.Rect(4, 4, 28, 28, Scale(Hex(p.front), 0.6f));
+    c.Rect(7, 7, 25, 25, Hex(p.accent));
+    c.Rect(15, 7, 17, 25, Scale(Hex(p.front), 0.6f));
+    c.Rect(7, 15, 25, 17, Scale(Hex(p.front), 0.6f));
+}
+
+void DrawShip(const Cell& c, const Palette& p) {
+    const Rgb hull = Scale(Hex(p.figure), 0.7f);
+    for (int y = 40; y < 58; ++y) c.Rect(10.0f + (y - 40) * 0.8f, static_cast<float>(y), 118.0f - (y - 40) * 0.8f, y + 1.0f, hull);
+    c.Rect(62, 4, 65, 40, hull);
+    for (int y = 6; y < 38; ++y) c.Rect(66, static_cast<float>(y), 66 + (y - 6) * 1.1f, y + 1.0f, Hex(p.mist), 0.9f);
+}
+
+void DrawBuilding(const Cell& c, const Palette& p) {
+    const Rgb wall = Mix(Hex(p.mountain), Hex(p.front), 0.4f);
+    c.Rect(16, 30, 112, 128, wall);
+    for (int y = 30; y > 6; --y) c.Rect(16 + (30 - y) * 2.0f, static_cast<float>(y), 112 - (30 - y) * 2.0f, y + 1.0f, Scale(wall, 0.8f));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col) c.Rect(26 + col * 22.0f, 44 + row * 26.0f, 38 + col * 22.0f, 60 + row * 26.0f, Hex(p.accent), 0.85f);
+}
+
+void DrawColumn(const Cell& c, const Palette& p) {
+    const Rgb stone = Mix(Hex(p.mountain), Rgb{0.95f, 0.93f, 0.88f}, 0.6f);
+    c.Rect(8, 0, 56, 8, stone);
+    c.Rect(8, 88, 56, 96, stone);
+    for (int x = 14; x < 50; ++x) c.Rect(static_cast<float>(x), 8, x + 1.0f, 88, Scale(stone, 0.8f + 0.25f * std::sin((x - 14) * 0.35f)));
+}
+
+void DrawVerticalMist(const Cell& c, const Palette& p) {
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            const float n = PeriodicNoise(y / 12.0f, c.h / 12, p.seed + 31) * PeriodicNoise(x / 8.0f, 64, p.seed + 32);
+            c.Put(x, y, 0.6f * n, Hex(p.mist));
+        }
+}
+
+// Copies a cell's edge pixels two pixels out into the gap around it, so a
+// scaled sprite filters against its own edge instead of a neighbour.
+void Extrude(Image& image, const Cell& c) {
+    auto at = [&image](int x, int y) -> uint32_t& {
+        return image.At(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
+    };
+    for (int y = c.y0 - 2; y < c.y0 + c.h + 2; ++y)
+        for (int x = c.x0 - 2; x < c.x0 + c.w + 2; ++x) {
+            if (x >= c.x0 && x < c.x0 + c.w && y >= c.y0 && y < c.y0 + c.h) continue;
+            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+            at(x, y) = at(std::clamp(x, c.x0, c.x0 + c.w - 1), std::clamp(y, c.y0, c.y0 + c.h - 1));
+        }
+}
+
+Image DrawSheet(const Palette& p) {
+    Image sheet(1024, 512);
+    std::vector<Cell> cells;
+    auto cell = [&sheet, &cells](int x, int y, int w, int h) {
+        cells.push_back(Cell{&sheet, x, y, w, h});
+        return cells.back();
+    };
+    DrawMistBand(cell(0, 0, 1024, 64), p);
+    DrawWaterBand(cell(0, 68, 1024, 64), p);
+    DrawSky(cell(72, 136, 128, 96), p);
+    DrawRidge(cell(204, 136, 256, 96), p.hill, 70, 40, 48, p.seed + 1, false);
+    const bool under_water = std::string(p.kind) == "poseidon" || std::string(p.kind) == "octopus";
+    DrawRidge(cell(464, 136, 256, 96), p.mountain, 92, 80, 40, p.seed + 2, true, !under_water);
+    DrawRidge(cell(724, 136, 256, 96), p.front, 80, 30, 14, p.seed + 3, false);
+    DrawColumn(cell(4, 136, 64, 96), p);
+    DrawVerticalMist(cell(396, 368, 64, 96), p);
+    DrawCloud(cell(0, 236, 128, 64), p);
+    DrawTree(cell(132, 236, 64, 128), p);
+    DrawFigure(cell(200, 236, 128, 128), p);
+    DrawRadial(cell(332, 236, 64, 64), Hex(p.accent), 2);
+    DrawMoon(cell(400, 236, 64, 64), p);
+    DrawBush(cell(468, 236, 128, 64), p);
+    DrawStones(cell(600, 236, 128, 64), p);
+    DrawAlga(cell(732, 236, 32, 128), p);
+    DrawRay(cell(768, 236, 32, 128), p);
+    DrawFlame(cell(804, 236, 32, 64), p);
+    const Cell leaf = cell(840, 236, 32, 32);
+    leaf.Ellipse(16, 16, 12, 6, Hex(p.foliage));
+    leaf.Rect(4, 15, 28, 17, Scale(Hex(p.foliage), 0.6f));
+    const Cell bubble = cell(876, 236, 32, 32);
+    bubble.Disc(16, 16, 12, Mix(Hex(p.water), Rgb{1, 1, 1}, 0.7f), 0.5f);
+    bubble.Disc(16, 16, 10, Hex(p.water), 0.4f);
+    bubble.Disc(12, 11, 3, Rgb{1, 1, 1}, 0.9f);
+    const Cell star = cell(912, 236, 16, 16);
+    for (int i = 0; i < 8; ++i) {
+        star.Disc(8.0f + i, 8, 1.2f - i * 0.12f, Rgb{1, 1, 0.9f});
+        star.Disc(8.0f - i, 8, 1.2f - i * 0.12f, Rgb{1, 1, 0.9f});
+        star.Disc(8, 8.0f + i, 1.2f - i * 0.12f, Rgb{1, 1, 0.9f});
+        star.Disc(8, 8.0f - i, 1.2f - i * 0.12f, Rgb{1, 1, 0.9f});
+    }
+    DrawWindow(cell(932, 236, 32, 32), p);
+    const Cell eye = cell(968, 236, 32, 32);
+    eye.Ellipse(16, 16, 14, 9, Rgb{1, 0.95f, 0.7f});
+    eye.Disc(16, 16, 6, Rgb{0.1f, 0.1f, 0.1f});
+    eye.Disc(14, 14, 2, Rgb{1, 1, 1});
+    cell(464, 368, 32, 32).Ellipse(16, 16, 7, 13, Hex(p.accent), 0.9f);
+    const Cell note = cell(500, 368, 32, 32);
+    note.Ellipse(11, 24, 6, 4.5f, Hex(p.accent));
+    note.Rect(15, 4, 17, 24, Hex(p.accent));
+    note.Rect(15, 4, 25, 7, Hex(p.accent));
+    const Cell wave = cell(0, 368, 128, 32);
+    for (int x = 0; x < 128; ++x) {
+        const float t = x / 128.0f;
+        wave.Disc(static_cast<float>(x), 22 - 14 * std::sin(kPi * t), 3 * std::sin(kPi * t), Mix(Hex(p.water), Rgb{1, 1, 1}, 0.8f));
+    }
+    DrawShip(cell(132, 368, 128, 64), p);
+    DrawBuilding(cell(264, 368, 128, 128), p);
+    for (const Cell& c : cells) Extrude(sheet, c);
+    return sheet;
+}
+
+// Ambient loops for the surround sounds: wind, water and birds.
+const int kRate = 22050;
+
+bool WriteWav(const std::string& path, const std::vector<float>& samples) {
+    std::vector<uint8_t> wav;
+    auto put = [&wav](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    const uint32_t data_bytes = static_cast<uint32_t>(samples.size() * 2);
+    for (char ch : std::string("RIFF")) wav.push_back(static_cast<uint8_t>(ch));
+    put(36 + data_bytes, 4);
+    for (char ch : std::string("WAVEfmt ")) wav.push_back(static_cast<uint8_t>(ch));
+    put(16, 4), put(1, 2), put(1, 2), put(kRate, 4), put(kRate * 2, 4), put(2, 2), put(16, 2);
+    for (char ch : std::string("data")) wav.push_back(static_cast<uint8_t>(ch));
+    put(data_bytes, 4);
+    for (float s : samples) put(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))), 2);
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(wav.data(), 1, wav.size(), f) == wav.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+std::vector<float> Wind() {
+    std::vector<float> out(kRate * 2);
+    std::minstd_rand rng(5);
+    std::uniform_real_distribution<float> white(-1, 1);
+    float low = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = static_cast<float>(i) / out.size();
+        low += (0.01f + 0.04f * std::sin(kPi * t)) * (white(rng) - low);
+        out[i] = 2.2f * low * std::sin(kPi * t);
+    }
+    return out;
+}
+
+std::vector<float> Water() {
+    std::vector<float> out(kRate * 2);
+    std::minstd_rand rng(9);
+    std::uniform_real_distribution<float> white(-1, 1);
+    float low = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        low += 0.08f * (white(rng) - low);
+        const float swell = 0.5f + 0.5f * std::sin(2 * kPi * 0.5f * t - kPi / 2);
+        out[i] = 0.9f * low * swell * std::sin(kPi * i / out.size());
+    }
+    return out;
+}
+
+std::vector<float> Birds() {
+    std::vector<float> out(kRate * 3 / 2);
+    const float chirps[][2] = {{0.05f, 2600}, {0.25f, 3100}, {0.42f, 2800}, {0.9f, 3300}, {1.05f, 2900}};
+    for (const auto& c : chirps) {
+        const size_t first = static_cast<size_t>(c[0] * kRate), len = kRate / 12;
+        for (size_t i = 0; i < len && first + i < out.size(); ++i) {
+            const float t = static_cast<float>(i) / kRate, u = static_cast<float>(i) / len;
+            out[first + i] += 0.35f * std::sin(kPi * u) * std::sin(2 * kPi * (c[1] + 1800 * u) * t);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool WriteBackgroundSheets(const std::string& game_dir) {
+    bool ok = true;
+    for (const Palette& p : kPalettes) ok = WritePng(game_dir + "textures/gb_" + p.kind + ".png", DrawSheet(p)) && ok;
+    ok = WriteWav(game_dir + "sounds/bg_wind.wav", Wind()) && ok;
+    ok = WriteWav(game_dir + "sounds/bg_water.wav", Water()) && ok;
+    ok = WriteWav(game_dir + "sounds/bg_birds.wav", Birds()) && ok;
+    return ok;
+}
+
+}  // namespace assets
