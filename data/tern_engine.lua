@@ -18,6 +18,8 @@ local descriptors = {
     "front_fx",
     "front_sounds",
     "backgrounds",
+    "city",
+    "windows",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/tern_lua.h"
+
 #include <filesystem>
 
 #include "engine/tern_config.h"
+#include "game/screens/a5_options.h"
 #include "game/shell/game_entry.h"
 #include "game/shell/heroes.h"
 #include "game/shell/start_game.h"
@@ -121,6 +124,8 @@ TEST_F(ShellStartupTest, CloseRequests) {
         {"during a level the exit question opens", {1}, false, true},
         {"with the exit question open", {1, 22}, true, true},
     };
+    // The exit question builds its window from the descriptors.
+    ASSERT_EQ(tern_engine::Lua::GetEngineState()->DoString(testing_support::ShellEngineScript()), 0);
     for (const Case& c : cases) {
         ResetScreens();
         for (int s : c.screens) ScreenOn(s);
@@ -167,6 +172,7 @@ TEST_F(ShellStartupTest, WindowModeSwitchClosesTheOptionsFirst) {
     WindowedModePossible = true;
     ScreenOn(5);
     EXPECT_TRUE(CanSwitchFullscreen());
+    A5_Update();  // the window's close has nothing to wait for
     EXPECT_FALSE(IsScreenActive(5));
     WindowedModePossible = false;
     ScreenOn(5);

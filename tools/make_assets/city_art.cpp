@@ -217,35 +217,8 @@ Image Patch(uint32_t color) {
     return im;
 }
 
-// A framed marble panel with a gold border.
-Image MarblePanel(int w, int h) {
-    Image im(w, h);
-    MarbleRect(im, 0, 0, w, h);
-    Outline(im, 0, 0, w, h, kGold, 6);
-    Outline(im, 8, 8, w - 8, h - 8, kBronze, 2);
-    for (int x = 20; x < w - 20; x += 24) im.FillCircle(x, 4, 2, kGoldLight);
-    return im;
-}
 
-// The results scroll: parchment between two bronze rods.
-Image Scroll(int w, int h) {
-    Image im(w, h);
-    for (int y = 16; y < h - 16; ++y)
-        for (int x = 10; x < w - 10; ++x) im.At(x, y) = Mix(0xFFF2E2B8, 0xFFDCC48E, Grain(x / 5, y / 5) * 0.7f);
-    Outline(im, 10, 16, w - 10, h - 16, kBronze, 3);
-    im.FillRect(0, 2, w, 18, kBronze);
-    im.FillRect(0, h - 18, w, h - 2, kBronze);
-    im.FillRect(0, 6, w, 9, kGoldLight);
-    im.FillRect(0, h - 14, w, h - 11, kGoldLight);
-    return im;
-}
 
-Image ButtonFace(int w, int h, uint32_t base, uint32_t rim) {
-    Image im(w, h);
-    for (int y = 0; y < h; ++y) im.FillRect(3, y, w - 3, y + 1, Mix(Mix(base, 0xFFFFFFFF, 0.3f), base, y / float(h)));
-    Outline(im, 0, 0, w, h, rim, 3);
-    return im;
-}
 
 Image Coin() {
     Image im(40, 40);
@@ -284,12 +257,6 @@ Image Laurel() {
     return im;
 }
 
-Image Shadow() {
-    Image im(64, 64);
-    for (int ring = 0; ring < 8; ++ring) im.FillRect(ring * 2, ring * 2, 64 - ring * 2, 64 - ring * 2,
-                                                    static_cast<uint32_t>(0x10 + ring * 0x0C) << 24);
-    return im;
-}
 
 }  // namespace
 
@@ -318,16 +285,10 @@ bool WriteCityArt(const std::string& game_dir) {
     auto put_win = [&ok, &win](const std::string& name, const Image& im) {
         ok = WritePng(win + name + ".png", im) && ok;
     };
-    put_win("marble_panel", MarblePanel(256, 128));
-    put_win("scroll", Scroll(256, 192));
-    put_win("button", ButtonFace(128, 32, kBronze, kBronzeDark));
-    put_win("button_cover", ButtonFace(128, 32, kGold, kBronze));
-    put_win("button_pressed", ButtonFace(128, 32, kBronzeDark, kOutline));
     put_win("coin", Coin());
     put_win("star", Star());
     put_win("hourglass", Hourglass());
     put_win("laurel", Laurel());
-    put_win("shadow", Shadow());
     return ok;
 }
 
