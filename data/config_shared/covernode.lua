@@ -7,7 +7,7 @@ covernodes = {
     -- The map screen: what its play button does.
     a3_map = {
         default_ttime = 700,
-        default_win = "plain",
+        default_win = "marble",
         default_intersect_group = "a3_map",
         default_fx_app = "hint_appear",
         default_fx_dis = "hint_disappear",
@@ -31,6 +31,17 @@ covernodes = {
 }
 
 windows = {
+    -- A small marble window with a gold rim, the look of the front end.
+    marble = {
+        node = {
+            left_up = "a3_hint_window", right_up = "a3_hint_window",
+            right_down = "a3_hint_window", left_down = "a3_hint_window",
+        },
+        hotspot = {
+            left_up = { 110, 60 }, right_up = { -110, 60 },
+            right_down = { -110, -60 }, left_down = { 110, -60 },
+        },
+    },
     plain = {
         node = {
             left_up = "hint_window", right_up = "hint_window",

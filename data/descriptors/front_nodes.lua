@@ -168,8 +168,9 @@ NODES.level_stand_in = group(0, 0, {
 })
 
 -- The map's hover hint on the play button.
-NODES.a3_hint_play = text("font_small", "Play the next level", 0, 0, { 255, 40, 30, 20 })
+NODES.a3_hint_play = text("font_small", "Play the next level", 0, 0, ink)
 
 -- The stand-in level's task icons.
 NODES.level_stand_in_icon_chip = img("trophy_6", 0, 0, 0.45)
 NODES.level_stand_in_icon_tile = img("trophy_3", 0, 0, 0.45)
+NODES.a3_hint_window = group(0, 0, { img("win_light_small_2", 0, 0, 0.6) })

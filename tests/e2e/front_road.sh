@@ -84,7 +84,7 @@ wait_end() {
 start_game
 sleep 1.5
 shot 01_logo
-sleep 9
+sleep 10
 shot 02_prompt
 click 512 400  # the prompt: the temporary player goes through the intro to the map
 sleep 4
@@ -131,7 +131,7 @@ slot = { 2,1,3,4,5,6 };
 LIST
 mv "$log" "$home/first.log"
 start_game
-sleep 10.5
+sleep 11
 shot 08_prompt_named
 click 512 400  # a named player goes to the main menu
 sleep 3

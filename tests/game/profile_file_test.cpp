@@ -176,6 +176,13 @@ TEST_F(ProfileFileTest, EditedValuesAreConvertedAndBounded) {
     Store("profile_0.lua", text + "trophy_agent_order_num = 5;\ntrophy_agent_order = { 3,4 };\n");
     ASSERT_TRUE(LoadProfile());
     EXPECT_EQ(TrophyBook.pending_count, 2);
+
+    // Only trophy kinds 0 to 11 are kept, each once.
+    Store("profile_0.lua", text + "trophy_agent_order_num = 5;\ntrophy_agent_order = { 11,-2,11,12,7 };\n");
+    ASSERT_TRUE(LoadProfile());
+    ASSERT_EQ(TrophyBook.pending_count, 2);
+    EXPECT_EQ(TrophyBook.pending[0], 11);
+    EXPECT_EQ(TrophyBook.pending[1], 7);
 }
 
 TEST_F(ProfileFileTest, SceneryBuildingsAreNeverRestored) {
