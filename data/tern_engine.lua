@@ -3,6 +3,7 @@
 
 dir_gamedata = "config_gamedata\\"
 shared_config_dir = "config_shared\\"
+dir_leveldata = "config_gamedata\\levels\\"
 
 texts_format = {
     nums_rule_1 = { 3, 1 },
@@ -20,6 +21,7 @@ local descriptors = {
     "backgrounds",
     "city",
     "windows",
+    "board", "board_sounds",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

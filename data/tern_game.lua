@@ -29,9 +29,9 @@ a26_castle = {
 for c = 1, 8 do
     _G["chapter_" .. c] = {
         levels_levels = {
-            num_levels_basic = 4,
+            num_levels_basic = 5,
             num_levels_reserve = 1,
-            num_levels_extra = 1,
+            num_levels_extra = 2,
         },
     }
 end
@@ -41,6 +41,8 @@ end
 a25_treasures = {}
 a8_tips = {}
 dofile("front_screens.lua")
+-- The levels and their per-level tables.
+dofile("config_gamedata/levels/levels.lua")
 
 -- The city map's tuning (read when the city loads) and its water.
 local city_common = {
@@ -89,6 +91,10 @@ local shop = {
 }
 for c = 1, 8 do
     local key = "chapter_" .. c
-    levels_levels[key] = levels_levels[key] or {}
-    levels_levels[key].build_open = shop[c]
+    -- Chapters may share one level table: each gets a copy with its own shop.
+    local entry = {}
+    for k, v in pairs(levels_levels[key] or {}) do entry[k] = v end
+    entry.build_open = shop[c]
+    levels_levels[key] = entry
 end
+

@@ -6,6 +6,7 @@
 
 #include "tools/make_assets/city_art.h"
 #include "tools/make_assets/background_sheets.h"
+#include "tools/make_assets/board_textures.h"
 #include "tools/make_assets/cursors.h"
 #include "tools/make_assets/fonts.h"
 #include "tools/make_assets/front_art.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     ok = assets::WriteFrontSounds(out) && ok;
     ok = assets::WriteCityArt(out) && ok;
     ok = assets::WriteBackgroundSheets(out) && ok;
+    ok = assets::WriteBoardTextures(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }

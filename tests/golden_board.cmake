@@ -1,0 +1,15 @@
+# The golden-image test of the board: a demo level loaded under a fixed seed
+# and drawn in the real SDL/OpenGL window under Xvfb, compared pixel for
+# pixel with a committed picture. Uses the comparer of golden.cmake.
+add_executable(golden_board_scene ${CMAKE_CURRENT_LIST_DIR}/golden/board_scene.cpp)
+target_link_libraries(golden_board_scene PRIVATE game)
+add_dependencies(golden_board_scene game_data game_assets)
+
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+  add_test(NAME e2e_golden_board_scene
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/golden/run_golden.sh board_scene
+      $<TARGET_FILE:golden_board_scene> $<TARGET_FILE:golden_compare_png>
+      ${CMAKE_CURRENT_LIST_DIR}/data/golden/board_scene.png ${GAME_DIR})
+  set_tests_properties(e2e_golden_board_scene PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+endif()
