@@ -6,8 +6,8 @@ shared_config_dir = "config_shared\\"
 dir_leveldata = "config_gamedata\\levels\\"
 
 texts_format = {
-    nums_rule_1 = { 3, 1 },
-    nums_rule_2 = { 0 },
+    nums_rule_1 = { 2, 4 },
+    nums_rule_2 = { 5 },
 }
 
 local descriptors = {
@@ -22,6 +22,7 @@ local descriptors = {
     "city",
     "windows",
     "board", "board_sounds",
+    "interface", "interface_fx", "interface_texts",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

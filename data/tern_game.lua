@@ -98,3 +98,4 @@ for c = 1, 8 do
     levels_levels[key] = entry
 end
 
+dofile("tern_game_interface.lua")

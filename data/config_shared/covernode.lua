@@ -58,3 +58,58 @@ managers = {
     a3_map_info = { { "a3_map", "play" } },
     demo = { { "demo", "box" }, { "demo", "disc" } },
 }
+
+-- The in-level interface: a hint per task kind (the task slots bind them to
+-- their own shapes), and the hints of the timer panel per layout.
+-- Each hint shows the text node "hint_g_int_<entry>" (descriptors/interface.lua).
+local function task_hint(entry)
+    return { intersect = "task_slot_1", node = "hint_g_int_" .. entry }
+end
+covernodes.g_task = {
+    default_ttime = 700,
+    default_win = "plain",
+    default_intersect_group = "g_int",
+    default_fx_app = "hint_appear",
+    default_fx_dis = "hint_disappear",
+    tile = task_hint("tile"),
+    crash = task_hint("crash"),
+    star = task_hint("star"),
+    gem = task_hint("gem"),
+    monolith = task_hint("monolith"),
+    chest = task_hint("chest"),
+    phoenix = task_hint("phoenix"),
+    coin = task_hint("coin"),
+    stone = task_hint("stone"),
+    bomb = task_hint("bomb"),
+    combo = task_hint("combo"),
+    score = task_hint("score"),
+    gold = task_hint("gold"),
+}
+for c = 1, 16 do covernodes.g_task["chip_" .. c] = task_hint("chip") end
+for _, h in ipairs({ "zeus", "perseus", "apollo", "poseidon", "heracles", "boreas", "artemis", "athena" }) do
+    covernodes.g_task["hero_" .. h] = task_hint("hero")
+end
+covernodes.g_interface = {
+    default_ttime = 700,
+    default_win = "plain",
+    default_intersect_group = "g_int",
+    default_fx_app = "hint_appear",
+    default_fx_dis = "hint_disappear",
+    timer = { intersect = "timer", node = "hint_g_int_timer" },
+    relax = { intersect = "timer", node = "hint_g_int_relax" },
+    turns = { intersect = "timer", node = "hint_g_int_turns" },
+    score = { intersect = "score", node = "hint_g_int_score" },
+    coins = { intersect = "score", node = "hint_g_int_coins" },
+    parts = { intersect = "score", node = "hint_g_int_parts" },
+}
+local timed = { { "g_interface", "timer" }, { "g_interface", "score" } }
+local relaxed = { { "g_interface", "relax" }, { "g_interface", "score" } }
+managers.g_interface_normal_timed = timed
+managers.g_interface_normal_relax = relaxed
+managers.g_interface_bonus = timed
+managers.g_interface_puzzle = { { "g_interface", "turns" }, { "g_interface", "score" } }
+managers.g_interface_crash_timed = { { "g_interface", "timer" }, { "g_interface", "parts" } }
+managers.g_interface_crash_relax = { { "g_interface", "relax" }, { "g_interface", "parts" } }
+managers.g_interface_castle_normal_timed = { { "g_interface", "timer" }, { "g_interface", "coins" } }
+managers.g_interface_castle_normal_relax = { { "g_interface", "relax" }, { "g_interface", "coins" } }
+managers.g_interface_castle_puzzle = { { "g_interface", "turns" }, { "g_interface", "coins" } }

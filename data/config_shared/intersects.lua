@@ -59,4 +59,14 @@ do
         box(short .. "_b", y - h * 0.6, h * 0.6)
         box(short .. "_roof", y - h, h * 0.4)
     end
+-- The in-level interface: each task slot closed and open (it slides out a
+-- little when opened), the timer tube and the score plate.
+g_int = {
+    timer = { nr = 1, sx = 912, sy = 110, rect = { { 912, 110, 96, 400 } } },
+    score = { nr = 1, sx = 680, sy = 400, rect = { { 680, 400, 220, 110 } } },
+}
+for i = 1, 4 do
+    local y = 72 + 78 * i
+    g_int["task_slot_" .. i] = { nr = 1, sx = 10, sy = y, rect = { { 10, y, 300, 68 } } }
+    g_int["task_full_" .. i] = { nr = 1, sx = 10, sy = y, rect = { { 10, y, 330, 68 } } }
 end

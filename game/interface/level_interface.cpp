@@ -26,9 +26,6 @@ using namespace tern_engine;
 LevelInterfaceModule LevelInterface;
 bool LevelCheated = false;
 
-namespace {
-
-// The hover-hint list of the level's layout; empty when none is listed.
 std::string HintListName() {
     const std::string& mode = CurrentLevelMode;
     if (!CastleFlag) {
@@ -42,6 +39,8 @@ std::string HintListName() {
     if (mode == "puzzle") return "g_interface_castle_puzzle";
     return std::string();
 }
+
+namespace {
 
 template <typename Load>
 void Guarded(const char* panel, Load load) {

@@ -8,6 +8,8 @@
 // in level_end.cpp.
 #pragma once
 
+#include <string>
+
 #include "game/shell/countdown.h"
 #include "game/shell/cover_node.h"
 #include "game/shell/node_pool.h"
@@ -64,6 +66,9 @@ extern LevelInterfaceModule LevelInterface;
 
 // The tasks were completed by a debug chord in this level.
 extern bool LevelCheated;
+
+// The hover-hint list of the level's layout; empty when none is listed.
+std::string HintListName();
 
 // The prizes of a won level from the shown score, gold and time; see
 // level_end.cpp. Fills the timer panel's result fields and the player's gold.

@@ -61,14 +61,10 @@ float TimerPanelModule::SpeedFactor(int d) {
     Lua::StackValue k = gi["tile_fly_pause_k"];
     const double l1 = len[1].ToFloat(), l2 = len[2].ToFloat();
     const double k1 = k[1].ToFloat(), k2 = k[2].ToFloat();
+    // In this order, so that with L1 >= L2 the far factor wins.
     double p = k1;
-    if (d <= l1) {
-        p = k1;
-    } else if (d >= l2) {
-        p = k2;
-    } else {
-        p = k1 + (d - l1) * (k2 - k1) / (l2 - l1);
-    }
+    if (d > l1 && d < l2) p = k1 + (d - l1) * (k2 - k1) / (l2 - l1);
+    if (d >= l2) p = k2;
     return static_cast<float>(p);
 }
 

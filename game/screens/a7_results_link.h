@@ -16,6 +16,9 @@ void A7_ShowResult(const std::string& line, int value, bool with_effects, bool s
 void A7_ShowAllResults();
 KeyedNodePool& A7_EffectPool();
 
+// The value a result line shows, -1 while it is not shown.
+int A7ShownValue(const std::string& line);
+
 // Set once the payout of the won level is computed; the skip waits for it.
 extern bool ResultsReady;
 

@@ -11,6 +11,7 @@
 #include "tools/make_assets/fonts.h"
 #include "tools/make_assets/front_art.h"
 #include "tools/make_assets/front_sounds.h"
+#include "tools/make_assets/interface_art.h"
 #include "tools/make_assets/particle_textures.h"
 #include "tools/make_assets/sounds.h"
 #include "tools/make_assets/textures.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     ok = assets::WriteCityArt(out) && ok;
     ok = assets::WriteBackgroundSheets(out) && ok;
     ok = assets::WriteBoardTextures(out) && ok;
+    ok = assets::WriteInterfaceArt(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }

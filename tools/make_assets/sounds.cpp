@@ -208,4 +208,11 @@ bool WriteSounds(const std::string& game_dir) {
     return ok;
 }
 
+// For the other asset writers that synthesise sounds.
+std::vector<float> SynthSilence(double seconds) { return Silence(seconds); }
+void SynthTone(std::vector<float>& out, double start, double seconds, double freq, float gain, double decay) {
+    AddTone(out, start, seconds, freq, gain, decay);
+}
+bool WriteWavFile(const std::string& path, const std::vector<float>& samples) { return WriteWav(path, samples); }
+
 }  // namespace assets

@@ -1,0 +1,210 @@
+-- The in-level interface: the timer tube with its fill, the score and gold
+-- plate, the task plates, icons of every task kind and prize, flight
+-- sprites, the start banner and the win and fail texts, with their effects,
+-- particles and sounds. Pictures are drawn by make_assets.
+
+local white = { 255, 255, 255, 255 }
+local function at(x, y, z, color, scale)
+    return { x = x, y = y, z = z or 0, hscale = scale or 1, vscale = scale or 1, color = color or white }
+end
+
+for _, name in ipairs({ "g_int_icons", "g_int_tube", "g_int_fill", "g_int_fill_warning", "g_int_glass",
+                        "g_int_fill_surface", "g_int_score_plate", "g_int_task_plate", "g_int_task_done",
+                        "g_int_task_bar", "g_int_task_cover", "g_int_ranks", "g_int_ribbon", "g_int_stand" }) do
+    TEXTURES[name] = { file = "textures\\" .. name .. ".png", group = "interface" }
+end
+
+local function picture(tex, centred)
+    if centred then
+        return { tex = tex, hot_spot = { 0.5, 0.5 }, hot_stop_relative = true, texture_bounded = true, blend_mode = 2 }
+    end
+    return { tex = tex, hot_spot = { 0, 0 }, texture_bounded = true, blend_mode = 2 }
+end
+for _, name in ipairs({ "g_int_tube", "g_int_fill", "g_int_fill_warning", "g_int_glass", "g_int_fill_surface",
+                        "g_int_score_plate", "g_int_task_plate", "g_int_task_done", "g_int_task_bar",
+                        "g_int_task_cover", "g_int_stand" }) do
+    IMAGES[name] = picture(name)
+end
+IMAGES.g_int_ribbon = picture("g_int_ribbon", true)
+-- The bronze foot under the tube: it hides the part of the fill that has
+-- sunk below the glass.
+IMAGES.g_int_tube_foot = { tex = "g_int_tube", hot_spot = { 0, 0 }, x = 0, y = 300, w = 96, h = 60, blend_mode = 2 }
+for i, name in ipairs({ "empty", "notime", "1", "2", "3" }) do
+    IMAGES["g_int_rank_" .. name] = { tex = "g_int_ranks", hot_spot = { 48, 17 }, x = 0, y = (i - 1) * 36, w = 96, h = 34,
+                                      blend_mode = 2 }
+end
+
+-- Icons: 32 x 32 cells of an 8-column atlas.
+local icons = { "tile", "gem", "monolith", "chest", "phoenix", "coin", "stone", "bomb",
+                "combo", "score", "gold", "crash", "star", "chip", "hero", "man",
+                "time", "done", "bubble", "laurel", "bunch", "part", "turn", "spark" }
+for i, name in ipairs(icons) do
+    local k = i - 1
+    IMAGES["g_int_icon_" .. name] = { tex = "g_int_icons", hot_spot = { 16, 16 }, x = (k % 8) * 32,
+                                      y = math.floor(k / 8) * 32, w = 32, h = 32, blend_mode = 2 }
+end
+
+local function image(img, x, y, z, color, scale, extra)
+    local d = { type = 1, image = img, node_data = at(x, y, z, color, scale) }
+    for k, v in pairs(extra or {}) do d[k] = v end
+    return d
+end
+local function text(font, x, y, color, h_al, words)
+    return { type = 4, font = font, h_al = h_al or 1, v_al = 1, text = words, node_data = at(x, y, 0, color) }
+end
+local plain = { node_data = at(0, 0) }
+local gold_text = { 255, 255, 222, 120 }
+local light_text = { 255, 240, 236, 220 }
+
+NODES.empty = plain
+NODES.nt_notext = text("font_small", 0, 0, light_text)
+
+-- ---- The timer panel (positions relative to its main node) ----
+NODES.g_int_timer_main = { node_data = at(0, 0) }
+NODES.g_int_timer_back = image("g_int_tube", 0, 0, 0)
+NODES.g_int_timer_back_notime = image("g_int_tube", 0, 0, 0)
+NODES.g_int_timer_back_notime2 = image("g_int_icon_laurel", 48, 174, 4, { 200, 255, 255, 255 }, 1.6)
+NODES.g_int_timer_fill_back = plain
+NODES.g_int_timer_fill_active = image("g_int_fill", 0, 0, 1)
+NODES.g_int_timer_fill_active_notime = image("g_int_fill", 0, 0, 1, { 255, 200, 230, 255 })
+NODES.g_int_timer_fill_warning = image("g_int_fill_warning", 0, 0, 2)
+NODES.g_int_timer_fill_warning_notime = image("g_int_fill_warning", 0, 0, 2)
+NODES.g_int_timer_fill_up = image("g_int_fill_surface", 0, 0, 3)
+NODES.g_int_timer_fill_up2 = image("g_int_icon_spark", 0, 0, 3, { 160, 255, 255, 255 }, 0.5)
+NODES.g_int_timer_fill_zaslonka = image("g_int_tube_foot", 0, 300, 6)
+NODES.g_int_timer_fill_zaslonka.children = { image("g_int_stand", 0, 60, -1) }
+NODES.g_int_timer_fill_zaslonka_notime = NODES.g_int_timer_fill_zaslonka
+NODES.g_int_timer_glass_1 = image("g_int_glass", 30, 34, 7)
+NODES.g_int_timer_glass_2 = plain
+for _, n in ipairs({ "master_1", "expert_1", "master_2", "expert_2" }) do
+    NODES["g_int_timer_separator_" .. n .. "_m"] = image("g_int_icon_turn", 48, 100, 8, white, 0.4)
+end
+NODES.g_int_timer_rank_empty = image("g_int_rank_empty", 48, -24, 8)
+NODES.g_int_timer_rank_notime = image("g_int_rank_notime", 48, -24, 8)
+for i = 1, 3 do NODES["g_int_timer_rank_" .. i] = image("g_int_rank_" .. i, 48, -24, 8) end
+NODES.nt_g_int_timer_rank_puzzle = text("font_large", 48, -24, gold_text)
+NODES.g_int_timer_warning_light = image("g_int_icon_spark", 48, 16, 8, { 255, 255, 80, 60 }, 1.5)
+-- The failed mark is drawn by the level's messages at this screen point;
+-- as a child of the panel the same offset keeps it out of view.
+NODES.g_int_timer_failed = image("g_int_icon_time", 512, 430, 9, { 255, 255, 120, 120 }, 2.5,
+                                 { fx = "g_int_banner_hold" })
+NODES.g_int_timer_failed_1 = plain
+NODES.g_int_timer_failed_2 = plain
+NODES.g_int_timer_time_add = { node_data = at(48, 150, 9) }
+NODES.g_int_timer_time_add2 = image("g_int_icon_time", 0, 0, 9, white, 1.3)
+for i = 1, 20 do NODES["g_int_timer_bubble_" .. i] = image("g_int_icon_bubble", 0, 0, 4) end
+NODES.g_int_timer_bubble_explode = { type = 3, ps_file = "g_int_bubble_pop", node_data = at(48, 60, 5) }
+NODES.g_timer_steam = { type = 3, ps_file = "g_int_steam", node_data = at(48, 50, 5) }
+NODES.g_timer_bubble = { type = 3, ps_file = "g_int_tube_bubbles", node_data = at(48, 287, 4) }
+NODES.g_timer_bubble2 = { type = 3, ps_file = "g_int_tube_sparkle", node_data = at(48, 50, 4) }
+
+-- The plates beside the tube, one per layout: score and gold, turns, coins, parts.
+local function plate(extra_children)
+    local d = image("g_int_score_plate", -232, 250, 0)
+    d.children = extra_children
+    return d
+end
+NODES.g_int_classic_cover = plate({ image("g_int_icon_score", 30, 30, 1), image("g_int_icon_gold", 30, 78, 1) })
+NODES.g_int_puzzle_cover = plate({ image("g_int_icon_turn", 30, 30, 1), image("g_int_icon_score", 30, 78, 1) })
+NODES.g_int_coins_cover = plate({ image("g_int_icon_laurel", 30, 54, 1) })
+NODES.g_int_crash_cover = plate({ image("g_int_icon_crash", 30, 54, 1) })
+NODES.nt_g_int_score = text("font_large", -112, 280, gold_text)
+NODES.nt_g_int_gold = text("font_large", -112, 328, gold_text)
+NODES.nt_g_int_coins = text("font_large", -112, 304, gold_text)
+NODES.nt_g_int_time_add = text("font_large", 960, 330, { 255, 160, 255, 200 })
+NODES.nt_g_dbg_timer = text("font_small", 960, 740, light_text)
+
+-- ---- Rising texts and flights (screen positions from the caller) ----
+NODES.nt_g_int_score_gamefield = text("font_large", 0, 0, gold_text)
+NODES.nt_g_int_task_prize = text("font_large", 0, 0, { 255, 180, 255, 160 })
+NODES.nt_g_int_combo = text("font_large", 0, 0, { 255, 255, 140, 60 })
+NODES.nt_g_int_score_bonustime = text("font_large", 0, 0, gold_text)
+NODES.g_int_gold_add_tile = image("g_int_icon_tile", 0, 0, 0)
+NODES.g_int_gold_add_coin2 = image("g_int_icon_coin", 0, 0, 0)
+NODES.g_int_gold_add_coin3 = image("g_int_icon_coin", 0, 0, 0)
+NODES.g_int_gold_add_bunch = image("g_int_icon_bunch", 0, 0, 0)
+NODES.g_int_gold_add_phoenix = image("g_int_icon_phoenix", 0, 0, 0)
+for c = 0, 15 do NODES["g_int_gold_add_gem_0" .. c] = image("g_int_icon_gem", 0, 0, 0) end
+NODES.g_laureal_fly = image("g_int_icon_laurel", 0, 0, 0)
+NODES.sunduk_prize_effect1 = image("g_int_icon_spark", 0, 0, 0, white, 2, { fx = "g_int_spark_flash" })
+NODES.g_hero_odysseus_fire_fly = image("g_int_icon_time", 0, 0, 0)
+NODES.g_int_time_add_other = image("g_int_icon_time", 0, 0, 0)
+NODES.g_int_puzzle_turn = image("g_int_icon_turn", 960, 110, 0, white, 1, { fx = "g_int_spark_flash" })
+NODES.g_task_complete_effect = image("g_int_icon_spark", 0, 0, 0, white, 3, { fx = "g_int_spark_flash" })
+
+-- ---- Task slots (relative to the slot's plate) ----
+NODES.g_int_task_main = image("g_int_task_plate", 0, 0, 0)
+NODES.g_int_task_cover = image("g_int_task_cover", 0, 0, 5)
+NODES.g_int_task_back_completed = image("g_int_task_done", 0, 0, 1)
+NODES.g_int_task_icon_completed = image("g_int_icon_done", 274, 18, 6, white, 0.8)
+NODES.g_int_task_complete_effect = image("g_int_icon_spark", 30, 34, 6, white, 2, { fx = "g_int_spark_flash" })
+NODES.nt_g_int_task_desc = text("font_small", 62, 20, light_text, 0)
+NODES.nt_g_int_task_prize_num = text("font_small", 254, 46, gold_text, 0)
+NODES.g_int_task_progress = image("g_int_task_bar", 62, 40, 2)
+local kinds = { "tile", "gem", "monolith", "chest", "phoenix", "coin", "stone", "bomb", "combo", "score", "gold",
+                "crash", "star" }
+for _, k in ipairs(kinds) do NODES["g_int_task_icon_" .. k] = image("g_int_icon_" .. k, 30, 34, 3) end
+local chip_colours = { { 255, 230, 60, 50 }, { 255, 60, 170, 60 }, { 255, 60, 110, 230 }, { 255, 240, 210, 40 },
+                       { 255, 170, 70, 210 }, { 255, 240, 140, 40 }, { 255, 60, 200, 210 }, { 255, 80, 80, 80 } }
+for c = 1, 16 do
+    NODES["g_int_task_icon_chip_" .. c] = image("g_int_icon_chip", 30, 34, 3, chip_colours[(c - 1) % 8 + 1])
+end
+for h = 1, 8 do NODES["g_int_task_icon_hero_" .. h] = image("g_int_icon_hero", 30, 34, 3) end
+for _, k in ipairs({ "score", "gold", "phoenix", "time", "coin", "man" }) do
+    NODES["g_int_task_prize_icon_" .. k] = image("g_int_icon_" .. k, 242, 46, 3, white, 0.6)
+end
+
+-- ---- Banner, win and fail texts ----
+local function banner(words, y, fx)
+    local d = text("font_large", 512, y or 330, { 255, 255, 236, 170 }, 1, words)
+    d.fx = fx or "g_int_banner"
+    d.children = { image("g_int_ribbon", 0, 0, -1) }
+    return d
+end
+NODES.nt_g_int_level_start_go = banner("Let the level begin!")
+NODES.nt_g_int_level_start_castle_normal = banner("Castle trial", 300)
+NODES.nt_g_int_level_start_castle_puzzle = banner("Castle puzzle", 300)
+NODES.nt_g_int_level_start_go_castle = banner("Begin!", 420)
+NODES.nt_g_int_level_win = banner("Level complete!", 330, "g_int_banner_hold")
+NODES.nt_g_int_failed_normal = banner("Time is up!", 330, "g_int_banner_hold")
+NODES.nt_g_int_failed_puzzle = banner("No turns left!", 330, "g_int_banner_hold")
+NODES.nt_g_int_timer_warning_notify = banner("Hurry up!", 200)
+
+-- ---- The results window's summary texts and marks (screen positions) ----
+NODES.nt_a7_ls_gold = text("font_large", 0, 0, gold_text)
+NODES.nt_a7_ls_score = text("font_large", 0, 0, gold_text)
+NODES.nt_a7_ls_time = text("font_large", 0, 0, gold_text)
+for _, n in ipairs({ "a7_gold_start", "a7_score_start", "a7_time_start" }) do
+    NODES[n] = image("g_int_icon_spark", 0, 0, 0, white, 2, { fx = "g_int_spark_flash" })
+end
+-- The results window's least form: a plate with one labelled line per result.
+NODES.a7_least_window = image("g_int_score_plate", 330, 410, 0, white, 1, nil)
+NODES.a7_least_window.node_data.hscale = 1.65
+NODES.a7_least_window.node_data.vscale = 2.0
+local labels = { gold = "Level gold", score = "For the score", time = "For the time", total = "Total" }
+for i, line in ipairs({ "gold", "score", "time", "total" }) do
+    local d = text("font_large", 640, 420 + i * 46, gold_text, 2)
+    d.children = { text("font_small", -250, 0, light_text, 0, labels[line]) }
+    NODES["nt_a7_result_" .. line] = d
+end
+
+-- Hover hints (config_shared/covernode.lua): one text per hint.
+local hints = {
+    tile = "Tiles lie under the chips", crash = "Parts of the broken picture", star = "Stars of the castle",
+    gem = "Gems fall to the bottom row", monolith = "Break the monoliths", chest = "Bring chests down",
+    phoenix = "Feathers of the phoenix", coin = "Coins in chains", stone = "Stones fall to the bottom row",
+    bomb = "Set off bombs", combo = "Chains of one colour in a row", score = "Points and gold of this level",
+    gold = "Gold of this level", chip = "Chips of this colour", hero = "Powers of this hero",
+    timer = "The time of the level", relax = "No hurry in this level", turns = "Turns left",
+    coins = "Laurels of the castle", parts = "Parts of the broken picture",
+}
+for name, words in pairs(hints) do
+    NODES["hint_g_int_" .. name] = text("font_small", 0, 0, { 255, 40, 30, 20 }, 1, words)
+end
+
+-- The crash level's broken picture and its parts (relative to the panel).
+NODES.g_int_crash_picture = { node_data = at(-150, 304, 2) }
+for i = 1, 3 do
+    NODES["g_int_crash_part_" .. i] = image("g_int_icon_part", -60 + i * 34, 0, 2, white, 1.2)
+end
+NODES.g_int_crash_shadow = image("g_int_icon_part", 4, 6, -1, { 120, 0, 0, 0 }, 1.2)

@@ -1,0 +1,153 @@
+-- The in-level interface's layout and tuning (g_interface), and the tasks,
+-- clocks and crash pictures of the demo levels. Positions are screen
+-- pixels of the 1024 x 768 picture; times are milliseconds.
+
+g_interface = g_interface or {}
+local gi = g_interface
+
+-- The timer panel: its main node rests at timer_pos_show; the tube's fill
+-- (timer_height pixels) sits at timer_back_pos inside it.
+gi.timer_pos_show = { 912, 150 }
+gi.timer_pos_hide = { 1360, 150 }
+gi.timer_back_pos = { 30, 34 }
+gi.timer_height = 280
+gi.timer_mastertime_init_pos = { 30, 120 }
+gi.timer_experttime_init_pos = { 30, 200 }
+gi.timer_rise_time = 900
+gi.timer_warning_time = 15000
+gi.timer_warning_time_bonus = 8000
+gi.timer_warning_sound_time = 1000
+gi.timer_puzzle_time = 8
+gi.timer_green_per = 50
+gi.timer_red_per = 20
+gi.timer_green_mult = 1.0
+gi.timer_red_mult = 0.8
+gi.timer_add_time_k = 8
+gi.fill_active_dark_k = 0.45
+gi.fill_active_dark_per = 30
+gi.num_timer_bubbles = 6
+gi.timer_bubbles_time = { 400, 1200 }
+gi.bubble_start_x = { 38, 58 }
+gi.bubble_start_y = 314
+gi.bubble_end_y = 40
+gi.supertime = 1.5
+
+-- Where fly-ins land, and how counted amounts move into the shown numbers.
+gi.timer_pos_score = { 800, 430 }
+gi.timer_pos_gold = { 800, 478 }
+gi.timer_pos_coins = { 800, 454 }
+gi.timer_pos_time = { 960, 300 }
+gi.need_num_score_time = 20
+gi.need_num_score_d = 10
+gi.need_num_gold_time = 40
+gi.need_num_gold_d = 2
+gi.dpos_chest_prize_text = { 0, -30 }
+gi.gold_tile = 2
+gi.gold_gem = 10
+gi.gold_coin = 5
+gi.gold_bunch = 25
+gi.gold_phoenix = 15
+gi.time_gamefield = 5000
+gi.tile_fly_pause_len = { 150, 700 }
+gi.tile_fly_pause_k = { 1.6, 0.8 }
+
+-- The task slots, left of the board.
+for i = 1, 4 do
+    local y = 72 + 78 * i
+    gi["pos_task_slot_hide_" .. i] = { -320, y }
+    gi["pos_task_slot_show_" .. i] = { 10, y }
+    gi["pos_task_slot_open_" .. i] = { 40, y }
+end
+gi.dpos_task_slot_coins = { 250, 40 }
+gi.dpos_task_complete_effect = { 30, 34 }
+
+-- The prizes of a won level: score bands, the time left and bonus chests.
+gi.score_prize_timed_k = { { 1000, 0.10 }, { 2000, 0.05 }, { 5000, 0.02 }, { 1000000000, 0.01 } }
+gi.score_prize_relax_k = { { 1000, 0.05 }, { 2000, 0.03 }, { 5000, 0.01 }, { 1000000000, 0.005 } }
+gi.chest_prize_k = 40
+gi.bonus_time_score = { 1000, 1500, 2000 }
+gi.bonus_time_score_d = 3
+gi.bonus_nominal_time = 1500
+
+-- The level summary's counting and the flight points into the results window.
+gi.ls_score_inc_time = 30
+gi.ls_score_inc_mult = 40
+gi.pos_ls_normal_gold_start = { 800, 478 }
+gi.pos_ls_normal_gold_end = { 600, 466 }
+gi.pos_ls_notime_gold_end = { 600, 466 }
+gi.pos_ls_normal_score_start = { 800, 430 }
+gi.pos_ls_normal_score_end = { 600, 512 }
+gi.pos_ls_notime_score_end = { 600, 512 }
+gi.pos_ls_normal_time_end = { 600, 558 }
+
+-- Debug: task prizes are shown and paid.
+debug.is_task_prize = true
+
+-- Artemis's power pours time into the clock.
+g_heroes = g_heroes or {}
+g_heroes.artemis = g_heroes.artemis or {}
+g_heroes.artemis.fire_num = { 5000, 10000, 15000 }
+g_heroes.artemis.pos_start = { 470, 700 }
+
+-- Tasks: { type, num (absent: all of the level's), param, optional,
+-- prize = { kind, amount } }. Prize kinds: 0 score, 1 gold, 2 phoenix,
+-- 3 time (ms), 4 coins, 5 citizens.
+levels_task = {
+    level_1_01_normal = {
+        { type = 8, num = 12, param = 0, prize = { 0, 500 } },
+        { type = 13, num = 300, prize = { 1, 50 } },
+    },
+    level_1_02_normal = {
+        { type = 1, prize = { 3, 10000 } },
+        { type = 14, num = 60, prize = { 4, 3 } },
+        { type = 7, num = 5, optional = true, prize = { 5, 2 } },
+    },
+    level_1_03_normal = {
+        { type = 2, num = 3, prize = { 2, 20 } },
+        { type = 3, prize = { 1, 80 } },
+        { type = 9, num = 2, prize = { 0, 300 } },
+        { type = 12, num = 2, prize = { 3, 5000 } },
+    },
+    level_1_04_normal = {
+        { type = 5, num = 2, prize = { 1, 100 } },
+        { type = 6, num = 3, prize = { 0, 400 } },
+        { type = 11, num = 2, prize = { 4, 6 } },
+        { type = 10, num = 1, param = 6, optional = true, prize = { 5, 1 } },
+    },
+    level_1_05_bonus = {
+        { type = 5, num = 4, optional = true, prize = { 1, 60 } },
+    },
+    level_1_06_crash = {
+        { type = 2, num = 3, prize = { 0, 500 } },
+    },
+    castle_01_normal = {
+        { type = 2, num = 5, prize = { 0, 200 } },
+        { type = 10, num = 3, param = 0, prize = { 1, 30 } },
+    },
+    castle_02_puzzle = {
+        { type = 8, num = 15, param = 2, prize = { 0, 100 } },
+    },
+}
+
+-- Clocks: ttime in seconds (turns in a puzzle level). level_1_03_normal has
+-- a short clock.
+levels_timer = {
+    level_1_01_normal = { ttime = 180, rank_master_per = 60, rank_expert_per = 40, rank_prize_gold = { 30, 20, 10 } },
+    level_1_02_normal = { ttime = 150, rank_master_per = 60, rank_expert_per = 40, rank_prize_gold = { 30, 20, 10 } },
+    level_1_03_normal = { ttime = 25, rank_master_per = 60, rank_expert_per = 40, rank_prize_gold = { 30, 20, 10 } },
+    level_1_04_normal = { ttime = 200, rank_master_per = 60, rank_expert_per = 40, rank_prize_gold = { 30, 20, 10 } },
+    level_1_05_bonus = { ttime = 60 },
+    level_1_06_crash = { ttime = 150 },
+    castle_01_normal = { ttime = 120, rank_prize_gold = { 0, 0, 0 } },
+    castle_02_puzzle = { ttime = 25 },
+}
+
+-- The crash level's broken picture: three parts that fly into place.
+levels_crash = levels_crash or {}
+levels_crash.level_1_06_crash = {
+    num_parts = 3,
+    int_cover_node = "g_int_crash_picture",
+    int_part_node = { "g_int_crash_part_1", "g_int_crash_part_2", "g_int_crash_part_3" },
+    int_fcpart_main_node = { "g_int_crash_part_1", "g_int_crash_part_2", "g_int_crash_part_3" },
+    int_fcpart_shadow_node = { "g_int_crash_shadow", "g_int_crash_shadow", "g_int_crash_shadow" },
+}
