@@ -167,8 +167,9 @@ TEST_F(BoardResolutionTest, ScatterThrowsOrDropsAFlyingCopy) {
     b.ScatterElements(6, 8);
     int nodes = 0;
     std::string first;
-    for (int slot = 0; slot < KeyedNodePool::kCapacity; ++slot) {
-        if (!b.pool_effects.NodeInSlot(slot)) continue;
+    for (int id = 0; id < 10; ++id) {
+        const int slot = b.pool_effects.Find(id);
+        if (slot < 0) continue;
         if (nodes++ == 0) first = Id(b.pool_effects.NodeInSlot(slot));
     }
     EXPECT_EQ(nodes, 1) << "a bad direction and a non-chip add nothing";
