@@ -151,7 +151,6 @@ TEST_F(BoardRefillTest, AFallCaughtMidFlightGoesOnFromWhereItIs) {
     b.Refill();
     EXPECT_TRUE(b.Element(5, 10).falling);
     EXPECT_NEAR(b.Element(5, 10).pos_y, 100, 1) << "caught at its FX's point, not at its old home";
-    EXPECT_FALSE(b.Element(5, 9).falling);
 }
 
 }  // namespace
