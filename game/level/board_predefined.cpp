@@ -181,8 +181,11 @@ void BoardModule::LoadTrigger(int entry_number, int x, int y, const Lua::StackVa
     e.trigger_colour = entry["cvet"].ToInt();
     int count = entry["kol_el"].ToInt();
     if (count < 0 || count > kBoardCells) {
-        LogSkipped(entry_number, (boost::format("a trigger with %1% targets") % count).str());
-        count = count < 0 ? 0 : kBoardCells;
+        const int kept_count = count < 0 ? 0 : kBoardCells;
+        LogFormat(LOG_ERROR, "board_predefined", __LINE__,
+                  boost::format("level [%1%], predefined entry %2%: a trigger with %3% targets; %4% are read") %
+                      CurrentLevelName % entry_number % count % kept_count);
+        count = kept_count;
     }
     Lua::StackValue targets = entry["cell"];
     int kept = 0;

@@ -49,6 +49,8 @@ namespace {
 
 std::string ChapterKey() { return (boost::format("chapter_%1%") % (CurrentProfile.chapter + 1)).str(); }
 
+}  // namespace
+
 void LoadBonusChestPrizes() {
     Lua::StackValue list = GameScript.GetGlobal("levels_bonus_chest")[CurrentLevelName];
     int count = list.IsTable() ? list.Length() : 0;
@@ -61,8 +63,6 @@ void LoadBonusChestPrizes() {
     BonusChestPrizeCount = count;
     for (int i = 1; i <= count; ++i) BonusChestPrizes[i - 1] = list[i].ToInt();
 }
-
-}  // namespace
 
 bool IsBoardMode(const std::string& mode) {
     return mode == "normal" || mode == "bonus" || mode == "puzzle" || mode == "crash";
@@ -127,11 +127,14 @@ void PlayLevelMusic() {
     LevelScreenLive = true;
     CurrentLevelMusic = GameScript.GetGlobal("levels_music")[CurrentLevelName]["name"].ToString();
     PlayMusic(CurrentLevelMusic, -1000, -1000);
-    if (CastleFlag && GameOptions.music_volume > 0) {
-        int volume = GameOptions.music_volume / 2;
-        if (volume == 0) volume = 3;
-        DuckSoundVolume(CurrentLevelMusic, volume, 300, 2000);
-    }
+    const int duck = CastleMusicDuckPercent(GameOptions.music_volume);
+    if (CastleFlag && duck > 0) DuckSoundVolume(CurrentLevelMusic, duck, 300, 2000);
+}
+
+int CastleMusicDuckPercent(int music_volume) {
+    if (music_volume <= 0) return 0;
+    const int half = music_volume / 2;
+    return half == 0 ? 3 : half;
 }
 
 void LevelGroupFromIndex() {

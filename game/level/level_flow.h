@@ -57,11 +57,16 @@ void WinLevel();
 // Sets the profile's group and index within it from its level counter.
 void LevelGroupFromIndex();
 void PlayLevelMusic();
+// The share of its own volume a castle level's music ducks to at its
+// start, for a music volume option; 0 means no duck.
+int CastleMusicDuckPercent(int music_volume);
 // When a level was started: clears the flag and gives the player back the
 // score and gold of the level's start.
 void RestoreLevelStartTotals();
 // The next chest prize of a bonus level (0 in other modes).
 int NextBonusChestPrize();
+// The current bonus level's chest prizes from levels_bonus_chest (at most 101).
+void LoadBonusChestPrizes();
 // Debug wins of the map screen.
 void ChooseAndWinLevel();
 void WinChapterFinal();
