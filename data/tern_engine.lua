@@ -12,6 +12,7 @@ texts_format = {
 local descriptors = {
     "textures", "textures_text", "images", "images_text", "fonts", "cursor", "sounds",
     "nodes", "nodes_shell", "nodes_text", "nodes_gui", "counter", "gui", "fx", "fx_shell", "fx_gui", "fx_scene", "ps", "nodes_effects",
+    "board_play",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")
