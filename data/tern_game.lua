@@ -32,9 +32,9 @@ a26_castle = {
 for c = 1, 8 do
     _G["chapter_" .. c] = {
         levels_levels = {
-            num_levels_basic = 4,
+            num_levels_basic = 5,
             num_levels_reserve = 1,
-            num_levels_extra = 1,
+            num_levels_extra = 2,
         },
     }
 end
@@ -43,3 +43,6 @@ end
 -- room and the tips window.
 a25_treasures = {}
 a8_tips = {}
+
+-- The levels and their per-level tables.
+dofile("config_gamedata/levels/levels.lua")

@@ -18,11 +18,6 @@ g.score_megamonolith = 60
 -- Coins fly onto the board after a pause of this many ms (lo, hi).
 g.coin_fly_pause = { 100, 600 }
 
--- Chip flashes and tile tips: a random flash every 3 to 6 s, a tile tip
--- wave every 8 s.
-g.effect_chip_flash_time = { 3000, 6000 }
-g.tip_tile_wavepause = { 8000, 10000, 12000 }
-
 -- Task tips: every this many ms, on at most this many elements.
 g.tip_monolith_time = 9000
 g.tip_monolith_num = 4

@@ -18,6 +18,7 @@ void A13_Input() {}
 
 void A13_Update() {
     if (A13LoadRequested) A13LoadRequested = false;
+    A13_GoToLevelOnceShown();
 }
 
 void A13_Render() {}

@@ -16,5 +16,7 @@ void A13_Close();
 void A13_Input();
 void A13_Update();
 void A13_Render();
+// Starts the transition into the player's level once none runs (a13_to_level.cpp).
+void A13_GoToLevelOnceShown();
 
 }  // namespace game

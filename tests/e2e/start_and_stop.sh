@@ -46,7 +46,11 @@ done
 [ -s "$shot" ] || fail "the screenshot $shot is empty"
 rm -f $(ls shot*.png 2>/dev/null | grep -vxF "$shots_before")
 
+# The game starts in the player's level, where a close request first asks
+# whether to leave it; a second request leaves.
 kill -TERM "$game"
+sleep 1
+kill -0 "$game" 2>/dev/null && kill -TERM "$game"
 for i in $(seq 1 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game" 2>/dev/null && fail "the game did not end on SIGTERM"
 wait "$runner"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/make_assets/board_play_textures.h"
+#include "tools/make_assets/board_textures.h"
 #include "tools/make_assets/cursors.h"
 #include "tools/make_assets/fonts.h"
 #include "tools/make_assets/particle_textures.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     ok = assets::WriteSounds(out) && ok;
     ok = assets::WriteCursors(out) && ok;
     ok = assets::WriteParticleTextures(out) && ok;
+    ok = assets::WriteBoardTextures(out) && ok;
     ok = assets::WriteBoardPlayTextures(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;

@@ -1,0 +1,124 @@
+-- The levels of the game: which level each step of a chapter plays, and
+-- per level its mode, music, background, board position, chip colours, odds
+-- of the refill, tasks and the other per-level tables. Run by tern_game.lua;
+-- each level's board is in its own file beside this one.
+
+-- Chapter 1: five basic levels, a reserve bonus level, two extra levels that
+-- repeat, and the final. Chapters 2 to 8 play the same levels for now.
+local chapter = {
+    level_basic = {
+        { "level_1_01_normal", 60 }, { "level_1_02_normal", 80 }, { "level_1_03_normal", 90 },
+        { "level_puzzle_1", 70 }, { "level_crash_1_1", 100 },
+    },
+    level_reserve = { { "level_bonus_2", 50 } },
+    level_extra = { { "level_1_06_normal", 110 }, { "level_med_1", 60 } },
+    level_final = { { "level_1_final", 150 } },
+    build_open = { "", "", "", "" },
+    gold_nominal = 1000,
+}
+levels_levels = {}
+for c = 1, 8 do levels_levels["chapter_" .. c] = chapter end
+
+-- name = { mode, music, background kind, scenario }
+local levels = {
+    level_1_01_normal = { "normal", "music_level_1", "g_back_meadow", 1 },
+    level_1_02_normal = { "normal", "music_level_2", "g_back_coast", 1 },
+    level_1_03_normal = { "normal", "music_level_1", "g_back_cave", 1 },
+    level_puzzle_1 = { "puzzle", "music_level_2", "g_back_serene", 1 },
+    level_crash_1_1 = { "crash", "music_level_1", "g_back_pompeii", 1 },
+    level_bonus_2 = { "bonus", "music_level_2", "g_back_bonus", 2 },
+    level_1_06_normal = { "normal", "music_level_1", "g_back_lab", 1 },
+    level_med_1 = { "med", "music_level_2", "g_back_olimp", 1 },
+    level_1_final = { "normal", "music_level_1", "g_back_olimp", 2 },
+    level_castle_normal_01 = { "normal", "music_level_2", "g_back_atlant", 1 },
+}
+levels_mode, levels_music, levels_back = {}, {}, {}
+for name, l in pairs(levels) do
+    levels_mode[name] = { name = l[1] }
+    levels_music[name] = { name = l[2] }
+    levels_back[name] = { name = l[3], scenario = l[4] }
+end
+
+levels_bonus_chest = { level_bonus_2 = { 50, 75, 100, 150 } }
+levels_crash = {
+    level_crash_1_1 = { minigame = "picture_1",
+                        gamefield_part_node = { "gem_0", "gem_1", "gem_2", "gem_3", "gem_4" } },
+}
+
+-- The board's top-left cell centre: a full 16 x 11 board sits in the middle.
+local full = { 107, 58 }
+levels_startxy = {}
+for name in pairs(levels) do levels_startxy[name] = full end
+
+-- The appearance wave: { count, start cells ... }; count 0 shows all at once.
+levels_fieldappear = { time_do_poyavlenie_tile = 40 }
+for name in pairs(levels) do levels_fieldappear[name] = { { 1, 7, 5 } } end
+levels_fieldappear.level_1_03_normal = { { 0 } }
+levels_fieldappear.level_1_06_normal = { { 2, 2, 5, 13, 5 } }
+
+local five = { 0, 1, 2, 3, 4 }
+levels_chips = {
+    level_1_01_normal = { num = 4, skin = { 0, 1, 2, 3 } },
+    level_1_02_normal = { num = 7, skin = { 0, 1, 2, 3, 4, 5, 6 } },
+    level_1_03_normal = { num = 5, skin = five },
+    level_puzzle_1 = { num = 3, skin = { 0, 1, 2 } },
+    level_crash_1_1 = { num = 5, skin = { 5, 6, 7, 8, 9 } },
+    level_bonus_2 = { num = 4, skin = { 10, 11, 12, 13 } },
+    level_1_06_normal = { num = 5, skin = five },
+    level_med_1 = { num = 1, skin = { 0 } },
+    level_1_final = { num = 6, skin = { 0, 1, 2, 3, 4, 14 } },
+    level_castle_normal_01 = { num = 5, skin = { 1, 3, 5, 7, 9 } },
+}
+
+-- Odds of the refill. Missing colour keys give every colour the same weight.
+levels_ver = {}
+for name in pairs(levels) do levels_ver[name] = {} end
+levels_ver.level_1_01_normal = { bon_time = { 1, 1, 20, 30, 5 } }
+-- A ladder for every refill slot.
+levels_ver.level_1_02_normal = {
+    el_0 = { 1, 100, 5, 6, 100 }, el_1 = { 1, 100, 5, 6, 100 }, el_2 = { 2, 100, 3, 5, 120, 2, 3, 80 },
+    el_3 = { 1, 100, 5, 6, 100 }, el_4 = { 1, 100, 5, 6, 90 }, el_5 = { 1, 100, 5, 6, 90 },
+    el_6 = { 1, 100, 5, 6, 80 },
+    bon_time = { 1, 2, 10, 20, 4 },
+    bon_u_r_d_l = { 1, 1, 10, 15, 3 }, bon_u_d = { 1, 1, 10, 15, 3 }, bon_d_r_u_l = { 1, 1, 10, 15, 3 },
+    bon_krest = { 1, 1, 15, 20, 2 }, bon_vse = { 1, 1, 20, 30, 1 },
+    moneta = { 1, 3, 4, 8, 5 }, moneta_svyazka = { 1, 1, 10, 20, 2 },
+    bomba = { 1, 2, 8, 12, 3 }, mega_bomba = { 1, 1, 20, 30, 1 },
+    kamen = { 1, 2, 10, 15, 2 }, sunduk = { 1, 1, 20, 30, 1 }, kombo = { 1, 1, 15, 25, 2 },
+    cernaya_fishka = { 1, 3, 10, 20, 30, 1 }, pero = { 1, 2, 10, 20, 20, 1 },
+    bon_magnit = { 1, 1, 20, 30, 1 }, bon_unichtoj = { 1, 1, 25, 35, 1 },
+}
+levels_ver.level_bonus_2 = { sunduk = { 1, 4, 2, 4, 15 }, moneta = { 1, 5, 2, 4, 10 } }
+levels_ver.level_1_06_normal = { bon_global = { 1, 1, 15, 20, 2 } }
+
+-- What the chests of a level hold: { weight, lo, hi } of score, gold,
+-- special gold, time and coins.
+local chest = { { 30, 100, 300 }, { 40, 10, 30 }, { 5, 5, 10 }, { 15, 5000, 10000 }, { 10, 1, 3 } }
+levels_chests = { level_1_02_normal = chest, level_bonus_2 = chest }
+
+-- Tasks: type (1 tiles, 2 gems, 3 monoliths, 5 chests, 8 chips of a colour,
+-- 9 stones, 13 score ...), num (0: all of the board's), param, optional.
+levels_task = {
+    level_1_01_normal = { { type = 8, num = 30, param = 0, prize = { 0, 0 } },
+                          { type = 1, num = 0, optional = true, prize = { 0, 0 } } },
+    level_1_02_normal = { { type = 8, num = 40, param = 2, prize = { 0, 0 } },
+                          { type = 2, num = 0, optional = true, prize = { 0, 0 } },
+                          { type = 9, num = 0, optional = true, prize = { 0, 0 } } },
+    level_1_03_normal = { { type = 8, num = 40, param = 1, prize = { 0, 0 } },
+                          { type = 3, num = 0, optional = true, prize = { 0, 0 } } },
+    level_puzzle_1 = { { type = 8, num = 9, param = 0, prize = { 0, 0 } } },
+    level_crash_1_1 = { { type = 8, num = 40, param = 6, prize = { 0, 0 } },
+                        { type = 2, num = 0, optional = true, prize = { 0, 0 } } },
+    level_bonus_2 = { { type = 8, num = 30, param = 10, prize = { 0, 0 } },
+                      { type = 5, num = 0, optional = true, prize = { 0, 0 } } },
+    level_1_06_normal = { { type = 8, num = 40, param = 3, prize = { 0, 0 } } },
+    level_med_1 = {},
+    level_1_final = { { type = 8, num = 60, param = 14, prize = { 0, 0 } },
+                      { type = 1, num = 0, optional = true, prize = { 0, 0 } } },
+    level_castle_normal_01 = { { type = 8, num = 40, param = 5, prize = { 0, 0 } } },
+}
+
+-- Board tuning of the in-level interface's table.
+g_interface = g_interface or {}
+g_interface.effect_chip_flash_time = { 4000, 9000 }
+g_interface.tip_tile_wavepause = { 12000, 15000, 20000 }

@@ -1,0 +1,118 @@
+// The shipped demo levels: each one loads onto the board without an error,
+// and every node, effect and sound the board names for it exists.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/tern_lua.h"
+#include "engine/tern_resource_manager.h"
+#include "engine/tern_texture.h"
+#include "game/level/board.h"
+#include "game/level/level_flow.h"
+#include "game/profiles/player_profile.h"
+#include "game/shell/game_scripts.h"
+#include "tests/support/engine_fixture.h"
+
+using namespace game;
+using namespace tern_engine;
+
+namespace {
+
+std::string GameDataDir() {
+    const char* dir = std::getenv("TEST_DATA_DIR");
+    return std::string(dir ? dir : ".") + "/../../data";
+}
+
+class BoardDemoDataTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        ResetResourceManagerForTests();
+        EngineTest::SetUp();
+        AttachFake();
+        Lua::State* engine = Lua::GetEngineState();
+        ASSERT_EQ(engine->DoString("TEXTURES = {} IMAGES = {} NODES = {} FX = {}"), 0);
+        for (const char* file : {"sounds", "board", "board_sounds"}) {
+            ASSERT_EQ(engine->DoFile(GameDataDir() + "/descriptors/" + file + ".lua"), 0) << file;
+        }
+        InitTextures();
+        ASSERT_EQ(engine->DoString("dir_leveldata = [[" + GameDataDir() + "/config_gamedata/levels/]]"), 0);
+        ASSERT_EQ(GameScript.DoFile(GameDataDir() + "/config_gamedata/levels/levels.lua"), 0);
+    }
+    void TearDown() override {
+        Board.ClearPools();
+        ResetResourceManagerForTests();
+        Lua::GetEngineState()->DoString("TEXTURES = nil IMAGES = nil NODES = nil FX = nil SOUNDS = nil");
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(BoardDemoDataTest, EveryLevelLoadsWithItsMusicAndPictures) {
+    Lua::StackValue modes = GameScript.GetGlobal("levels_mode");
+    const std::vector<std::string> names = modes.Keys();
+    ASSERT_EQ(names.size(), 10u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        CastleFlag = true;  // the level by its name
+        CastleLevelName = name;
+        CurrentProfile = PlayerProfile();
+        const size_t before = LogLines().size();
+        ChooseLevel();
+        CastleFlag = name == "level_castle_normal_01";
+        const std::string music = GameScript.GetGlobal("levels_music")[name]["name"].ToString();
+        EXPECT_TRUE(Lua::GetEngineState()->GetGlobal("SOUNDS")[music].IsTable()) << music;
+        EXPECT_FALSE(GameScript.GetGlobal("levels_back")[name]["name"].ToString().empty());
+        EXPECT_TRUE(GameScript.GetGlobal("levels_task")[name].IsTable());
+        if (IsBoardMode(CurrentLevelMode)) {
+            Board.Open();
+            int cells = 0;
+            for (const FieldCell& c : Board.cells) cells += c.exists;
+            EXPECT_GT(cells, 40);
+            for (int i = 0; i < kBoardCells; ++i) {
+                const FieldCell& c = Board.cells[i];
+                if (!c.exists) continue;
+                EXPECT_TRUE(Board.elements[i].present || c.monolith_level >= 0 || Board.spawn_blocked[i]) << i;
+                EXPECT_GE(c.x - 35, 0);
+                EXPECT_LE(c.x + 35, 1024);
+                EXPECT_GE(c.y - 31, 0);
+                EXPECT_LE(c.y + 31, 768);
+            }
+            // Pictures of breaking blockers, also for levels without them.
+            Board.Cell(0, 0).monolith_level = 0;
+            Board.SpawnMonolithDebris(0, 0);
+            Board.SpawnMegamonolithDebris(0, 0);
+            Board.SpawnStoneDebris(0, 0);
+            Board.SpawnLockDebris(0, 0);
+            Board.SpawnBlackChipDebris(0, 0);
+            for (int skin = 0; skin < 15; ++skin) {
+                Board.Element(0, 0).skin = skin;
+                Board.Element(0, 0).black = true;
+                Board.ShowBlackChip(0, 0, false);
+            }
+        }
+        std::vector<std::string> lines = LogLines();
+        for (size_t i = before; i < lines.size(); ++i) {
+            // The sound service is not started here; the names are checked below.
+            if (lines[i].find("sound not found") != std::string::npos) continue;
+            EXPECT_EQ(lines[i].find("| Error"), std::string::npos) << lines[i];
+            EXPECT_EQ(lines[i].find("| Warning"), std::string::npos) << lines[i];
+        }
+    }
+    CastleFlag = false;
+    for (const char* sound : {"g_black_chip_app", "g_stone_destroy", "g_lock_destroy", "g_monolith_1_destroy",
+                              "g_monolith_2_destroy", "g_megamonolith_destroy", "g_black_chip_destroy"}) {
+        EXPECT_TRUE(Lua::GetEngineState()->GetGlobal("SOUNDS")[sound].IsTable()) << sound;
+    }
+}
+
+TEST_F(BoardDemoDataTest, TheChapterListsMatchTheChapterCounts) {
+    Lua::StackValue levels = GameScript.GetGlobal("levels_levels");
+    for (int c = 1; c <= 8; ++c) {
+        Lua::StackValue chapter = levels["chapter_" + std::to_string(c)];
+        EXPECT_EQ(chapter["level_basic"].Length(), 5) << c;
+        EXPECT_EQ(chapter["level_reserve"].Length(), 1) << c;
+        EXPECT_EQ(chapter["level_extra"].Length(), 2) << c;
+        EXPECT_EQ(chapter["level_final"].Length(), 1) << c;
+    }
+}
+
+}  // namespace
