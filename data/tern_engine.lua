@@ -23,6 +23,7 @@ local descriptors = {
     "windows",
     "board", "board_sounds",
     "interface", "interface_fx", "interface_texts",
+    "board_play",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

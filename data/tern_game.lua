@@ -14,6 +14,9 @@ a44_gamehelp = {
     open_pages = { "mode_normal" },  -- help pages a new player has already met
 }
 
+-- The board's scores, coin pauses and tips.
+dofile("config_gamedata/board_scores.lua")
+
 debug.is_bonus_level_collapse = false
 debug.is_collapse_coins = false
 debug.is_task_prize = false

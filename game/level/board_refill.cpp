@@ -276,11 +276,13 @@ void BoardModule::Refill() {
         StepOddsLadders();
         const bool bonus = CurrentLevelMode == "bonus";
         int w[kRefillSlots] = {};
+        // Counted once; each drop below adds its own element, so the counts
+        // stand as a recount before every record would give them.
         int counts[kRefillSlots];
+        CountBySlot(counts);
         for (int i = 0; i < refill_count; ++i) {
             CellSlot& record = refill_cells[i];
             for (int s = 0; s < 24; ++s) w[s] = Weight(*this, s);
-            CountBySlot(counts);
             if (bonus) {
                 if (counts[kChestSlot] < ladder_max[kChestSlot]) w[kChestSlot] = 200;
                 if (i >= refill_count - 3 && counts[kChestSlot] <= 2) {
@@ -299,6 +301,7 @@ void BoardModule::Refill() {
                 running += w[s];
                 if (running <= r) continue;
                 DropNewElement(record.column, record.row, kSlotKinds[s], false);
+                ++counts[s];
                 record.used = false;
                 if (s == kChestSlot) {
                     Lua::StackValue chest = GameScript.GetGlobal("levels_chests")[CurrentLevelName];
@@ -313,9 +316,7 @@ void BoardModule::Refill() {
             }
         }
         // Feather rolls: the feather weight as it stood for the last cell.
-        int feathers = 0;
-        CountBySlot(counts);
-        feathers = counts[kFeatherSlot];
+        int feathers = counts[kFeatherSlot];
         const int tries = ladder_tries[kFeatherSlot][ladder_step[kFeatherSlot]];
         for (int t = 0; t < tries; ++t) {
             if (feathers >= ladder_max[kFeatherSlot]) {

@@ -96,6 +96,7 @@ levels_chests = { test = { score = { 1, 10, 11 }, gold = { 0, 0, 0 }, spec = { 0
         b.Input();
         game::LevelCalls.Update(-1.0f);
         b.Update();
+        tern_engine::SceneRegistry::Instance().Update();
         b.Render();
     }
 
