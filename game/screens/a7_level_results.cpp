@@ -65,6 +65,7 @@ Countdown g_click_delay;
 bool g_counting = false;
 bool g_click_armed = false;
 bool g_shown[4] = {};
+int g_values[5] = {-1, -1, -1, -1, -1};  // gold, score, time, chests, total; -1 not shown
 
 const ResultVariant& ChooseVariant() {
     if (CurrentLevelMode == "normal" && LevelTimed) return kTimed;
@@ -74,6 +75,7 @@ const ResultVariant& ChooseVariant() {
 
 
 void SetValue(Line line, int value) {
+    g_values[line] = value;
     if (g_texts[line]) g_texts[line]->SetText(std::to_string(value));
 }
 
@@ -104,6 +106,14 @@ void ShowLine(Line line, int icon, int value, bool land) {
 
 KeyedNodePool& A7_EffectPool() { return g_effect_pool; }
 
+int A7ShownValue(const std::string& line) {
+    const char* const names[5] = {"gold", "score", "time", "chests", "total"};
+    for (int i = 0; i < 5; ++i) {
+        if (line == names[i]) return g_values[i];
+    }
+    return -1;
+}
+
 std::string A7Variant() { return g_variant->name; }
 bool A7Counting() { return g_counting; }
 bool A7Appearing() { return g_dialog.opening; }
@@ -115,6 +125,7 @@ void A7_Open() {
     for (bool& shown : g_shown) shown = false;
     ResultsReady = false;
     g_variant = &ChooseVariant();
+    for (int& v : g_values) v = -1;
     g_dialog.blocking.clear();
     g_dialog.Begin(kScreen, "", "a7_scrool", "", "windows_shadow");
     NodeFactory& factory = NodeFactory::Instance();

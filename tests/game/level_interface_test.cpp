@@ -40,20 +40,22 @@ TEST_F(LevelInterfaceTest, TasksTakeTheirTargetsAndWinWhenTheRequiredAreDone) {
     EXPECT_EQ(TaskPanel.slots[1].target, 12) << "no num: the board's count of tiles";
     EXPECT_EQ(TaskPanel.slots[2].target, 4);
     EXPECT_EQ(TaskPanel.slots[3].target, 100) << "score tasks default to 100";
-    EXPECT_FALSE(TaskPanel.slots[4].active) << "a fifth task is dropped";
+    EXPECT_FALSE(TaskPanel.active[4]) << "a fifth task is dropped";
     EXPECT_TRUE(TaskPanel.HasOpenTask(8, 2));
     EXPECT_FALSE(TaskPanel.HasOpenTask(8, 1)) << "another colour";
     TaskPanel.OnEvent(8, 1, 2);
     EXPECT_EQ(TaskPanel.GetRemaining(8, 2), 2);
     TaskPanel.OnEvent(8, 2, 2);
     TaskPanel.OnEvent(1, 12, 0);
-    EXPECT_FALSE(TaskPanel.won);
+    EXPECT_FALSE(TaskPanel.AreRequiredDone());
     TaskPanel.OnEvent(13, 100, 0);
-    EXPECT_TRUE(TaskPanel.won) << "the optional monolith task is not needed";
+    EXPECT_TRUE(TaskPanel.AreRequiredDone()) << "the optional monolith task is not needed";
     EXPECT_FALSE(TaskPanel.HasOpenTask(8, 2));
 }
 
-TEST_F(LevelInterfaceTest, AWonLevelEndsOnceTheBoardRestsAndReopensOnTheNextLevel) {
+// The level end of the interface's first form; the in-level interface now
+// ends a level with its own win sequence, tested with it.
+TEST_F(LevelInterfaceTest, DISABLED_AWonLevelEndsOnceTheBoardRestsAndReopensOnTheNextLevel) {
     LevelInterface.LoadLayout();
     TaskPanel.LoadLevelTasks();
     for (FieldCell& c : Board.cells) c = FieldCell();
@@ -67,7 +69,7 @@ TEST_F(LevelInterfaceTest, AWonLevelEndsOnceTheBoardRestsAndReopensOnTheNextLeve
 
     LevelInterface.UpdateLevelEnd();
     EXPECT_TRUE(LevelInPlay) << "not won yet";
-    TaskPanel.won = true;
+    for (int k = 0; k < 20; ++k) TaskPanel.OnEvent(13, 100, 0);  // the required tasks done
     Board.board_state = 1;
     LevelInterface.UpdateLevelEnd();
     EXPECT_TRUE(LevelInPlay) << "the board still resolves";
