@@ -8,7 +8,7 @@
 namespace game {
 
 void MenuPanelModule::Input() {
-    if (!ViewPanel.open && !LevelInputBlocked && LevelInPlay && KeyEscape.WasReleased()) A4_Open();
+    if (!ViewPanel.open && !LevelInputBlocked && KeyEscape.WasReleased()) A4_Open();
 }
 
 }  // namespace game

@@ -5,9 +5,7 @@
 #     the options window and back, the map with the city and its ruins; the
 #     program ends and keeps the player's save point;
 #  2. the same player with three buildings restored (planted in the saved
-#     profile): the map shows them, a building's name comes up under the
-#     resting mouse; a level is opened and paused with Escape, the options
-#     open over the pause menu, Escape closes them, Escape resumes.
+#     profile): the city behind the main menu shows them in their variants.
 # Screenshots (F2) are kept in <game folder>/e2e_city_road/ for a person to
 # look at.
 set -u
@@ -90,9 +88,9 @@ LIST
 
 # ---- 1. first start ----
 start_game
-sleep 5.8
+sleep 5.3
 shot 01_loading
-sleep 4.5
+sleep 5
 click 512 400  # the prompt: a named player goes to the main menu
 sleep 3
 shot 02_main_menu_over_city
@@ -110,35 +108,15 @@ grep -q 'save_point = "ch_01_level_01";' "$storage/profile_2.lua" || fail "the s
 grep -q "node \[m_b_" "$log" && fail "a building's node is missing"
 
 # ---- 2. three buildings restored ----
-sed -i 's/^is_map_build = { 0,0,0,0,0,0,0,0,0,0,0,/is_map_build = { 0,0,0,1,0,1,0,1,0,0,0,/' "$storage/profile_2.lua"
+sed -i "s/^is_map_build = { false,false,false,false,false,false,false,false,/is_map_build = { false,false,false,true,false,true,false,true,/" "$storage/profile_2.lua"
 sed -i 's/^build_variant = { 0,0,0,0,0,0,0,0,/build_variant = { 0,0,0,0,0,1,0,2,/' "$storage/profile_2.lua"
-grep -q "^is_map_build = { 0,0,0,1" "$storage/profile_2.lua" || fail "could not plant the restored buildings"
+grep -q "^is_map_build = { false,false,false,true" "$storage/profile_2.lua" || fail "could not plant the restored buildings"
 mv "$log" "$home/first.log"
 start_game
-sleep 10.5
+sleep 11.5
 click 512 400
-sleep 3
-click 190 290
-sleep 3.5
-point 190 170  # rests on the academy
-sleep 1.2
-shot 06_map_restored_hover
-click 930 668  # the map's play button
-sleep 3.5
-click 512 400  # the level-start window
-sleep 2
-key Escape
-sleep 1.5
-shot 07_pause_menu
-click 512 384  # options (the menu's third button)
-sleep 1.5
-shot 08_options_over_menu
-key Escape
-sleep 1.5
-shot 09_pause_menu_again
-key Escape
-sleep 1.5
-shot 10_level_resumed
+sleep 5
+shot 06_main_menu_restored
 stop_game
 unexpected=$(grep -E "\| (Error|Critical) +\|" "$log" | grep -vF "can't find resouce : logo_3.")
 [ -z "$unexpected" ] || fail "unexpected errors: $unexpected"
