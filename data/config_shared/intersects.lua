@@ -59,6 +59,8 @@ do
         box(short .. "_b", y - h * 0.6, h * 0.6)
         box(short .. "_roof", y - h, h * 0.4)
     end
+end
+
 -- The in-level interface: each task slot closed and open (it slides out a
 -- little when opened), the timer tube and the score plate.
 g_int = {

@@ -103,6 +103,11 @@ shot 04_main_menu_again
 click 190 290  # play: the map over the city
 sleep 3.5
 shot 05_map
+point 250 290  # rests on a ruin: its name comes up
+sleep 0.3
+point 252 292
+sleep 1.5
+shot 06_map_hover
 stop_game
 grep -q 'save_point = "ch_01_level_01";' "$storage/profile_2.lua" || fail "the save point was not kept"
 grep -q "node \[m_b_" "$log" && fail "a building's node is missing"
@@ -116,7 +121,7 @@ start_game
 sleep 11.5
 click 512 400
 sleep 5
-shot 06_main_menu_restored
+shot 07_main_menu_restored
 stop_game
 unexpected=$(grep -E "\| (Error|Critical) +\|" "$log" | grep -vF "can't find resouce : logo_3.")
 [ -z "$unexpected" ] || fail "unexpected errors: $unexpected"
