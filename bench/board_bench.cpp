@@ -1,76 +1,168 @@
-// The board of a full 16 x 11 level with a chip in every cell: one level
-// start (Open: reset, load, start fill) and one frame of the board's drawing
-// passes, on the recording fake. Counter: ns_per_cell of a drawn frame (the
-// target is at most 2,000 ns, so a frame of the whole board stays under
-// 0.4 ms).
+// The board's frame against the 16.7 ms frame: one frame of input, update
+// and drawing of a full resting board and of a full falling board (target
+// under 1 ms each), and a full-board resolution with its refill, 176 hits
+// due at once (target: well under 1 ms of the board's own work, under 2 ms
+// with the 350-odd nodes it makes: a flying copy and a new chip per cell).
+// BM_BoardNodes352 gives the nodes' share: 352 nodes made from descriptors.
+// Runs on the recording fake with elements of the demo data's shape (a
+// holder node carrying one picture node).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "engine/tern_core.h"
+#include "engine/tern_fx.h"
 #include "engine/tern_lua.h"
+#include "engine/tern_node_factory.h"
 #include "engine/tern_random.h"
-#include "engine/tern_resource_manager.h"
 #include "engine/tern_scene_registry.h"
-#include "engine/tern_texture.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
 #include "game/shell/game_scripts.h"
 #include "platform/fake_hge.h"
 
 using namespace tern_engine;
+using namespace game;
 
 namespace {
 
-void SetUpLevel() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    platform::FakeHge::Install();
-    AttachHgeForTests(hgeCreate(HGE_VERSION), std::filesystem::temp_directory_path().string());
-    Lua::GetEngineState()->DoString(R"lua(
-TEXTURES = {} IMAGES = { sq = { tex = "none", hot_spot = { 0.5, 0.5 }, hot_stop_relative = true, x = 0, y = 0, w = 56, h = 56 } }
-local function pic(name)
-    return { id = name, node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
-             children = { { type = 1, image = "sq", node_data = { hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } } } }
-end
-NODES = setmetatable({}, { __index = function(_, name) return pic(name) end })
-FX = { nofx = { stopflags = 0, lifetime = 0, pos = { 0, 0, 0, 0 } } }
+class BoardBench {
+public:
+    BoardBench() {
+        platform::FakeHge::Install();
+        hge_ = hgeCreate(HGE_VERSION);
+        fake_ = platform::FakeHge::Instance();
+        fake_->frame_delta = 0.015625f;
+        fake_->StepFrame();
+        AttachHgeForTests(hge_, std::filesystem::temp_directory_path().string());
+        Lua::GetEngineState()->DoString(R"lua(
+local white = { 255, 255, 255, 255 }
+local function holder() return { node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = white },
+    children = { { node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = white } } } } end
+NODES = setmetatable({}, { __index = function(t, name) local n = holder() rawset(t, name, n) return n end })
+FX = { nofx = { stopflags = 0, lifetime = 0, pos = { 0, 0, 0, 0 } },
+       padenie_el_na_pole = { stopflags = 0, lifetime = 0, pos = { 0, 0, 0, 0 }, motion = { type = 1 },
+                              velocity = { type = 1; param = 0; data = { 0, 1, 1 } } } }
+setmetatable(FX, { __index = function() return { stopflags = 1, lifetime = 300, pos = { 0, 0, 0, 0 } } end })
+SOUNDS = {}
 )lua");
-    InitTextures();
-    game::GameScript.DoString(R"lua(
-g_interface = { effect_chip_flash_time = { 3000, 6000 }, tip_tile_wavepause = { 4000 } }
+        GameScript.DoString(R"lua(
+g_interface = { effect_chip_flash_time = { 3000, 6000 }, tip_tile_wavepause = { 8000 },
+                score_chain = { 0, 0, 0, 30, 45, 65, 90, 120, 155, 195, 240, 290, 345, 405, 470 } }
 levels_startxy = { bench = { 107, 58 } }
-levels_chips = { bench = { num = 5, skin = { 0, 1, 2, 3, 4 } } }
+levels_chips = { bench = { num = 4, skin = { 0, 1, 2, 3 } } }
 levels_ver = { bench = {} }
+levels_fieldappear = { time_do_poyavlenie_tile = 40, bench = { { 1, 7, 5 } } }
 )lua");
-    game::LevelLua.DoString(R"lua(
-tiles = {} for r = 0, 10 do local row = {} for c = 1, 16 do row[c] = 1 + (c + r) % 3 end tiles["yy_" .. r] = row end
-predefined_element = { { element = 91, pos = { 3, 3 } }, { element = 18, pos = { 5, 5 } }, { element = 99, pos = { 6, 6 } } }
-)lua");
-    game::CurrentLevelName = "bench";
-    game::CurrentLevelMode = "normal";
-    SetRandomState(1);
-}
-
-void BM_BoardOpen(benchmark::State& state) {
-    SetUpLevel();
-    for (auto _ : state) game::Board.Open();
-}
-BENCHMARK(BM_BoardOpen)->Unit(benchmark::kMicrosecond);
-
-void BM_BoardRenderFrame(benchmark::State& state) {
-    SetUpLevel();
-    game::Board.Open();
-    game::Board.StartAppearance();
-    platform::FakeHge* fake = platform::FakeHge::Instance();
-    for (auto _ : state) {
-        fake->quads.clear();
-        game::Board.Render();
+        LevelLua.DoString(
+            "tiles = {} predefined_element = {} for r = 0, 10 do local row = {} for c = 1, 16 do row[c] = 1 end "
+            "tiles['yy_' .. r] = row end");
+        CurrentLevelName = "bench";
+        CurrentLevelMode = "normal";
+        SeedRandom(5);
+        Board.Open();
+        Board.StartAppearance();
+        for (int i = 0; i < 400 && (Board.appear_running || Board.refill_pending || Falling()); ++i) Frame();
     }
-    state.counters["ns_per_cell"] = benchmark::Counter(
-        static_cast<double>(game::kBoardCells), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    ~BoardBench() {
+        Board.ClearPools();
+        SceneRegistry::Instance().Clear();
+        ResetEngineForTests();
+        platform::FakeHge::Uninstall();
+    }
+
+    bool Falling() const {
+        for (int i = 0; i < kBoardCells; ++i) {
+            if (Board.cells[i].exists && Board.elements[i].falling) return true;
+        }
+        return false;
+    }
+    void Frame() {
+        fake_->StepFrame();
+        fake_->quads.clear();
+        Board.Input();
+        Board.Update();
+        SceneRegistry::Instance().Update();
+        Board.Render();
+    }
+
+    HGE* hge_;
+    platform::FakeHge* fake_;
+};
+
+void BM_BoardRestingFrame(benchmark::State& state) {
+    BoardBench bench;
+    for (auto _ : state) bench.Frame();
 }
-BENCHMARK(BM_BoardRenderFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardRestingFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BoardFallingFrame(benchmark::State& state) {
+    BoardBench bench;
+    // Every element falls, slowly enough never to land while measured.
+    for (int i = 0; i < kBoardCells; ++i) {
+        FieldElement& e = Board.elements[i];
+        e.falling = true;
+        e.bounce_on_land = true;
+        e.node->StartFX("padenie_el_na_pole");
+        e.node->GetFX()->Launch(static_cast<float>(Board.cells[i].x), -40, static_cast<float>(Board.cells[i].x),
+                                static_cast<float>(Board.cells[i].y), 1);
+    }
+    for (auto _ : state) bench.Frame();
+}
+BENCHMARK(BM_BoardFallingFrame)->Unit(benchmark::kMicrosecond);
+
+// Resolution of 176 hits due at once and the refill of the emptied board.
+void BM_BoardResolveAndRefill(benchmark::State& state) {
+    BoardBench bench;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < kBoardCells; ++i) {
+            FieldCell& c = Board.cells[i];
+            FieldElement& e = Board.elements[i];
+            if (!c.has_element) {
+                e.kind = i % 4;
+                e.skin = i % 4;
+                c.has_element = e.present = true;
+                Board.CreateElementNode(i / kBoardRows, i % kBoardRows);
+            }
+            e.falling = false;
+            for (int s = 0; s < kHitSlots; ++s) {
+                e.hit_time[s] = -1;
+                e.hit_fired[s] = false;
+            }
+            c.marked = true;
+            c.resolved = false;
+            e.hit_time[0] = 0;
+            c.hit_from_bonus[0] = true;
+        }
+        Board.pool_effects.Clear();
+        SceneRegistry::Instance().Update();  // lets the cleared nodes go
+        Board.chain_length = 0;
+        Board.board_state = 0;
+        state.ResumeTiming();
+        Board.ResolveChain();  // applies the 176 hits
+        Board.ResolveChain();  // finds none left: on to the refill
+        Board.Refill();
+        state.PauseTiming();
+        if (Board.board_state != 1) state.SkipWithError("the resolution did not end");
+        int dropped = 0;
+        for (int i = 0; i < kBoardCells; ++i) dropped += Board.elements[i].pos_y == -40;
+        if (dropped != kBoardCells) state.SkipWithError("the refill did not fill the board");
+        Board.board_state = 3;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BoardResolveAndRefill)->Unit(benchmark::kMicrosecond);
+
+void BM_BoardNodes352(benchmark::State& state) {
+    BoardBench bench;
+    for (auto _ : state) {
+        for (int i = 0; i < 176; ++i) {
+            benchmark::DoNotOptimize(NodeFactory::Instance().CreateNode("element_0_1"));
+            benchmark::DoNotOptimize(NodeFactory::Instance().CreateNode("element_fly_0_1"));
+        }
+    }
+}
+BENCHMARK(BM_BoardNodes352)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

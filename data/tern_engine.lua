@@ -13,14 +13,17 @@ texts_format = {
 local descriptors = {
     "textures", "textures_text", "images", "images_text", "fonts", "cursor", "sounds",
     "nodes", "nodes_shell", "nodes_text", "nodes_gui", "counter", "gui", "fx", "fx_shell", "fx_gui", "fx_scene", "ps", "nodes_effects",
-    "backgrounds",
     "front_textures",
     "front_nodes",
     "front_gui",
     "front_fx",
     "front_sounds",
+    "backgrounds",
+    "city",
+    "windows",
     "board", "board_sounds",
     "interface", "interface_fx", "interface_texts",
+    "board_play",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

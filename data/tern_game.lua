@@ -14,6 +14,9 @@ a44_gamehelp = {
     open_pages = { "mode_normal" },  -- help pages a new player has already met
 }
 
+-- The board's scores, coin pauses and tips.
+dofile("config_gamedata/board_scores.lua")
+
 debug.is_bonus_level_collapse = false
 debug.is_collapse_coins = false
 debug.is_task_prize = false
@@ -41,7 +44,61 @@ end
 a25_treasures = {}
 a8_tips = {}
 dofile("front_screens.lua")
-
 -- The levels and their per-level tables.
 dofile("config_gamedata/levels/levels.lua")
+
+-- The city map's tuning (read when the city loads) and its water.
+local city_common = {
+    man_icon_general_time = 4000, man_dtext_time_default = 3000, man_click_mode_time = 2000,
+    man_click_mode_dtext_wtype = "full", man_qa_stext_default_ver = 30,
+    build_bquest_ver_time = 9000, build_quest_free_time = 5000,
+    general_icon_good_num = 3, general_icon_bad_num = 3, general_icon_build_bad_num = 2,
+    general_stext_good_num = 3, general_stext_bad_num = 3,
+    general_stext_build_good_num = 2, general_stext_build_bad_num = 2,
+    def_edip_dtext_time_max = 5000, def_edip_dtext_time_min = 2000, def_edip_dtext_len_max = 60,
+    general_status_bad_per = { 10, 25, 40, 55, 70 },
+    general_status_bad_build_per = 60, general_status_good_build_per = 60,
+    -- The event chances of the chapter's four shop buildings not yet restored.
+    bue_ver = { 60, 40, 30, 20 },
+}
+-- Patches surfacing on the river (y 352 to 430) and the sea (y 640 to 760).
+local function water(node, num_nodes, top, bottom, min_surfs, max_surfs)
+    return {
+        node = node, num_nodes = num_nodes, fx = "m_water_drift", num_fx = 2,
+        min_surfs = min_surfs, max_surfs = max_surfs, min_surfs_time = 3000, max_surfs_time = 8000,
+        min_surfs_ver = 2, max_surfs_ver = 6, min_surfs_ver_time = 2000, max_surfs_ver_time = 5000,
+        num_every_time = 1, common_time = 0,
+        intersect_rect = { start = { 0, top, 1000, bottom }, endd = { 24, top, 1024, bottom } },
+    }
+end
+city_common.effects_river_vdark_1 = water("m_water_patch", 2, 362, 420, 2, 5)
+city_common.effects_river_vdark_2 = water("m_water_patch", 2, 660, 750, 2, 6)
+city_common.effects_river_vlight_1 = water("m_water_patch", 3, 362, 420, 1, 4)
+city_common.effects_river_vlight_2 = water("m_water_patch", 3, 660, 750, 1, 4)
+for k, v in pairs(city_common) do m_common[k] = v end
+
+m_man_swin = m_man_swin or {}
+m_man_swin.swin_max_sizes = 1
+
+-- The four buildings of each chapter's shop.
+levels_levels = levels_levels or {}
+local shop = {
+    { "build_house1", "build_house2", "build_house3", "build_mill" },
+    { "build_academy", "build_forum", "build_garden", "build_well" },
+    { "build_philosofy", "build_theatre", "build_pottery", "build_road" },
+    { "build_parfenon", "build_hospital", "build_stable", "build_sheep" },
+    { "build_paladium", "build_stadium", "build_yard", "build_wind" },
+    { "build_sathene", "build_bridge", "build_port", "build_tower" },
+    { "build_szeus", "build_ztemple", "build_wall", "build_lighthouse" },
+    { "build_szeus", "build_ztemple", "build_wall", "build_lighthouse" },
+}
+for c = 1, 8 do
+    local key = "chapter_" .. c
+    -- Chapters may share one level table: each gets a copy with its own shop.
+    local entry = {}
+    for k, v in pairs(levels_levels[key] or {}) do entry[k] = v end
+    entry.build_open = shop[c]
+    levels_levels[key] = entry
+end
+
 dofile("tern_game_interface.lua")

@@ -40,6 +40,27 @@ a3_map = {
     },
     button_play = { nc = 1, sx = 0, sy = 0, circ = { { 930, 668, 58 } } },
 }
+
+-- The city map: each building's outline while in ruins (<short>_u) and
+-- restored (<short>_b), and the roof of a restored building (<short>_roof),
+-- a second click group. Built from the shared layout.
+do
+    local layout = city_layout or dofile("config_shared/city_layout.lua")
+    local sizes = city_look_size
+    map = {}
+    for _, b in ipairs(layout) do
+        local name, x, y, kind = b[1], b[2], b[3], b[4]
+        local short = string.sub(name, 7)
+        local w, h = sizes[kind][1], sizes[kind][2]
+        local function box(key, top, height)
+            map[key] = { nr = 1, sx = 0, sy = 0, rect = { { x - w / 2 + 6, top, w - 12, height } } }
+        end
+        box(short .. "_u", y - h / 2, h / 2)
+        box(short .. "_b", y - h * 0.6, h * 0.6)
+        box(short .. "_roof", y - h, h * 0.4)
+    end
+end
+
 -- The in-level interface: each task slot closed and open (it slides out a
 -- little when opened), the timer tube and the score plate.
 g_int = {

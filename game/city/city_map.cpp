@@ -1,7 +1,15 @@
 #include "game/city/city_map.h"
 
-#include "engine/tern_node_factory.h"
-#include "game/city/save_points.h"
+#include "engine/tern_input.h"
+#include "engine/tern_resource_manager.h"
+#include "engine/tern_sound.h"
+#include "game/city/city_buildings.h"
+#include "game/city/city_neighbours.h"
+#include "game/city/city_water.h"
+#include "game/profiles/save_points.h"
+#include "game/shell/draw_queue.h"
+#include "game/shell/game_scripts.h"
+#include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 
 namespace game {
@@ -9,45 +17,155 @@ namespace game {
 using namespace tern_engine;
 
 CityMapModule CityMap;
-bool OliveReady = false;
 
 void CityMapModule::Open() { ScreenOn(29); }
-void CityMapModule::Close() { ScreenOff(29); }
+
+void CityMapModule::Close() {
+    ScreenOff(29);
+    scene_pool.Clear();
+    layer19_pool.Clear();
+    layer20_pool.Clear();
+    StopSound("m_ambient_river_loop", -1000);
+    StopSound("m_ambient_wind_loop", -1000);
+    CityCrash.StopLoopSounds();
+}
+
+namespace {
+
+void ReadSettings(CityMapSettings& s) {
+    s = CityMapSettings();
+    Lua::StackValue common = GameScript.GetGlobal("m_common");
+    if (common.IsTable()) {
+        auto num = [&common](const char* key) { return common.GetField(key).ToInt(); };
+        s.man_icon_general_time = num("man_icon_general_time");
+        s.man_dtext_time_default = num("man_dtext_time_default");
+        s.man_click_mode_time = num("man_click_mode_time");
+        s.man_click_mode_dtext_wtype = common.GetField("man_click_mode_dtext_wtype").ToString();
+        s.man_qa_stext_default_ver = num("man_qa_stext_default_ver");
+        s.build_bquest_ver_time = num("build_bquest_ver_time");
+        s.build_quest_free_time = num("build_quest_free_time");
+        s.general_icon_good_num = num("general_icon_good_num");
+        s.general_icon_bad_num = num("general_icon_bad_num");
+        s.general_icon_build_bad_num = num("general_icon_build_bad_num");
+        s.general_stext_good_num = num("general_stext_good_num");
+        s.general_stext_bad_num = num("general_stext_bad_num");
+        s.general_stext_build_good_num = num("general_stext_build_good_num");
+        s.general_stext_build_bad_num = num("general_stext_build_bad_num");
+        s.def_edip_dtext_time_max = num("def_edip_dtext_time_max");
+        s.def_edip_dtext_time_min = num("def_edip_dtext_time_min");
+        s.def_edip_dtext_len_max = num("def_edip_dtext_len_max");
+    }
+    Lua::StackValue swin = GameScript.GetGlobal("m_man_swin");
+    if (swin.IsTable()) s.swin_max_sizes = swin.GetField("swin_max_sizes").ToInt();
+}
+
+}  // namespace
+
+bool CityMapModule::Load() {
+    LoadResourceGroup("300");
+    interactive = true;
+    layer19_pool.Reset(19);
+    layer20_pool.Reset(20);
+    ReadSettings(settings);
+    shown_icon_count = 0;
+    icon_limit = 0;
+    hover_taken = false;
+    CityWater.Load();
+    CityBuildings.Load();
+    CityMen.Load();
+    CityGuide.Load();
+    CityOlive.Load();
+    CityCrash.Init();
+    CityTreasures.Load();
+    ApplyGeneralStatus("default");
+    pending_save_point = false;
+    delayed_calls.Clear();
+    loaded = true;
+    return true;
+}
+
+void CityMapModule::Reset() {
+    scene_pool.Clear();
+    layer19_pool.Clear();
+    CityBuildings.ReloadAll();
+    CityMen.RefreshAll();
+    CityGuide.Reset();
+    CityOlive.Reset();
+    CityCrash.Clear();
+    CityTreasures.Reset();
+    delayed_calls.Clear();
+    pending_save_point = false;
+}
 
 void CityMapModule::Restart() {
+    scene_pool.Clear();
+    layer19_pool.Clear();
+    layer20_pool.Clear();
+    CityBuildings.RefreshAll();
+    CityMen.ResetAll();
+    CityGuide.Restart();
+    CityOlive.RefreshLook();
+    CityCrash.Reset();
+    CityTreasures.Init();
+    delayed_calls.Clear();
     pending_save_point = false;
-    pending_save_point_name.clear();
     OliveReady = false;
 }
 
-void CityMapModule::Load() { preview_ = NodeFactory::Instance().CreateNode("m_city_preview"); }
+void CityMapModule::ArmPendingSavePoint(const std::string& name) {
+    pending_save_point = true;
+    pending_save_point_wait.Start(kPendingSavePointMs);
+    pending_save_point_name = name;
+}
 
-void CityMapModule::Input() {}
+void CityMapModule::Input() {
+    hover_taken = false;
+    click_taken = false;
+    if (interactive) {
+        CityTreasures.Input();
+        CityGuide.Input();
+        CityMen.Input();
+    }
+    CityOlive.Input();
+    if (interactive) {
+        CityBuildings.Input();
+        if (!click_taken && KeyClick.WasReleased()) CityMen.CloseBalloonsExcept("");
+    }
+}
 
 void CityMapModule::Update() {
+    CityMen.Update();
+    CityGuide.Update();
+    CityBuildings.UpdateEvents();
+    CityCrash.Update();
+    shown_icon_count = CityMen.CountShownIcons();
+    delayed_calls.Update(-1.0f);
     if (pending_save_point && pending_save_point_wait.Update()) {
         pending_save_point = false;
-        ApplySavePoint(pending_save_point_name);
+        const std::string name = pending_save_point_name;
+        ApplySavePoint(name);
+        return;
     }
 }
 
 void CityMapModule::Render() {
-    if (!preview_) preview_ = NodeFactory::Instance().CreateNode("m_city_preview");
-    UpdateAndRenderNode(preview_);
+    CityWater.Render();
+    CityMen.Render();
+    CityGuide.Render();
+    CityBuildings.Render();
+    CityOlive.Render();
+    CityTreasures.Render();
+    SceneDrawQueue.Flush();
+    CityCrash.Render();
+    if (interactive) {
+        CityMen.RenderCoverTexts();
+        CityBuildings.RenderCoverTexts();
+        CityGuide.RenderCoverText();
+        CityOlive.RenderCoverText();
+    }
+    scene_pool.Render();
+    layer19_pool.Render();
+    layer20_pool.Render();
 }
-
-std::string CityMapModule::GetBuildShortName(const std::string& name) {
-    static const std::string kPrefix = "build_";
-    return name.compare(0, kPrefix.size(), kPrefix) == 0 ? name.substr(kPrefix.size()) : name;
-}
-
-void CityMapModule::ReadBuildsDone(std::vector<std::string>* done, std::vector<std::string>* not_done) const {
-    done->clear();
-    not_done->clear();
-}
-
-void EdipOnEvent(const std::string& event, int value) {}
-void OliveSetReady() { OliveReady = true; }
-bool IsAnyCrashActive() { return false; }
 
 }  // namespace game

@@ -240,6 +240,14 @@ public:
     int& time_used_ms = play_time_ms;
     int& time_limit_ms = level_time_start;
     int remaining_ms = 0;  // time_left in whole ms, refreshed each update
+    // The level's figures back to nothing, the clock's hold kept.
+    void BeginLevel() {
+        score_pending = gold_pending = 0;
+        score_shown = gold_shown = coins_shown = 0;
+        result_gold = result_score_gold = result_time_gold = result_chest_gold = result_total = 0;
+        puzzle_turns_left = puzzle_turns = 0;
+        remaining_ms = 0;
+    }
     int& puzzle_moves_left = puzzle_turns_left;
     int& puzzle_move_limit = puzzle_turns;
     int& gold_collected = result_gold;

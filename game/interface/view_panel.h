@@ -9,7 +9,9 @@ namespace game {
 class MenuPanelModule {
 public:
     void Load() {}
-    void Input() {}
+    // Escape released while the view is closed opens the in-game menu
+    // (menu_panel_input.cpp).
+    void Input();
     void Render() {}
     void Show() {}
     void Hide() {}

@@ -209,6 +209,12 @@ struct CellSlot {
     int column = 0, row = 0;
 };
 
+// A chest shown at the bottom with the prize it pays once it slows down:
+// kind 0 score, 1 gold, 2 special, 3 time, 4 coins; amount in [lo, hi).
+struct ChestPrizeSlot : CellSlot {
+    int prize_kind = 0, lo = 0, hi = 0;
+};
+
 class BoardModule {
 public:
     BoardModule();
@@ -238,15 +244,14 @@ public:
     void DrawMovingElement(int column, int row);
     void DrawOverlays();
 
-    // Per-frame input and update of the level screen. Until the chain input
-    // and the update pipeline exist the board only rests.
+    // Per-frame input and update of the level screen.
     void Input();
     void Update();
     // The board is at rest: no chain resolves, nothing falls.
     bool IsResting() const { return board_state == 3 && !fail_wave_running && !appear_running; }
 
-    // The board shows itself at the level's start and hides at its end. For
-    // now both happen at once: every existing cell shows or hides together.
+    // The board shows itself ring by ring at the level's start and hides the
+    // same way, twice as fast, at its end.
     void StartAppearance();
     void StartFailDisappearance();
 
@@ -440,11 +445,99 @@ public:
     FollowSlot follow_slots[kFollowSlots];
 
     CellSlot refill_cells[kBoardCells];
-    CellSlot chest_prize_slots[5];
+    ChestPrizeSlot chest_prize_slots[5];
     CellSlot coin_flight_slots[50];
     CellSlot key_flights[3];
     int cell_fly_ids[kBoardCells] = {};
+
+    // ---- Waves, neighbours, the chain, resolution, refill and the frame ----
+
+    void PrepareAppearance();
+    void StepAppearance();
+    void StepFailDisappearance();
+    void PlayHideAnimation();
+    void PlayShowAnimation();
+    // Gives every existing cell its wave step and delay from the level's
+    // start cells (after step 1 of the spreading, done by the caller).
+    void SpreadWave();
+    // Plays `fx` on every node of the cell that a wave shows or hides.
+    void PlayWaveFx(int column, int row, const std::string& fx);
+
+    // The six neighbours of (x, y) in HexDirection order, filtered by
+    // `mode`, into neighbour_rows[mode]; {-1, -1} for a missing one.
+    void ListNeighbours(int x, int y, int kind, int mode);
+    // The colour index whose skin is the trigger colour `colour`; -1 for none.
+    int TriggerColourIndex(int colour);
+
+    // The chain under the mouse.
+    void ExtendChain(int x, int y);
+    void ShowChainArrows(int x, int y, int prev_x, int prev_y);
+    void DeselectAll();
+    void ResetChipAnimations();
+    // (column, row) of the first cell whose hexagon holds the cursor and
+    // whose element may be touched; false when none.
+    bool FindCellUnderCursor(int* column, int* row);
+    void ClearShownHint();
+    void HoverFlash();
+    // Takes the released chain: its hits, sound, combo and statistics.
+    void AcceptChain();
+
+    // Removal and collection.
+    void KnockOutElement(int column, int row, int ignored, int mode);
+    void RemoveTileLayer(int column, int row, int slot, int layer);
+    void RemoveLock(int column, int row, int slot);
+    void KnockDownCombo();
+    void FlyCoinsToPanel(float x, float y, int coins);
+    void ScatterElements(int column, int row);
+
+    // Resolution and scoring.
+    void ResolveChain();
+    void ScoreBlackChips(int slot);
+
+    // Gravity and refill.
+    void Refill();
+    void DropNewElement(int column, int row, int kind, bool reshuffle);
+    void AnimateElementFall(int to_column, int from_column, int from_row, int to_row);
+    // Counts the elements on the board by odds-ladder slot into `counts`.
+    void CountBySlot(int counts[kRefillSlots]);
+    // A gem, stone, chest or key resting on the board's bottom edge.
+    bool HasBottomItem();
+
+    // Feathers, black chips and chest prizes.
+    void SpawnFeather();
+    void TurnRandomChipBlack();
+    void GiveChestPrize();
+
+    // Monolith countdown, coin landing, portal passage and magnet flight.
+    void CountDownMonoliths();
+    void LandCoins();
+    void Teleport();
+    void FlyToMagnet(int x, int y);
+
+    // The frame's steps outside Update itself.
+    void ResolutionStep();
+    void RefillWhenIdle();
+    void UpdateTips();
+
+    // Operations of later stages; until they exist they keep the board
+    // moving (see board_later_stages.cpp).
+    void ShowMoveHint(int mode);
+    void ExplodeBombs(int x, int y, int mode);
+    void RunTriggers(int x, int y);
+    void ShowBottomItems(int x, int y);
+    void Reshuffle();
+    void FlashTipTiles();
+    void FlashRandomChip();
+    void UpdateChipFlashes();
+    void RunTriggerActions();
+    void OpenDoors();
+    void RunHeroPower();
+    void ChooseDestroyerTargets();
+    void RunDestroyer();
 };
+
+// The cursor (mx, my) lies in the hexagon of the cell centred at (cx, cy).
+bool InCellHexagon(int mx, int my, int cx, int cy);
 
 // The one board of the game.
 extern BoardModule Board;

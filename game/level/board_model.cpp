@@ -63,25 +63,6 @@ void BoardModule::PointAtAngle(tern_engine::hgeVector& out, float x, float y, fl
     out.y = y + 1000.0f * std::sin(angle * kDegree);
 }
 
-void BoardModule::Input() {}
-
-void BoardModule::Update() {}
-
-void BoardModule::StartAppearance() {
-    for (FieldCell& cell : cells) {
-        if (cell.exists) cell.visible = true;
-    }
-    appear_running = false;
-    board_shown = true;
-}
-
-void BoardModule::StartFailDisappearance() {
-    for (FieldCell& cell : cells) cell.visible = false;
-    fail_wave_request = false;
-    fail_wave_running = false;
-    board_shown = false;
-}
-
 // The border around the board's edge is drawn by a later stage.
 void BoardModule::BuildBorder(int a, int b) {
     (void)a;

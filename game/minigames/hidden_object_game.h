@@ -15,6 +15,10 @@ public:
     void Update();
     void Render();
     void Leave();
+    // The scene's menu panel slides out while the in-game menu is up, and
+    // back in after it (no panel yet).
+    void HideMenu() {}
+    void ShowMenu() {}
 };
 
 extern HiddenObjectGameModule HiddenObjectGame;

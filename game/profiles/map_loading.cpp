@@ -1,44 +1,42 @@
 #include "game/profiles/map_loading.h"
 
-#include "engine/tern_resource_manager.h"
-#include "engine/tern_sound.h"
-#include "game/city/city_map.h"
-#include "game/city/save_points.h"
 #include "game/profiles/player_profile.h"
-#include "platform/os.h"
+#include "game/profiles/save_points.h"
 
 namespace game {
 
 int MapLoadingProgress = 0;
 
+
 bool StepMapLoading() {
+    SavePointSeam& seam = CurrentSavePointSeam();
     const int p = MapLoadingProgress;
-    if (p >= 110) return true;
     switch (p) {
         case 0:
             MapLoadingProgress = 5;
             return true;
         case 30:
-            tern_engine::LoadResourceGroup("0");
+            seam.LoadResourceGroup("0");
             MapLoadingProgress = 35;
             return true;
         case 50:
-            tern_engine::LoadSoundGroup(0);
+            seam.LoadSoundGroup(0);
             MapLoadingProgress = 55;
             return true;
         case 70:
-            CityMap.Load();
-            ApplySavePoint("restored");
+            seam.LoadCity();
+            ApplySavePoint(CurrentProfile.save_point);
             MapLoadingProgress = 75;
             return true;
         case 100:
             MapLoadingProgress = 110;
             break;
         default:
+            if (p < 5 || p > 95 || p % 5 != 0) return true;
             MapLoadingProgress = p + 5;
             break;
     }
-    platform::SleepMs(10);
+    seam.Sleep(10);
     return true;
 }
 

@@ -1,9 +1,23 @@
-#include "game/profiles/save_point_name.h"
+#include <boost/format.hpp>
 
 #include "game/profiles/player_profile.h"
+#include "game/profiles/save_points.h"
 
 namespace game {
 
-std::string MakeSavePointName() { return CurrentProfile.save_point; }
+std::string MakeSavePointName() {
+    const PlayerProfile& p = CurrentProfile;
+    const std::string chapter = (boost::format("0%1%") % (p.chapter + 1)).str();
+    const int n = p.level_num + 1;
+    const std::string level = (boost::format(n < 10 ? "0%1%" : "%1%") % n).str();
+    if (p.level_type == "level_basic") {
+        if (p.level_num == 0 && p.chapter > 0) return (boost::format("ch_0%1%_level_finish") % p.chapter).str();
+        return "ch_" + chapter + "_level_" + level;
+    }
+    if (p.level_type == "level_reserve" && p.level_num == 0) return "ch_" + chapter + "_level_reserve_01";
+    if (p.level_type == "level_reserve" || p.level_type == "level_extra") return "ch_" + chapter + "_level_reserve";
+    if (p.level_type == "level_final") return "ch_" + chapter + "_level_final";
+    return std::string();
+}
 
 }  // namespace game

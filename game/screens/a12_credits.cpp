@@ -2,6 +2,7 @@
 
 namespace game {
 
+void A12_Open() {}
 void A12_Input() {}
 void A12_Update() {}
 void A12_Render() {}

@@ -1,9 +1,11 @@
-// Screen 14: the abort-level question. For now it only switches its screen off and answers
-// the per-frame calls.
+// Screen 14: the abort-level question. For now the question is not asked:
+// opening it abandons the level at once (transition 19, back to the main
+// menu over the city) with the level's start totals put back.
 #pragma once
 
 namespace game {
 
+void A14_Open();
 void A14_Close();
 void A14_Input();
 void A14_Update();

@@ -16,7 +16,7 @@
 #include "engine/tern_text_node.h"
 #include "game/city/city_map.h"
 #include "game/city/map_buildings.h"
-#include "game/city/save_points.h"
+#include "game/profiles/save_points.h"
 #include "game/level/level_flow.h"
 #include "game/profiles/player_profile.h"
 #include "game/screens/a30_reel.h"

@@ -2,6 +2,7 @@
 
 namespace game {
 
+void A44_Open() {}
 void A44_Input() {}
 void A44_Update() {}
 void A44_Render() {}

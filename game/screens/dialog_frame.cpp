@@ -76,6 +76,7 @@ void DialogFrame::Show(const std::string& appear_fx, const std::string& appear_s
     closing = false;
     saved_modal = ModalState;
     ModalState = 1;
+    for (bool* byte : blocking) *byte = true;
     PlaySound(appear_sound, -1000);
 }
 
@@ -100,10 +101,16 @@ bool DialogFrame::Update() {
     if (!WindowFxDone(frame)) return false;
     opening = false;
     if (!closing) return false;
+    CloseNow();
+    return true;
+}
+
+void DialogFrame::CloseNow() {
+    opening = false;
     closing = false;
     if (!group.empty()) UnloadResourceGroup(group);
     ModalState = saved_modal;
-    return true;
+    for (bool* byte : blocking) *byte = false;
 }
 
 void DialogFrame::Render() {

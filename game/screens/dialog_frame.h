@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/tern_gui_button.h"
 #include "engine/tern_gui_edit.h"
@@ -57,6 +58,9 @@ struct DialogFrame {
     bool opening = false;
     bool closing = false;
     unsigned char saved_modal = 0;
+    // Screen-blocking bytes: set while the window is up (from Show), cleared
+    // when it goes (the end of its close, or CloseNow).
+    std::vector<bool*> blocking;
 
     // Screen on, group loaded, the frame with the content as its child and
     // the shadow. An empty content name makes no content.
@@ -76,6 +80,10 @@ struct DialogFrame {
     // and returns true; the caller then runs its own steps and switches the
     // screen off.
     bool Update();
+    // Takes the window off at once, as a transition does: group unloaded,
+    // modal state restored, blocking bytes cleared. The caller switches
+    // the screen off.
+    void CloseNow();
     void Render();
 };
 

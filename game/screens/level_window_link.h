@@ -20,6 +20,9 @@ struct LevelWindowLink {
     std::function<tern_engine::NodePtr(int)> task_icon;
     std::function<void()> show_start_banner;  // lets the level begin
     std::function<void()> win_level;          // records the level as won
+    // Puts the board's interface at rest under the in-game menu: its hover
+    // hints hidden and the chain selection dropped.
+    std::function<void()> rest_interface;
 };
 
 extern LevelWindowLink LevelWindows;

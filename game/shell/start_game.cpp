@@ -9,6 +9,7 @@
 #include "engine/tern_sound.h"
 #include "game/profiles/game_options.h"
 #include "game/profiles/gameplay_log.h"
+#include "game/profiles/map_loading.h"
 #include "game/profiles/new_player.h"
 #include "game/profiles/profile_file.h"
 #include "game/profiles/profile_list.h"
@@ -110,6 +111,7 @@ std::string FormatStartLine(int year, int month, int day, int weekday, int hour,
 }
 
 bool StartGame() {
+    MapLoadingProgress = 0;
     g_started = false;
     g_problem.clear();
     SeedRandom(0);

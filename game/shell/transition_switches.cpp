@@ -6,7 +6,7 @@
 #include "engine/tern_cursor.h"
 #include "engine/tern_sound.h"
 #include "game/city/city_map.h"
-#include "game/city/save_points.h"
+#include "game/profiles/save_points.h"
 #include "game/level/a1_level.h"
 #include "game/level/level_flow.h"
 #include "game/minigames/hidden_object_game.h"

@@ -138,7 +138,9 @@ TEST_F(BoardRenderTest, PassesDrawInTheirOrder) {
              "{ element = 7, pos = { 3, 0 } }, { element = 99, pos = { 3, 0 } } }");
     b.Open();
     EXPECT_EQ(DrawnOrder(), std::vector<int>{}) << "nothing shows before the cells are visible";
+    RunGame("levels_fieldappear = { time_do_poyavlenie_tile = 0, test = { { 1, 0, 0 } } }");
     b.StartAppearance();
+    b.StepAppearance();  // a step time of 0 shows every cell in the first frame
     b.Element(3, 0).falling = true;
     b.Cell(1, 0).marked = true;
     EXPECT_EQ(DrawnOrder(), (std::vector<int>{1, 7, 1, 2, 5, 3, 8, 4, 6}));

@@ -155,9 +155,15 @@ TEST_F(InterfaceRootTest, TheResultsVariantPaysCountsTheSummaryAndReturnsToTheMa
     timer.gold_pending = 30;
     root.won = true;
     int shown_gold_at = -1;
+    bool continued = false;
     for (int i = 0; i < 2000 && GetTransitionCode() != 30; ++i) {
         Frame(20);
         if (shown_gold_at < 0 && A7ShownValue("gold") >= 0) shown_gold_at = i;
+        // The player continues once the total is shown.
+        if (!continued && A7ShownValue("total") >= 0) {
+            A7_OnContinue(nullptr);
+            continued = true;
+        }
     }
     EXPECT_EQ(timer.result_gold, 30);
     EXPECT_EQ(timer.result_score_gold, 175);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/tern_config.h"
+#include "game/screens/a5_options.h"
 #include "game/shell/game_entry.h"
 #include "game/shell/heroes.h"
 #include "game/shell/start_game.h"
@@ -171,6 +172,7 @@ TEST_F(ShellStartupTest, WindowModeSwitchClosesTheOptionsFirst) {
     WindowedModePossible = true;
     ScreenOn(5);
     EXPECT_TRUE(CanSwitchFullscreen());
+    A5_Update();  // the window's close has nothing to wait for
     EXPECT_FALSE(IsScreenActive(5));
     WindowedModePossible = false;
     ScreenOn(5);

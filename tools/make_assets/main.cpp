@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/make_assets/city_art.h"
 #include "tools/make_assets/background_sheets.h"
+#include "tools/make_assets/board_play_textures.h"
 #include "tools/make_assets/board_textures.h"
 #include "tools/make_assets/cursors.h"
 #include "tools/make_assets/fonts.h"
@@ -26,11 +28,13 @@ int main(int argc, char** argv) {
     ok = assets::WriteSounds(out) && ok;
     ok = assets::WriteCursors(out) && ok;
     ok = assets::WriteParticleTextures(out) && ok;
-    ok = assets::WriteBackgroundSheets(out) && ok;
     ok = assets::WriteFrontArt(out) && ok;
     ok = assets::WriteFrontSounds(out) && ok;
+    ok = assets::WriteCityArt(out) && ok;
+    ok = assets::WriteBackgroundSheets(out) && ok;
     ok = assets::WriteBoardTextures(out) && ok;
     ok = assets::WriteInterfaceArt(out) && ok;
+    ok = assets::WriteBoardPlayTextures(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }

@@ -1,1 +1,19 @@
--- City-map script m_event_edip: filled by the city map.
+-- City-map script m_event_edip: the guide's behaviour for each save point
+-- (the save points hand over their own names unless events.edip says
+-- otherwise): how he weighs acting, talking, building and idling, and the
+-- quests he may choose.
+
+local function event()
+    return { ver = { { 40, 20, 20, 20 } }, active = {}, monolog = "default_monolog", menu = "default_menu",
+             idle = "default_idle", click = "default_click", point = {} }
+end
+
+default = event()
+for c = 1, 8 do
+    for n = 1, 10 do _G[string.format("ch_0%d_level_%02d", c, n)] = event() end
+    for _, s in ipairs({ "_level_finish", "_level_reserve_01", "_level_reserve", "_level_final" }) do
+        _G["ch_0" .. c .. s] = event()
+    end
+end
+for _, name in ipairs({ "build_house1", "build_house1_2", "game_final", "minigame_puzzle" }) do _G[name] = event() end
+for k = 1, 7 do _G["olive_upgrade_" .. k] = event() end

@@ -1,1 +1,54 @@
--- City-map script m_event_main: filled by the city map.
+-- City-map script m_event_main: the save points. Each names the event
+-- tables to apply (events), the disaster commands to queue (effect) and
+-- maybe a name to remember instead of its own (save_point).
+
+local function point(t)
+    t.events = t.events or {}
+    return t
+end
+
+default = point({ events = { man = "default", edip = "default", status = "default" } })
+
+-- The story: every level of every chapter, its finish, reserve and final.
+for c = 1, 8 do
+    local C = "ch_0" .. c
+    for n = 1, 10 do
+        local name = string.format("%s_level_%02d", C, n)
+        _G[name] = point({ events = { man = "man_story", status = name } })
+    end
+    _G[C .. "_level_finish"] = point({ events = { man = "man_chapter_done", status = "default" } })
+    _G[C .. "_level_reserve_01"] = point({ events = { status = "default" } })
+    _G[C .. "_level_reserve"] = point({ events = { status = "default" } })
+    _G[C .. "_level_final"] = point({ events = { man = "man_chapter_done", status = "default" } })
+end
+
+-- The first level greets the player on the map with a reel.
+ch_01_level_01.events.reel = "reel_welcome"
+-- A new lap starts again at the first level's state.
+ch_01_level_01_2 = point({ save_point = "ch_01_level_01", events = { status = "ch_01_level_01", edip = "ch_01_level_01" } })
+ch_01_level_01_3 = point({ save_point = "ch_01_level_01", events = { status = "ch_01_level_01", edip = "ch_01_level_01" } })
+-- The third level brings a storm over the city, which passes.
+ch_01_level_03.effect = { {
+    del_all_old = true,
+    eff = {
+        { name = "crash_1", command = "crash_1_start", tout = 2000 },
+        { name = "crash_1", command = "crash_1_work", tout = 6000 },
+        { name = "crash_1", command = "crash_1_end", tout = 12000 },
+    },
+} }
+ch_01_level_04.effect = { { del_all_old = false, eff = { { name = "olive", command = "olive_fireworks", tout = 500 } } } }
+
+-- The first house restored, and the map's reminder fifteen seconds later,
+-- which hands the player on to the second level's state.
+build_house1 = point({ events = { man = "man_house", status = "build_house1" } })
+build_house1_2 = point({ save_point = "ch_01_level_02", events = { man = "man_house", status = "build_house1" } })
+
+-- The end of the story calms the city: no disaster stays queued.
+game_final = point({ events = { man = "man_final", status = "default" }, effect = {} })
+for k = 1, 7 do
+    _G["olive_upgrade_" .. k] = point({
+        events = { status = "default" },
+        effect = { { del_all_old = false, eff = { { name = "olive", command = "olive_fireworks", tout = 0 } } } },
+    })
+end
+minigame_puzzle = point({ events = { man = "man_final", status = "default" } })

@@ -1,0 +1,175 @@
+-- The windows over a level and over the map: the level results scroll, the
+-- in-game menu and the options window. They stand on the front end's
+-- marble frames, scroll and bronze plaques; the result icons are our own.
+
+local white = { 255, 255, 255, 255 }
+local gold = { 255, 255, 222, 140 }
+local cream = { 255, 255, 246, 222 }
+local ink = { 255, 74, 46, 18 }
+
+local function at(x, y, s, color)
+    return { x = x, y = y, hscale = s or 1, vscale = s or 1, color = color or white }
+end
+local function text(font, words, x, y, color, h_al)
+    return { type = 4, font = font, text = words, h_al = h_al or 1, v_al = 1, node_data = at(x, y, 1, color) }
+end
+local function group(x, y, children)
+    return { node_data = at(x, y), children = children or {} }
+end
+local function fx(t)
+    t.restarts = t.restarts or 0
+    t.pos = t.pos or { 0, 0, 0, 0 }
+    return t
+end
+local function track(data)
+    return { type = 1; param = 0; data = data }
+end
+
+for _, name in ipairs({ "coin", "star", "hourglass", "laurel" }) do
+    TEXTURES["w_" .. name] = { file = "textures\\windows\\" .. name .. ".png" }
+    IMAGES["w_" .. name] = { tex = "w_" .. name, hot_spot = { 0.5, 0.5 }, hot_stop_relative = true,
+                             texture_bounded = true, blend_mode = 2 }
+end
+
+-- A bronze plaque button of the front end's look with its own label.
+local function plaque_look(suffix, dy)
+    return { node_data = at(0, 0), children = { { type = 1, image = "front_plaque" .. suffix, node_data = at(0, dy, 0.7) } } }
+end
+NODES.w_plaque = plaque_look("", 0)
+NODES.w_plaque_cover = plaque_look("_cover", 0)
+NODES.w_plaque_pressed = plaque_look("_pressed", 2)
+NODES.w_button_text = { type = 4, font = "font_button", h_al = 1, v_al = 1, node_data = at(0, -1, 1, cream) }
+NODES.w_button_text_pressed = { type = 4, font = "font_button", h_al = 1, v_al = 1, node_data = at(0, 1, 1, { 255, 235, 214, 170 }) }
+local function button(name, label, x, y)
+    GUI[name] = {
+        type = 1, name = name, width = 180, height = 42, text = label,
+        cover_sound = "front_tick", down_sound = "front_press",
+        normal_visual = "w_plaque", cover_visual = "w_plaque_cover", pressed_visual = "w_plaque_pressed",
+        normal_text = "w_button_text", cover_text = "w_button_text", pressed_text = "w_button_text_pressed",
+        fx_normal_cover = "gui_stay", fx_txt_normal_cover = "gui_stay",
+        fx_cover_cover = "gui_cover_in", fx_txt_cover_cover = "gui_stay",
+        fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_stay",
+        fx_cover_uncover = "gui_cover_out", fx_txt_cover_uncover = "gui_stay",
+        node_data = at(x, y),
+    }
+    return name
+end
+
+-- ---- the level results ----
+
+local rows = { gold = -95, score = -35, time = 25, total = 105 }
+NODES.a7_scrool = group(512, 384, {
+    { type = 1, image = "front_scroll", node_data = at(0, 0, 0.85) },
+    text("font_title", "Level complete!", 0, -165, gold),
+    text("font_button", "Gold", -150, rows.gold, ink, 0),
+    text("font_button", "Score", -150, rows.score, ink, 0),
+    text("font_button", "Total", -150, rows.total, ink, 0),
+    { type = 1, image = "front_bar_groove", node_data = at(0, rows.total - 32, 0.6, { 160, 255, 255, 255 }) },
+})
+NODES.a7_bonus_cover = group(0, 0, { text("font_button", "Chest prize", -150, rows.time, ink, 0),
+                                     text("font_small", "chests", 60, rows.time, ink, 0) })
+NODES.a7_notime_cover = group(0, 0, { text("font_small", "Relaxed play: no time bonus", 0, rows.time, ink) })
+local function icon(image, y, label, s)
+    local children = { { type = 1, image = image, node_data = at(-185, y, s or 0.8) } }
+    if label then children[2] = text("font_button", label, -150, y, ink, 0) end
+    return group(0, 0, children)
+end
+NODES.a7_icon_normal_gold = icon("w_coin", rows.gold)
+NODES.a7_icon_normal_score = icon("w_star", rows.score)
+NODES.a7_icon_normal_time = icon("w_hourglass", rows.time, "Time bonus")
+NODES.a7_icon_normal_total = icon("w_laurel", rows.total, nil, 1)
+NODES.a7_icon_notime_gold = NODES.a7_icon_normal_gold
+NODES.a7_icon_notime_score = NODES.a7_icon_normal_score
+for _, v in ipairs({ "normal", "notime" }) do
+    for line, y in pairs(rows) do
+        NODES["nt_a7_" .. v .. "_" .. line] = text(line == "total" and "font_title" or "font_button", "", 170, y,
+                                                   line == "total" and { 255, 150, 90, 20 } or ink, 2)
+    end
+end
+NODES.nt_a7_normal_chests = text("font_button", "", 40, rows.time, ink, 2)
+NODES.nt_a7_ls_continue = text("font_small", "Click to continue", 512, 384 + 232, cream)
+NODES.a7_fx_result_land = { type = 1, image = "front_spark", fx = "a7_land", node_data = at(0, 0, 1.2) }
+NODES.a7_fx_total_land = { type = 1, image = "front_glow_ring", fx = "a7_land", node_data = at(-185, rows.total, 1) }
+button("a7_ok_normal", "Continue", 0, 175)
+button("a7_ok_notime", "Continue", 0, 175)
+
+-- Every effect a window waits on finishes.
+FX.a7_icon_app = fx({ stopflags = 1, lifetime = 300, color_a = track({ 0, 0, 0, 300, 255, 255 }),
+                      hscale = track({ 0, 1.6, 1.6, 300, 1, 1 }) })
+FX.a7_icon_total_app = fx({ stopflags = 1, lifetime = 600, color_a = track({ 0, 0, 0, 600, 255, 255 }),
+                            hscale = track({ 0, 2, 2, 400, 0.9, 0.9, 600, 1, 1 }) })
+FX.a7_icon_total_app_skip = fx({ stopflags = 1, lifetime = 150, color_a = track({ 0, 0, 0, 150, 255, 255 }) })
+FX.a7_result_app = fx({ stopflags = 1, lifetime = 300, hscale = track({ 0, 1.4, 1.4, 300, 1, 1 }) })
+FX.a7_result_total_app = fx({ stopflags = 1, lifetime = 600, hscale = track({ 0, 1.8, 1.8, 600, 1, 1 }) })
+FX.a7_result_total_app_skip = fx({ stopflags = 1, lifetime = 150, hscale = track({ 0, 1.2, 1.2, 150, 1, 1 }) })
+FX.a7_continue_app = fx({ stopflags = 1, lifetime = 400, color_a = track({ 0, 0, 0, 400, 255, 255 }) })
+FX.a7_continue_dis = fx({ stopflags = 1, lifetime = 300, color_a = track({ 0, 255, 255, 300, 0, 0 }) })
+FX.a7_land = fx({ stopflags = 1, lifetime = 700, color_a = track({ 0, 255, 255, 700, 0, 0 }),
+                  hscale = track({ 0, 0.5, 0.5, 700, 2, 2 }) })
+SOUNDS.a7_win_app = { "sounds\\scroll_open.wav", 0, false, 70 }
+SOUNDS.a7_total_place = { "sounds\\bell.wav", 0, false, 70 }
+
+-- ---- the in-game menu ----
+
+NODES.a4_win = group(0, 0, { text("font_title", "Paused", 0, -150, gold) })
+local function menu(name, buttons)
+    local m = { type = 6, node_data = at(0, 0) }
+    for i, b in ipairs(buttons) do m[i] = button(b[1], b[2], 0, -80 + (i - 1) * 52) end
+    GUI[name] = m
+end
+local labels = { resume = "Resume", abort = "Main menu", options = "Options", help = "Help", restart = "Restart" }
+local layouts = {
+    a4_ingame_normal_timed = { "normal_timed", { "resume", "abort", "options", "help" } },
+    a4_ingame_normal_relax = { "normal_relax", { "resume", "restart", "options", "help", "abort" } },
+    a4_ingame_bonus = { "normal_timed", { "resume", "abort", "options", "help" } },
+    a4_ingame_puzzle = { "puzzle", { "resume", "restart", "options", "help", "abort" } },
+    a4_ingame_med = { "med", { "resume", "options", "abort" } },
+}
+for name, l in pairs(layouts) do
+    local buttons = {}
+    for i, what in ipairs(l[2]) do buttons[i] = { "a4_" .. what .. "_" .. l[1], labels[what] } end
+    menu(name, buttons)
+end
+
+-- ---- the options window ----
+
+local option_rows = { music = -105, sound = -65, custom = -20, fullscreen = 15, quality = 50, tips = 85, dif = 120 }
+NODES.a5_win = group(0, 0, {
+    text("font_title", "Options", 0, -150, gold),
+    text("font_button", "Music", -200, option_rows.music, ink, 0),
+    text("font_button", "Sounds", -200, option_rows.sound, ink, 0),
+})
+local function slider(name, y)
+    GUI[name] = { type = 3, name = name, node_data = at(60, y), width = 200, height = 32,
+                  button = "gui_demo_knob", background = "gui_slider_track", foreground = "gui_slider_fill",
+                  min_value = 0, max_value = 100 }
+    return name
+end
+local function box(name, label, y)
+    GUI[name] = {
+        type = 4, name = name, node_data = at(-180, y),
+        button_checked = { "gui_demo_box_checked", at(0, 0) },
+        button_unchecked = { "gui_demo_box_unchecked", at(0, 0) },
+        text = { "w_box_label_" .. name, at(26, 0, 1, ink) },
+    }
+    NODES["w_box_label_" .. name] = { type = 4, font = "font_button", v_al = 1, text = label, node_data = at(0, 0) }
+    return name
+end
+local function options(name, windowed)
+    local m = { type = 6, node_data = at(0, 0),
+                slider("a5_music", option_rows.music), slider("a5_sound", option_rows.sound),
+                box("a5_custom", "Custom cursor", option_rows.custom),
+                box("a5_quality", "High colour quality", option_rows.quality),
+                box("a5_tips", "Show tips", option_rows.tips) }
+    if windowed then
+        m[#m + 1] = box("a5_fullscreen", "Full screen", option_rows.fullscreen)
+        m[#m + 1] = box("a5_dif", "Relaxed play (no clock)", option_rows.dif)
+    else
+        m[#m + 1] = box("a5_dif2", "Relaxed play (no clock)", option_rows.dif)
+    end
+    m[#m + 1] = button("a5_ok", "OK", 110, 165)
+    m[#m + 1] = button("a5_credits", "Credits", -110, 165)
+    GUI[name] = m
+end
+options("a5_options", true)
+options("a5_options_no_windowed_mode", false)

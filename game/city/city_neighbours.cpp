@@ -1,0 +1,42 @@
+#include "game/city/city_neighbours.h"
+
+namespace game {
+
+CityGuideModule CityGuide;
+CityMenModule CityMen;
+CityCrashModule CityCrash;
+CityOliveModule CityOlive;
+CityTreasuresModule CityTreasures;
+bool OliveReady = false;
+
+void CityGuideModule::Reset() {
+    last_event.clear();
+    last_quest.clear();
+    last_text.clear();
+}
+
+void CityGuideModule::OnEvent(const std::string& event, int) { last_event = event; }
+
+CityMenModule::Man* CityMenModule::Find(const std::string& name) {
+    for (Man& man : men) {
+        if (man.name == name) return &man;
+    }
+    return nullptr;
+}
+
+bool CityMenModule::IsManFree(const std::string& name) const {
+    for (const Man& man : men) {
+        if (man.name == name) return man.live && man.quests.empty();
+    }
+    return false;
+}
+
+void CityMenModule::AddQuestToMan(const std::string& name, const std::string& quest, int) {
+    if (Man* man = Find(name)) man->quests.push_back(quest);
+}
+
+void EdipOnEvent(const std::string& event, int value) { CityGuide.OnEvent(event, value); }
+void OliveSetReady() { OliveReady = true; }
+bool IsAnyCrashActive() { return CityCrash.IsAnyActive(); }
+
+}  // namespace game

@@ -1,7 +1,0 @@
-#include "game/city/save_points.h"
-
-namespace game {
-
-void ApplySavePoint(const std::string& name) {}
-
-}  // namespace game

@@ -1,0 +1,295 @@
+#include "tools/make_assets/city_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "tools/make_assets/image_writer.h"
+
+namespace assets {
+
+namespace {
+
+const uint32_t kMarble = 0xFFEAE6DC;
+const uint32_t kMarbleShade = 0xFFC9C2B4;
+const uint32_t kMarbleDark = 0xFF9C9486;
+const uint32_t kGold = 0xFFD9AE3C;
+const uint32_t kGoldLight = 0xFFF6DA7A;
+const uint32_t kBronze = 0xFFA8683A;
+const uint32_t kBronzeDark = 0xFF6E4222;
+const uint32_t kTerracotta = 0xFFB8553A;
+const uint32_t kOutline = 0xFF3A2A1C;
+
+uint32_t Mix(uint32_t a, uint32_t b, float t) {
+    auto ch = [t](uint32_t x, uint32_t y, int s) {
+        const float v = ((x >> s) & 0xFF) * (1 - t) + ((y >> s) & 0xFF) * t;
+        return static_cast<uint32_t>(std::min(255.0f, std::max(0.0f, v))) << s;
+    };
+    return ch(a, b, 24) | ch(a, b, 16) | ch(a, b, 8) | ch(a, b, 0);
+}
+
+// A small deterministic noise for stone and grass grain.
+float Grain(int x, int y) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
+}
+
+void Outline(Image& im, int x0, int y0, int x1, int y1, uint32_t color, int t = 2) {
+    im.FillRect(x0, y0, x1, y0 + t, color);
+    im.FillRect(x0, y1 - t, x1, y1, color);
+    im.FillRect(x0, y0, x0 + t, y1, color);
+    im.FillRect(x1 - t, y0, x1, y1, color);
+}
+
+// Fills the triangle (x0,y0) (x1,y1) (x2,y2).
+void FillTriangle(Image& im, float x0, float y0, float x1, float y1, float x2, float y2, uint32_t color) {
+    const int minx = std::max(0, static_cast<int>(std::min({x0, x1, x2})));
+    const int maxx = std::min(im.width - 1, static_cast<int>(std::max({x0, x1, x2})));
+    const int miny = std::max(0, static_cast<int>(std::min({y0, y1, y2})));
+    const int maxy = std::min(im.height - 1, static_cast<int>(std::max({y0, y1, y2})));
+    auto edge = [](float ax, float ay, float bx, float by, float px, float py) {
+        return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    };
+    const float area = edge(x0, y0, x1, y1, x2, y2);
+    for (int y = miny; y <= maxy; ++y)
+        for (int x = minx; x <= maxx; ++x) {
+            const float px = x + 0.5f, py = y + 0.5f;
+            const float w0 = edge(x1, y1, x2, y2, px, py), w1 = edge(x2, y2, x0, y0, px, py),
+                        w2 = edge(x0, y0, x1, y1, px, py);
+            if ((area > 0 && w0 >= 0 && w1 >= 0 && w2 >= 0) || (area < 0 && w0 <= 0 && w1 <= 0 && w2 <= 0))
+                im.At(x, y) = color;
+        }
+}
+
+void FillEllipse(Image& im, float cx, float cy, float rx, float ry, uint32_t color) {
+    for (int y = 0; y < im.height; ++y)
+        for (int x = 0; x < im.width; ++x) {
+            const float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+            if (dx * dx + dy * dy <= 1) im.At(x, y) = color;
+        }
+}
+
+// Marble with grain between two rows.
+void MarbleRect(Image& im, int x0, int y0, int x1, int y1) {
+    for (int y = std::max(0, y0); y < std::min(im.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(im.width, x1); ++x)
+            im.At(x, y) = Mix(kMarble, kMarbleShade, Grain(x / 3, y / 3) * 0.6f);
+}
+
+// A column from (x, y0) to (x + w, y1) with a capital and a base.
+void Column(Image& im, int x, int y0, int w, int y1) {
+    MarbleRect(im, x, y0, x + w, y1);
+    im.FillRect(x + w / 3, y0, x + w / 3 + 1, y1, kMarbleShade);
+    im.FillRect(x + 2 * w / 3, y0, x + 2 * w / 3 + 1, y1, kMarbleShade);
+    im.FillRect(x - 2, y0 - 4, x + w + 2, y0, kMarbleDark);
+    im.FillRect(x - 2, y1, x + w + 2, y1 + 4, kMarbleDark);
+}
+
+uint32_t RoofColor(int variant) { return variant == 1 ? kTerracotta : variant == 2 ? kGold : kBronze; }
+
+// A house: marble walls, a door, windows, a pitched roof.
+Image House(int variant) {
+    Image im(96, 80);
+    MarbleRect(im, 12, 34, 84, 78);
+    Outline(im, 12, 34, 84, 78, kMarbleDark);
+    im.FillRect(42, 52, 56, 78, kBronzeDark);
+    im.FillRect(20, 44, 32, 56, 0xFF4A5A70);
+    im.FillRect(64, 44, 76, 56, 0xFF4A5A70);
+    FillTriangle(im, 4, 36, 92, 36, 48, 6, RoofColor(variant));
+    FillTriangle(im, 14, 33, 82, 33, 48, 12, Mix(RoofColor(variant), 0xFFFFFFFF, 0.2f));
+    im.FillRect(4, 34, 92, 38, kOutline);
+    return im;
+}
+
+// A temple: steps, columns, a frieze and a pediment.
+Image Temple(int variant) {
+    Image im(128, 96);
+    MarbleRect(im, 4, 84, 124, 96);
+    MarbleRect(im, 10, 78, 118, 84);
+    for (int i = 0; i < 6; ++i) Column(im, 16 + i * 18, 38, 10, 76);
+    MarbleRect(im, 8, 28, 120, 38);
+    im.FillRect(8, 30, 120, 33, RoofColor(variant));
+    FillTriangle(im, 4, 28, 124, 28, 64, 4, Mix(kMarble, kMarbleShade, 0.3f));
+    FillTriangle(im, 18, 26, 110, 26, 64, 10, RoofColor(variant));
+    return im;
+}
+
+// A tower: a round marble shaft with a bronze or gold crown.
+Image Tower(int variant) {
+    Image im(64, 112);
+    MarbleRect(im, 16, 24, 48, 110);
+    Outline(im, 16, 24, 48, 110, kMarbleDark);
+    im.FillRect(28, 40, 36, 54, 0xFF4A5A70);
+    im.FillRect(28, 70, 36, 84, 0xFF4A5A70);
+    im.FillRect(10, 16, 54, 26, RoofColor(variant));
+    for (int i = 0; i < 5; ++i) im.FillRect(10 + i * 10, 8, 16 + i * 10, 16, RoofColor(variant));
+    if (variant == 2) im.FillCircle(32, 6, 5, kGoldLight);
+    return im;
+}
+
+// A ruin: a broken base, fallen drums and stumps of columns.
+Image Ruin(int w, int h) {
+    Image im(w, h);
+    MarbleRect(im, 4, h - 12, w - 4, h);
+    for (int x = 10, i = 0; x < w - 16; x += 20, ++i) Column(im, x, h - 12 - 14 - (i % 3) * 10, 9, h - 14);
+    FillEllipse(im, w * 0.7f, h - 8, 10, 5, kMarbleShade);
+    FillEllipse(im, w * 0.3f, h - 6, 7, 4, kMarbleDark);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (im.At(x, y) >> 24) im.At(x, y) = Mix(im.At(x, y), 0xFF807868, 0.35f);
+    return im;
+}
+
+// Scaffolding of bronze poles.
+Image Scaffold() {
+    Image im(96, 96);
+    for (int x = 10; x < 90; x += 26) im.FillRect(x, 10, x + 4, 94, kBronze);
+    for (int y = 20; y < 94; y += 24) im.FillRect(8, y, 92, y + 3, kBronzeDark);
+    return im;
+}
+
+Image Tree() {
+    Image im(56, 72);
+    im.FillRect(25, 44, 31, 72, kBronzeDark);
+    im.FillCircle(28, 26, 22, 0xFF3E6E2A);
+    im.FillCircle(20, 30, 14, 0xFF4C8234);
+    im.FillCircle(36, 20, 12, 0xFF5A9440);
+    return im;
+}
+
+Image Hill() {
+    Image im(192, 80);
+    FillEllipse(im, 96, 80, 96, 70, 0xFF8A8A4C);
+    FillEllipse(im, 80, 80, 60, 50, 0xFF9C9A58);
+    for (int i = 0; i < 6; ++i) im.FillCircle(40 + i * 22, 44 + (i % 2) * 8, 7, 0xFF4C7A30);
+    return im;
+}
+
+Image Hut() {
+    Image im(72, 64);
+    MarbleRect(im, 12, 30, 60, 62);
+    FillTriangle(im, 6, 32, 66, 32, 36, 6, kGold);
+    im.FillRect(30, 42, 42, 62, kBronzeDark);
+    return im;
+}
+
+Image Ground() {
+    Image im(1024, 768);
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            const float g = Grain(x / 4, y / 4);
+            im.At(x, y) = Mix(0xFF7FA048, 0xFF9CB45A, g * 0.5f + 0.25f * std::sin(x * 0.01f + y * 0.02f));
+        }
+    // Paths of beaten earth.
+    for (int x = 0; x < 1024; ++x) {
+        const int y = 500 + static_cast<int>(20 * std::sin(x * 0.012f));
+        im.FillRect(x, y, x + 1, y + 10, 0xFFC9B07A);
+        const int y2 = 210 + static_cast<int>(16 * std::sin(x * 0.015f + 1));
+        im.FillRect(x, y2, x + 1, y2 + 8, 0xFFC9B07A);
+    }
+    return im;
+}
+
+// A band of water with soft banks; `light` for the sea's paler surface.
+Image WaterBand(int w, int h, uint32_t deep, uint32_t shallow, bool waves_top_only) {
+    Image im(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float top = 8 + 6 * std::sin(x * 0.02f);
+            const float bottom = waves_top_only ? h + 1.0f : h - 8 - 6 * std::sin(x * 0.017f + 2);
+            if (y < top || y > bottom) continue;
+            const float edge = std::min(y - top, bottom - y);
+            const float t = std::min(1.0f, edge / 18.0f);
+            uint32_t c = Mix(shallow, deep, t);
+            if (static_cast<int>(y + 6 * std::sin(x * 0.05f)) % 17 == 0) c = Mix(c, 0xFFFFFFFF, 0.25f);
+            im.At(x, y) = c;
+        }
+    return im;
+}
+
+Image Patch(uint32_t color) {
+    Image im(48, 20);
+    for (int ring = 0; ring < 5; ++ring) {
+        const uint32_t alpha = 0x18 + ring * 0x14;
+        FillEllipse(im, 24, 10, 24 - ring * 4, 10 - ring * 2, alpha << 24 | (color & 0xFFFFFF));
+    }
+    return im;
+}
+
+
+
+
+Image Coin() {
+    Image im(40, 40);
+    im.FillCircle(20, 20, 18, kBronze);
+    im.FillCircle(20, 20, 15, kGold);
+    im.FillCircle(16, 16, 5, kGoldLight);
+    return im;
+}
+
+Image Star() {
+    Image im(40, 40);
+    for (int i = 0; i < 5; ++i) {
+        const float a = -1.5708f + i * 1.2566f, b = a + 2.5133f;
+        FillTriangle(im, 20, 20, 20 + 19 * std::cos(a), 20 + 19 * std::sin(a), 20 + 19 * std::cos(b),
+                     20 + 19 * std::sin(b), kGold);
+    }
+    return im;
+}
+
+Image Hourglass() {
+    Image im(40, 40);
+    im.FillRect(8, 2, 32, 6, kBronze);
+    im.FillRect(8, 34, 32, 38, kBronze);
+    FillTriangle(im, 10, 6, 30, 6, 20, 20, 0xFFE8D8A8);
+    FillTriangle(im, 10, 34, 30, 34, 20, 20, kGold);
+    return im;
+}
+
+Image Laurel() {
+    Image im(48, 40);
+    for (int i = 0; i < 6; ++i) {
+        FillEllipse(im, 8 + i * 2.0f, 30 - i * 4.5f, 5, 3, 0xFF5A8A34);
+        FillEllipse(im, 40 - i * 2.0f, 30 - i * 4.5f, 5, 3, 0xFF5A8A34);
+    }
+    im.FillCircle(24, 22, 9, kGold);
+    return im;
+}
+
+
+}  // namespace
+
+bool WriteCityArt(const std::string& game_dir) {
+    const std::string dir = game_dir + "textures/city/";
+    bool ok = true;
+    auto put = [&ok, &dir](const std::string& name, const Image& im) { ok = WritePng(dir + name + ".png", im) && ok; };
+    put("ground", Ground());
+    put("river", WaterBand(1024, 96, 0xFF2A5C8A, 0xFF5C9CC0, false));
+    put("sea", WaterBand(1024, 160, 0xFF1E4A7A, 0xFF4C8CB8, true));
+    put("patch_dark", Patch(0xFF10304C));
+    put("patch_light", Patch(0xFFE0F4FF));
+    for (int v = 1; v <= 3; ++v) {
+        put("house_" + std::to_string(v), House(v));
+        put("temple_" + std::to_string(v), Temple(v));
+        put("tower_" + std::to_string(v), Tower(v));
+    }
+    put("ruin_house", Ruin(96, 56));
+    put("ruin_temple", Ruin(128, 64));
+    put("ruin_tower", Ruin(64, 48));
+    put("scaffold", Scaffold());
+    put("tree", Tree());
+    put("hill", Hill());
+    put("hut", Hut());
+    const std::string win = game_dir + "textures/windows/";
+    auto put_win = [&ok, &win](const std::string& name, const Image& im) {
+        ok = WritePng(win + name + ".png", im) && ok;
+    };
+    put_win("coin", Coin());
+    put_win("star", Star());
+    put_win("hourglass", Hourglass());
+    put_win("laurel", Laurel());
+    return ok;
+}
+
+}  // namespace assets
