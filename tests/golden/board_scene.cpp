@@ -73,6 +73,9 @@ bool LoadLevel(const std::string& game_dir) {
     SetRandomState(20261214);
     game::Board.Open();
     game::Board.StartAppearance();
+    // The picture is of the whole layout: every cell appears at once.
+    game::Board.wave_time = 1 << 30;
+    game::Board.StepAppearance();
     return true;
 }
 
