@@ -56,6 +56,7 @@ void BM_PoseidonBackgroundFrameAtCap(benchmark::State& state) {
     platform::FakeHge* fake = platform::FakeHge::Instance();
     tern_engine::AttachHgeForTests(hge, work.string());
     tern_engine::Lua::GetEngineState()->DoString("TEXTURES = {} IMAGES = {} NODES = {} FX = {} SOUNDS = {} PS = {}");
+    tern_engine::Lua::GetEngineState()->DoFile(data + "/descriptors/shared.lua");
     tern_engine::Lua::GetEngineState()->DoFile(data + "/descriptors/backgrounds.lua");
     tern_engine::SetRandomState(7);
     game::ResetTick();

@@ -12,7 +12,7 @@ texts_format = {
 
 local descriptors = {
     "textures", "textures_text", "images", "images_text", "fonts", "cursor", "sounds",
-    "nodes", "nodes_shell", "nodes_text", "nodes_gui", "counter", "gui", "fx", "fx_shell", "fx_gui", "fx_scene", "ps", "nodes_effects",
+    "nodes", "nodes_shell", "nodes_text", "nodes_gui", "counter", "gui", "fx", "fx_shell", "fx_gui", "fx_scene", "ps", "nodes_effects", "shared",
     "front_textures",
     "front_nodes",
     "front_gui",

@@ -54,9 +54,6 @@ local function sheet(kind, group)
     end
 end
 
--- A node that only holds children.
-NODES.empty = { node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = white } }
-
 -- Effects every scene uses. A track is { key ms, low, high, ... }; period in seconds.
 local function track(period, data) return { type = 1; param = 0; period = period; data = data } end
 local function still(extra)
@@ -65,7 +62,6 @@ local function still(extra)
     return fx
 end
 -- Finished from the start: a group without a parent keeps its start point.
-FX.nofx = { stopflags = 1; restarts = 0; lifetime = 0; pos = { 0, 0, 0, 0 } }
 FX.bg_sway = still({ angle = track(4, { 0, -2, -2, 2000, 2, 2, 4000, -2, -2 }) })
 FX.bg_sway_wide = still({ angle = track(3, { 0, -6, -6, 1500, 6, 6, 3000, -6, -6 }) })
 FX.bg_breathe = still({ hscale = track(3, { 0, 1, 1, 1500, 1.04, 1.04, 3000, 1, 1 }) })

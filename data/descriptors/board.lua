@@ -41,7 +41,6 @@ local lock_tints = { white, { 255, 230, 200, 150 }, { 255, 210, 150, 110 }, { 25
 for layers = 0, 3 do NODES["tile_" .. layers] = holder(pic("g_cell_" .. layers)) end
 NODES.videlenniy = holder(pic("g_cell_4"))
 NODES.videlen_bomboyy = holder(pic("g_cell_5"))
-NODES.empty = { node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = white } }
 
 -- Chips: plain, black and flying.
 for skin = 0, 14 do
@@ -143,8 +142,6 @@ local chip_colors = {
 }
 for skin = 0, 14 do NODES["ch_f_poyavl_rom_" .. skin] = holder(pic("g_item_32", chip_colors[skin + 1])) end
 
--- Effects. "nofx" holds a node where it stands.
-FX.nofx = { stopflags = 0; restarts = 0; lifetime = 0; pos = { 0, 0, 0, 0 } }
 -- A chip turning black swells back into place.
 FX.ch_f_poyavlenie = {
     stopflags = 1; restarts = 0; lifetime = 400; pos = { 0, 0, 0, 0 };

@@ -30,13 +30,6 @@ IMAGES.m_sea = image("m_sea", 0, 0)
 IMAGES.m_patch_dark = image("m_patch_dark", 0.5, 0.5)
 IMAGES.m_patch_light = image("m_patch_light", 0.5, 0.5)
 
--- Shared by every window and scene: a node that draws nothing and the
--- effects that hide a node or leave it as it is.
-NODES.empty = NODES.empty or { node_data = at(0, 0) }
-FX.noalpha = FX.noalpha or { stopflags = 0; restarts = 0; lifetime = 0; pos = { 0, 0, 0, 0 };
-                             color_a = { type = 1; param = 0; data = { 0, 0, 0 } } }
-FX.nofx = FX.nofx or { stopflags = 1; restarts = 0; lifetime = 1; pos = { 0, 0, 0, 0 } }
-
 -- The water: the land with its paths, the river across the middle, the
 -- sea along the bottom, and patches drifting on them.
 NODES.m_back_river_main = {

@@ -11,8 +11,6 @@ end
 local function alpha(...) return { type = 1; param = 0; data = { ... } } end
 local function scale(...) return { type = 1; param = 0; data = { ... } } end
 
--- "noalpha" keeps a node invisible until its next effect.
-FX.noalpha = fx({ stopflags = 0, lifetime = 0, color_a = alpha(0, 0, 0) })
 
 -- ---- windows ----
 

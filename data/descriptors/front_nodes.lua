@@ -24,7 +24,6 @@ local function group(x, y, children, fx)
     return { fx = fx, node_data = at(x, y), children = children or {} }
 end
 
-NODES.empty = group(0, 0)
 
 -- ---- shared windows ----
 

@@ -56,7 +56,6 @@ local plain = { node_data = at(0, 0) }
 local gold_text = { 255, 255, 222, 120 }
 local light_text = { 255, 240, 236, 220 }
 
-NODES.empty = plain
 NODES.nt_notext = text("font_small", 0, 0, light_text)
 
 -- ---- The timer panel (positions relative to its main node) ----

@@ -11,11 +11,6 @@ local function fade(from, to, ms)
              color_a = { type = 1; param = 0; data = { 0, from, from, ms, to, to } } }
 end
 
--- Shown plainly / made invisible.
-FX.nofx = { stopflags = 0; restarts = 0; lifetime = 0; pos = { -1000, -1000, -1000, -1000 } }
-FX.noalpha = { stopflags = 0; restarts = 0; lifetime = 0; pos = { -1000, -1000, -1000, -1000 };
-               color_a = { type = 1; param = 0; data = { 0, 0, 0 } } }
-
 -- Slides of the panels and task slots.
 for _, name in ipairs({ "g_int_timer_show", "g_int_timer_hide", "g_int_task_show", "g_int_task_hide",
                         "g_int_menu_show", "g_int_menu_hide", "g_int_view_show", "g_int_view_hide",

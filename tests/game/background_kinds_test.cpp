@@ -43,7 +43,9 @@ protected:
     void SetUp() override {
         BackgroundTest::SetUp();
         const std::string data = std::string(std::getenv("TEST_DATA_DIR")) + "/../../data";
-        ASSERT_EQ(tern_engine::Lua::GetEngineState()->DoFile(data + "/descriptors/backgrounds.lua"), 0);
+        for (const char* file : {"shared", "backgrounds"}) {
+            ASSERT_EQ(tern_engine::Lua::GetEngineState()->DoFile(data + "/descriptors/" + file + ".lua"), 0) << file;
+        }
         fs::create_directories(scratch + "/config_gamedata");
         fs::copy(data + "/config_gamedata/g_back", scratch + "/config_gamedata/g_back");
         demo_dir_ = data + "/config_gamedata/g_back/";

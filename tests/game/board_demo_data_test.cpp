@@ -31,7 +31,7 @@ protected:
         AttachFake();
         Lua::State* engine = Lua::GetEngineState();
         ASSERT_EQ(engine->DoString("TEXTURES = {} IMAGES = {} NODES = {} FX = {}"), 0);
-        for (const char* file : {"sounds", "board", "board_sounds"}) {
+        for (const char* file : {"shared", "sounds", "board", "board_sounds"}) {
             ASSERT_EQ(engine->DoFile(GameDataDir() + "/descriptors/" + file + ".lua"), 0) << file;
         }
         InitTextures();

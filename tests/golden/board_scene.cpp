@@ -57,6 +57,7 @@ bool Render() {
 bool LoadLevel(const std::string& game_dir) {
     Lua::State* lua = Lua::GetEngineState();
     if (lua->DoString("TEXTURES = {} IMAGES = {} NODES = {} FX = {}") != 0) return false;
+    if (lua->DoFile(game_dir + "/descriptors/shared.lua") != 0) return false;
     if (lua->DoFile(game_dir + "/descriptors/board.lua") != 0) return false;
     const std::string fix =
         "for _, t in pairs(TEXTURES) do t.file = [[" + game_dir + "/]] .. (string.gsub(t.file, '\\\\', '/')) end";
