@@ -57,7 +57,6 @@ is_live = { 1,0,0,0,0,0 };
 name = { "Ilse","","","","","" };
 slot = { 2,1,3,4,5,6 };
 LIST
-mv "$E2E_LOG" "$E2E_HOME/first.log"
 e2e_start
 e2e_wait_prompt
 e2e_shot 08_prompt_named

@@ -120,10 +120,16 @@ e2e_window_found() {
 }
 
 # Starts the game in a display of its own and waits until it has written its
-# start-up lines and shown its window.
+# start-up lines and shown its window. The log of an earlier start in the
+# same home is kept beside it as game.<n>.log.
 e2e_start() {
     rm -f "$E2E_HOME/display" "$E2E_HOME/pid"
-    e2e_log_mark
+    if [ -f "$E2E_LOG" ]; then
+        local n=1
+        while [ -f "$E2E_HOME/game.$n.log" ]; do n=$((n + 1)); done
+        mv "$E2E_LOG" "$E2E_HOME/game.$n.log"
+    fi
+    E2E_LOG_MARK=0
     xvfb-run -a -s "-screen 0 1280x1024x24" \
         sh -c 'echo "$DISPLAY $XAUTHORITY" >"$1/display"; echo $$ >"$1/pid"; exec "$2"' \
         sh "$E2E_HOME" "$E2E_EXE" >>"$E2E_HOME/out.txt" 2>&1 &
