@@ -33,7 +33,9 @@ check_run_log first_start
 run() {
   name="$1" type="$2" num="$3" common="$4"
   e2e_new_home
-  e2e_plant_player "$template" Tester "$type" "$num" "$common"
+  # The map lets an extra level be played only while the gold does not yet
+  # pay for every building left.
+  e2e_plant_player "$template" Tester "$type" "$num" "$common" gold=0 gold_draw=0
   e2e_enter_level
   e2e_shot "level_$name"
   e2e_close_twice
