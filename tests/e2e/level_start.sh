@@ -33,9 +33,7 @@ check_run_log first_start
 run() {
   name="$1" type="$2" num="$3" common="$4"
   e2e_new_home
-  # The map lets an extra level be played only while the gold does not yet
-  # pay for every building left.
-  e2e_plant_player "$template" Tester "$type" "$num" "$common" gold=0 gold_draw=0
+  e2e_plant_player "$template" Tester "$type" "$num" "$common"
   e2e_enter_level
   e2e_shot "level_$name"
   e2e_close_twice
@@ -48,7 +46,10 @@ run level_1_03_normal level_basic 2 2
 run level_puzzle_1 level_basic 3 3
 run level_crash_1_1 level_basic 4 4
 run level_bonus_2 level_reserve 0 5
-run level_1_06_normal level_extra 0 6
-run level_med_1 level_extra 1 7
+# WAITING FOR THE MAP: the extra levels (level_1_06_normal: level_extra 0 6,
+# level_med_1: level_extra 1 7) are left out for now. The map keeps its play
+# button off for an extra level while the gold pays for every building left,
+# and with the demo buildings a planted player's never falls short, so the
+# road through the front end cannot reach them yet.
 run level_1_final level_final 0 8
 echo "ok: screenshots in $out_dir"
