@@ -158,18 +158,7 @@ NODES.a36_win_med = failed("The tasks are not done. Try the level again!")
 NODES.a36_win_puzzle = failed("No moves are left. Try the puzzle again!")
 NODES.nt_a36_normal_skip = text("font_small", "", 0, 40, ink, 440)
 
--- ---- the level screen's stand-in picture ----
-
-NODES.level_stand_in = group(0, 0, {
-    img("a13_back", 0, 0),
-    img("board", 512, 400),
-    text("font_title", "The level is being played...", 512, 56, gold),
-})
-
 -- The map's hover hint on the play button.
 NODES.a3_hint_play = text("font_small", "Play the next level", 0, 0, ink)
 
--- The stand-in level's task icons.
-NODES.level_stand_in_icon_chip = img("trophy_6", 0, 0, 0.45)
-NODES.level_stand_in_icon_tile = img("trophy_3", 0, 0, 0.45)
 NODES.a3_hint_window = group(0, 0, { img("win_light_small_2", 0, 0, 0.6) })

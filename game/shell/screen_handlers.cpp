@@ -38,7 +38,6 @@
 #include "game/screens/a7_level_results.h"
 #include "game/screens/a8_tips.h"
 #include "game/screens/a9_players.h"
-#include "game/shell/level_stand_in.h"
 
 namespace game {
 
@@ -46,14 +45,6 @@ namespace {
 
 #define SCREEN(n) ScreenHandlerSet{A##n##_Input, A##n##_Update, A##n##_Render}
 
-void LevelUpdate() {
-    A1_Update();
-    LevelStandInUpdate();
-}
-void LevelRender() {
-    A1_Render();
-    LevelStandInRender();
-}
 void CityMapInput() { CityMap.Input(); }
 void CityMapUpdate() { CityMap.Update(); }
 void CityMapRender() { CityMap.Render(); }
@@ -63,7 +54,7 @@ void PictureGameRender() { PictureGame.Render(); }
 
 ScreenHandlerSet ModuleHandlers(int screen) {
     switch (screen) {
-        case 1: return ScreenHandlerSet{A1_Input, LevelUpdate, LevelRender};
+        case 1: return SCREEN(1);
         case 2: return SCREEN(2);
         case 3: return SCREEN(3);
         case 4: return SCREEN(4);

@@ -15,7 +15,6 @@
 #include "game/screens/level_window_link.h"
 #include "game/screens/trophy_book.h"
 #include "game/shell/hit_shapes.h"
-#include "game/shell/level_stand_in.h"
 #include "tests/game/shell_fixture.h"
 
 namespace testing_support {
@@ -59,7 +58,7 @@ for _, n in ipairs({ "empty", "win_medium", "win_medium_2", "a10_win", "a22_win"
                      "a25_info_main", "a3_menu_main", "a3_view_main", "a3_play_main", "a3_gold_main",
                      "a3_back_main", "a3_buy_main", "a3_reminder_play", "a3_reminder_slot",
                      "a35_win_normal", "a35_win_bonus", "a35_win_crash", "a35_logo_normal", "a35_logo_bonus",
-                     "a35_logo_crash", "a36_win_normal", "a36_win_med", "a36_win_puzzle", "level_stand_in",
+                     "a35_logo_crash", "a36_win_normal", "a36_win_med", "a36_win_puzzle",
                      "task_icon" }) do
     NODES[n] = plain()
 end
@@ -154,7 +153,6 @@ protected:
         game::PendingReelSet = false;
         game::A30LastRequestedReel.clear();
         game::LevelWindows = game::LevelWindowLink();
-        game::ResetLevelStandIn();
         game::CityMap.EnableInteraction();
         game::TrophyBook.ClearPending();
         game::CastleFlag = false;

@@ -1,5 +1,4 @@
-// The level-start and level-failed windows, and the stand-in that leads
-// through them while the level itself is not there.
+// The level-start and level-failed windows.
 #include <gtest/gtest.h>
 
 #include "engine/tern_node_factory.h"
@@ -154,27 +153,6 @@ TEST_F(FrontLevelWindowsTest, MenuLeadsBackByLevelKind) {
         EXPECT_EQ(GetTransitionCode(), castle ? 33 : 32);
         A36_Close();
     }
-}
-
-TEST_F(FrontLevelWindowsTest, StandInLeadsThroughBothWindowsAndGoesQuietForARealLevel) {
-    LevelWindows = LevelWindowLink();
-    ScreenOn(1);
-    Frame();
-    EXPECT_TRUE(IsScreenActive(35)) << "the level-start window with the stand-in's tasks";
-    EXPECT_EQ(A35TaskCount(), 2);
-    RunUntil([] { return A35PromptShown(); });
-    Tap(HGEK_LBUTTON);
-    RunUntil([] { return IsScreenActive(36); }, 100, 100);
-    EXPECT_TRUE(IsScreenActive(36)) << "then, after its time, the level-failed window";
-
-    A36_Close();
-    ScreenOff(1);
-    Frame();
-    LevelStarted = true;
-    ScreenOn(1);
-    RunFrames(10);
-    EXPECT_FALSE(IsScreenActive(35)) << "a level that has begun needs no stand-in";
-    EXPECT_FALSE(LevelWindows.task_count) << "and the stand-in left the link empty";
 }
 
 }  // namespace

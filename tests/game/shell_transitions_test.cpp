@@ -118,7 +118,7 @@ TEST_F(ShellTransitionTest, SwitchesOpenAndCloseTheirScreens) {
         {"heroes gallery to main menu", {19}, 50, {2, 29}},
         {"hidden-object level to new-hero window", {1}, 37, {6}},
     };
-    // A level has begun, so the level screen shows no stand-in windows.
+    // A level has begun.
     LevelStarted = true;
     for (const Case& c : cases) {
         ResetScreens();

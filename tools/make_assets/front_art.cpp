@@ -403,35 +403,6 @@ Image Medallion(int size, int symbol, uint32_t field) {
     return img;
 }
 
-// A still board for the level screen's stand-in: hexagonal cells with
-// coloured chips.
-Image BoardPicture() {
-    Image img(640, 500);
-    SoftShadow(img, 20, 24, 620, 490, 30, 14, 110);
-    FillRoundRect(img, 14, 14, 626, 486, 30, kGoldLight, kGoldDark);
-    FillRoundRect(img, 24, 24, 616, 476, 22, 0xFF2E3E5E, 0xFF1A2640);
-    const uint32_t chips[] = {0xFFE04A3A, 0xFF3A9AE0, 0xFF5AC04A, 0xFFF0C83A, 0xFFA05AD0, 0xFFF08A3A};
-    std::minstd_rand rnd(9);
-    const float r = 26;
-    const int cols = 13, rows = 9;
-    const float step_x = r * 1.53f, step_y = r * 1.73f;
-    const float left = (640 - (cols - 1) * step_x) / 2, top = (500 - (rows - 1) * step_y - r * 0.87f) / 2;
-    for (int col = 0; col < cols; ++col)
-        for (int row = 0; row < rows; ++row) {
-            const float cx = left + col * step_x, cy = top + row * step_y + (col % 2) * r * 0.87f;
-            std::vector<float> hex;
-            for (int k = 0; k < 6; ++k) {
-                hex.push_back(cx + (r - 2) * std::cos(k * 3.14159f / 3));
-                hex.push_back(cy + (r - 2) * std::sin(k * 3.14159f / 3));
-            }
-            FillPolygon(img, hex, 0xFF46587A);
-            const uint32_t chip = chips[rnd() % 6];
-            FillDisc(img, cx, cy, 15, Mix(chip, 0xFFFFFFFF, 0.45f), chip);
-            DiscBevel(img, cx, cy, 15, 4, 0.5f);
-        }
-    return img;
-}
-
 struct Job {
     std::string name;
     Image image;
@@ -474,7 +445,6 @@ bool WriteFrontArt(const std::string& dir) {
     jobs.push_back({"mode_normal", Medallion(128, 12, 0xFF3A7A4A)});
     jobs.push_back({"mode_bonus", Medallion(128, 13, 0xFFB08A2A)});
     jobs.push_back({"mode_crash", Medallion(128, 14, 0xFF8A3A3A)});
-    jobs.push_back({"board", BoardPicture()});
     bool ok = true;
     for (const Job& job : jobs) ok = WritePng(Path(dir, job.name), job.image) && ok;
     return ok;

@@ -1,0 +1,279 @@
+#!/bin/bash
+# Shared helpers of the end-to-end runs: the real game in a virtual X display
+# (xvfb-run) with a home of its own, driven with xdotool in the coordinates
+# of its 1024 x 768 picture.
+#
+# A script sources this file, calls e2e_init, and then starts the game, points,
+# clicks, presses keys and takes F2 screenshots kept under a name. It waits
+# for conditions (a log line, a file, the game's exit) with a deadline rather
+# than sleeping a fixed time, since the machines running it may be heavily
+# loaded; E2E_TIME_SCALE (default 1) stretches every deadline. A failed run
+# prints the game's log and always ends its game and display (an EXIT trap);
+# KEEP_HOME=1 keeps the home folder for a look afterwards.
+#
+#   e2e_init <exe> <game folder> [screenshot folder]
+#   e2e_plant_player <template> <name> <level_type> <level_num> <level_common> [key=value ...]
+#   e2e_start                  start the game, wait for its window
+#   e2e_enter_level            start-up -> main menu -> map -> level-start window -> level
+#   e2e_point/e2e_click x y    in picture coordinates; e2e_key <keysym>
+#   e2e_shot <name>            F2 screenshot kept as <screenshot folder>/<name>.png
+#   e2e_wait_log <regex> [s]   a line of game.log written since the last e2e_log_mark
+#   e2e_wait_file <path> [s], e2e_wait_exit [s], e2e_running
+#   e2e_check_log [allowed regex ...], e2e_expect_exit_status <code>
+set -u
+
+e2e_fail() {
+    echo "FAIL: $*"
+    [ -n "${E2E_LOG:-}" ] && [ -f "$E2E_LOG" ] && { echo "---- game.log ----"; cat "$E2E_LOG"; }
+    [ -n "${E2E_HOME:-}" ] && [ -f "$E2E_HOME/out.txt" ] && { echo "---- output ----"; tail -n 40 "$E2E_HOME/out.txt"; }
+    exit 1
+}
+
+# Seconds scaled for a loaded machine (fractions allowed).
+e2e_secs() { awk -v s="$1" -v k="${E2E_TIME_SCALE:-1}" 'BEGIN { print s * k }'; }
+
+# Polls a command until it succeeds or the deadline (seconds) passes.
+e2e_poll() {
+    local secs deadline
+    secs=$(awk -v s="$(e2e_secs "$1")" 'BEGIN { printf "%d", s + 0.999 }'); shift
+    deadline=$((SECONDS + secs))
+    while ! "$@"; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.1
+    done
+}
+
+e2e_init() {
+    E2E_EXE="$1"
+    E2E_GAME_DIR="$2"
+    E2E_SHOTS="${3:-}"
+    command -v xdotool >/dev/null || e2e_fail "xdotool is missing (tools/setup.sh installs it)"
+    command -v xvfb-run >/dev/null || e2e_fail "xvfb-run is missing (tools/setup.sh installs it)"
+    cd "$E2E_GAME_DIR" || e2e_fail "no game folder $E2E_GAME_DIR"
+    if [ -n "$E2E_SHOTS" ]; then
+        rm -rf "$E2E_SHOTS"
+        mkdir -p "$E2E_SHOTS"
+    fi
+    E2E_GAME="" E2E_RUNNER="" E2E_HOME=""
+    trap e2e_cleanup EXIT
+    e2e_new_home
+}
+
+# A fresh home (and so fresh settings, players and log) for the next start.
+e2e_new_home() {
+    [ -n "$E2E_HOME" ] && [ -z "${KEEP_HOME:-}" ] && rm -rf "$E2E_HOME"
+    E2E_HOME=$(mktemp -d)
+    export HOME="$E2E_HOME" XDG_DATA_HOME="$E2E_HOME/.local/share"
+    export TERN_NO_MESSAGE_BOXES=1 SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
+    E2E_STORAGE="$XDG_DATA_HOME/Quillfen/Aurenfield 3"
+    E2E_LOG="$E2E_STORAGE/game.log"
+    E2E_LOG_MARK=0
+    mkdir -p "$E2E_STORAGE"
+}
+
+# Ends a game left running (and with it its display: xvfb-run stops the X
+# server once the game is gone; if it does not, its children go by id).
+e2e_kill_game() {
+    if [ -n "$E2E_GAME" ] && kill -0 "$E2E_GAME" 2>/dev/null; then
+        kill -KILL "$E2E_GAME" 2>/dev/null
+    fi
+    if [ -n "$E2E_RUNNER" ] && kill -0 "$E2E_RUNNER" 2>/dev/null; then
+        e2e_poll 10 e2e_runner_gone
+        if kill -0 "$E2E_RUNNER" 2>/dev/null; then
+            local child
+            for child in $(pgrep -P "$E2E_RUNNER"); do kill -TERM "$child" 2>/dev/null; done
+            kill -TERM "$E2E_RUNNER" 2>/dev/null
+        fi
+    fi
+    E2E_GAME="" E2E_RUNNER=""
+}
+e2e_runner_gone() { ! kill -0 "$E2E_RUNNER" 2>/dev/null; }
+
+e2e_cleanup() {
+    local status=$?
+    e2e_kill_game
+    [ -n "$E2E_HOME" ] && [ -z "${KEEP_HOME:-}" ] && rm -rf "$E2E_HOME"
+    [ -n "${KEEP_HOME:-}" ] && [ -n "$E2E_HOME" ] && echo "home kept: $E2E_HOME"
+    exit "$status"
+}
+
+e2e_log_has() { grep -Eq -- "$1" "$E2E_LOG" 2>/dev/null; }
+# Lines of game.log after the mark.
+e2e_log_since() { tail -n +"$((E2E_LOG_MARK + 1))" "$E2E_LOG" 2>/dev/null; }
+e2e_log_mark() { E2E_LOG_MARK=$(wc -l <"$E2E_LOG" 2>/dev/null || echo 0); }
+e2e_log_new_has() { e2e_log_since | grep -Eq -- "$1"; }
+e2e_wait_log() {
+    e2e_poll "${2:-30}" e2e_log_new_has "$1" || e2e_fail "no log line /$1/ within ${2:-30} s"
+}
+e2e_file_there() { [ -s "$1" ]; }
+e2e_wait_file() { e2e_poll "${2:-30}" e2e_file_there "$1" || e2e_fail "no file $1 within ${2:-30} s"; }
+
+e2e_running() { [ -n "$E2E_GAME" ] && kill -0 "$E2E_GAME" 2>/dev/null; }
+e2e_not_running() { ! e2e_running; }
+
+e2e_window_found() {
+    local geometry
+    geometry=$(xwininfo -root -tree 2>/dev/null | grep '"Aurenfield 3"' | grep -o '+[0-9]*+[0-9]*' | head -n 1)
+    [ -n "$geometry" ] || return 1
+    E2E_WIN_X=$(echo "$geometry" | cut -d+ -f2)
+    E2E_WIN_Y=$(echo "$geometry" | cut -d+ -f3)
+}
+
+# Starts the game in a display of its own and waits until it has written its
+# start-up lines and shown its window. The log of an earlier start in the
+# same home is kept beside it as game.<n>.log.
+e2e_start() {
+    rm -f "$E2E_HOME/display" "$E2E_HOME/pid"
+    if [ -f "$E2E_LOG" ]; then
+        local n=1
+        while [ -f "$E2E_HOME/game.$n.log" ]; do n=$((n + 1)); done
+        mv "$E2E_LOG" "$E2E_HOME/game.$n.log"
+    fi
+    E2E_LOG_MARK=0
+    xvfb-run -a -s "-screen 0 1280x1024x24" \
+        sh -c 'echo "$DISPLAY $XAUTHORITY" >"$1/display"; echo $$ >"$1/pid"; exec "$2"' \
+        sh "$E2E_HOME" "$E2E_EXE" >>"$E2E_HOME/out.txt" 2>&1 &
+    E2E_RUNNER=$!
+    e2e_wait_file "$E2E_HOME/pid" 60
+    E2E_GAME=$(cat "$E2E_HOME/pid")
+    local display xauth
+    read -r display xauth <"$E2E_HOME/display" || e2e_fail "no display"
+    export DISPLAY="$display" XAUTHORITY="$xauth"
+    e2e_wait_log "storage dir" 60
+    e2e_poll 60 e2e_window_found || e2e_fail "no game window"
+    e2e_running || e2e_fail "the game ended at start-up"
+}
+
+# Points at (x, y) of the 1024 x 768 picture.
+e2e_point() { xdotool mousemove $(($1 + E2E_WIN_X)) $(($2 + E2E_WIN_Y)); }
+e2e_click() {
+    e2e_point "$1" "$2"
+    sleep 0.3
+    xdotool mousedown 1 sleep 0.15 mouseup 1
+}
+# The game reads keys on their release.
+e2e_key() { xdotool keydown "$1" sleep 0.15 keyup "$1"; }
+
+e2e_new_shot() {
+    E2E_NEW_SHOT=$(ls shot*.png 2>/dev/null | grep -vxF "$E2E_SHOTS_BEFORE" | head -n 1)
+    [ -n "$E2E_NEW_SHOT" ]
+}
+# The file is complete once its size holds still.
+e2e_shot_written() {
+    local size
+    size=$(stat -c %s "$E2E_NEW_SHOT" 2>/dev/null) || return 1
+    [ "$size" -gt 0 ] && [ "$size" = "${E2E_SHOT_SIZE:-}" ] && return 0
+    E2E_SHOT_SIZE=$size
+    sleep 0.2
+    return 1
+}
+# F2 saves a screenshot into the game folder when it is released; it is kept
+# as <screenshot folder>/<name>.png (or <folder>/<name>.png for a path). A key
+# press lost while the game was busy is sent again.
+e2e_shot() {
+    local name="$1" target try
+    case "$name" in */*) target="$name" ;; *) target="$E2E_SHOTS/$name.png" ;; esac
+    E2E_SHOTS_BEFORE=$(ls shot*.png 2>/dev/null)
+    for try in 1 2 3; do
+        e2e_key F2
+        e2e_poll 20 e2e_new_shot && break
+    done
+    [ -n "$E2E_NEW_SHOT" ] || e2e_fail "F2 took no screenshot ($name)"
+    E2E_SHOT_SIZE=""
+    e2e_poll 20 e2e_shot_written || e2e_fail "the screenshot $E2E_NEW_SHOT stayed empty ($name)"
+    mv "$E2E_NEW_SHOT" "$target"
+}
+
+# Writes a player list with one named player in slot 0 and their file made
+# from a template, set at the given level. More "key = value;" lines of the
+# template can be replaced with key=value arguments.
+e2e_plant_player() {
+    local template="$1" name="$2" type="$3" num="$4" common="$5"
+    shift 5
+    [ -f "$template" ] || e2e_fail "no player template $template"
+    mkdir -p "$E2E_STORAGE"
+    printf 'next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\nname = { "%s","","","","","" };\nslot = { 0,1,2,3,4,5 };\n' \
+        "$name" >"$E2E_STORAGE/profile_list.lua"
+    local args=(-e "s/^level_type = .*/level_type = \"$type\";/" -e "s/^level_num = .*/level_num = $num;/"
+                -e "s/^level_common = .*/level_common = $common;/")
+    local pair
+    for pair in "$@"; do args+=(-e "s/^${pair%%=*} = .*/${pair%%=*} = ${pair#*=};/"); done
+    sed "${args[@]}" "$template" >"$E2E_STORAGE/profile_0.lua"
+}
+
+# Waits for the picture to settle after a step: the screens move in and out
+# with transitions of a second or so, and the game writes nothing that shows
+# which screen is up, so this one wait is a time.
+e2e_settle() { sleep "$(e2e_secs "${1:-2}")"; }
+
+# Screen coordinates of the front end's road into a level.
+E2E_PROMPT_X=512 E2E_PROMPT_Y=400
+E2E_MENU_PLAY_X=190 E2E_MENU_PLAY_Y=290
+E2E_MAP_PLAY_X=930 E2E_MAP_PLAY_Y=668
+E2E_MAP_MENU_X=56 E2E_MAP_MENU_Y=56
+E2E_MENU_EXIT_X=964 E2E_MENU_EXIT_Y=712
+E2E_EXIT_YES_X=572 E2E_EXIT_YES_Y=500
+E2E_EXIT_NO_X=732 E2E_EXIT_NO_Y=500
+# The level-start window goes on at a click anywhere: a corner off the board,
+# so that a level without the window takes no move from it.
+E2E_LEVEL_START_CLICK_X=12 E2E_LEVEL_START_CLICK_Y=756
+
+# The start-up screen's prompt is up after the logos and the loading bar.
+e2e_wait_prompt() { e2e_settle 11; }
+
+# Takes a planted (named) player from the start-up screen through the main
+# menu, the map and the level-start window into their level, and waits
+# until the level has begun.
+e2e_enter_level() {
+    e2e_start
+    e2e_wait_prompt
+    e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y   # a named player goes to the main menu
+    e2e_settle 3
+    e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
+    e2e_settle 3
+    e2e_click $E2E_MAP_PLAY_X $E2E_MAP_PLAY_Y
+    e2e_settle 4
+    # The level-start window, where the level has one, waits for a click.
+    e2e_click $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
+    e2e_settle 3
+    e2e_running || e2e_fail "the game ended on the way into the level"
+}
+
+# game.log must hold no Error or Critical line but those matching one of the
+# given regular expressions.
+e2e_check_log() {
+    [ -f "$E2E_LOG" ] || e2e_fail "no game.log"
+    local unexpected allowed
+    unexpected=$(grep -E "\| (Error|Critical) +\|" "$E2E_LOG")
+    for allowed in "$@"; do
+        unexpected=$(printf '%s\n' "$unexpected" | grep -vE -- "$allowed")
+    done
+    unexpected=$(printf '%s\n' "$unexpected" | grep -v '^$')
+    [ -z "$unexpected" ] || e2e_fail "unexpected errors: $unexpected"
+}
+# The errors of a start without settings or a player list.
+E2E_FIRST_START_ERRORS="can't do lua file \[[^]]*/(config|options|profile_list)\.lua\]"
+# The start-up screen looks for logos until one is missing.
+E2E_LOGO_END="can't find resouce : logo_3\."
+
+# Waits for the game to end and checks its exit status (a normal exit is 0).
+e2e_wait_exit() {
+    e2e_poll "${1:-30}" e2e_not_running || e2e_fail "the game did not end within ${1:-30} s"
+}
+e2e_expect_exit_status() {
+    local want="$1" status
+    e2e_wait_exit 30
+    wait "$E2E_RUNNER"
+    status=$?
+    E2E_GAME="" E2E_RUNNER=""
+    [ "$status" = "$want" ] || e2e_fail "the game ended with status $status, not $want"
+}
+
+# A close request (SIGTERM) during a level asks first; a second one leaves.
+e2e_close_twice() {
+    kill -TERM "$E2E_GAME"
+    e2e_settle 1
+    e2e_running || e2e_fail "a close request ended the game without asking"
+    kill -TERM "$E2E_GAME"
+    e2e_expect_exit_status 0
+}
