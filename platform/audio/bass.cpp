@@ -24,11 +24,6 @@ struct Output {
     }
     std::unique_ptr<Mixer> mixer;
     SDL_AudioDeviceID device = 0;
-    // A program that ends without BASS_Free must not leave the device's
-    // callback pulling a mixer that is being destroyed.
-    ~Output() {
-        if (mixer) SDL_CloseAudioDevice(device);  // waits for a running callback
-    }
 };
 
 Output& TheOutput() {
