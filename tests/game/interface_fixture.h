@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/tern_input.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_random.h"
 #include "engine/tern_scene_registry.h"
@@ -18,9 +19,13 @@
 #include "game/level/level_flow.h"
 #include "game/profiles/game_options.h"
 #include "game/profiles/player_profile.h"
+#include "game/screens/a35_level_start.h"
 #include "game/screens/a7_level_results.h"
+#include "game/screens/trophy_book.h"
 #include "game/shell/game_scripts.h"
+#include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
+#include "game/shell/transitions.h"
 #include "tests/support/engine_fixture.h"
 
 namespace testing_support {
@@ -43,6 +48,7 @@ FX = {
 }
 setmetatable(FX, { __index = function() return { stopflags = 1, lifetime = 100, pos = { -1000, -1000, -1000, -1000 } } end })
 SOUNDS = {}
+GUI = {}
 texts = { g_int_common = { score_famefield = "+%1%", time_add = "+%1% s", combo = "x%1%", gold_task = "%1% gold" },
           g_int_task_desc = { task_tile_num_desc2 = "Clear %1% tiles", task_tile_all_desc2 = "Clear all tiles",
                               task_hero_1_num_desc2_2 = "Zeus %1% times", task_score_num_desc2 = "Score %1%",
@@ -79,6 +85,7 @@ g_heroes = { artemis = { fire_num = { 3000, 6000 }, pos_start = { 50, 50 } } }
 levels_timer = { test = { ttime = 60, rank_prize_gold = { 1, 2, 3 } } }
 levels_task = { test = { { type = 1, num = 10, prize = { 1, 100 } } } }
 levels_hero = { test = { hero_1 = "zeus" } }
+levels_fieldappear = { test = { { 0 } } }
 )lua");
         game::CurrentLevelName = "test";
         game::CurrentLevelMode = "normal";
@@ -91,14 +98,21 @@ levels_hero = { test = { hero_1 = "zeus" } }
         game::LevelStartProfile = game::PlayerProfile();
         game::DebugSwitches = game::DebugSwitchSet();
         game::ResetScreens();
+        game::ResetTransition();
         game::LevelCalls.Clear();
+        game::BindKeys();
+        // No trophy is near: a level end goes where the level sends it.
+        game::TrophyBook.ClearPending();
+        for (auto& kind : game::TrophyBook.thresholds) {
+            for (int& t : kind) t = 1000000;
+        }
         tern_engine::SeedRandom(7);
     }
 
     void TearDown() override {
         game::LevelInterface.Clear();
         tern_engine::SceneRegistry::Instance().Clear();
-        tern_engine::Lua::GetEngineState()->DoString("NODES = nil FX = nil SOUNDS = nil texts = nil");
+        tern_engine::Lua::GetEngineState()->DoString("NODES = nil FX = nil SOUNDS = nil GUI = nil texts = nil");
         EngineTest::TearDown();
     }
 
@@ -115,12 +129,19 @@ levels_hero = { test = { hero_1 = "zeus" } }
     void Frame(int ms = 20, bool board_rests = true) {
         fake->frame_delta = static_cast<float>(ms) / 1000.0f;
         fake->StepFrame();
+        tern_engine::UpdateInput();
         tern_engine::SceneRegistry::Instance().Update();
         game::LevelCalls.Update(-1.0f);
         game::LevelInterface.Update();
         if (board_rests) game::LevelStats.MarkFieldReady();
         game::LevelInterface.UpdateLevelEnd();
         game::LevelInterface.Render();
+        // The level-start window, when up, takes the player's input.
+        if (game::IsScreenActive(35)) {
+            game::A35_Input();
+            game::A35_Update();
+            game::A35_Render();
+        }
         // The results window, when up, runs after the level.
         if (game::IsScreenActive(7)) {
             game::A7_Update();
@@ -136,6 +157,13 @@ levels_hero = { test = { hero_1 = "zeus" } }
         game::LevelInterface.ShowStartBanner();
         Frames(120);
         game::TimerPanel.StartClock();
+    }
+    // A key pressed in one frame and released in the next.
+    void Tap(int key) {
+        fake->SetKeyDown(key, true);
+        Frame();
+        fake->SetKeyDown(key, false);
+        Frame();
     }
     int Sounds(const std::string& name) { return CountLogLines("sound not found [" + name + "]"); }
 

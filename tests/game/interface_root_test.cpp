@@ -74,8 +74,14 @@ TEST_F(InterfaceRootTest, ANonCastleLevelWaitsForTheLevelStartWindow) {
     root.BeginLevel();
     EXPECT_TRUE(root.starting);
     EXPECT_EQ(root.phase, 0);
-    Frame();
-    EXPECT_EQ(root.phase, 1) << "the window's least form lets the banner show at the next update";
+    ASSERT_TRUE(IsScreenActive(35));
+    Frames(100);
+    ASSERT_TRUE(A35PromptShown());
+    EXPECT_EQ(root.phase, 0) << "no banner while the window waits for the player";
+    Tap(HGEK_ESCAPE);
+    for (int i = 0; i < 100 && IsScreenActive(35); ++i) Frame();
+    EXPECT_FALSE(IsScreenActive(35));
+    EXPECT_EQ(root.phase, 1) << "the banner shows once the window has rolled up";
 }
 
 TEST_F(InterfaceRootTest, ACastleLevelBegunTwiceShowsOneBanner) {
@@ -159,8 +165,8 @@ TEST_F(InterfaceRootTest, TheResultsVariantPaysCountsTheSummaryAndReturnsToTheMa
     for (int i = 0; i < 2000 && GetTransitionCode() != 30; ++i) {
         Frame(20);
         if (shown_gold_at < 0 && A7ShownValue("gold") >= 0) shown_gold_at = i;
-        // The player continues once the total is shown.
-        if (!continued && A7ShownValue("total") >= 0) {
+        // The player continues once this window shows the total.
+        if (!continued && IsScreenActive(7) && ResultsReady && A7ShownValue("total") >= 0) {
             A7_OnContinue(nullptr);
             continued = true;
         }
