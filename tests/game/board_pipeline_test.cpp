@@ -101,7 +101,7 @@ TEST_F(BoardPipelineTest, MonolithRecountSendsOneEventPerBrokenMonolith) {
     b.Cell(1, 1).monolith_level = 0;
     b.monolith_recount = true;
     Frame();
-    EXPECT_EQ(TaskPanel.totals[3], 2);
+    EXPECT_EQ(TaskPanel.Total(3), 2);
     EXPECT_EQ(b.monoliths_on_board, 1);
     b.Cell(2, 2).monolith_level = 1;
     b.Cell(3, 2).megamonolith = true;
@@ -150,7 +150,7 @@ TEST_F(BoardPipelineTest, MonolithCountdownAndMagnetFlight) {
     b.resolve_time = 0;
     b.monolith_countdown_due = true;
     b.CountDownMonoliths();
-    EXPECT_EQ(TimerPanel.level_score, 17 + 13) << "a megamonolith part scores both";
+    EXPECT_EQ(Score(), 17 + 13) << "a megamonolith part scores both";
     EXPECT_FALSE(m.megamonolith);
     EXPECT_TRUE(b.monolith_countdown_due);
     b.resolve_time = 30;

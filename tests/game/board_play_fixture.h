@@ -2,6 +2,10 @@
 // a test gives), scores in g_interface, a wave table, and helpers to put
 // elements into cells and run frames of input and update with a fixed
 // frame time (0.015625 s, which truncates to exactly 15 ms).
+//
+// The timer panel counts earned score into its shown number in steps and
+// lands gold at the end of a flight, in its own update, which these frames
+// do not run: Score() and Gold() read what the board has earned so far.
 #pragma once
 
 #include <string>
@@ -11,6 +15,7 @@
 #include "game/interface/task_panel.h"
 #include "game/interface/timer_panel.h"
 #include "game/interface/view_panel.h"
+#include "game/profiles/player_profile.h"
 #include "game/shell/key_sets.h"
 #include "platform/hge.h"
 #include "tests/game/board_fixture.h"
@@ -34,6 +39,11 @@ g_interface.score_megamonolith = 17
 g_interface.score_flying_bomb = 19
 g_interface.score_element_combo = 23
 g_interface.coin_fly_pause = { 0, 1 }
+g_interface.gold_tile = 100
+g_interface.gold_coin = 100
+g_interface.gold_bunch = 100
+g_interface.tile_fly_pause_len = { 100, 200 }
+g_interface.tile_fly_pause_k = { 1, 1 }
 levels_fieldappear = { time_do_poyavlenie_tile = 100, test = { { 1, 7, 5 } } }
 levels_chests = { test = { score = { 1, 10, 11 }, gold = { 0, 0, 0 }, spec = { 0, 0, 0 }, time = { 0, 0, 0 }, coins = { 0, 0, 0 } } }
 )lua");
@@ -44,7 +54,14 @@ levels_chests = { test = { score = { 1, 10, 11 }, gold = { 0, 0, 0 }, spec = { 0
         game::TimerPanel.BeginLevel();
         game::LevelStats.Reset();
         game::TaskPanel = game::TaskPanelModule();
+        gold_before_ = game::CurrentProfile.stat_gold;
     }
+
+    // Score sent to the panel: shown plus still to count.
+    static int Score() { return game::TimerPanel.score_shown + game::TimerPanel.score_pending; }
+    // Gold sent to the panel, in flight or landed (every fly-in adds its
+    // amount to the player's gold total when it starts).
+    int Gold() const { return game::CurrentProfile.stat_gold - gold_before_; }
 
     // Opens the level: every cell exists unless `extra` says otherwise.
     void OpenLevel(const std::string& extra = "", int value = 1) {
@@ -137,6 +154,9 @@ levels_chests = { test = { score = { 1, 10, 11 }, gold = { 0, 0, 0 }, spec = { 0
     }
 
     int Sounds(const std::string& name) { return CountLogLines("sound not found [" + name + "]"); }
+
+private:
+    int gold_before_ = 0;
 };
 
 }  // namespace testing_support

@@ -81,7 +81,7 @@ predefined_element = { { element = 0, pos = { 7, 3 } }, { element = 0, pos = { 7
             }
             out << '\n';
         }
-        out << "score " << TimerPanel.level_score << " gold " << TimerPanel.gold_collected << " chains "
+        out << "score " << Score() << " gold " << Gold() << " chains "
             << LevelStats.chains << " combo " << b.combo << '\n';
         return out.str();
     }

@@ -38,7 +38,7 @@ TEST_F(BoardResolutionTest, ChainScoreWithBonusTileAndLockPartsTimesTheCombo) {
     EXPECT_EQ(b.combo, 3);
     Resolve();
     // score_chain[5] + bonus item + tile + lock, all times 3.
-    EXPECT_EQ(TimerPanel.level_score, (40 + 7 + 3 + 5) * 3);
+    EXPECT_EQ(Score(), (40 + 7 + 3 + 5) * 3);
     EXPECT_EQ(b.Cell(3, 5).tile_layers, 1);
     EXPECT_EQ(b.Cell(4, 5).lock_level, 0);
     EXPECT_TRUE(b.Element(4, 5).present) << "the locked chip stays; only its lock drops";
@@ -50,7 +50,7 @@ TEST_F(BoardResolutionTest, ChainScoreWithBonusTileAndLockPartsTimesTheCombo) {
 TEST_F(BoardResolutionTest, LongChainsScoreTheLastListEntry) {
     Accept(0, 15);
     Resolve();
-    EXPECT_EQ(TimerPanel.level_score, 140);
+    EXPECT_EQ(Score(), 140);
 }
 
 TEST_F(BoardResolutionTest, HitsDueOverSeveralFrames) {
@@ -105,7 +105,7 @@ TEST_F(BoardResolutionTest, BlackChipsAndMonolithsBesideTheChainAreHitOnce) {
     Accept(2, 5);
     EXPECT_FALSE(b.Element(3, 4).black);
     EXPECT_EQ(b.Cell(4, 4).monolith_level, 0) << "one level, however many chain cells touch it";
-    EXPECT_EQ(TimerPanel.level_score, 11 + 13);
+    EXPECT_EQ(Score(), 11 + 13);
     EXPECT_TRUE(b.Element(3, 4).present) << "an ordinary chip now, it stays";
 }
 
@@ -117,7 +117,7 @@ TEST_F(BoardResolutionTest, AResolutionWithoutAChainSendsNoScore) {
     b.Element(6, 5).hit_time[0] = 0;
     b.board_state = 0;
     Resolve();
-    EXPECT_EQ(TimerPanel.level_score, 0);
+    EXPECT_EQ(Score(), 0);
     EXPECT_FALSE(b.chain_score_pending);
     EXPECT_FALSE(b.Element(6, 5).present);
 }
@@ -129,8 +129,8 @@ TEST_F(BoardResolutionTest, TilesLocksAndKnockOuts) {
     b.hit_layer = 0;
     b.RemoveTileLayer(6, 6, 0, 0);
     EXPECT_EQ(c.tile_layers, 2);
-    EXPECT_EQ(TimerPanel.gold_collected, 100);
-    EXPECT_EQ(TaskPanel.totals[1], 1);
+    EXPECT_EQ(Gold(), 100);
+    EXPECT_EQ(TaskPanel.Total(1), 1);
     EXPECT_EQ(Id(c.tile_node), "tile_2");
     c.hit_from_bonus[1] = false;
     b.RemoveTileLayer(6, 6, 1, 0);
@@ -141,17 +141,17 @@ TEST_F(BoardResolutionTest, TilesLocksAndKnockOuts) {
     b.Element(6, 6).hit_time[0] = 0;
     b.RemoveLock(6, 6, 0);
     EXPECT_EQ(c.lock_level, 1);
-    EXPECT_EQ(TimerPanel.level_score, 0) << "the chain's own hit scores its lock with the chain";
+    EXPECT_EQ(Score(), 0) << "the chain's own hit scores its lock with the chain";
     b.Element(6, 6).hit_time[1] = 40;
     b.RemoveLock(6, 6, 1);
     EXPECT_EQ(c.lock_level, 0);
-    EXPECT_EQ(TimerPanel.level_score, 10);
+    EXPECT_EQ(Score(), 10);
 
     Put(7, 7, ElementKind::kCoinBundle);
     b.Cell(7, 7).taken_out = true;
     b.KnockOutElement(7, 7, 0, -1);
-    EXPECT_EQ(TimerPanel.gold_collected, 200);
-    EXPECT_EQ(TaskPanel.totals[7], 1);
+    EXPECT_EQ(Gold(), 200);
+    EXPECT_EQ(TaskPanel.Total(7), 1);
 }
 
 TEST_F(BoardResolutionTest, ScatterThrowsOrDropsAFlyingCopy) {
