@@ -121,6 +121,9 @@ FX.m_construct_dust = { stopflags = 1; restarts = 0; lifetime = 1500; pos = { 0,
                         hscale = { type = 1; param = 0; data = { 0, 1, 1, 1500, 2, 2 } } }
 
 SOUNDS.m_build_app = { "sounds\\whoosh.wav", 0, false, 80 }
+-- The city's ambience loops, which the city stops when it closes.
+SOUNDS.m_ambient_river_loop = { "sounds\\bg_water.wav", 0, true, 35 }
+SOUNDS.m_ambient_wind_loop = { "sounds\\bg_wind.wav", 0, true, 30 }
 SOUNDS.city_covertext_app = { "sounds\\click.wav", 0, false, 40 }
 
 -- The buildings' names as the hover texts show them.
