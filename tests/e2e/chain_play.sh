@@ -28,11 +28,6 @@ press() {
 }
 release() { xdotool mouseup 1; }
 
-check_run_log() {
-  grep -q "sound not found" "$E2E_LOG" && e2e_fail "$1: a sound is missing"
-  grep -q "node \[.*\] not found" "$E2E_LOG" && e2e_fail "$1: a node is missing"
-  e2e_check_log "$E2E_FIRST_START_ERRORS" "$E2E_LOGO_END"
-}
 
 e2e_plant_player "$template" Tester level_basic 0 0
 e2e_enter_level
@@ -44,7 +39,7 @@ release
 e2e_settle 3
 e2e_shot chain_refilled
 e2e_close_twice
-check_run_log first_level
+e2e_check_run_log first_level
 
 # The puzzle: three known chains of red chips win it.
 e2e_new_home
@@ -67,5 +62,5 @@ e2e_shot puzzle_won
 kill -TERM "$E2E_GAME"
 e2e_poll 5 e2e_not_running || kill -TERM "$E2E_GAME" 2>/dev/null
 e2e_expect_exit_status 0
-check_run_log puzzle
+e2e_check_run_log puzzle
 echo "ok"

@@ -12,11 +12,6 @@ template="$3"
 out_dir="$4"
 e2e_init "$1" "$2" "$out_dir"
 
-check_run_log() {
-  grep -q "sound not found" "$E2E_LOG" && e2e_fail "$1: a sound is missing"
-  grep -q "node \[.*\] not found" "$E2E_LOG" && e2e_fail "$1: a node is missing"
-  e2e_check_log "$E2E_FIRST_START_ERRORS" "$E2E_LOGO_END"
-}
 
 # A first start: the prompt's click takes the new player through the intro
 # to the map.
@@ -28,7 +23,7 @@ e2e_shot map_first_start
 kill -TERM "$E2E_GAME"
 e2e_poll 5 e2e_not_running || kill -TERM "$E2E_GAME" 2>/dev/null
 e2e_expect_exit_status 0
-check_run_log first_start
+e2e_check_run_log first_start
 
 run() {
   name="$1" type="$2" num="$3" common="$4"
@@ -37,7 +32,7 @@ run() {
   e2e_enter_level
   e2e_shot "level_$name"
   e2e_close_twice
-  check_run_log "$name"
+  e2e_check_run_log "$name"
 }
 
 run level_1_01_normal level_basic 0 0
