@@ -154,6 +154,16 @@ levels_timer = {
     level_castle_normal_01 = clock(120),
 }
 
+-- The levels of chapters 2 and 3: chips of one colour, and the board's
+-- tiles for a prize.
+for _, name in ipairs({ "level_2_01_normal", "level_2_02_normal", "level_2_03_normal", "level_2_04_normal",
+                        "level_2_05_normal", "level_2_06_normal", "level_2_07_normal", "level_3_01_normal",
+                        "level_3_02_normal", "level_3_03_normal" }) do
+    levels_task[name] = { { type = 8, num = 40, param = 2, prize = { 0, 200 } },
+                          { type = 1, optional = true, prize = { 1, 50 } } }
+    levels_timer[name] = clock(180)
+end
+
 -- The crash level's broken picture: three parts that fly into place.
 levels_crash = levels_crash or {}
 levels_crash.level_crash_1_1 = levels_crash.level_crash_1_1 or {}

@@ -72,3 +72,6 @@ for i = 1, 4 do
     g_int["task_slot_" .. i] = { nr = 1, sx = 10, sy = y, rect = { { 10, y, 300, 68 } } }
     g_int["task_full_" .. i] = { nr = 1, sx = 10, sy = y, rect = { { 10, y, 330, 68 } } }
 end
+
+-- The scenery view's panel where it rests: the mouse over it keeps it in.
+a31_view = { main = { nr = 1, sx = 900, sy = 700, rect = { { 830, 660, 150, 80 } } } }

@@ -21,7 +21,8 @@ local tiles = {
     bubble = { 876, 236, 32, 32 }, star = { 912, 236, 16, 16 }, window = { 932, 236, 32, 32 },
     eye = { 968, 236, 32, 32 }, wave = { 0, 368, 128, 32 }, ship = { 132, 368, 128, 64 },
     building = { 264, 368, 128, 128 }, vmist = { 396, 368, 64, 96 }, petal = { 464, 368, 32, 32 },
-    note = { 500, 368, 32, 32 },
+    note = { 500, 368, 32, 32 }, bird = { 536, 368, 64, 32 }, fish = { 604, 368, 64, 32 },
+    boat = { 536, 404, 96, 48 }, spiral = { 672, 368, 128, 128 }, temple = { 804, 368, 128, 128 },
 }
 
 -- The sheet of a kind and its sprites: "<sheet>_<tile>" with the hot spot
@@ -393,3 +394,183 @@ do
     n("gb22_clouds_2", "mist", 0, 330, { sy = 2.5, color = tint(200, 255, 255, 255) })
     n("gb22_clouds_3", "cloud", 820, 420, { s = 3, look = "c", fx = "bg_sway" })
 end
+
+-- The sea, fog, ship, ferry, vortex and temple scenes ----------------------
+
+-- Moving-group effects: "<stem>_1" names. A crossing runs on a line at a
+-- steady pace and ends on arrival; the carrier of a member flaps or bobs.
+local function cross(speed)
+    return { stopflags = 2; restarts = 0; lifetime = 0; pos = { 0, 0, 0, 0 }; motion = { type = 1 };
+             velocity = track(0, { 0, speed, speed }) }
+end
+FX.bg_cross_gull_1 = cross(210)
+FX.bg_cross_fish_1 = cross(160)
+FX.bg_cross_crow_1 = cross(180)
+FX.bg_flap_1 = still({ vscale = track(0.5, { 0, 1, 1, 250, 0.55, 0.55, 500, 1, 1 }) })
+FX.bg_bob_1 = still({ angle = track(1.2, { 0, -8, -8, 600, 8, 8, 1200, -8, -8 }) })
+-- Ferry crossings: from the node's place to the far side, then done.
+local function ferry(ex, ey, speed)
+    return { stopflags = 2; restarts = 0; lifetime = 0; pos = { 0, 0, ex, ey }; motion = { type = 1 };
+             velocity = track(0, { 0, speed, speed }) }
+end
+FX.gb19_ferry_loaded = ferry(1240, 560, 120)
+FX.gb19_ferry_empty = ferry(-240, 575, 170)
+FX.bg_vortex_turn = still({ angle = track(6, { 0, 0, 0, 6000, 360, 360 }) })
+
+-- A group member facing right, and its mirror facing left: a holder so the
+-- member's own scale keeps the flip of its picture.
+local function member(n, name, tile, flip, color)
+    n(name .. "_pic", tile, 0, 0, { look = "c", sx = flip and -1 or 1, sy = 1, color = color })
+    NODES[name] = { node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = white }, children = { NODES[name .. "_pic"] } }
+end
+
+-- serene -----------------------------------------------------------------
+do
+    local n = sheet("serene", "14")
+    sky(n, "gb14_sky")
+    n("gb14_water", "water", 0, 430, { sy = 5.4 })
+    n("gb14_water_band", "water", 0, 0, { sy = 5.4 })
+    plane(n, "gb14_coast_back", "mountain", 300, tint(255, 180, 195, 215))
+    plane(n, "gb14_coast_fore", "hills", 360)
+    n("gb14_boat_1", "ship", 150, 470, { s = 1.3 })
+    n("gb14_boat_2", "boat", 760, 520, { s = 1.2 })
+    n("gb14_boat_3", "ship", 600, 440, { s = 0.8, color = tint(255, 200, 205, 215) })
+    n("gb14_boat_4", "boat", 40, 610, { s = 1.5 })
+    n("gb14_moun_1", "stones", -40, 640, { sx = 3, sy = 2.4 })
+    n("gb14_moun_2", "tree", 980, 600, { s = 2.8, look = "c", fx = "bg_sway" })
+    for i = 1, 3 do n("gb14_waves_" .. i, "wave", 120 + (i - 1) * 360, 520 + (i % 2) * 50, { s = 1.6, look = "c", fx = "bg_sway" }) end
+    n("gb14_ripple_1", "wave", 0, 0, { look = "c", color = tint(190, 255, 255, 255) })
+    n("gb14_cloud_a", "cloud", 0, 0, { look = "c" })
+    member(n, "gb14_gull_right", "bird", false)
+    member(n, "gb14_gull_left", "bird", true)
+    member(n, "gb14_fish_right", "fish", false)
+    member(n, "gb14_fish_left", "fish", true)
+end
+
+-- stimf ------------------------------------------------------------------
+do
+    local n = sheet("stimf", "16")
+    sky(n, "gb16_back")
+    n("gb16_moun1", "mountain", 0, 0, { sx = 4, sy = 3.4, color = tint(255, 170, 160, 190) })
+    n("gb16_moun2", "hills", 0, 0, { sx = 4, sy = 3.8 })
+    n("gb16_moun3_1", "mountain", 0, 0, { sx = 1.6, sy = 3.2 })
+    n("gb16_moun3_2", "mountain", 0, 0, { sx = 1.4, sy = 3 })
+    n("gb16_moun3_3", "mountain", 0, 0, { sx = 1.8, sy = 3.2 })
+    n("gb16_moun3_tree", "tree", 0, 0, { s = 1.4, look = "c", fx = "bg_sway" })
+    n("gb16_stone_1", "stones", 0, 0, { s = 2.4 })
+    n("gb16_stone_2", "stones", 0, 0, { s = 2 })
+    n("gb16_fog_far", "mist", 0, 0, { sy = 3, color = tint(170, 255, 255, 255) })
+    for i = 1, 4 do n("gb16_tree_" .. i, "tree", 30 + (i - 1) * 320 + (i > 2 and 40 or 0), 580, { s = 2.2, look = "c", fx = "bg_sway" }) end
+    for i = 1, 3 do n("gb16_fbirds_" .. i, "bird", 200 + i * 200, 150 + (i % 2) * 40, { s = 0.6, look = "c", color = tint(255, 60, 50, 70), fx = "bg_flap_1" }) end
+    for i = 1, 2 do n("gb16_pero_" .. i, "leaf", 80 + (i - 1) * 860, 700, { s = 2.4, look = "c", fx = "bg_sway_wide" }) end
+    n("gb16_fog_band", "mist", 0, 0, { sy = 1.6, color = tint(200, 255, 255, 255) })
+    n("gb16_cloud_a", "cloud", 0, 0, { look = "c", color = tint(230, 255, 255, 255) })
+    member(n, "gb16_crow_right", "bird", false, tint(255, 50, 40, 60))
+    member(n, "gb16_crow_left", "bird", true, tint(255, 50, 40, 60))
+end
+
+-- sea boats and the blue sea: one layout on two sheets ----------------------
+for _, kind in ipairs({ { "sea_boats", "1", "gb1" }, { "sea_boats_blue", "2", "gb2" } }) do
+    local n, p = sheet(kind[1], kind[2]), kind[3]
+    n(p .. "_wave_back", "water", 0, 0, { sy = 13, color = tint(255, 200, 215, 235) })
+    n(p .. "_wave_coast", "water", 0, 0, { sy = 3.4 })
+    n(p .. "_ripple_1", "wave", 0, 0, { look = "c", color = tint(170, 255, 255, 255) })
+    n(p .. "_surf_1", "wave", 0, 0, { s = 1.4, look = "c" })
+    n(p .. "_surf_2", "wave", 0, 0, { s = 1.1, look = "c", color = tint(200, 255, 255, 255) })
+    n(p .. "_surfdark_1", "wave", 0, 0, { look = "c", color = tint(200, 40, 60, 100) })
+    n(p .. "_cloud_a", "cloud", 0, 0, { look = "c" })
+    n(p .. "_boat_1", "ship", 120, 380, { s = 1.2 })
+    n(p .. "_boat_2", "boat", 820, 430, { s = 1.1 })
+    n(p .. "_boat_3", "ship", 640, 330, { s = 0.7, color = tint(255, 190, 200, 215) })
+    n(p .. "_boat_4", "boat", 30, 620, { s = 1.6 })
+end
+
+-- ship -------------------------------------------------------------------
+do
+    local n = sheet("ship", "12")
+    sky(n, "gb12_back")
+    n("gb12_cover_1", "water", 0, 440, { sy = 5.2 })
+    n("gb12_ship_1", "ship", 40, 250, { s = 3.4 })
+    n("gb12_sail", "vmist", 320, 320, { sx = 1.2, sy = 1.1, look = "c", color = tint(170, 255, 255, 255), fx = "bg_breathe" })
+    n("gb12_bubble_1", "bubble", 880, 660, { s = 1.6, look = "c", fx = "bg_sway_wide" })
+    n("gb12_bubble_2", "bubble", 940, 600, { s = 1.1, look = "c", fx = "bg_sway_wide" })
+    n("gb12_bubble_3", "bubble", 830, 560, { s = 0.8, look = "c", fx = "bg_sway_wide" })
+    n("gb12_blink_1", "glow", 120, 120, { s = 2.6, look = "add", fx = "bg_twinkle" })
+    n("gb12_wave1_1", "wave", 0, 0, { look = "c" })
+    n("gb12_wave2_1", "wave", 0, 0, { s = 1.5, look = "c", color = tint(210, 255, 255, 255) })
+    n("gb12_ray_1", "ray", 0, 0, { sx = 2, sy = 2.6, look = "add" })
+end
+
+-- stix: the ferry and its five loads --------------------------------------
+do
+    local n = sheet("stix", "19")
+    sky(n, "gb19_back")
+    n("gb19_water", "water", 0, 470, { sy = 4.7 })
+    n("gb19_stone_1", "stones", -60, 560, { sx = 3.4, sy = 3.4 })
+    n("gb19_stone_2", "stones", 760, 600, { sx = 2.6, sy = 2.8 })
+    n("gb19_hull", "boat", 0, 0, { s = 1.4 })
+    n("gb19_fog_a", "cloud", 0, 0, { look = "c", color = tint(200, 210, 220, 230) })
+    local function ferry_node(name, fx, x, y, loads)
+        local children = { NODES.gb19_hull }
+        for i, l in ipairs(loads) do
+            n(name .. "_load_" .. i, l[1], l[2], l[3], { s = l[4], look = "c", color = l[5] })
+            children[#children + 1] = NODES[name .. "_load_" .. i]
+        end
+        NODES[name] = { fx = fx, node_data = { x = x, y = y, hscale = 1, vscale = 1, color = white }, children = children }
+    end
+    ferry_node("gb19_ship_empty", "gb19_ferry_empty", 1240, 575, {})
+    local shade = tint(255, 150, 150, 170)
+    ferry_node("gb19_ship_full_1", "gb19_ferry_loaded", -240, 560, { { "figure", 60, 10, 0.4 } })
+    ferry_node("gb19_ship_full_2", "gb19_ferry_loaded", -240, 560, { { "figure", 45, 10, 0.4 }, { "figure", 85, 12, 0.35, shade } })
+    ferry_node("gb19_ship_full_3", "gb19_ferry_loaded", -240, 560, { { "stones", 66, 22, 0.5 } })
+    ferry_node("gb19_ship_full_4", "gb19_ferry_loaded", -240, 560, { { "figure", 40, 8, 0.45 }, { "figure", 70, 12, 0.35, shade }, { "figure", 98, 14, 0.3 } })
+    ferry_node("gb19_ship_full_5", "gb19_ferry_loaded", -240, 560, { { "flame", 30, 0, 0.6 }, { "figure", 75, 10, 0.4 } })
+end
+
+-- vortex -----------------------------------------------------------------
+do
+    local n = sheet("vortex", "20")
+    -- The vortex turns in the sky: the sky, then the flattened spiral.
+    sky(n, "gb20_sky")
+    NODES.gb20_vortex = { node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = white }, children = {
+        NODES.gb20_sky,
+        { node_data = { x = 512, y = 230, hscale = 4, vscale = 2.2, color = white }, children = {
+            { type = 1, image = "gb_vortex_spiral_c", fx = "bg_vortex_turn", node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = white } } } } } }
+    plane(n, "gb20_moun", "mountain", 240)
+    n("gb20_rock", "stones", 700, 560, { sx = 3.4, sy = 3.2 })
+    n("gb20_fog_static", "mist", 0, 430, { sy = 2.4, color = tint(180, 255, 255, 255) })
+    n("gb20_fog_1", "cloud", 160, 520, { s = 2.6, look = "c", color = tint(170, 255, 255, 255), fx = "bg_sway" })
+    n("gb20_fog_2", "cloud", 860, 470, { s = 2.2, look = "c", color = tint(150, 255, 255, 255), fx = "bg_sway" })
+    n("gb20_haze_1", "glow", 512, 250, { s = 7, look = "add", fx = "bg_breathe", color = tint(110, 255, 255, 255) })
+end
+
+-- zeus: day and night on two sheets ----------------------------------------
+for _, kind in ipairs({ { "zeus_day", "4", "gb4" }, { "zeus_night", "5", "gb5" } }) do
+    local n, p = sheet(kind[1], kind[2]), kind[3]
+    -- The back picture: the sky with the temple's hill.
+    sky(n, p .. "_sky")
+    n(p .. "_hill", "hills", 0, 360, { sx = 4, sy = 4.3 })
+    NODES[p .. "_back"] = { node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = white },
+                            children = { NODES[p .. "_sky"], NODES[p .. "_hill"] } }
+    n(p .. "_temple", "temple", 340, 250, { s = 2.7 })
+    n(p .. "_moon", "moon", 830, 110, { s = 1.8, look = "c" })
+    n(p .. "_sun", "glow", 830, 110, { s = 3, look = "add", fx = "bg_breathe" })
+    for i = 1, 6 do n(p .. "_tree_big_" .. i, "tree", (i <= 3 and 40 or 700) + ((i - 1) % 3) * 110, 590 + (i % 2) * 30, { s = 2.4, look = "c", fx = "bg_sway" }) end
+    for i = 1, 6 do n(p .. "_tree_small_" .. i, "tree", (i <= 3 and 150 or 640) + ((i - 1) % 3) * 90, 470, { s = 1.3, look = "c", fx = "bg_sway" }) end
+    n(p .. "_star_big_1", "star", 0, 0, { s = 2, look = "c" })
+    n(p .. "_star_small_1", "star", 0, 0, { look = "c" })
+    n(p .. "_leaf_1", "leaf", 0, 0, { look = "c" })
+    n(p .. "_cloud_a", "cloud", 0, 0, { look = "c" })
+end
+-- The blinking stars of the temple sky, shared by day and night files.
+do
+    local n = sheet("zeus_night", "5")
+    for i = 1, 40 do
+        n("gb4_star_blink_" .. i, "star", (i * 211) % 1000 + 12, (i * 97) % 300 + 10, { s = 0.5 + (i % 3) * 0.3, look = "c", fx = "bg_twinkle" })
+    end
+end
+
+-- Surround sounds of the sea and night scenes.
+SOUNDS.bg_gulls = { "sounds\\bg_gulls.wav", 0, false, 40 }
+SOUNDS.bg_waves = { "sounds\\bg_waves.wav", 0, false, 45 }
+SOUNDS.bg_owl = { "sounds\\bg_owl.wav", 0, false, 40 }

@@ -2,6 +2,7 @@
 
 #include <boost/format.hpp>
 
+#include "engine/tern_log.h"
 #include "engine/tern_node_factory.h"
 
 namespace game {
@@ -15,6 +16,15 @@ void BackgroundKind::StartBuild(int scenario) {
 
 tern_engine::Lua::StackValue BackgroundKind::ScenarioValue() const {
     return BackgroundScript.GetGlobal(scenario_table_);
+}
+
+int CountWithin(int count, int most, const char* what) {
+    if (count > most) {
+        tern_engine::LogFormat(tern_engine::LOG_WARNING, "background_kind", __LINE__,
+                               boost::format("%1% %2% is above %3%; the first %3% are used") % what % count % most);
+        return most;
+    }
+    return count < 0 ? 0 : count;
 }
 
 void CreateSceneNode(SceneNode& handle, const std::string& name) {

@@ -42,6 +42,10 @@ protected:
     std::string scenario_table_;
 };
 
+// A count read from a background file, held to the `most` handles there
+// are (one log line naming `what`); a negative count is 0.
+int CountWithin(int count, int most, const char* what);
+
 // A node handle with the descriptor name it was made from.
 struct SceneNode {
     std::string name;

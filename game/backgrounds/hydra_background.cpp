@@ -17,16 +17,6 @@ const char* const kWavesOfScenario1[4] = {"gb15_waves_1_light", "gb15_waves_1_me
 const char* const kWavesOfScenario2[4] = {"gb15_waves_s2_1_light", "gb15_waves_s2_1_med", "gb15_waves_s2_1_dark",
                                           "gb15_waves_s2_2_all"};
 
-// A count from the data held to the handles there are, with a warning.
-int CountWithin(int count, int most, const char* what) {
-    if (count > most) {
-        tern_engine::LogFormat(tern_engine::LOG_WARNING, "hydra_background", __LINE__,
-                               boost::format("%1% %2% is above %3%; the first %3% are used") % what % count % most);
-        return most;
-    }
-    return count < 0 ? 0 : count;
-}
-
 }  // namespace
 
 template <class Effect>

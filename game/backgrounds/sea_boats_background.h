@@ -1,18 +1,32 @@
-// The sea-boats scene (both "g_back_sea_boats" and "g_back_sea_boats_blue"), in its first form: it keeps the scenario it was built for and
-// draws nothing yet. Its scene comes through the same kind interface.
+// The open-sea scene of two kind names (the sea boats and their blue twin,
+// which differ only in their files): two scrolling wave layers, thirteen
+// surfacing effects of ripples, surf and dark surf, clouds and the boats of
+// the scenario.
 #pragma once
 
 #include "game/backgrounds/background_kind.h"
+#include "game/backgrounds/clouds.h"
+#include "game/backgrounds/scrolling_layer.h"
+#include "game/backgrounds/surfacing_group.h"
 
 namespace game {
 
 class SeaBoatsBackground : public BackgroundKind {
 public:
-    bool Build(int scenario) override {
-        StartBuild(scenario);
-        return true;
-    }
-    void Render() override {}
+    static const int kMaxBoats = 10;
+    static const int kSurfacing = 13;
+
+    bool Build(int scenario) override;
+    void Render() override;
+
+    int BoatCount() const { return boat_count_; }
+
+private:
+    ScrollingLayer back_waves_, coast_waves_;
+    SurfacingGroup surfacing_[kSurfacing];
+    Clouds clouds_;
+    int boat_count_ = 0;
+    SceneNode boats_[kMaxBoats];
 };
 
 extern SeaBoatsBackground SeaBoatsScene;

@@ -1,5 +1,6 @@
-// The vortex scene, in its first form: it keeps the scenario it was built
-// for and draws nothing yet. It holds the same record as the olimp scene.
+// The vortex scene: a vortex behind a mountain, haze and three fogs, and a
+// rock in front of them all; seven plain nodes moved by their own effects.
+// It holds the same record as the olimp scene. The same for every scenario.
 #pragma once
 
 #include "game/backgrounds/background_kind.h"
@@ -9,11 +10,11 @@ namespace game {
 
 class VortexBackground : public BackgroundKind {
 public:
-    bool Build(int scenario) override {
-        StartBuild(scenario);
-        return true;
-    }
-    void Render() override {}
+    // The handles, in the order they are created.
+    enum { kMoun, kRock, kVortex, kFogStatic, kFog1, kFog2, kHaze1 };
+
+    bool Build(int scenario) override;
+    void Render() override;
 
 private:
     SevenNodeRecord record_;

@@ -1,7 +1,16 @@
-// Screen 31: the scenery view. For now opening it does nothing.
+// Screen 31: the scenery view. It slides the buttons of the main menu or
+// the map away so the player sees the city alone. Opened by a view button,
+// a small panel with a back button slides in when the mouse moves and out
+// again after `a31_view.show_time` ms at rest away from it; opened by idle
+// time, it has no panel and the first mouse movement ends it. The back
+// button or Escape makes the panel vanish, then the screen below returns.
 #pragma once
 
 namespace game {
+
+// Set while the hidden credits or the olive scene is open over the view:
+// the view then takes no input.
+extern bool ViewCovered;
 
 // `target`: 0 back to the main menu, 1 to the map; `close_on_move`: the
 // first mouse movement ends it.
@@ -10,5 +19,14 @@ void A31_Close();
 void A31_Input();
 void A31_Update();
 void A31_Render();
+void A31_ShowPanel();
+void A31_HidePanel();
+void A31_Vanish();
+
+// For tests: whether the panel is shown (sliding in or resting) and the ms
+// it has rested.
+bool A31PanelShown();
+int A31PanelTimer();
+bool A31Vanishing();
 
 }  // namespace game

@@ -76,7 +76,10 @@ void A36_Build() {
         }
         AddToFrame(text);
         Lua::StackValue g_interface = GameScript.GetGlobal("g_interface");
-        if (g_interface.IsTable()) ReadColor(g_inactive, g_interface.GetField("color_set_no_active"));
+        // A table without the colour (another script's tuning) keeps the last one.
+        if (g_interface.IsTable() && g_interface.GetField("color_set_no_active").IsTable()) {
+            ReadColor(g_inactive, g_interface.GetField("color_set_no_active"));
+        }
     } else {
         AddToFrame(factory.CreateNode(g_variant == "puzzle" ? "a36_win_puzzle" : "a36_win_med"));
     }

@@ -1,4 +1,6 @@
-// Screen 43: the map help. For now opening it does nothing.
+// Screen 43: the map help, a page of up to five text blocks over the map.
+// While it is up the map screen is covered and the city takes no clicks;
+// a click or Escape rolls it up again.
 #pragma once
 
 namespace tern_engine {
@@ -14,5 +16,9 @@ void A43_Open(tern_engine::Gui::Button*);
 void A43_Input();
 void A43_Update();
 void A43_Render();
+void A43_CloseAnimation();
+
+// For tests: the descriptor name block i (0 to 4) was made from.
+const char* A43BlockName(int i);
 
 }  // namespace game

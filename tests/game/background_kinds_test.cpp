@@ -36,6 +36,15 @@ Names List(std::initializer_list<Names> parts) {
     return all;
 }
 Names One(const char* name) { return Names{name}; }
+// The open sea's waves, ripples, dark surf, surf from 4 down to 1 and
+// clouds, then its first boat.
+Names SeaOf(const char* first_boat) {
+    return List({One("effect_wave_back"), One("effect_wave_coast"), Series("effect_surf_ripples1", 1, 1),
+                 Series("effect_surf_ripples2", 1, 1), Series("effect_surf_ripples3", 1, 1),
+                 Series("effect_surf_surfdark1", 1, 1), Series("effect_surf_surfdark2", 1, 1), Series("effect_surf_surf4", 1, 2),
+                 Series("effect_surf_surf3", 1, 2), Series("effect_surf_surf2", 1, 2), Series("effect_surf_surf1", 1, 2),
+                 One("effect_cloud_clouds"), One(first_boat)});
+}
 
 // The demo data's background files and descriptors.
 class BackgroundKindsTest : public testing_support::BackgroundTest {
@@ -136,12 +145,46 @@ TEST_F(BackgroundKindsTest, EveryDemoBackgroundBuildsAndDrawsBackToFront) {
                                    One("gb23_fog_3"), One("gb23_back_5"), One("gb23_fog_4"), One("gb23_back_6")})},
         {"g_back_olimp", 1, Names{"gb22_back", "gb22_clouds_1", "gb22_rocks_1", "gb22_clouds_2", "gb22_moun",
                                   "gb22_clouds_3", "gb22_rocks_2"}},
+        {"g_back_serene", 1, List({One("gb14_sky"), One("effect_cloud_serene"), One("gb14_coast_back"),
+                                   One("gb14_coast_fore"), One("effect_wave_serene_water"),
+                                   One("effect_surf_serene_far"), One("effect_surf_serene_near"), Series("gb14_waves", 1, 3),
+                                   One("gb14_boat_3"), One("gb14_boat_1"), One("gb14_boat_2"), Series("gb14_moun", 1, 2)})},
+        {"g_back_serene", 2, List({One("gb14_sky"), One("effect_cloud_serene"), One("gb14_coast_back"),
+                                   One("gb14_coast_fore"), One("gb14_water"), One("effect_surf_serene_near"),
+                                   Series("gb14_waves", 1, 3), One("gb14_boat_1"), One("gb14_boat_4"), Series("gb14_moun", 1, 2)})},
+        {"g_back_stimf", 1, List({One("gb16_back"), One("effect_cloud_stimf"), One("gb16_moun1"), One("gb16_fog_far"),
+                                  Series("gb16_moun3", 1, 3), One("gb16_moun3_tree"), Series("effect_wave_stimf_far", 1, 3),
+                                  One("gb16_moun2"), Series("gb16_tree", 1, 4), Series("gb16_fbirds", 1, 3),
+                                  Series("effect_wave_stimf_near", 1, 3), Series("gb16_stone", 1, 2), Series("gb16_pero", 1, 2)})},
+        {"g_back_sea_boats", 1, List({SeaOf("gb1_boat_3"), One("gb1_boat_1"), One("gb1_boat_2")})},
+        {"g_back_sea_boats_blue", 2, List({SeaOf("gb2_boat_1"), One("gb2_boat_4")})},
+        {"g_back_ship", 1, List({One("gb12_back"), Repeat("effect_surf_wave1_1", 3), One("effect_surf_ray1_1"),
+                                 One("gb12_cover_1"), Repeat("effect_surf_wave2_1", 3), One("gb12_ship_1"), One("gb12_sail"),
+                                 Series("gb12_bubble", 2, 3), One("gb12_bubble_1"), One("gb12_blink_1"),
+                                 One("effect_surf_ray2_1")})},
+        {"g_back_stix", 1, Names{"gb19_back", "gb19_water", "gb19_ship_full", "effectc_fog_1", "gb19_stone_1",
+                                 "gb19_stone_2", "effectc_fog_2"}},
+        {"g_back_vortex", 1, Names{"gb20_vortex", "gb20_moun", "gb20_haze_1", "gb20_fog_static", "gb20_fog_1",
+                                   "gb20_fog_2", "gb20_rock"}},
+        {"g_back_zeus_day", 1, List({One("gb4_back"), One("effect_surf_star_big"), One("effect_surf_star_small"),
+                                     One("gb4_sun"), One("effect_cloud_up"), Series("gb4_tree_small", 1, 6), One("gb4_temple"),
+                                     Series("gb4_tree_big", 1, 6), One("effect_surf_leaf_left"), One("effect_surf_leaf_right"),
+                                     One("effect_cloud_down")})},
+        {"g_back_zeus_night", 1, List({One("gb5_back"), Series("gb4_star_blink", 1, 40), One("gb5_moon"),
+                                       One("effect_cloud_up"), Series("gb5_tree_small", 1, 6), One("gb5_temple"),
+                                       Series("gb5_tree_big", 1, 6), One("effect_surf_leaf_left"),
+                                       One("effect_surf_leaf_right"), One("effect_cloud_down")})},
     };
     for (const Case& c : cases) {
         LevelBackground.Load(c.kind, c.scenario);
         ASSERT_TRUE(LevelBackground.IsLoaded()) << c.kind;
         fake->quads.clear();
-        EXPECT_EQ(DrawOrder(), c.order) << c.kind << " " << c.scenario;
+        Names order = DrawOrder();
+        // The ferry's first load is drawn at random among five.
+        for (std::string& name : order) {
+            if (name.rfind("gb19_ship_full_", 0) == 0) name = "gb19_ship_full";
+        }
+        EXPECT_EQ(order, c.order) << c.kind << " " << c.scenario;
         EXPECT_FALSE(fake->quads.empty()) << c.kind;
         // The scene moves on over frames without any error.
         for (int i = 0; i < 40; ++i) {

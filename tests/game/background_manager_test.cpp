@@ -196,7 +196,8 @@ TEST_F(BackgroundManagerTest, EveryKindNameHasItsObjectAndNamesMatchExactly) {
     EXPECT_NE(game::FindBackgroundKind("g_back_olimp"), game::FindBackgroundKind("g_back_vortex"));
     EXPECT_EQ(game::FindBackgroundKind("G_BACK_OLIMP"), nullptr);
     EXPECT_EQ(game::FindBackgroundKind("g_back_olimp "), nullptr);
-    for (const char* name : {"g_back_serene", "g_back_ship", "g_back_vortex", "g_back_zeus_day"}) {
+    // The kinds that read nothing of their file still take the scenario's name.
+    for (const char* name : {"g_back_vortex", "g_back_olimp"}) {
         game::BackgroundKind* kind = game::FindBackgroundKind(name);
         EXPECT_TRUE(kind->Build(6)) << name;
         EXPECT_EQ(kind->ScenarioTable(), "scenario_6") << name;

@@ -42,6 +42,8 @@ protected:
         Board.ClearPools();
         ResetResourceManagerForTests();
         Lua::GetEngineState()->DoString("TEXTURES = nil IMAGES = nil NODES = nil FX = nil SOUNDS = nil");
+        // The demo chapters and board tuning would otherwise stay for the tests that follow.
+        GameScript.DoString("levels_levels = nil g_interface = nil");
         EngineTest::TearDown();
     }
 };
@@ -49,7 +51,7 @@ protected:
 TEST_F(BoardDemoDataTest, EveryLevelLoadsWithItsMusicAndPictures) {
     Lua::StackValue modes = GameScript.GetGlobal("levels_mode");
     const std::vector<std::string> names = modes.Keys();
-    ASSERT_EQ(names.size(), 10u);
+    ASSERT_EQ(names.size(), 20u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         CastleFlag = true;  // the level by its name

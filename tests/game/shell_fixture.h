@@ -73,6 +73,8 @@ debug = { is_gamelog = false, is_bonus_level_collapse = false, is_collapse_coins
           is_task_prize = false, is_cheats = false, is_dbg_timer = false, is_show_fps = false }
 m_common = { init_gold = 500, init_skips = 3 }
 a26_castle = { max_upgrades = 5 }
+a31_view = { show_time = 3000, panel_show_pos = { 900, 700 }, panel_hide_pos = { 900, 800 } }
+a12_credits = { string_pause = 1 }
 a25_treasures = {}
 for _, k in ipairs({ "monolith", "gem", "tile", "phoenix", "coin", "chip", "hero", "chest", "nozeus", "puzzle",
                      "mtreasure", "build_contract", "bonuschest", "herorank", "minigame", "build", "heroopen",

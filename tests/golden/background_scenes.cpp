@@ -31,12 +31,15 @@ struct Scene {
     const char* kind;
     int scenario;
 };
-// The fifteen scenes; the kinds with scenario tables show their first one.
+// Every kind name; the kinds with scenario tables show their first one.
 const Scene kScenes[] = {
     {"g_back_atlant", 1},  {"g_back_bonus", 1},    {"g_back_cave", 1},     {"g_back_lab", 1},
     {"g_back_favn", 1},    {"g_back_octopus", 1},  {"g_back_hydra", 1},    {"g_back_cyclop", 1},
     {"g_back_meadow", 1},  {"g_back_coast", 1},    {"g_back_poseidon", 1}, {"g_back_minotaur", 1},
     {"g_back_pompeii", 1}, {"g_back_ehidna", 1},   {"g_back_olimp", 1},
+    {"g_back_serene", 1},  {"g_back_stimf", 1},    {"g_back_sea_boats", 1}, {"g_back_sea_boats_blue", 2},
+    {"g_back_ship", 1},    {"g_back_stix", 1},     {"g_back_vortex", 1},    {"g_back_zeus_day", 1},
+    {"g_back_zeus_night", 1},
 };
 const int kSceneCount = static_cast<int>(sizeof(kScenes) / sizeof(kScenes[0]));
 

@@ -117,6 +117,16 @@ const Palette kPalettes[] = {
     {"pompeii", 0x2A1A1E, 0xC8643A, 0x4A3028, 0x5A3A30, 0x22160E, 0x643228, 0xB4A0A0, 0xFF7A1E, 0x3C2A22, 0x5A6A2C, true, kHumanoid, 6},
     {"ehidna", 0x1E3230, 0x6A8C78, 0x2C463C, 0x3A5A4E, 0x14241E, 0x2C5A50, 0xC8DCD2, 0xC8FF8C, 0x3A5A2C, 0x2E5A34, true, kSerpent, 23},
     {"olimp", 0x4690E6, 0xF0F4FA, 0xA0A8B4, 0xC8CCD8, 0x6A6E78, 0x5A8CC8, 0xFFFFFF, 0xFFE88C, 0x8C8C96, 0x70905A, false, kHumanoid, 22},
+    // The sea, temple, fog and vortex scenes: day, dusk and night skies.
+    {"serene", 0x5AA8E6, 0xFCE6C4, 0xC8B48C, 0x8CA0B4, 0x5A7A46, 0x2A82BE, 0xFFFFFF, 0xF0F0F0, 0x6E4A32, 0x4A8A3C, false, kHumanoid, 14},
+    {"stimf", 0x7A6E8C, 0xE6C8A8, 0x6A7A5A, 0x8A8098, 0x3A4630, 0x4A6A78, 0xE6E0E8, 0x3C3440, 0x4A3A30, 0x3A5A32, false, kHumanoid, 16},
+    {"sea_boats", 0x3C8CD2, 0xD8ECF8, 0xB4A070, 0x8C9AA0, 0x3C5A2E, 0x1E6EAA, 0xF8FCFF, 0xF8F8F8, 0x7A4A2A, 0x3C7A32, false, kHumanoid, 1},
+    {"sea_boats_blue", 0x142C6A, 0x6E8CC8, 0x4A5A78, 0x3C4A6E, 0x1E2840, 0x143C82, 0xC8D8F0, 0xDCE8FF, 0x4A3A3C, 0x2A4A3C, true, kHumanoid, 2},
+    {"ship", 0x0C3A5A, 0x3C8CAA, 0x1E5064, 0x24586E, 0x0E2A36, 0x2A78A0, 0xB4E6F4, 0xE6FAFF, 0x6A4A32, 0x2E8266, false, kHumanoid, 12},
+    {"stix", 0x1A1A28, 0x5A4A6A, 0x2C2A3A, 0x3A3448, 0x141420, 0x2A3A4A, 0xA8A8C0, 0x8CC8B4, 0x4A3A2A, 0x2A3A2C, true, kHumanoid, 19},
+    {"vortex", 0x1E2A4A, 0x8A7AA8, 0x3A3A52, 0x5A5470, 0x22222E, 0x2A4A6A, 0xD0C8E6, 0xB4A0FF, 0x3A3446, 0x3A4A3A, false, kHumanoid, 20},
+    {"zeus_day", 0x3C8CE6, 0xF4E8C8, 0x8CAA5A, 0xB4B4BE, 0x4A6A32, 0x4A8AC8, 0xFFFFFF, 0xFFE070, 0x6A5A46, 0x4A8A3A, false, kHumanoid, 4},
+    {"zeus_night", 0x080A24, 0x2A3464, 0x1E2A2E, 0x2A3040, 0x101418, 0x1A2A4A, 0x8A94B4, 0xFFF4C8, 0x2A2A2E, 0x1E3A2A, true, kHumanoid, 5},
 };
 
 // A horizontal band that tiles left to right: soft mist, densest in the
@@ -330,6 +340,59 @@ void DrawVerticalMist(const Cell& c, const Palette& p) {
         }
 }
 
+// A gull seen from below: two curved wings and a small body.
+void DrawBird(const Cell& c, const Palette& p) {
+    const Rgb wing = Mix(Hex(p.mist), Rgb{1, 1, 1}, 0.5f), tip = Scale(Hex(p.figure), 0.5f);
+    for (int i = 0; i <= 28; ++i) {
+        const float t = i / 28.0f, y = 14 - 9 * std::sin(kPi * t * 0.9f) + 4 * t;
+        c.Disc(32.0f - i, y, 2.6f - t, i > 22 ? tip : wing);
+        c.Disc(32.0f + i, y, 2.6f - t, i > 22 ? tip : wing);
+    }
+    c.Ellipse(32, 16, 5, 3, wing);
+}
+
+// A fish facing right, with a tail and an eye.
+void DrawFish(const Cell& c, const Palette& p) {
+    const Rgb body = Mix(Hex(p.water), Hex(p.accent), 0.6f);
+    for (int y = 6; y < 26; ++y) c.Rect(4 + std::fabs(y - 16.0f) * 0.6f, static_cast<float>(y), 14, y + 1.0f, Scale(body, 0.8f));
+    c.Ellipse(36, 16, 22, 9, body);
+    c.Ellipse(38, 13, 14, 3, Mix(body, Rgb{1, 1, 1}, 0.5f), 0.7f);
+    c.Disc(50, 14, 2, Rgb{0.1f, 0.1f, 0.15f});
+}
+
+// A spiral of light on dark water that thins towards its rim.
+void DrawSpiral(const Cell& c, const Palette& p) {
+    const Rgb core = Hex(p.accent), rim = Hex(p.water);
+    for (int arm = 0; arm < 3; ++arm)
+        for (int i = 0; i < 400; ++i) {
+            const float t = i / 400.0f, a = arm * 2 * kPi / 3 + t * 3.2f * kPi, r = 6 + t * 56;
+            c.Disc(64 + r * std::cos(a), 64 + r * std::sin(a) * 0.8f, 6 * (1 - t) + 1.5f, Mix(core, rim, t), 0.5f);
+        }
+    c.Disc(64, 64, 8, Mix(core, Rgb{1, 1, 1}, 0.6f), 0.9f);
+}
+
+// A temple front: steps, six columns and a pediment.
+void DrawTemple(const Cell& c, const Palette& p) {
+    const Rgb stone = Mix(Hex(p.mountain), Rgb{0.96f, 0.94f, 0.88f}, 0.65f), shade = Scale(stone, 0.75f);
+    for (int s = 0; s < 3; ++s) c.Rect(6.0f + s * 4, 116.0f - s * 6, 122.0f - s * 4, 122.0f - s * 6, s % 2 ? stone : shade);
+    for (int k = 0; k < 6; ++k) {
+        const float x = 20 + k * 18.0f;
+        c.Rect(x, 48, x + 9, 104, stone);
+        c.Rect(x + 6, 48, x + 9, 104, shade);
+    }
+    c.Rect(14, 40, 114, 48, stone);
+    for (int y = 12; y < 40; ++y) c.Rect(14 + (40 - y) * 1.7f, static_cast<float>(y), 114 - (40 - y) * 1.7f, y + 1.0f, y < 14 ? shade : stone);
+    c.Disc(64, 30, 4, Hex(p.accent));
+}
+
+// A small rowing boat with a dark rim.
+void DrawBoat(const Cell& c, const Palette& p) {
+    const Rgb wood = Hex(p.figure), rim = Scale(Hex(p.figure), 0.5f);
+    for (int y = 24; y < 40; ++y) c.Rect(6.0f + (y - 24) * 1.1f, static_cast<float>(y), 90.0f - (y - 24) * 1.1f, y + 1.0f, wood);
+    c.Rect(4, 22, 92, 25, rim);
+    for (int k = 0; k < 4; ++k) c.Rect(20.0f + k * 18, 27, 22.0f + k * 18, 37, Scale(wood, 0.8f));
+}
+
 // Copies a cell's edge pixels two pixels out into the gap around it, so a
 // scaled sprite filters against its own edge instead of a neighbour.
 void Extrude(Image& image, const Cell& c) {
@@ -400,6 +463,11 @@ Image DrawSheet(const Palette& p) {
         wave.Disc(static_cast<float>(x), 22 - 14 * std::sin(kPi * t), 3 * std::sin(kPi * t), Mix(Hex(p.water), Rgb{1, 1, 1}, 0.8f));
     }
     DrawShip(cell(132, 368, 128, 64), p);
+    DrawBird(cell(536, 368, 64, 32), p);
+    DrawFish(cell(604, 368, 64, 32), p);
+    DrawBoat(cell(536, 404, 96, 48), p);
+    DrawSpiral(cell(672, 368, 128, 128), p);
+    DrawTemple(cell(804, 368, 128, 128), p);
     DrawBuilding(cell(264, 368, 128, 128), p);
     for (const Cell& c : cells) Extrude(sheet, c);
     return sheet;
@@ -467,6 +535,52 @@ std::vector<float> Birds() {
     return out;
 }
 
+// Gull cries: falling squeals with a rough edge.
+std::vector<float> Gulls() {
+    std::vector<float> out(kRate * 2);
+    const float cries[][2] = {{0.1f, 1500}, {0.45f, 1700}, {0.75f, 1400}, {1.4f, 1600}};
+    for (const auto& c : cries) {
+        const size_t first = static_cast<size_t>(c[0] * kRate), len = kRate / 4;
+        float phase = 0;
+        for (size_t i = 0; i < len && first + i < out.size(); ++i) {
+            const float u = static_cast<float>(i) / len;
+            phase += 2 * kPi * (c[1] * (1.3f - 0.6f * u)) / kRate;
+            const float v = std::sin(phase) + 0.3f * std::sin(3 * phase);
+            out[first + i] += 0.3f * std::sin(kPi * u) * v;
+        }
+    }
+    return out;
+}
+
+// Breaking waves: noise swelling twice and falling back with a hiss.
+std::vector<float> Waves() {
+    std::vector<float> out(kRate * 3);
+    std::minstd_rand rng(13);
+    std::uniform_real_distribution<float> white(-1, 1);
+    float low = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float swell = std::pow(0.5f + 0.5f * std::sin(2 * kPi * t / 1.5f - kPi / 2), 3.0f);
+        low += (0.05f + 0.25f * swell) * (white(rng) - low);
+        out[i] = 0.8f * low * swell;
+    }
+    return out;
+}
+
+// An owl: two soft hoots, the second longer.
+std::vector<float> Owl() {
+    std::vector<float> out(kRate * 2);
+    const float hoots[][3] = {{0.1f, 0.25f, 420}, {0.55f, 0.6f, 390}};
+    for (const auto& h : hoots) {
+        const size_t first = static_cast<size_t>(h[0] * kRate), len = static_cast<size_t>(h[1] * kRate);
+        for (size_t i = 0; i < len && first + i < out.size(); ++i) {
+            const float t = static_cast<float>(i) / kRate, u = static_cast<float>(i) / len;
+            out[first + i] += 0.4f * std::sin(kPi * u) * std::sin(2 * kPi * (h[2] - 30 * u) * t);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 bool WriteBackgroundSheets(const std::string& game_dir) {
@@ -475,6 +589,9 @@ bool WriteBackgroundSheets(const std::string& game_dir) {
     ok = WriteWav(game_dir + "sounds/bg_wind.wav", Wind()) && ok;
     ok = WriteWav(game_dir + "sounds/bg_water.wav", Water()) && ok;
     ok = WriteWav(game_dir + "sounds/bg_birds.wav", Birds()) && ok;
+    ok = WriteWav(game_dir + "sounds/bg_gulls.wav", Gulls()) && ok;
+    ok = WriteWav(game_dir + "sounds/bg_waves.wav", Waves()) && ok;
+    ok = WriteWav(game_dir + "sounds/bg_owl.wav", Owl()) && ok;
     return ok;
 }
 

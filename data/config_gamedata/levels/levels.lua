@@ -32,6 +32,35 @@ local levels = {
     level_1_final = { "normal", "music_level_1", "g_back_olimp", 2 },
     level_castle_normal_01 = { "normal", "music_level_2", "g_back_atlant", 1 },
 }
+-- Chapters 2 and 3 open on levels of their own behind the sea, fog, ship,
+-- ferry, vortex and temple scenes; their other steps are chapter 1's.
+local scene_levels = {
+    level_2_01_normal = { "normal", "music_level_1", "g_back_serene", 1 },
+    level_2_02_normal = { "normal", "music_level_2", "g_back_stimf", 1 },
+    level_2_03_normal = { "normal", "music_level_1", "g_back_sea_boats", 1 },
+    level_2_04_normal = { "normal", "music_level_2", "g_back_ship", 1 },
+    level_2_05_normal = { "normal", "music_level_1", "g_back_stix", 1 },
+    level_2_06_normal = { "normal", "music_level_2", "g_back_vortex", 1 },
+    level_2_07_normal = { "normal", "music_level_1", "g_back_zeus_day", 1 },
+    level_3_01_normal = { "normal", "music_level_2", "g_back_sea_boats_blue", 2 },
+    level_3_02_normal = { "normal", "music_level_1", "g_back_zeus_night", 1 },
+    level_3_03_normal = { "normal", "music_level_2", "g_back_serene", 2 },
+}
+for name, l in pairs(scene_levels) do levels[name] = l end
+local function chapter_with(basic, extra)
+    local c = {}
+    for k, v in pairs(chapter) do c[k] = v end
+    c.level_basic, c.level_extra = basic, extra or chapter.level_extra
+    return c
+end
+levels_levels.chapter_2 = chapter_with(
+    { { "level_2_01_normal", 60 }, { "level_2_02_normal", 70 }, { "level_2_03_normal", 80 },
+      { "level_2_04_normal", 90 }, { "level_2_05_normal", 100 } },
+    { { "level_2_06_normal", 110 }, { "level_2_07_normal", 110 } })
+levels_levels.chapter_3 = chapter_with(
+    { { "level_3_01_normal", 70 }, { "level_3_02_normal", 80 }, { "level_3_03_normal", 90 },
+      { "level_puzzle_1", 70 }, { "level_crash_1_1", 100 } })
+
 levels_mode, levels_music, levels_back = {}, {}, {}
 for name, l in pairs(levels) do
     levels_mode[name] = { name = l[1] }
@@ -69,6 +98,8 @@ levels_chips = {
     level_1_final = { num = 6, skin = { 0, 1, 2, 3, 4, 14 } },
     level_castle_normal_01 = { num = 5, skin = { 1, 3, 5, 7, 9 } },
 }
+
+for name in pairs(scene_levels) do levels_chips[name] = { num = 5, skin = five } end
 
 -- Odds of the refill. Missing colour keys give every colour the same weight.
 levels_ver = {}
@@ -117,6 +148,11 @@ levels_task = {
                       { type = 1, num = 0, optional = true, prize = { 0, 0 } } },
     level_castle_normal_01 = { { type = 8, num = 40, param = 5, prize = { 0, 0 } } },
 }
+
+for name in pairs(scene_levels) do
+    levels_task[name] = { { type = 8, num = 40, param = 2, prize = { 0, 0 } },
+                          { type = 1, num = 0, optional = true, prize = { 0, 0 } } }
+end
 
 -- Board tuning of the in-level interface's table.
 g_interface = g_interface or {}

@@ -1,0 +1,136 @@
+#include "tools/make_assets/gallery_art.h"
+
+#include <cmath>
+#include <vector>
+
+#include "tools/make_assets/image_writer.h"
+#include "tools/make_assets/painter.h"
+
+namespace assets {
+
+namespace {
+
+const float kPi = 3.14159265f;
+const int kW = 240, kH = 300;
+
+struct Hero {
+    const char* name;
+    uint32_t robe, robe_dark, hair;
+};
+const Hero kHeroes[8] = {
+    {"zeus", 0xFFE8E2F4, 0xFF9C92C0, 0xFFE6E6E6},     {"perseus", 0xFFC84A3A, 0xFF7A2A20, 0xFF4A3020},
+    {"apollo", 0xFFF2C848, 0xFFB0801E, 0xFFE8C060},   {"poseidon", 0xFF3A8AB4, 0xFF1E4A6A, 0xFF6A8A9A},
+    {"heracles", 0xFF8A5A30, 0xFF4A2E14, 0xFF2A1A10}, {"boreas", 0xFFB4D4E8, 0xFF6A8AA8, 0xFFD8E4EE},
+    {"artemis", 0xFF5A9A4A, 0xFF2E5A26, 0xFF8A5030},  {"athena", 0xFF9AA0AE, 0xFF50566A, 0xFF3A2A20},
+};
+
+// A bust on an arched plaque: shoulders and robe, neck, head and hair.
+void Bust(Image& img, const Hero& h, bool closed) {
+    const uint32_t skin = closed ? 0xFF20202A : 0xFFE8C09A;
+    const uint32_t robe = closed ? 0xFF18181E : h.robe, robe_dark = closed ? 0xFF101014 : h.robe_dark;
+    const uint32_t hair = closed ? 0xFF141418 : h.hair;
+    FillEllipse(img, 120, 268, 96, 60, robe_dark);
+    FillEllipse(img, 120, 262, 88, 52, robe);
+    Line(img, 70, 222, 140, 300, 10, robe_dark);
+    FillEllipse(img, 120, 192, 20, 26, skin);
+    FillEllipse(img, 120, 140, 40, 48, skin);
+    FillEllipse(img, 120, 104, 44, 26, hair);
+    FillEllipse(img, 84, 132, 10, 30, hair);
+    FillEllipse(img, 156, 132, 10, 30, hair);
+    if (!closed) {
+        FillDisc(img, 106, 142, 4, 0xFF3A2A1A, 0xFF3A2A1A);
+        FillDisc(img, 134, 142, 4, 0xFF3A2A1A, 0xFF3A2A1A);
+        Line(img, 110, 168, 130, 168, 2.5f, 0xFFA0604A);
+    }
+}
+
+// The hero's emblem in the lower right corner.
+void Emblem(Image& img, int hero, bool closed) {
+    const uint32_t gold = closed ? 0xFF303038 : 0xFFF4C84A, dark = closed ? 0xFF202028 : 0xFF8A5A14;
+    const float cx = 190, cy = 236;
+    FillDisc(img, cx, cy, 34, closed ? 0xFF2A2A32 : 0xFFFFF4D8, closed ? 0xFF1A1A20 : 0xFFE0C890);
+    FillRing(img, cx, cy, 31, 35, dark);
+    switch (hero) {
+        case 0:  // thunderbolt
+            FillPolygon(img, {cx + 6, cy - 24, cx - 12, cy + 2, cx, cy + 2, cx - 8, cy + 24, cx + 12, cy - 4, cx, cy - 4}, gold);
+            break;
+        case 1:  // winged sandal
+            FillEllipse(img, cx, cy + 10, 20, 7, dark);
+            for (int f = 0; f < 3; ++f) Line(img, cx - 4, cy + 2, cx - 22 + f * 6, cy - 16 + f * 4, 4, gold);
+            break;
+        case 2:  // lyre
+            Line(img, cx - 12, cy + 16, cx - 16, cy - 18, 4, gold);
+            Line(img, cx + 12, cy + 16, cx + 16, cy - 18, 4, gold);
+            Line(img, cx - 14, cy + 16, cx + 14, cy + 16, 4, gold);
+            for (int s = -6; s <= 6; s += 6) Line(img, cx + s, cy + 14, cx + s, cy - 10, 1.5f, dark);
+            break;
+        case 3:  // trident
+            Line(img, cx, cy + 24, cx, cy - 12, 4, gold);
+            for (int s = -12; s <= 12; s += 12) Line(img, cx + s, cy - 4, cx + s, cy - 24, 3.5f, gold);
+            Line(img, cx - 12, cy - 4, cx + 12, cy - 4, 3.5f, gold);
+            break;
+        case 4:  // club
+            Line(img, cx - 14, cy + 20, cx + 8, cy - 12, 6, dark);
+            FillEllipse(img, cx + 10, cy - 14, 10, 12, gold);
+            break;
+        case 5:  // wind
+            for (int w = 0; w < 3; ++w) {
+                const float y = cy - 12 + w * 12;
+                for (int i = 0; i < 24; ++i) {
+                    const float t = i / 24.0f;
+                    FillDisc(img, cx - 20 + t * 36, y + 3 * std::sin(t * 2 * kPi), 2, gold, gold);
+                }
+            }
+            break;
+        case 6:  // bow
+            for (int i = 0; i <= 30; ++i) {
+                const float a = -kPi / 2 + kPi * i / 30;
+                FillDisc(img, cx - 4 + 16 * std::cos(a), cy + 22 * std::sin(a), 2.5f, gold, gold);
+            }
+            Line(img, cx - 4, cy - 22, cx - 4, cy + 22, 1.5f, dark);
+            Line(img, cx - 16, cy, cx + 18, cy, 2, dark);
+            break;
+        default:  // owl
+            FillEllipse(img, cx, cy + 4, 16, 20, gold);
+            FillDisc(img, cx - 7, cy - 2, 6, 0xFFFFFFFF, 0xFFFFFFFF);
+            FillDisc(img, cx + 7, cy - 2, 6, 0xFFFFFFFF, 0xFFFFFFFF);
+            FillDisc(img, cx - 7, cy - 2, 3, dark, dark);
+            FillDisc(img, cx + 7, cy - 2, 3, dark, dark);
+            break;
+    }
+}
+
+Image Portrait(int hero, bool closed) {
+    Image img(kW, kH);
+    SoftShadow(img, 12, 12, kW - 4, kH - 4, 20, 10, 90);
+    FillRoundRect(img, 8, 8, kW - 8, kH - 8, 20, 0xFFFBE08A, 0xFFA06A18);
+    Bevel(img, 8, 8, kW - 8, kH - 8, 20, 5, 0.7f);
+    FillRoundRect(img, 18, 18, kW - 18, kH - 18, 14, closed ? 0xFF3A3A48 : 0xFF8EC0E8, closed ? 0xFF14141C : 0xFFF4E8D0);
+    if (!closed) Glow(img, 120, 130, 90, 0x60FFFFFF);
+    Bust(img, kHeroes[hero], closed);
+    Emblem(img, hero, closed);
+    if (closed) DrawText(img, "DejaVuSerif-Bold.ttf", 64, 120, 140, "?", 0xFF8A8AA0, 0xFF50506A, 0xFF101018, 2, 80);
+    return img;
+}
+
+Image Sky() {
+    Image img(256, 192);
+    GradientRect(img, 0, 0, 256, 192, 0xFF3C78C8, 0xFFF4E2C0);
+    FillEllipse(img, 60, 60, 40, 12, 0xA0FFFFFF);
+    FillEllipse(img, 190, 90, 50, 14, 0x90FFFFFF);
+    return img;
+}
+
+}  // namespace
+
+bool WriteGalleryArt(const std::string& game_dir) {
+    bool ok = WritePng(game_dir + "textures/front/gallery_sky.png", Sky());
+    for (int h = 0; h < 8; ++h) {
+        const std::string name = kHeroes[h].name;
+        ok = WritePng(game_dir + "textures/front/gallery_hero_" + name + ".png", Portrait(h, false)) && ok;
+        ok = WritePng(game_dir + "textures/front/gallery_closed_" + name + ".png", Portrait(h, true)) && ok;
+    }
+    return ok;
+}
+
+}  // namespace assets
