@@ -111,7 +111,9 @@ NODES.a19_button_back = group(0, 0)
 NODES.a19_button_next = group(0, 0)
 NODES.a19_button_prev = group(0, 0)
 GUI.a19_back = round_button("menu", 60, 700)
-GUI.a19_next = round_button("play", 820, 560)
+-- The next button wears the map's big play look, at half its size.
+GUI.a19_next = round_button("big_play", 820, 560)
+GUI.a19_next.node_data.hscale, GUI.a19_next.node_data.vscale = 0.5, 0.5
 GUI.a19_prev = round_button("back", 480, 560)
 NODES.nt_empty = text("font_small", "", 0, 0, ink)
 NODES.nt_a19_hero_title = text("font_title", "", 650, 230, gold)
