@@ -188,7 +188,8 @@ void WatchIdle() {
         std::abs(static_cast<int>(mouse.y - g_last_mouse.y)) > 1) {
         g_idle_ms = 0;
     }
-    if (g_idle_ms > g_idle_limit) {
+    // A screen opened without its table (no idle time) never opens the view by itself.
+    if (g_idle_limit > 0 && g_idle_ms > g_idle_limit) {
         g_idle_ms = 0;
         A31_Open(1, 1);
     }
