@@ -41,10 +41,11 @@ run level_1_03_normal level_basic 2 2
 run level_puzzle_1 level_basic 3 3
 run level_crash_1_1 level_basic 4 4
 run level_bonus_2 level_reserve 0 5
-# WAITING FOR THE MAP: the extra levels (level_1_06_normal: level_extra 0 6,
-# level_med_1: level_extra 1 7) are left out for now. The map keeps its play
-# button off for an extra level while the gold pays for every building left,
-# and with the demo buildings a planted player's never falls short, so the
-# road through the front end cannot reach them yet.
+# The extra levels: the map lets them be played while the player's gold
+# falls short of the chapter's buildings still to restore.
+run level_1_06_normal level_extra 0 6
+# Its hidden-object scene is not built yet: the level counts as won at once
+# and the map comes back.
+run level_med_1 level_extra 1 7
 run level_1_final level_final 0 8
 echo "ok: screenshots in $out_dir"
