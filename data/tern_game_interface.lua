@@ -94,9 +94,10 @@ g_heroes.artemis.pos_start = { 470, 700 }
 -- 3 time (ms), 4 coins, 5 citizens. Each level's first task removes chips
 -- of a colour its board deals.
 levels_task = {
+    -- The first level is won by its three ready lines of red chips.
     level_1_01_normal = {
-        { type = 8, num = 30, param = 0, prize = { 0, 500 } },
-        { type = 13, num = 300, prize = { 1, 50 } },
+        { type = 8, num = 12, param = 0, prize = { 0, 500 } },
+        { type = 13, num = 300, optional = true, prize = { 1, 50 } },
         { type = 1, optional = true, prize = { 3, 10000 } },
     },
     level_1_02_normal = {

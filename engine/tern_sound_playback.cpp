@@ -42,7 +42,6 @@ std::string FindPlayingMusic() {
 }  // namespace
 
 void PlaySound(const std::string& name, int fade) {
-    if (name.empty()) return;  // data that names no sound plays none
     SoundRecord* sound = FindSoundOrLog(__LINE__, name);
     if (sound == nullptr || !SoundState.group_on[sound->group]) return;
     const int volume = EffectiveVolume(SoundState.group_volume[sound->group], sound->volume);

@@ -1,11 +1,14 @@
 #!/bin/bash
 # Plays chains in the real window under a virtual X display, as a person
 # would: a player planted at the first level goes through the menu and the
-# map into it, where the mouse presses on the level's line of red chips,
+# map into it, where the mouse presses on one of the level's lines of red chips,
 # moves through its cell centres and lets go (screenshots of the shaking
 # chain and of the refilled board); then a player planted at the puzzle
 # level draws its three known chains, the level is won and the player's file
-# points to the next level.
+# points to the next level; last, the first level is paused with Escape
+# (the in-game menu, its options window and back), won by its three lines
+# of red chips, its results counted (a click skips the count) and continued
+# to the map, and the player's file holds the next level and save point.
 # usage: chain_play.sh <exe> <game folder> <profile template> <output folder>
 . "$(dirname "$0")/lib.sh"
 template="$3"
@@ -63,4 +66,41 @@ kill -TERM "$E2E_GAME"
 e2e_poll 5 e2e_not_running || kill -TERM "$E2E_GAME" 2>/dev/null
 e2e_expect_exit_status 0
 e2e_check_run_log puzzle
+
+# The first level won through the in-game menu, the results and the map.
+e2e_new_home
+e2e_plant_player "$template" Tester level_basic 0 0
+e2e_enter_level
+e2e_settle 6
+e2e_key Escape
+e2e_settle 1.5
+e2e_shot pause_menu
+e2e_click 512 408  # options
+e2e_settle 1.5
+e2e_shot pause_options
+e2e_click 622 549  # OK
+e2e_settle 1.5
+e2e_click 512 304  # resume
+e2e_settle 1.5
+for column in 7 5 9; do
+  press "$column" 3 "$column" 4 "$column" 5 "$column" 6
+  release
+  e2e_settle 2
+done
+e2e_settle 6
+e2e_shot results_counting
+e2e_click 512 384  # skips the count
+e2e_settle 2
+e2e_shot results_counted
+e2e_click 512 559  # continue
+e2e_poll 60 grep -q 'level_num = 1;' "$E2E_STORAGE/profile_0.lua" \
+  || e2e_fail "the won level was not recorded: $(grep level_ "$E2E_STORAGE/profile_0.lua")"
+e2e_settle 5
+e2e_shot map_after_win
+kill -TERM "$E2E_GAME"
+e2e_poll 5 e2e_not_running || kill -TERM "$E2E_GAME" 2>/dev/null
+e2e_expect_exit_status 0
+grep -q 'save_point = "ch_01_level_02";' "$E2E_STORAGE/profile_0.lua" \
+  || e2e_fail "the next save point was not kept: $(grep save_point "$E2E_STORAGE/profile_0.lua")"
+e2e_check_run_log first_level_won
 echo "ok"

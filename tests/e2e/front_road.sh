@@ -5,13 +5,16 @@
 #     (temporary) player to the map, whose menu button opens the main menu;
 #     the exit question follows the pointer, "no" brings the menu back and
 #     "yes" ends the program;
-#  2. a named player: main menu, map, the level-start window and the level;
-#     a close request during the level asks, "no" goes on with the level, and
-#     a second request and its answer end the game.
+#  2. a named player at the level with the short clock: main menu, map, the
+#     level-start window and the level; the time runs out into the
+#     level-failed window, whose menu button leads to the main menu; back in
+#     the level, a close request asks, "no" goes on with the level, and a
+#     second request and its answer end the game.
 # Screenshots (F2) are kept in <game folder>/e2e_front_road/ for a person
 # to look at.
 # usage: front_road.sh <exe> <game folder>
 . "$(dirname "$0")/lib.sh"
+template="$(cd "$(dirname "$0")/.." && pwd)/data/profiles/profile_new.lua"
 e2e_init "$1" "$2" "$2/e2e_front_road"
 
 # ---- 1. a fresh start ----
@@ -49,14 +52,8 @@ done
 grep -q '"f2483298"' "$E2E_STORAGE/profile_list.lua" && e2e_fail "the temporary player was not removed at exit"
 e2e_check_log "$E2E_FIRST_START_ERRORS" "$E2E_LOGO_END"
 
-# ---- 2. a named player ----
-cat >"$E2E_STORAGE/profile_list.lua" <<'LIST'
-next_uin = 3;
-active_num = 0;
-is_live = { 1,0,0,0,0,0 };
-name = { "Ilse","","","","","" };
-slot = { 2,1,3,4,5,6 };
-LIST
+# ---- 2. a named player at the level with the short clock ----
+e2e_plant_player "$template" Ilse level_basic 2 2
 e2e_start
 e2e_wait_prompt
 e2e_shot 08_prompt_named
@@ -73,10 +70,20 @@ e2e_click $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y  # the level-start w
 e2e_settle 3
 e2e_shot 12_level
 
-# ---- TIME-OUT STEP (waits for the in-level interface's timer) ----
-# Once a timed level runs out, this is the place to wait for the level-failed
-# window (shot 12b_level_failed), take its menu button back to the main menu,
-# and go into the level again before the close requests below.
+# The first chain starts the clock of 30 seconds; it runs out, the board
+# goes and the level-failed window comes up.
+e2e_settle 3
+e2e_drag_chain 10 4 10 5 10 6
+e2e_settle 20
+e2e_shot 12a_time_running_out
+e2e_settle 22
+e2e_shot 12b_level_failed
+e2e_click $E2E_FAILED_MENU_X $E2E_FAILED_MENU_Y
+e2e_settle 3
+e2e_running || e2e_fail "the level-failed window's menu button ended the game"
+e2e_shot 12c_main_menu_after_fail
+e2e_menu_to_level
+e2e_shot 12d_level_again
 
 kill -TERM "$E2E_GAME"  # a close request during the level
 e2e_settle 1.5
@@ -89,7 +96,7 @@ e2e_shot 14_level_again
 e2e_close_twice
 
 grep -q '"Ilse"' "$E2E_STORAGE/profile_list.lua" || e2e_fail "the named player was not kept"
-[ -s "$E2E_STORAGE/profile_2.lua" ] || e2e_fail "the named player's progress was not saved"
-grep -qx "is_play = 1;" "$E2E_STORAGE/profile_2.lua" || e2e_fail "the player's visit to the map was not saved"
-e2e_check_log "can't do lua file \[[^]]*/profile_2\.lua\]" "$E2E_LOGO_END"
+grep -qx "is_play = 1;" "$E2E_STORAGE/profile_0.lua" || e2e_fail "the player's visit to the map was not saved"
+grep -qx "level_num = 2;" "$E2E_STORAGE/profile_0.lua" || e2e_fail "a lost level moved the player on"
+e2e_check_log "$E2E_LOGO_END"
 echo "ok: screenshots in $E2E_SHOTS"

@@ -41,10 +41,18 @@ run level_1_03_normal level_basic 2 2
 run level_puzzle_1 level_basic 3 3
 run level_crash_1_1 level_basic 4 4
 run level_bonus_2 level_reserve 0 5
-# WAITING FOR THE MAP: the extra levels (level_1_06_normal: level_extra 0 6,
-# level_med_1: level_extra 1 7) are left out for now. The map keeps its play
-# button off for an extra level while the gold pays for every building left,
-# and with the demo buildings a planted player's never falls short, so the
-# road through the front end cannot reach them yet.
+# The extra levels: the map lets them be played while the player's gold
+# falls short of the chapter's buildings still to restore.
+run level_1_06_normal level_extra 0 6
+# Its hidden-object scene is not built yet: the level counts as won at once
+# and the map comes back, where a close request ends the game.
+e2e_new_home
+e2e_plant_player "$template" Tester level_extra 1 7
+e2e_enter_level
+e2e_shot level_level_med_1
+kill -TERM "$E2E_GAME"
+e2e_poll 5 e2e_not_running || kill -TERM "$E2E_GAME" 2>/dev/null
+e2e_expect_exit_status 0
+e2e_check_run_log level_med_1
 run level_1_final level_final 0 8
 echo "ok: screenshots in $out_dir"

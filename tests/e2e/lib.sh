@@ -15,7 +15,9 @@
 #   e2e_plant_player <template> <name> <level_type> <level_num> <level_common> [key=value ...]
 #   e2e_start                  start the game, wait for its window
 #   e2e_enter_level            start-up -> main menu -> map -> level-start window -> level
+#   e2e_menu_to_level          the same from the main menu
 #   e2e_point/e2e_click x y    in picture coordinates; e2e_key <keysym>
+#   e2e_drag_chain c r c r ... draws a chain through board cells (column, row)
 #   e2e_shot <name>            F2 screenshot kept as <screenshot folder>/<name>.png
 #   e2e_wait_log <regex> [s]   a line of game.log written since the last e2e_log_mark
 #   e2e_wait_file <path> [s], e2e_wait_exit [s], e2e_running
@@ -214,6 +216,8 @@ E2E_MAP_MENU_X=56 E2E_MAP_MENU_Y=56
 E2E_MENU_EXIT_X=964 E2E_MENU_EXIT_Y=712
 E2E_EXIT_YES_X=572 E2E_EXIT_YES_Y=500
 E2E_EXIT_NO_X=732 E2E_EXIT_NO_Y=500
+# The menu button of either variant of the level-failed window.
+E2E_FAILED_MENU_X=370 E2E_FAILED_MENU_Y=514
 # The level-start window goes on at a click anywhere: a corner off the board,
 # so that a level without the window takes no move from it.
 E2E_LEVEL_START_CLICK_X=12 E2E_LEVEL_START_CLICK_Y=756
@@ -229,6 +233,12 @@ e2e_enter_level() {
     e2e_wait_prompt
     e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y   # a named player goes to the main menu
     e2e_settle 3
+    e2e_menu_to_level
+}
+
+# From the main menu through the map and the level-start window into the
+# player's level.
+e2e_menu_to_level() {
     e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
     e2e_settle 3
     e2e_click $E2E_MAP_PLAY_X $E2E_MAP_PLAY_Y
@@ -237,6 +247,19 @@ e2e_enter_level() {
     e2e_click $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
     e2e_settle 3
     e2e_running || e2e_fail "the game ended on the way into the level"
+}
+
+# Draws a chain on the board of a level at the usual place: presses on the
+# first cell (column row), moves through the others and lets go.
+e2e_drag_chain() {
+    local first=1
+    while [ $# -ge 2 ]; do
+        e2e_point $((107 + 54 * $1)) $((58 + 62 * $2 + ($1 % 2) * 31))
+        if [ $first = 1 ]; then xdotool sleep 0.3 mousedown 1; first=0; fi
+        xdotool sleep 0.3
+        shift 2
+    done
+    xdotool mouseup 1
 }
 
 # game.log must hold no Error or Critical line but those matching one of the

@@ -52,4 +52,35 @@ TEST_F(ShellDemoDataTest, EveryTransitionOverlayHasAnEffectThatFinishes) {
     }
 }
 
+// Every group of hover hints and hover texts names the sounds its hints
+// come and go with, and those sounds exist: a group without them once made
+// the in-level hints play a sound named by nothing.
+TEST_F(ShellDemoDataTest, EveryHoverGroupNamesSoundsThatExist) {
+    AttachFake();
+    Lua::State* lua = Lua::GetEngineState();
+    const std::string dir = GameDataDir() + "/";
+    ASSERT_EQ(lua->DoString("TEXTURES = {} IMAGES = {} NODES = {} FX = {} GUI = {} PS = {}"), 0);
+    // The descriptor files of the sounds the hints may use; sounds.lua
+    // makes the table.
+    for (const char* name : {"sounds", "front_sounds", "board_sounds", "interface_fx"}) {
+        ASSERT_EQ(lua->DoFile(dir + "descriptors/" + name + ".lua"), 0) << name;
+    }
+    ASSERT_EQ(lua->DoFile(dir + "config_shared/covernode.lua"), 0);
+    ASSERT_EQ(lua->DoFile(dir + "config_shared/covertext.lua"), 0);
+    ASSERT_EQ(lua->DoString(R"lua(
+local missing = {}
+for _, list in ipairs({ covernodes, covertext }) do
+    for group, g in pairs(list) do
+        for _, key in ipairs({ "sound_app_name", "sound_dis_name" }) do
+            if not SOUNDS[g[key] or ""] then missing[#missing + 1] = group .. "." .. key end
+        end
+    end
+end
+table.sort(missing)
+hover_sound_gaps = table.concat(missing, " ")
+)lua"),
+              0);
+    EXPECT_EQ(lua->GetGlobal("hover_sound_gaps").ToString(), "");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 -- The first level: chips of four colours on a round board, gold tiles in
--- the middle, and a line of red chips ready to be drawn.
+-- the middle, and three lines of red chips ready to be drawn, enough for
+-- its task.
 -- Tiles: 0 no cell, 1 a cell, 2 to 4 a cell under 1 to 3 tile layers.
 tiles = {
     yy_0 = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0 },
@@ -20,4 +21,12 @@ predefined_element = {
     { element = 0, pos = { 7, 4 } },
     { element = 0, pos = { 7, 5 } },
     { element = 0, pos = { 7, 6 } },
+    { element = 0, pos = { 5, 3 } },
+    { element = 0, pos = { 5, 4 } },
+    { element = 0, pos = { 5, 5 } },
+    { element = 0, pos = { 5, 6 } },
+    { element = 0, pos = { 9, 3 } },
+    { element = 0, pos = { 9, 4 } },
+    { element = 0, pos = { 9, 5 } },
+    { element = 0, pos = { 9, 6 } },
 }

@@ -16,6 +16,8 @@ tiles = {
 }
 
 predefined_element = {
+    -- A short line of green chips: the first chain, which starts the clock.
+    { element = 1, pos = { 10, 4 } }, { element = 1, pos = { 10, 5 } }, { element = 1, pos = { 10, 6 } },
     { element = 81, pos = { 2, 2 }, drag_kam = 0, ver_priza = { 40, 100 }, score = { 30, 100, 200 }, gold = { 40, 5, 15 }, spec = { 0, 0, 0 }, time = { 10, 3000, 5000 }, coin = { 20, 1, 3 } },
     { element = 81, pos = { 4, 2 }, drag_kam = 3, ver_priza = { 40, 100 }, score = { 30, 100, 200 }, gold = { 40, 5, 15 }, spec = { 0, 0, 0 }, time = { 10, 3000, 5000 }, coin = { 20, 1, 3 } },
     { element = 82, pos = { 6, 2 }, drag_kam = 21, ver_priza = { 40, 100 }, score = { 30, 100, 200 }, gold = { 40, 5, 15 }, spec = { 0, 0, 0 }, time = { 10, 3000, 5000 }, coin = { 20, 1, 3 } },

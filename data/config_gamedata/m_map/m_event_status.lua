@@ -16,12 +16,15 @@ local chapter_builds = {
     { "build_szeus", "build_ztemple", "build_wall", "build_lighthouse" },
     { "build_szeus", "build_ztemple", "build_wall", "build_lighthouse" },
 }
+-- Every save point of a chapter talks about that chapter's buildings: its
+-- levels, its finish, reserve and final (the map weighs an extra level's
+-- play against the gold these buildings still need).
 for c = 1, 8 do
-    for n = 1, 10 do
-        _G[string.format("ch_0%d_level_%02d", c, n)] = {
-            builds_done = chapter_builds[c],
-            icons = { maxi = 3, veri = 30, per_bad = -1 },
-        }
+    local C = string.format("ch_0%d", c)
+    local names = { C .. "_level_finish", C .. "_level_reserve_01", C .. "_level_reserve", C .. "_level_final" }
+    for n = 1, 10 do names[#names + 1] = string.format("%s_level_%02d", C, n) end
+    for _, name in ipairs(names) do
+        _G[name] = { builds_done = chapter_builds[c], icons = { maxi = 3, veri = 30, per_bad = -1 } }
     end
 end
 ch_01_level_01.icons.per_bad = 0
