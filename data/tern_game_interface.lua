@@ -110,9 +110,6 @@ levels_task = {
         { type = 3, optional = true, prize = { 1, 80 } },
         { type = 12, num = 2, optional = true, prize = { 3, 5000 } },
     },
-    level_1_07_normal = {
-        { type = 8, num = 25, param = 1, prize = { 0, 200 } },
-    },
     level_puzzle_1 = {
         { type = 8, num = 9, param = 0, prize = { 0, 100 } },
     },
@@ -149,7 +146,6 @@ levels_timer = {
     level_1_01_normal = clock(180),
     level_1_02_normal = clock(150),
     level_1_03_normal = clock(30),
-    level_1_07_normal = clock(150),
     level_puzzle_1 = { ttime = 12 },
     level_crash_1_1 = { ttime = 150 },
     level_bonus_2 = { ttime = 60 },

@@ -1,12 +1,11 @@
 #!/bin/bash
-# Bombs, lightning, the destroyer, the move hint and the reshuffle in the
+# Bombs, lightning, the destroyer and the move hint in the
 # real window under a virtual X display, played as a person would: a player
 # planted at the second level draws the known chain from a red chip through
 # the megabomb, the bomb and the lightning bonuses to the destroyer
 # (screenshots of the previews while the chain is held, of the bolts and explosions, of the
 # destroyer's fires and of the refilled board), then waits idle for the
-# move hint; a player planted at the small level that starts without a move
-# sees the message and the board dealt anew.
+# move hint.
 # usage: board_powers.sh <exe> <game folder> <profile template> <output folder>
 . "$(dirname "$0")/lib.sh"
 template="$3"
@@ -47,13 +46,4 @@ e2e_shot powers_hint
 e2e_close_twice
 e2e_check_run_log powers
 
-e2e_new_home
-e2e_plant_player "$template" Tester level_basic 5 5
-e2e_enter_level
-e2e_settle 4
-e2e_shot no_moves_message
-e2e_settle 3
-e2e_shot no_moves_reshuffled
-e2e_close_twice
-e2e_check_run_log no_moves
 echo "ok"

@@ -250,3 +250,32 @@ TEST_F(BoardHintTest, TheComboKnocksDownTheRegionsOfOneColourItTouches) {
 }
 
 }  // namespace
+
+namespace {
+
+// A full board of the play fixture holds no two touching chips of one
+// colour: the turn's idle refill finds no move, and the board deals anew.
+class BoardNoMovesPlayTest : public testing_support::BoardPlayTest {};
+
+TEST_F(BoardNoMovesPlayTest, ABoardWithoutAMoveIsDealtAnewAndComesToRest) {
+    RunGame("g_interface.nomoves_pause_1 = 100 g_interface.nomoves_pause_2 = 200");
+    OpenLevel();
+    FillAndShow();
+    b.refill_pending = true;
+    Frame();
+    EXPECT_EQ(b.no_moves_state, 1);
+    int frames = 0;
+    while ((b.no_moves_state != 0 || AnyFalling()) && frames < 400) {
+        Frame();
+        ++frames;
+    }
+    ASSERT_LT(frames, 400);
+    for (int i = 0; i < kBoardCells; ++i) {
+        EXPECT_TRUE(b.cells[i].has_element && b.elements[i].present) << i;
+    }
+    b.ShowMoveHint(1);
+    EXPECT_GT(b.hint_search_done, 0);
+    EXPECT_EQ(b.no_moves_state, 0);
+}
+
+}  // namespace

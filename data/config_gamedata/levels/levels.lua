@@ -3,7 +3,7 @@
 -- of the refill, tasks and the other per-level tables. Run by tern_game.lua;
 -- each level's board is in its own file beside this one.
 
--- A chapter: five basic levels, a reserve bonus level, two extra levels that
+-- Chapter 1: five basic levels, a reserve bonus level, two extra levels that
 -- repeat, and the final. Chapters 2 to 8 play the same levels for now.
 local chapter = {
     level_basic = {
@@ -18,20 +18,12 @@ local chapter = {
 }
 levels_levels = {}
 for c = 1, 8 do levels_levels["chapter_" .. c] = chapter end
--- Chapter 1 has a sixth basic level: a small board without a move at its start.
-local first = {}
-for k, v in pairs(chapter) do first[k] = v end
-first.level_basic = {}
-for i, l in ipairs(chapter.level_basic) do first.level_basic[i] = l end
-table.insert(first.level_basic, { "level_1_07_normal", 60 })
-levels_levels.chapter_1 = first
 
 -- name = { mode, music, background kind, scenario }
 local levels = {
     level_1_01_normal = { "normal", "music_level_1", "g_back_meadow", 1 },
     level_1_02_normal = { "normal", "music_level_2", "g_back_coast", 1 },
     level_1_03_normal = { "normal", "music_level_1", "g_back_cave", 1 },
-    level_1_07_normal = { "normal", "music_level_2", "g_back_meadow", 1 },
     level_puzzle_1 = { "puzzle", "music_level_2", "g_back_favn", 1 },
     level_crash_1_1 = { "crash", "music_level_1", "g_back_pompeii", 1 },
     level_bonus_2 = { "bonus", "music_level_2", "g_back_bonus", 2 },
@@ -69,7 +61,6 @@ levels_chips = {
     level_1_01_normal = { num = 4, skin = { 0, 1, 2, 3 } },
     level_1_02_normal = { num = 7, skin = { 0, 1, 2, 3, 4, 5, 6 } },
     level_1_03_normal = { num = 5, skin = five },
-    level_1_07_normal = { num = 3, skin = { 0, 1, 2 } },
     level_puzzle_1 = { num = 3, skin = { 0, 1, 2 } },
     level_crash_1_1 = { num = 5, skin = { 5, 6, 7, 8, 9 } },
     level_bonus_2 = { num = 4, skin = { 10, 11, 12, 13 } },
@@ -115,7 +106,6 @@ levels_task = {
                           { type = 9, num = 0, optional = true, prize = { 0, 0 } } },
     level_1_03_normal = { { type = 8, num = 40, param = 1, prize = { 0, 0 } },
                           { type = 3, num = 0, optional = true, prize = { 0, 0 } } },
-    level_1_07_normal = { { type = 8, num = 25, param = 1, prize = { 0, 0 } } },
     level_puzzle_1 = { { type = 8, num = 9, param = 0, prize = { 0, 0 } } },
     level_crash_1_1 = { { type = 8, num = 40, param = 6, prize = { 0, 0 } },
                         { type = 2, num = 0, optional = true, prize = { 0, 0 } } },
