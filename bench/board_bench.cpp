@@ -4,6 +4,10 @@
 // due at once (target: well under 1 ms of the board's own work, under 2 ms
 // with the 350-odd nodes it makes: a flying copy and a new chip per cell).
 // BM_BoardNodes352 gives the nodes' share: 352 nodes made from descriptors.
+// The move hint's search of a full board (one region larger than a group
+// holds, many small ones) and a full-board chain reaction of megabombs and
+// six-way bonuses through the blasts and the resolution have the same
+// target: well under 1 ms of the board's own work.
 // Runs on the recording fake with elements of the demo data's shape (a
 // holder node carrying one picture node).
 #include <benchmark/benchmark.h>
@@ -16,6 +20,7 @@
 #include "engine/tern_node_factory.h"
 #include "engine/tern_random.h"
 #include "engine/tern_scene_registry.h"
+#include "engine/tern_delayed_calls.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
 #include "game/shell/game_scripts.h"
@@ -164,5 +169,68 @@ void BM_BoardNodes352(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BoardNodes352)->Unit(benchmark::kMicrosecond);
+
+// The left half one colour (96 chips, more than a group holds), the right
+// half in threes of alternating colours.
+void BM_BoardHintSearch(benchmark::State& state) {
+    BoardBench bench;
+    for (int x = 0; x < kBoardColumns; ++x) {
+        for (int y = 0; y < kBoardRows; ++y) {
+            FieldElement& e = Board.Element(x, y);
+            e.kind = x < 8 ? 0 : 1 + (x + y / 3) % 3;
+            e.black = false;
+            Board.Cell(x, y).has_element = true;
+        }
+    }
+    for (auto _ : state) {
+        Board.ShowMoveHint(1);
+        if (Board.hint_search_done < 2) state.SkipWithError("the search found too few groups");
+    }
+    Board.no_moves_state = 0;
+}
+BENCHMARK(BM_BoardHintSearch)->Unit(benchmark::kMicrosecond);
+
+// A board of megabombs and six-way bonuses, one of them in a marked cell:
+// every one goes off in one call, and one resolution pass applies the hits.
+void BM_BoardChainReaction(benchmark::State& state) {
+    BoardBench bench;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < kBoardCells; ++i) {
+            FieldCell& c = Board.cells[i];
+            FieldElement& e = Board.elements[i];
+            e.kind = i % 2 == 0 ? ElementKind::kMegabomb : 30;
+            e.skin = -1;
+            e.present = c.has_element = true;
+            e.fired = false;
+            for (int s = 0; s < kHitSlots; ++s) {
+                e.hit_time[s] = -1;
+                e.hit_fired[s] = false;
+                c.hit_from_bonus[s] = false;
+            }
+            c.marked = c.scatter_pending = c.struck = false;
+            c.resolved = true;
+            c.lock_hits = c.monolith_hits = 0;
+        }
+        Board.cells[CellIndex(7, 5)].marked = true;
+        Board.elements[CellIndex(7, 5)].hit_time[0] = 0;
+        Board.pool_top.Clear();
+        Board.pool_effects.Clear();
+        LevelCalls.Clear();
+        SceneRegistry::Instance().Update();
+        Board.chain_length = 0;
+        Board.board_state = 0;
+        state.ResumeTiming();
+        Board.ExplodeBombs(-1, -1, 0);
+        Board.resolve_time = 1000000;
+        Board.ResolveChain();
+        state.PauseTiming();
+        int fired = 0;
+        for (const FieldElement& e : Board.elements) fired += e.fired ? 1 : 0;
+        if (fired != kBoardCells) state.SkipWithError("the reaction did not reach every item");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BoardChainReaction)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -25,6 +25,7 @@ local descriptors = {
     "interface", "interface_fx", "interface_texts",
     "board_play",
     "scenes_front",
+    "board_powers",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

@@ -102,3 +102,4 @@ for c = 1, 8 do
 end
 
 dofile("tern_game_interface.lua")
+dofile("config_gamedata/board_powers.lua")

@@ -66,6 +66,27 @@ const int kClosedPortal = 96;
 const int kPortalExit = 97;
 }  // namespace ElementKind
 
+// The heroes by the number the board keeps in `hero`.
+namespace HeroId {
+const int kZeus = 1;
+const int kPerseus = 2;
+const int kApollo = 3;
+const int kPoseidon = 4;
+const int kHeracles = 5;
+const int kBoreas = 6;
+const int kArtemis = 7;
+const int kAthena = 8;
+}  // namespace HeroId
+
+// Who gives a power hit: what the column shake marks and how a chip, a
+// coin and a locked element are taken differ by it.
+namespace PowerHitForm {
+const int kPerseus = 0;
+const int kApollo = 1;
+const int kDestroyer = 2;
+const int kBoreas = 3;
+}  // namespace PowerHitForm
+
 struct PrizeEntry {
     int weight = 0, lo = 0, hi = 0;
 };
@@ -346,7 +367,7 @@ public:
     int chain_last_x = -1, chain_last_y = -1;
     bool chain_shaking = false;
     int hint_idle_time = 0;
-    bool hint_search_done = false;
+    int hint_search_done = 0;  // groups the last search kept
     int last_chain_colour = -1;
     bool collapse_mode = false;
     bool chain_score_pending = false;
@@ -383,7 +404,7 @@ public:
     int power_wait_elapsed = 0;
     int artemis_delay = 0;
     float artemis_x = 0, artemis_y = 0;
-    int move_pause_max = 0, move_pause_min = 0, move_pause_step = 0;
+    float move_pause_max = 0, move_pause_min = 0, move_pause_step = 0;
     int chest_tip_timer = 0;
     int monolith_tip_timer = 0;
     int stone_tip_timer = 0;
@@ -519,21 +540,70 @@ public:
     void RefillWhenIdle();
     void UpdateTips();
 
+    // The move hint: searches the regions a chain could take into
+    // hint_groups; with mode 0 shows one, with mode 1 only searches and,
+    // finding none, starts the no-moves pauses.
+    void ShowMoveHint(int mode);
+    // One frame of the no-moves pauses: the message, then a reshuffle (in
+    // puzzle levels the end of the remaining turns).
+    void StepNoMoves();
+    // Deals new colours to the free plain chips.
+    void Reshuffle();
+
+    // Bombs and lightning bonuses in marked cells go off (mode 0), or show
+    // (1) or clear (2) the preview of their reach; (-1, -1) scans the board.
+    void ExplodeBombs(int x, int y, int mode);
+    void FireBomb(int column, int row, int mode);
+    void FireLightningBonus(int column, int row, int mode);
+    void VisitBlastCell(int bomb_col, int bomb_row, int column, int row, int mode);
+    void MarkPreview(int column, int row, int mode);
+    // Lightning walks from (x, y) to the board's edge, one per HexDirection.
+    void LightningUp(int x, int y, int step_ms, int mode);
+    void LightningUpRight(int x, int y, int step_ms, int mode);
+    void LightningDownRight(int x, int y, int step_ms, int mode);
+    void LightningDown(int x, int y, int step_ms, int mode);
+    void LightningDownLeft(int x, int y, int step_ms, int mode);
+    void LightningUpLeft(int x, int y, int step_ms, int mode);
+    void LightningWalk(int direction, int x, int y, int step_ms, int mode);
+    // A bolt from one point to another, or to the edge for a negative edge
+    // code; held until start_time_ms.
+    void AnimateLightning(int from_x, int from_y, int to_x, int to_y, int start_time_ms);
+
+    // The launch of a hero's power, called by the heroes panel when the
+    // player fires `hero` ("zeus" ... "athena") at `rank` 1 to 3; `number`
+    // is the panel's own slot number.
+    void StartHeroPower(const std::string& hero, int number, int rank);
+    tern_engine::Lua::StackValue HeroTuning(const char* key) const;
+    void TakeDownHint();
+    void GiveTargetMark(FieldElement& e, int delay2);
+    void LaunchMarkingPasses(int id, int rank);
+    void LaunchZeus(int rank);
+    void GivePairMark(FieldElement& e, int pair, int d1, int d2);
+    bool PairWithColour(int dest_x, int dest_y, int colour, bool by_skin, int* pair);
+    void PairAround(int gx, int gy, int colour, bool by_skin, int limit, bool skip_below, int* pair);
+    void UndoPairs(int pair);
+    void LaunchApollo(int rank);
+    // The category search of Apollo and the destroyer.
+    void MarkCategoryTargets();
+    bool IsCategoryCandidate(int category, int x, int y);
+    void MarkNeighbourForHit(int k);
+    void ChooseDestroyerTargets();
+    // The column above a struck cell shakes (and, with fall_marks, bounces
+    // when it lands).
+    void ShakeColumn(int column, int row, bool fall_marks);
+    void PowerHit(int column, int row, int form);
+    void RunDestroyer();
+    void RunHeroPower();
+
     // Operations of later stages; until they exist they keep the board
     // moving (see board_later_stages.cpp).
-    void ShowMoveHint(int mode);
-    void ExplodeBombs(int x, int y, int mode);
     void RunTriggers(int x, int y);
     void ShowBottomItems(int x, int y);
-    void Reshuffle();
     void FlashTipTiles();
     void FlashRandomChip();
     void UpdateChipFlashes();
     void RunTriggerActions();
     void OpenDoors();
-    void RunHeroPower();
-    void ChooseDestroyerTargets();
-    void RunDestroyer();
 };
 
 // The cursor (mx, my) lies in the hexagon of the cell centred at (cx, cy).

@@ -103,7 +103,7 @@ void IdleRefill(BoardModule& b) {
         b.refill_pending = false;
         b.reshuffle_knock = true;
         if (!b.HasBottomItem()) {
-            b.hint_search_done = false;
+            b.hint_search_done = 0;
             while (!b.hint_search_done) b.ShowMoveHint(1);
         }
     }
@@ -310,7 +310,7 @@ void BoardModule::Update() {
         }
     }
     if (black_chip_check && !AnyFalling(*this)) BlackChipsAfterTurn(*this);
-    // The no-moves pauses belong to the reshuffle, a later stage.
+    StepNoMoves();
     if (!ViewPanel.board_hidden && !triggers_active && board_shown) UpdateTips();
 }
 

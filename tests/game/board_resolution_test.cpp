@@ -32,6 +32,7 @@ TEST_F(BoardResolutionTest, ChainScoreWithBonusTileAndLockPartsTimesTheCombo) {
     b.Cell(3, 5).tile_layers = 2;
     b.Cell(4, 5).lock_level = 1;
     Put(5, 5, 26);
+    b.Element(5, 5).fired = true;  // gone off already: only its part of the chain's score counts here
     b.combo = 2;
     b.last_chain_colour = 0;
     Accept(2, 5);

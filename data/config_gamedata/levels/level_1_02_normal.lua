@@ -20,7 +20,9 @@ predefined_element = {
     { element = 3, pos = { 3, 0 } }, { element = 4, pos = { 4, 0 } }, { element = 5, pos = { 5, 0 } },
     { element = 6, pos = { 6, 0 } },
     { element = 200, pos = { 7, 0 } }, { element = 203, pos = { 8, 0 } },
-    -- Items by their kind.
+    -- Items by their kind, and a red chip above the megabomb that starts a
+    -- chain through the bombs and the lightning bonuses to the destroyer.
+    { element = 0, pos = { 10, 1 } },
     { element = 15, pos = { 0, 2 } }, { element = 16, pos = { 1, 2 } }, { element = 20, pos = { 2, 2 } },
     { element = 21, pos = { 3, 2 } }, { element = 26, pos = { 4, 2 } }, { element = 27, pos = { 5, 2 } },
     { element = 28, pos = { 6, 2 } }, { element = 29, pos = { 7, 2 } }, { element = 30, pos = { 8, 2 } },

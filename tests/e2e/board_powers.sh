@@ -1,0 +1,49 @@
+#!/bin/bash
+# Bombs, lightning, the destroyer and the move hint in the
+# real window under a virtual X display, played as a person would: a player
+# planted at the second level draws the known chain from a red chip through
+# the megabomb, the bomb and the lightning bonuses to the destroyer
+# (screenshots of the previews while the chain is held, of the bolts and explosions, of the
+# destroyer's fires and of the refilled board), then waits idle for the
+# move hint.
+# usage: board_powers.sh <exe> <game folder> <profile template> <output folder>
+. "$(dirname "$0")/lib.sh"
+template="$3"
+e2e_init "$1" "$2" "$4"
+
+cell_x() { echo $((107 + 54 * $1)); }
+cell_y() { echo $((58 + 62 * $2 + ($1 % 2) * 31)); }
+press() {
+  e2e_point "$(cell_x "$1")" "$(cell_y "$1" "$2")"
+  xdotool sleep 0.3 mousedown 1 sleep 0.3
+  shift 2
+  while [ $# -ge 2 ]; do
+    e2e_point "$(cell_x "$1")" "$(cell_y "$1" "$2")"
+    xdotool sleep 0.3
+    shift 2
+  done
+}
+
+e2e_plant_player "$template" Tester level_basic 1 1
+e2e_enter_level
+e2e_settle 6
+press 10 1 10 2 9 2 8 2 7 2 6 2 5 2 4 2 3 2
+xdotool sleep 0.5
+e2e_shot powers_previews
+xdotool mouseup 1
+xdotool sleep 0.4
+e2e_shot powers_bolts
+xdotool sleep 0.8
+e2e_shot powers_explosions
+xdotool sleep 1.2
+e2e_shot powers_destroyer
+e2e_settle 6
+e2e_shot powers_refilled
+# Idle past the hint delay: the hint plays on one region.
+e2e_point 1000 20
+e2e_settle 8
+e2e_shot powers_hint
+e2e_close_twice
+e2e_check_run_log powers
+
+echo "ok"
