@@ -24,6 +24,7 @@ local descriptors = {
     "board", "board_sounds",
     "interface", "interface_fx", "interface_texts",
     "board_play",
+    "city_life",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")
