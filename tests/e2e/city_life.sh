@@ -14,7 +14,7 @@ built="false,false,false,false,false,false,false,false,false,false,true,false,fa
 built="$built,false,false,false,false,false,false,false,true,false,false,false,false,false,false,false,false,false,false"
 variants="0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
 variants=$(echo "$variants" | awk -F, -v OFS=, '{ $26 = 0; print }')
-e2e_plant_player "$template" Ilse level_basic 5 5 save_point='"ch_01_level_05"' \
+e2e_plant_player "$template" Ilse level_basic 2 2 save_point='"ch_01_level_03"' \
     is_map_build="{ $built }" build_variant="{ $variants }"
 e2e_start
 e2e_wait_prompt
