@@ -26,6 +26,7 @@ local descriptors = {
     "board_play",
     "scenes_front",
     "board_powers",
+    "city_life",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

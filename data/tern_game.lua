@@ -77,8 +77,39 @@ city_common.effects_river_vlight_1 = water("m_water_patch", 3, 362, 420, 1, 4)
 city_common.effects_river_vlight_2 = water("m_water_patch", 3, 660, 750, 1, 4)
 for k, v in pairs(city_common) do m_common[k] = v end
 
+-- The city's life: a building plays a scene by itself every 20 to 40 s;
+-- voices come and go, three of them only once the player is under way;
+-- the river and the wind play for a while and fall silent for a while.
+m_common.acbe_time = { 20000, 40000 }
+m_common.num_ambient_sounds = 5
+m_common.ambient_sound_name = { "m_ambient_voices_1", "m_ambient_voices_2", "m_ambient_voices_3",
+                                "m_ambient_bells", "m_ambient_chimes" }
+m_common.ambient_sound_time = { { 20000, 45000 }, { 25000, 50000 }, { 30000, 60000 }, { 40000, 80000 },
+                                { 15000, 35000 } }
+m_common.ambient_sound_river_play_time = { 30000, 60000 }
+m_common.ambient_sound_river_stop_time = { 8000, 20000 }
+m_common.ambient_sound_wind_play_time = { 15000, 30000 }
+m_common.ambient_sound_wind_stop_time = { 10000, 25000 }
+
+-- The guide's balloons: size 2 holds one line, size 1 (the larger) three.
+-- Offsets are from the balloon's back, whose corner lies at the guide.
+local function swin(back, text_node, max_lines, w, h)
+    local bx, by = w + 12, h + 16  -- the picture with its tail
+    local function at(x, y)
+        return { ul = { x, y }, ur = { x - bx - 8, y }, dr = { x - bx - 8, y - by - 12 }, dl = { x, y - by - 12 } }
+    end
+    local face_x, face_y = 38, 16 + h / 2
+    local faces = at(face_x, face_y)
+    return {
+        text_node = text_node, max_lines = max_lines, title_node = "nt_edip_dtext_title", back_node = back,
+        face = { "big", faces.ul, faces.ur, faces.dr, faces.dl },
+        title_dpos = at(66, 19), text_dpos = at(66, 37),
+    }
+end
 m_man_swin = m_man_swin or {}
-m_man_swin.swin_max_sizes = 1
+m_man_swin.swin_max_sizes = 2
+m_man_swin.swin_full_s2 = swin("m_edip_balloon_s1", "nt_edip_dtext_s1", 1, 220, 48)
+m_man_swin.swin_full_s1 = swin("m_edip_balloon_s2", "nt_edip_dtext_s2", 3, 280, 92)
 
 -- The four buildings of each chapter's shop.
 levels_levels = levels_levels or {}

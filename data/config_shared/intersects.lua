@@ -58,6 +58,13 @@ do
         box(short .. "_u", y - h / 2, h / 2)
         box(short .. "_b", y - h * 0.6, h * 0.6)
         box(short .. "_roof", y - h, h * 0.4)
+        -- The forum's ruin: four strips, one per fallen pillar.
+        if short == "forum" then
+            for q = 1, 4 do
+                map["forum_q" .. q] = { nr = 1, sx = 0, sy = 0,
+                                        rect = { { x - w / 2 + 6 + (q - 1) * (w - 12) / 4, y - h / 2, (w - 12) / 4, h / 2 } } }
+            end
+        end
     end
 end
 

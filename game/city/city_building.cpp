@@ -108,6 +108,7 @@ void CityBuilding::RefreshLook() {
     built = CurrentProfile.is_map_build[index];
     variant = CurrentProfile.build_variant[index];
     ReloadLook();
+    script_state.ResetForLook();
 }
 
 void CityBuilding::BuildLookFrom(BuildLook& out, const std::string& list_name) {
@@ -135,6 +136,7 @@ static std::string LookListName(bool built, int variant) {
 }
 
 void CityBuilding::ReloadLook() {
+    SwitchScriptsOff();
     Load();
     BuildLookFrom(look, LookListName(built, variant));
 }
@@ -263,6 +265,7 @@ void CityBuilding::Appear(int new_variant) {
     CityGuide.RunQuest(MapScripts[kGuideScript].GetGlobal("quest_for_restore").ToString());
     CityMap.DisableInteraction();
     PlaySound("m_build_app", -1000);
+    SwitchScriptsOff();
     appearing = true;
     appear_elapsed_ms = 0;
 }
@@ -378,6 +381,17 @@ void CityBuilding::Click(bool is_auto) {
 }
 
 void CityBuilding::ChooseClickEvent(int group) {
+    // A few buildings alternate between the first two events of a group.
+    int* toggle = nullptr;
+    if (name == "build_yard" && !built && group == 0) toggle = &script_state.yard_click_toggle_unbuilt;
+    if (name == "build_yard" && built && group == 1) toggle = &script_state.yard_click_toggle_built;
+    if (name == "build_forum" && !built && group >= 0 && group <= 3) toggle = &script_state.forum_click_toggle[group];
+    if (name == "build_szeus" && !built) toggle = &script_state.szeus_click_toggle;
+    int override_index = -1;
+    if (toggle) {
+        override_index = *toggle == 0 ? 1 : 0;
+        *toggle = override_index;
+    }
     const ClickGroupList& list = built ? click_built : click_unbuilt;
     candidate_count = 0;
     if (group < 0 || group >= list.count) return;
@@ -387,8 +401,10 @@ void CityBuilding::ChooseClickEvent(int group) {
         candidate_names[m] = list.names[group][m];
         candidate_chances[m] = list.chances[group][m];
     }
-    const int chosen = ChooseCandidate();
-    if (chosen >= 0) StartEvent(candidate_names[chosen], true);
+    int chosen = ChooseCandidate();
+    if (override_index >= 0) chosen = override_index;
+    // A toggle beyond a short group starts nothing rather than a stale name.
+    if (chosen >= 0 && chosen < candidate_count) StartEvent(candidate_names[chosen], true);
 }
 
 void CityBuilding::UpdateEvents() {
@@ -446,6 +462,7 @@ void CityBuilding::UpdateEvents() {
         }
     }
     StepRunningEvents();
+    RunEventEffects();
 }
 
 void CityBuilding::StepRunningEvents() {
@@ -505,6 +522,7 @@ void CityBuilding::StartEvent(const std::string& event, bool by_click) {
             CityMen.RestartLiveMan(s.man_name[i]);
         }
     }
+    RunEventScript(event);
 }
 
 void CityBuilding::PushLook(const BuildLook& what) {
@@ -530,6 +548,7 @@ void CityBuilding::Render() {
         return;
     }
     PushLook(look);
+    RenderEventScripts();
     if (cover_root) {
         const hgeVector mouse = GetMousePos();
         cover_root->SetPosition(mouse.x, mouse.y, true);

@@ -61,6 +61,49 @@ struct RunningBuildEvent {
     int chance = 0, group = 0, time_ms = 0, elapsed_ms = 0, kind = 0, slot = 0;
 };
 
+// The ten script slots of a building: each plays the script of one event,
+// holding the nodes it made until it ends (build_scripts.cpp).
+struct BuildScriptSlots {
+    static constexpr int kSlots = 10;
+    static constexpr int kNodes = 30;
+    bool script_active[kSlots] = {};
+    std::string script_event[kSlots];
+    int script_phase[kSlots] = {};
+    bool script_timed[kSlots] = {};
+    int script_duration_ms[kSlots] = {};
+    int script_elapsed_ms[kSlots] = {};
+    Countdown script_timer[kSlots];
+    tern_engine::NodePtr script_nodes[kSlots][kNodes];
+};
+
+// What the scripts remember between events, until the next look rebuild.
+struct BuildScriptState {
+    int forum_click_toggle[4] = {1, 1, 1, 1};
+    bool pillar_state[4] = {true, true, true, true};
+    int forum_rocket_id[4] = {};
+    int forum_rocket_count = 0;
+    bool forum_rocket_flying[4] = {};
+    tern_engine::hgeVector forum_rocket_pos[4];
+    bool house_light_on[19] = {};
+    int yard_click_toggle_built = 0;
+    int yard_click_toggle_unbuilt = 0;
+    bool wind_rocket_flying[10] = {};
+    int wind_rocket_id[10] = {};
+    int wind_rocket_count = 0;
+    tern_engine::hgeVector wind_rocket_pos[10];
+    int lighthouse_step = 1;
+    int academy_flag_shown = 1;
+    int szeus_click_toggle = 0;
+    int well_fountain_shown[5] = {};
+    int hospital_griffin_shown = 0;
+    int ztemple_harpy_shown = 0;
+    int mill_fan_step = 1;
+    int pottery_smoke_shown = 1;
+
+    // The values after a look rebuild; the rockets are left alone.
+    void ResetForLook();
+};
+
 // The chance-list rule shared by the city's scripted choices: the lowest
 // value strictly between 100 and 199 wins (first on ties); failing that the
 // first value of exactly 100; failing that a weighted draw over the values.
@@ -96,6 +139,11 @@ public:
     int ChooseCandidate();
     void StartEvent(const std::string& name, bool by_click);
     void ChooseClickEvent(int group);
+    // Event scripts (build_scripts.cpp, build_scripts_phased.cpp).
+    void RunEventScript(const std::string& event);
+    void RunEventEffects();
+    void RenderEventScripts();
+    void SwitchScriptsOff();
     void Render();
     void RenderCoverText();
     int CountClickEvents() const;
@@ -137,6 +185,8 @@ public:
     int candidate_chances[kCandidates] = {};
     bool construct_pending = false;
     Countdown construct_timer;
+    BuildScriptSlots script_slots;
+    BuildScriptState script_state;
 
 private:
     tern_engine::Lua::StackValue Table() const;
@@ -144,6 +194,7 @@ private:
     void ReadRandomList(RandomEventList& list, const std::string& key);
     void ReadClickGroups(ClickGroupList& list, const std::string& key);
     void PushLook(const BuildLook& what);
+    void StepPhasedScript(int slot);
 };
 
 }  // namespace game

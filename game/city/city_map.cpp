@@ -25,8 +25,7 @@ void CityMapModule::Close() {
     scene_pool.Clear();
     layer19_pool.Clear();
     layer20_pool.Clear();
-    StopSound("m_ambient_river_loop", -1000);
-    StopSound("m_ambient_wind_loop", -1000);
+    CloseAmbience();
     CityCrash.StopLoopSounds();
 }
 
@@ -80,6 +79,7 @@ bool CityMapModule::Load() {
     ApplyGeneralStatus("default");
     pending_save_point = false;
     delayed_calls.Clear();
+    LoadAmbience();
     loaded = true;
     return true;
 }
@@ -146,6 +146,8 @@ void CityMapModule::Update() {
         ApplySavePoint(name);
         return;
     }
+    UpdateAutoEvents();
+    UpdateAmbience();
 }
 
 void CityMapModule::Render() {
@@ -157,6 +159,7 @@ void CityMapModule::Render() {
     CityTreasures.Render();
     SceneDrawQueue.Flush();
     CityCrash.Render();
+    CityGuide.RenderBalloon();
     if (interactive) {
         CityMen.RenderCoverTexts();
         CityBuildings.RenderCoverTexts();

@@ -40,6 +40,19 @@ struct CityMapSettings {
     int swin_max_sizes = 0;
 };
 
+// The city's voices and its two loops, each on its own random clock.
+struct AmbientSounds {
+    static constexpr int kMaxVoices = 20;
+    int count = 0;
+    std::string name[kMaxVoices];
+    int min_ms[kMaxVoices] = {}, max_ms[kMaxVoices] = {}, due_ms[kMaxVoices] = {}, elapsed_ms[kMaxVoices] = {};
+    bool river_playing = false;
+    int river_due_ms = 0, river_elapsed_ms = 0;
+    bool wind_playing = false;
+    int wind_due_ms = 0, wind_elapsed_ms = 0;
+    int river_play[2] = {}, river_stop[2] = {}, wind_play[2] = {}, wind_stop[2] = {};
+};
+
 // One man's general status, as ApplyGeneralStatus hands it to him.
 struct GeneralStatus {
     std::string icon, text;
@@ -85,6 +98,14 @@ public:
     // Arms the save point that runs when its 15 s have passed.
     void ArmPendingSavePoint(const std::string& name);
 
+    // Automatic building events and ambience (city_ambience.cpp).
+    void LoadAmbience();
+    void UpdateAutoEvents();
+    void UpdateAmbience();
+    void CloseAmbience();
+    // The buildings an automatic event may pick, in list order; the count.
+    int AutoEventCandidates(const char* out[22]) const;
+
     NodePool scene_pool;
     KeyedNodePool layer19_pool, layer20_pool;
     bool interactive = false;
@@ -105,6 +126,11 @@ public:
     std::string pending_save_point_name;
     // The last statuses handed out, one per man in the men's order.
     std::vector<GeneralStatus> statuses;
+    bool auto_events_allowed = true;
+    int auto_event_min_ms = 0, auto_event_max_ms = 0, auto_event_elapsed_ms = 0, auto_event_due_ms = 0;
+    int auto_event_recent[3] = {-1, -1, -1};
+    int auto_event_write = 0;
+    AmbientSounds ambient_sounds;
     bool loaded = false;
 };
 

@@ -2,20 +2,11 @@
 
 namespace game {
 
-CityGuideModule CityGuide;
 CityMenModule CityMen;
 CityCrashModule CityCrash;
 CityOliveModule CityOlive;
 CityTreasuresModule CityTreasures;
 bool OliveReady = false;
-
-void CityGuideModule::Reset() {
-    last_event.clear();
-    last_quest.clear();
-    last_text.clear();
-}
-
-void CityGuideModule::OnEvent(const std::string& event, int) { last_event = event; }
 
 CityMenModule::Man* CityMenModule::Find(const std::string& name) {
     for (Man& man : men) {

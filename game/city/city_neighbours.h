@@ -1,36 +1,17 @@
 // The city's other inhabitants as far as the scene, the buildings and the
-// save points reach them: the guide, the townsfolk, the disaster sequencer,
-// the olive tree and the treasures. For now each keeps only what a caller
-// can see (the guide's last event, the queued disaster commands, the men's
-// live list) and does nothing on screen.
+// save points reach them: the townsfolk, the disaster sequencer, the olive
+// tree and the treasures (the guide has his own header). For now each keeps
+// only what a caller can see (the queued disaster commands, the men's live
+// list and the quests given to them) and does nothing on screen.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "game/city/city_guide.h"
+
 namespace game {
 
-// The guide.
-struct CityGuideModule {
-    void Load() {}
-    void Reset();
-    void Restart() { Reset(); }
-    void Input() {}
-    void Update() {}
-    void Render() {}
-    void RenderCoverText() {}
-    // A named game event with the building's built flag (0 or 1).
-    void OnEvent(const std::string& event, int built);
-    void RunQuest(const std::string& quest) { last_quest = quest; }
-    void StopQuest() { last_quest.clear(); }
-    void ChooseNext() {}
-    void ClearPointQuests() {}
-    void ShowInstantText(const std::string& key) { last_text = key; }
-    void ApplyEvent(const std::string& name) { last_applied = name; }
-
-    std::string last_event, last_quest, last_text, last_applied;
-};
-extern CityGuideModule CityGuide;
 
 // The townsfolk: a list of names, each live or not, with the quests given
 // to them.
@@ -55,9 +36,13 @@ struct CityMenModule {
     bool IsManFree(const std::string& name) const;
     void AddQuestToMan(const std::string& name, const std::string& quest, int ver);
     void RestartLiveMan(const std::string&) {}
+    // A building script sends a man on a quest at once.
+    void StopManQuest(const std::string& name) { noted.push_back("StopQuest " + name); }
+    void ChooseManQuest(const std::string& name) { noted.push_back("ChooseQuest " + name); }
     Man* Find(const std::string& name);
 
     std::vector<Man> men;
+    std::vector<std::string> noted;
 };
 extern CityMenModule CityMen;
 
@@ -76,9 +61,10 @@ struct CityCrashModule {
     void QueueCommand(const std::string& name, const std::string& command, int tout) {
         queued.push_back({name, command, tout});
     }
-    bool IsAnyActive() const { return false; }
+    bool IsAnyActive() const { return any_active; }
 
     std::vector<Command> queued;
+    bool any_active = false;  // false until the disasters run; tests set it
 };
 extern CityCrashModule CityCrash;
 

@@ -30,6 +30,8 @@ public:
     // Once a frame: updates and draws every pushed node, layer by layer in
     // the order of pushing, then empties the queue.
     void Flush();
+    // What waits at a layer until the next flush.
+    int CountAt(int layer) const { return layer >= 0 && layer < kLayerCount ? counts_[layer] : 0; }
 
 private:
     void Push(const tern_engine::NodePtr& node, int layer);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 
 #include "engine/tern_random.h"
 #include "game/shell/tick.h"
@@ -10,8 +11,19 @@ namespace game {
 
 using tern_engine::RandomInt;
 
+namespace {
+std::deque<int> scripted_draws;
+}  // namespace
+
+void ScriptRandomDraws(const std::vector<int>& values) { scripted_draws.assign(values.begin(), values.end()); }
+
 int RandomInRange(int a, int b) {
     if (static_cast<long long>(b) - 1 <= a) return a;
+    if (!scripted_draws.empty()) {
+        const int v = scripted_draws.front();
+        scripted_draws.pop_front();
+        return v < a ? a : (v > b - 1 ? b - 1 : v);
+    }
     return RandomInt(a, b - 1);
 }
 

@@ -2,6 +2,8 @@
 // Every draw comes from the engine's one random generator.
 #pragma once
 
+#include <vector>
+
 #include "engine/tern_math.h"
 
 namespace game {
@@ -11,6 +13,9 @@ using Point = tern_engine::hgeVector;
 // A whole number from a up to but not including b; a, without a draw, when
 // the range holds one value or none.
 int RandomInRange(int a, int b);
+// For tests: the results of the next draws of RandomInRange that have a
+// range to draw from, in order, each held inside its range.
+void ScriptRandomDraws(const std::vector<int>& values);
 // On a tick frame, one chance in n that a draw from 0 to n - 1 equals k
 // (always true for n <= 1); false on other frames.
 bool TickChance(int n, int k);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/make_assets/city_art.h"
+#include "tools/make_assets/city_life_art.h"
 #include "tools/make_assets/background_sheets.h"
 #include "tools/make_assets/board_play_textures.h"
 #include "tools/make_assets/board_textures.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     ok = assets::WriteFrontArt(out) && ok;
     ok = assets::WriteFrontSounds(out) && ok;
     ok = assets::WriteCityArt(out) && ok;
+    ok = assets::WriteCityLifeArt(out) && ok;
     ok = assets::WriteBackgroundSheets(out) && ok;
     ok = assets::WriteBoardTextures(out) && ok;
     ok = assets::WriteInterfaceArt(out) && ok;

@@ -24,6 +24,91 @@ end
 
 local men = { "man_fisher", "man_potter", "man_shepherd", "man_merchant" }
 
+-- The buildings' scenes (each event name has its scene in the program):
+-- click groups while in ruins (cue) and once restored (cbe), random scenes
+-- of the restored building (bbe), and how many look nodes the ruin (u) and
+-- each restored look (b) need for the scenes to reach theirs.
+local function lights(h)
+    local list = {}
+    for n = 1, (h == 1 and 7 or 6) do list[n] = "cbe_house" .. h .. n .. "_light" end
+    return list
+end
+local pillars = {}
+for n = 1, 4 do pillars[n] = { "cue_pillar" .. n .. "_destroy", "cue_pillar" .. n .. "_restore" } end
+local both = { cue = { { "cue_main" } }, cbe = { { "cbe_main" } } }
+local scenes = {
+    yard = { cue = { { "cue_boat", "cue_repair" }, { "cue_seefish" } }, cbe = { { "cbe_shine" }, { "cbe_fall", "cbe_shine" } },
+             u = 2, b = 6 },
+    house1 = { cbe = { lights(1) }, b = 18 },
+    house2 = { cbe = { lights(2) }, b = 15 },
+    house3 = { cbe = { lights(3) }, b = 14 },
+    river = { cue = { { "cue_river_1" } } },
+    forum = { cue = pillars, cbe = { { "cbe_main" }, { "cbe_pillar1", "cbe_pillar2", "cbe_pillar3", "cbe_pillar4" } },
+              u = 9, b = 13 },
+    wind = both, paladium = both, stadium = both, theatre = both, bridge = both, ztemple = both, parfenon = both,
+    lighthouse = both, garden = both, mill = both, pottery = both,
+    academy = { cue = { { "cue_main" } }, cbe = { { "cbe_flag" } } },
+    port = { cue = { { "cue_octopus1", "cue_octopus2" } }, cbe = { { "cbe_titanicus" } }, bbe = { "bbe_ship_1", "bbe_ship_2" } },
+    szeus = { cue = { { "cue_destroy", "cue_restore" } }, cbe = { { "cbe_light" } } },
+    sathene = { cue = { { "cue_light" } }, cbe = { { "cbe_flowers" } } },
+    wall = { cue = { { "cue_debris" } }, cbe = { { "cbe_guard" } } },
+    philosofy = { cue = { { "cue_restore" } }, cbe = { { "cbe_main" } } },
+    hospital = { cue = { { "cue_grifon" } }, cbe = { { "cbe_main" } } },
+    sheep = { cue = { { "cue_sheeps" } }, cbe = { { "cbe_sheeps_1" } } },
+    stable = { cue = { { "cue_rear" } }, cbe = { { "cbe_run" } } },
+    well = { cue = { { "cue_foun1", "cue_foun2", "cue_foun3", "cue_foun4", "cue_foun5" } } },
+}
+local look_need = { lighthouse = { b = 4 }, garden = { u = 9 }, mill = { b = 7 }, pottery = { b = 2 },
+                    ztemple = { u = 7 }, academy = { u = 5 }, port = { b = 4 }, szeus = { u = 2 },
+                    hospital = { u = 4 }, well = { u = 10 } }
+
+-- Small lights appended to a look until it holds `count` nodes, drawn
+-- just over the building and never fading in with it.
+local function pad(list, short, y, count)
+    local n = #list
+    for k = n + 1, count or 0 do list[k] = { "m_b_" .. short .. "_spot" .. (k - n), 11001 + y } end
+end
+
+-- A scene group: the shape clicked and the events, the first always
+-- likelier so that a toggled group still shows both.
+local function group(shape, names)
+    local t = {}
+    for i, n in ipairs(names) do t[i] = { n, i == 1 and 60 or 40 } end
+    return { intersect = shape, table = t }
+end
+
+local function add_scenes(t, short, y)
+    local sc = scenes[short]
+    if not sc then return end
+    local function events(list) for _, n in ipairs(list) do t[n] = { time = 2500, forbidden = 2, man = {} } end end
+    if sc.cue then
+        t.cuevent_table = {}
+        for k, names in ipairs(sc.cue) do
+            local shape = short == "forum" and ("forum_q" .. k) or short .. "_u"
+            t.cuevent_table[k] = group(shape, names)
+            events(names)
+        end
+    end
+    if sc.cbe then
+        t.cbevent_table = {}
+        for k, names in ipairs(sc.cbe) do
+            t.cbevent_table[k] = group(k == 1 and short .. "_b" or short .. "_roof", names)
+            events(names)
+        end
+    end
+    if sc.bbe then
+        for _, n in ipairs(sc.bbe) do
+            table.insert(t.bbevent_table, 1, { n, 40 })
+            t[n] = { time = 3000, forbidden = 0, man = {} }
+        end
+    end
+    local need = look_need[short] or sc
+    if t.gra_unbuild then pad(t.gra_unbuild, short, y, need.u) end
+    for v = 1, 3 do
+        if t["gra_build_" .. v] then pad(t["gra_build_" .. v], short, y, need.b) end
+    end
+end
+
 for i, b in ipairs(layout) do
     local name, x, y, kind = b[1], b[2], b[3], b[4]
     local short = string.sub(name, 7)
@@ -53,6 +138,7 @@ for i, b in ipairs(layout) do
         t["cbe_" .. short] = { time = 2500, forbidden = 2, man = { { men[1 + i % 4], "q_cheer" } } }
         t["cbe_" .. short .. "_cheer"] = { time = 2500, forbidden = 5, man = {} }
         t["cbe_" .. short .. "_roof"] = { time = 1000, forbidden = 3, man = {} }
+        add_scenes(t, short, y)
     else
         -- Scenery and the guide's house: one look, never restored.
         t.cost_gold = { 0, 0, 0 }
@@ -61,6 +147,11 @@ for i, b in ipairs(layout) do
         t.gra_unbuild = { { "m_b_" .. short .. "_u", 1 } }
         if name == "build_edip" then
             t.cuevent_table = { { intersect = "edip_u", table = { { "free", 100 } } } }
+        end
+        if name == "build_river" then
+            t.intersect_u = "river_u"
+            t.intersect_b = "river_u"
+            add_scenes(t, short, y)
         end
     end
 end
