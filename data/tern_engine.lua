@@ -24,6 +24,7 @@ local descriptors = {
     "board", "board_sounds",
     "interface", "interface_fx", "interface_texts",
     "board_play",
+    "heroes_panel", "heroes_panel_texts",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

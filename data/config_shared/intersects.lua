@@ -72,3 +72,9 @@ for i = 1, 4 do
     g_int["task_slot_" .. i] = { nr = 1, sx = 10, sy = y, rect = { { 10, y, 300, 68 } } }
     g_int["task_full_" .. i] = { nr = 1, sx = 10, sy = y, rect = { { 10, y, 330, 68 } } }
 end
+
+-- The hero slots of the in-level interface, round, at their shown places.
+for i = 1, 3 do
+    local x = 64 + (i - 1) * 122
+    g_int["hero_slot_" .. i] = { nc = 1, sx = x, sy = 586, circ = { { x, 586, 56 } } }
+end

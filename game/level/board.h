@@ -228,6 +228,10 @@ public:
     bool HasStone() const;
     bool HasLockOrMonolith() const;
     bool HasBlackChip() const;
+    // The heroes panel starts a hero's power (slot 0..2, rank 1..3) and
+    // cancels an aimed one (board_hero_launch.cpp).
+    void StartHeroPower(const std::string& hero, int slot, int rank);
+    void ClearHeroTarget();
     float MouseX() const;
     float MouseY() const;
     // The point 1000 px from (x, y) at `angle` degrees (90 points down).
