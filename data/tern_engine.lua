@@ -27,6 +27,7 @@ local descriptors = {
     "scenes_front",
     "board_powers",
     "city_life",
+    "heroes_panel", "heroes_panel_texts",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

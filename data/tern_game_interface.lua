@@ -174,3 +174,54 @@ crash.int_cover_node = "g_int_crash_picture"
 crash.int_part_node = { "g_int_crash_part_1", "g_int_crash_part_2", "g_int_crash_part_3" }
 crash.int_fcpart_main_node = { "g_int_crash_part_1", "g_int_crash_part_2", "g_int_crash_part_3" }
 crash.int_fcpart_shadow_node = { "g_int_crash_shadow", "g_int_crash_shadow", "g_int_crash_shadow" }
+
+-- The side panels: the menu plate slides up at the bottom left, the view
+-- window's down at the top right, over the timer.
+gi.menu_pos_show = { 6, 682 }
+gi.menu_pos_hide = { 6, 800 }
+gi.view_pos_show = { 914, 2 }
+gi.view_pos_hide = { 914, -100 }
+-- The hero slots, in a row above the menu plate; they slide in from the left.
+for i = 1, 3 do
+    local x = 64 + (i - 1) * 122
+    gi["pos_show_hero_slot_" .. i] = { x, 586 }
+    gi["pos_hide_hero_slot_" .. i] = { x - 420, 586 }
+end
+debug.gamefield_up_panel = true
+
+-- The heroes: the chips that charge each (the board's chip colours: 0 red,
+-- 1 blue, 2 green, 3 yellow, 5 orange, 6 turquoise, 8 brown), the units of
+-- each rank, how long a fire lasts and, for the aimed powers, the cursor.
+g_heroes.remind_start_after_power = 1500
+g_heroes.remind_cycle_rank_normal_pause = 6000
+g_heroes.remind_cycle_rank_max_pause = 3500
+local function hero(chip, collect, fire_time, cursor)
+    return { chip = chip, collect = collect, fire_time = fire_time, is_ready = cursor ~= nil, ready_cursor = cursor }
+end
+local tuning = {
+    zeus = hero(0, { 3, 4, 5 }, 1800),
+    perseus = hero(3, { 4, 5, 6 }, 1500, "cursor_aim_perseus"),
+    apollo = hero(5, { 4, 6, 8 }, 2000),
+    poseidon = hero(1, { 5, 6, 7 }, 2000),
+    heracles = hero(8, { 5, 7, 9 }, 1500),
+    boreas = hero(6, { 4, 5, 6 }, 1500, "cursor_aim_boreas"),
+    artemis = hero(2, { 6, 8, 10 }, 1200),
+    athena = hero(2, { 5, 7, 9 }, 1800),
+}
+for name, t in pairs(tuning) do
+    g_heroes[name] = g_heroes[name] or {}
+    for k, v in pairs(t) do g_heroes[name][k] = v end
+end
+
+-- The heroes of each board level; artemis and athena share green chips.
+levels_hero = {
+    level_1_01_normal = { hero_1 = "zeus", hero_2 = "poseidon", hero_3 = "perseus" },
+    level_1_02_normal = { hero_1 = "apollo", hero_2 = "boreas", hero_3 = "athena" },
+    level_1_03_normal = { hero_1 = "zeus", hero_2 = "artemis", hero_3 = "athena" },
+    level_puzzle_1 = { hero_1 = "artemis" },
+    level_crash_1_1 = { hero_1 = "heracles", hero_2 = "apollo", hero_3 = "boreas" },
+    level_bonus_2 = {},
+    level_1_06_normal = { hero_1 = "zeus", hero_2 = "perseus", hero_3 = "poseidon" },
+    level_1_final = { hero_1 = "zeus", hero_2 = "perseus", hero_3 = "athena" },
+    level_castle_normal_01 = { hero_1 = "poseidon", hero_2 = "perseus", hero_3 = "apollo" },
+}

@@ -117,3 +117,21 @@ managers.g_interface_crash_relax = { { "g_interface", "relax" }, { "g_interface"
 managers.g_interface_castle_normal_timed = { { "g_interface", "timer" }, { "g_interface", "coins" } }
 managers.g_interface_castle_normal_relax = { { "g_interface", "relax" }, { "g_interface", "coins" } }
 managers.g_interface_castle_puzzle = { { "g_interface", "turns" }, { "g_interface", "coins" } }
+
+-- The heroes panel: six hints per hero (its rank 0 to 3, the click at rank
+-- 0, a power without a target); each slot binds its hero's hints to its
+-- own shape. Each shows the text node "hint_g_hero_<entry>".
+covernodes.g_heroes = {
+    default_ttime = 500,
+    default_win = "plain",
+    default_intersect_group = "g_int",
+    default_fx_app = "hint_appear",
+    default_fx_dis = "hint_disappear",
+}
+managers.g_heroes = {}
+for _, h in ipairs({ "zeus", "perseus", "apollo", "poseidon", "heracles", "boreas", "artemis", "athena" }) do
+    for _, e in ipairs({ "_cover_0", "_cover_1", "_cover_2", "_cover_3", "_click", "_click_notarget" }) do
+        covernodes.g_heroes[h .. e] = { intersect = "hero_slot_1", node = "hint_g_hero_" .. h .. e }
+        table.insert(managers.g_heroes, { "g_heroes", h .. e })
+    end
+end

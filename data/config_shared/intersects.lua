@@ -82,3 +82,8 @@ end
 
 -- The scenery view's panel where it rests: the mouse over it keeps it in.
 a31_view = { main = { nr = 1, sx = 900, sy = 700, rect = { { 830, 660, 150, 80 } } } }
+-- The hero slots of the in-level interface, round, at their shown places.
+for i = 1, 3 do
+    local x = 64 + (i - 1) * 122
+    g_int["hero_slot_" .. i] = { nc = 1, sx = x, sy = 586, circ = { { x, 586, 56 } } }
+end

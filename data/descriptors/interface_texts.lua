@@ -54,3 +54,10 @@ d.task_prize_man_num_1 = "%1% citizen"
 d.task_prize_man_num_2 = "%1% citizens"
 d.task_prize_man_num_3 = "%1% citizens"
 texts.g_int_task_desc = d
+
+-- The upper panel's line: chapter, level of the chapter, mode title.
+texts.g_int_common.up_text = "Chapter %1%  -  Level %2%  -  %3%"
+texts.g_int_common.normal_mode = "Classic"
+texts.g_int_common.bonus_mode = "Bonus"
+texts.g_int_common.puzzle_mode = "Puzzle"
+texts.g_int_common.crash_mode = "Broken picture"

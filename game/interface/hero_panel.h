@@ -1,38 +1,46 @@
-// The heroes panel. For now no hero takes chips and none fires: it has no
-// nodes, holds no chip in flight and is never busy.
+// The heroes panel: up to three heroes that help in a board level, one per
+// hero slot (hero_slot.h). The board hands it every colour chip it removes;
+// chips of a hero's colour fly to that hero and charge it; a charged hero
+// is clicked to start its power on the board. The panel owns the slots and
+// their shared hover hints and passes each call to its built slots in order.
 #pragma once
 
 #include <string>
 
+#include "game/interface/hero_slot.h"
 #include "game/shell/cover_node.h"
 
 namespace game {
 
 class HeroPanelModule {
 public:
-    // Reads the level's heroes; for now only the first hero's name.
-    void LoadLevelHeroes();
-    void Input() {}
-    void Update() {}
-    void Render() {}
-    void Show() {}
-    void Hide() {}
-    void Clear() {}
-    // True when a hero took the chip (it flies to the hero); for now never.
-    bool CollectChip(int skin, float x, float y);
-    void FireArmedHero() {}
-    void SetTarget(float x, float y) { (void)x; (void)y; }
-    // The firing hero's slot; (0, 0) while none fires.
-    void GetActiveHeroPos(float* x, float* y) const { *x = 0; *y = 0; }
-    // A collected chip is still flying to its hero.
-    bool IsChipFlying() const { return false; }
-    // A hero power is armed or firing.
-    bool IsHeroBusy() const { return false; }
+    static constexpr int kSlots = 3;
 
-    // The heroes' hover hints.
+    // The hints and the three slots of the current level (levels_hero). A
+    // level or a hero without its tables logs one Error and leaves those
+    // slots empty.
+    void LoadLevelHeroes();
+    void Input();
+    void Update();
+    void Render();
+    void Show();
+    void Hide();
+    void Clear() {}
+    // True when a hero took the chip: the first built slot of that colour
+    // below rank 3 (also when its twenty flights are all in the air).
+    bool CollectChip(int colour, float x, float y);
+    void FireArmedHero();
+    void SetTarget(float x, float y);
+    // The shown place of the armed or firing hero; (0, 0) while none is.
+    void GetActiveHeroPos(float* x, float* y) const;
+    bool IsChipFlying() const;
+    // A hero is armed or firing.
+    bool IsHeroBusy() const;
+
+    bool loaded = false;
+    std::string slot_hero_names[kSlots];
+    HeroSlot slots[kSlots];
     CoverNodeSet hints;
-    // The name of the level's first hero ("" when none).
-    std::string first_hero;
 };
 
 extern HeroPanelModule HeroPanel;

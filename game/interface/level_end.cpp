@@ -128,7 +128,7 @@ void LevelInterfaceModule::BeginWin() {
         if (zeus_help == 0) LevelStats.CountZeusNoHelpStep();
     }
     if ((mode == "crash" || mode == "bonus") && zeus_help == 0) LevelStats.CountZeusNoHelpStep();
-    if (HeroPanel.first_hero == "zeus" && zeus_help == 0) LevelStats.AddNoZeus(1);
+    if (HeroPanel.slot_hero_names[0] == "zeus" && zeus_help == 0) LevelStats.AddNoZeus(1);
     if (LevelTimed && (mode == "normal" || mode == "crash")) {
         const int left = TruncToInt(TimerPanel.time_left);
         if (TimerPanel.level_time - left < left) LevelStats.CountHalfTimeWin();

@@ -62,9 +62,9 @@ bool LevelInterfaceModule::LoadLayout() {
     phase = 0;
     countdown.Reset();
     effects.Reset(kEffectsLayer);
-    MenuPanel.Load();
-    ViewPanel.Load();
-    UpPanel.Load();
+    Guarded("menu panel", [] { MenuPanel.Load(); });
+    Guarded("view window", [] { ViewPanel.Load(); });
+    Guarded("upper panel", [] { UpPanel.Load(); });
     Guarded("timer panel", [] { TimerPanel.Load(); });
     LevelStats.Reset();
     Guarded("heroes panel", [] { HeroPanel.LoadLevelHeroes(); });

@@ -249,6 +249,8 @@ public:
     bool HasStone() const;
     bool HasLockOrMonolith() const;
     bool HasBlackChip() const;
+    // The heroes panel cancels an aimed power (board_hero_launch.cpp).
+    void ClearHeroTarget();
     float MouseX() const;
     float MouseY() const;
     // The point 1000 px from (x, y) at `angle` degrees (90 points down).

@@ -95,6 +95,8 @@ TEST_F(LevelInterfaceTest, EveryDemoBoardLevelLoadsItsInterfaceWithoutErrors) {
             TaskPanel.LoadLevelTasks();
             EXPECT_EQ(CountLogLines("stopped on missing data"), errors) << name << ": " << LastLine(LogLines(), "stopped on missing data");
             EXPECT_TRUE(TimerPanel.loaded) << name;
+            EXPECT_EQ(CountLogLines("no hero there"), 0) << name << ": " << LastLine(LogLines(), "no hero there");
+            EXPECT_EQ(CountLogLines("lies outside 1..10"), 0) << name;
             EXPECT_GT(TimerPanel.level_time, 0) << name;
             int required = 0;
             for (int s = 0; s < kTaskSlots; ++s) required += TaskPanel.active[s] && !TaskPanel.slots[s].optional;

@@ -14,6 +14,7 @@
 #include "tools/make_assets/gallery_art.h"
 #include "tools/make_assets/front_art.h"
 #include "tools/make_assets/front_sounds.h"
+#include "tools/make_assets/hero_art.h"
 #include "tools/make_assets/interface_art.h"
 #include "tools/make_assets/particle_textures.h"
 #include "tools/make_assets/sounds.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     ok = assets::WriteInterfaceArt(out) && ok;
     ok = assets::WriteBoardPlayTextures(out) && ok;
     ok = assets::WriteGalleryArt(out) && ok;
+    ok = assets::WriteHeroArt(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }

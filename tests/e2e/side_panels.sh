@@ -1,0 +1,49 @@
+#!/bin/bash
+# The side panels and the heroes panel in the real window, as a person
+# plays them: in the first level the line of red chips is dragged, so that
+# red Zeus in the first hero slot charges to rank 1; the mouse rests on him
+# and a click calls him (the clock stands still while he fires). Then the
+# view button hides the interface and the board, Escape brings them back,
+# and a second Escape opens the in-game menu. Screenshots: the charged slot,
+# the fire, the open view, the interface back, the menu.
+# usage: side_panels.sh <exe> <game folder> <profile template> <output folder>
+. "$(dirname "$0")/lib.sh"
+template="$3"
+e2e_init "$1" "$2" "$4"
+
+cell_x() { echo $((107 + 54 * $1)); }
+cell_y() { echo $((58 + 62 * $2 + ($1 % 2) * 31)); }
+
+e2e_plant_player "$template" Tester level_basic 0 0
+e2e_enter_level
+e2e_settle 6
+e2e_shot heroes_start
+e2e_point "$(cell_x 7)" "$(cell_y 7 3)"
+xdotool sleep 0.3 mousedown 1 sleep 0.3
+for row in 4 5 6; do
+  e2e_point "$(cell_x 7)" "$(cell_y 7 "$row")"
+  xdotool sleep 0.3
+done
+xdotool mouseup 1
+e2e_settle 4
+# Zeus's slot, the first, at (64, 586): rest on it until his hint shows.
+e2e_point 64 586
+e2e_settle 2
+e2e_shot heroes_charged
+xdotool mousedown 1 sleep 0.15 mouseup 1
+xdotool sleep 0.4
+e2e_shot heroes_firing
+e2e_settle 4
+# The view button on the plate at the top right.
+e2e_click 960 42
+e2e_settle 2
+e2e_shot view_open
+e2e_key Escape
+e2e_settle 2
+e2e_shot view_closed
+e2e_key Escape
+e2e_settle 2
+e2e_shot ingame_menu
+e2e_close_twice
+e2e_check_run_log side_panels
+echo "ok"

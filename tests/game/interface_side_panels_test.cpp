@@ -1,0 +1,91 @@
+// The menu panel, the view window and the upper panel of a level.
+#include <gtest/gtest.h>
+
+#include "game/interface/view_panel.h"
+#include "game/screens/a4_in_game_menu.h"
+#include "game/shell/screen_table.h"
+#include "tests/game/side_panels_fixture.h"
+
+using namespace game;
+
+namespace {
+
+class SidePanelTest : public testing_support::SidePanelsTest {
+protected:
+    void TearDown() override {
+        if (IsScreenActive(4)) A4_Close();
+        LevelInputBlocked = false;
+        SidePanelsTest::TearDown();
+    }
+    // The view button at its shown place.
+    void ClickView() { ClickAt(920 + 40, 680 + 40); }
+    void TapKey(int key) {
+        fake->SetKeyDown(key, true);
+        Input();
+        fake->SetKeyDown(key, false);
+        Input();
+    }
+};
+
+TEST_F(SidePanelTest, EscapeClosesAnOpenViewAndOtherwiseOpensTheMenu) {
+    Play();
+    // No chain yet: the clock has not started.
+    timer.StopClock();
+    ClickView();
+    ASSERT_TRUE(ViewPanel.open);
+    EXPECT_TRUE(ViewPanel.board_hidden);
+    EXPECT_FALSE(timer.clock_running);
+    EXPECT_EQ(Sounds("g_view_hide"), 1);
+
+    TapKey(HGEK_ESCAPE);
+    EXPECT_FALSE(ViewPanel.open);
+    EXPECT_FALSE(IsScreenActive(4)) << "the Escape that closes the view opens no menu";
+    EXPECT_TRUE(timer.clock_running) << "closing the view starts the clock, also before the first chain";
+    EXPECT_EQ(Sounds("g_view_show"), 1);
+
+    Inputs(60);
+    TapKey(HGEK_ESCAPE);
+    EXPECT_TRUE(IsScreenActive(4));
+}
+
+TEST_F(SidePanelTest, EitherMouseButtonClosesTheView) {
+    for (int key : {HGEK_LBUTTON, HGEK_RBUTTON}) {
+        Play();
+        ClickView();
+        ASSERT_TRUE(ViewPanel.open);
+        MouseAt(500, 300);
+        TapKey(key);
+        EXPECT_FALSE(ViewPanel.open) << key;
+    }
+}
+
+TEST_F(SidePanelTest, TheViewButtonWaitsForAQuietUndecidedLevel) {
+    struct Case {
+        const char* what;
+        bool won, lost, adding_time;
+    } cases[] = {{"won", true, false, false}, {"lost", false, true, false}, {"time flowing in", false, false, true}};
+    for (const Case& c : cases) {
+        Play();
+        root.won = c.won;
+        root.lost = c.lost;
+        timer.time_adding = c.adding_time;
+        ClickView();
+        EXPECT_FALSE(ViewPanel.open) << c.what;
+        root.won = root.lost = false;
+        timer.time_adding = false;
+    }
+}
+
+TEST_F(SidePanelTest, TheUpperLineNamesChapterLevelAndModeOnlyWhenSwitchedOn) {
+    CurrentLevelMode = "bonus";
+    CurrentProfile.chapter = 1;
+    CurrentProfile.level_common = 4;
+    for (bool on : {true, false}) {
+        RunGame(on ? "debug.gamefield_up_panel = true" : "debug.gamefield_up_panel = nil");
+        Load();
+        EXPECT_EQ(UpPanel.text->GetText(), u"Chapter 2, level 5: Bonus");
+        EXPECT_EQ(UpPanel.main->GetChildCount(), on ? 2 : 0) << "switch " << on;
+    }
+}
+
+}  // namespace
