@@ -9,6 +9,7 @@
 #include "tools/make_assets/board_play_textures.h"
 #include "tools/make_assets/board_textures.h"
 #include "tools/make_assets/cursors.h"
+#include "tools/make_assets/dialog_art.h"
 #include "tools/make_assets/fonts.h"
 #include "tools/make_assets/front_art.h"
 #include "tools/make_assets/front_sounds.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     ok = assets::WriteBoardTextures(out) && ok;
     ok = assets::WriteInterfaceArt(out) && ok;
     ok = assets::WriteBoardPlayTextures(out) && ok;
+    ok = assets::WriteDialogArt(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }
