@@ -113,17 +113,19 @@ yes_no_menu("a14_abort", "a14_yes", "a14_no")
 NODES.a16_add_win = group(0, 0, {
     text("font_title", "Welcome!", 0, -84, gold),
     text("font_small", "What is your name?", 0, -40, ink),
+    img("name_field", 0, 2),
 })
 NODES.a16_rename_win = group(0, 0, {
     text("font_title", "A new name", 0, -84, gold),
     text("font_small", "Type the player's new name:", 0, -40, ink),
+    img("name_field", 0, 2),
 })
 NODES.nt_a16_add_wrong = text("font_small", "That name is taken: choose another one.", 0, 38, warn)
 
--- The field: a parchment strip, the name centred on it, a blinking caret
--- at its end (the blink runs on the caret's picture; the field moves the
--- plain node above it).
-NODES.a16_field_back = group(0, 0, { img("name_field", 0, 0) })
+-- The field: the name centred on the parchment strip of the window, a
+-- blinking caret at its end (the blink runs on the caret's picture; the
+-- field moves the plain node above it).
+NODES.a16_field_back = group(0, 0)
 NODES.a16_field_text = { type = 4, font = "font_small", h_al = 1, v_al = 1, node_data = at(0, 0) }
 NODES.a16_field_caret = group(0, 0, { img("caret", 3, 0, 1, "a16_caret_blink") })
 local function name_field(y)
