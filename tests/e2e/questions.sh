@@ -23,13 +23,13 @@ e2e_key Escape
 e2e_settle 1.5
 e2e_shot questions_in_game_menu
 e2e_click 512 356   # "Main menu"
-e2e_settle 1
+e2e_settle 2
 e2e_shot questions_abort
 e2e_click $NO_X $ANSWER_Y
-e2e_settle 1
+e2e_settle 2.5     # the question goes and the menu takes input again
 e2e_shot questions_abort_no
 e2e_click 512 356
-e2e_settle 1
+e2e_settle 2
 e2e_log_mark
 e2e_click $YES_X $ANSWER_Y
 e2e_settle 4
