@@ -28,6 +28,7 @@ local descriptors = {
     "board_powers",
     "city_life",
     "heroes_panel", "heroes_panel_texts",
+    "dialogs",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")
@@ -35,6 +36,7 @@ end
 
 -- The texts the screens show, one file per screen, into the table `texts`.
 texts = texts or {}
-for _, name in ipairs({ "a2_mainmenu", "a35_levelstart", "a36_levelfailed" }) do
+for _, name in ipairs({ "a2_mainmenu", "a35_levelstart", "a36_levelfailed",
+                       "a16_player_add" }) do
     dofile("texts/" .. name .. ".lua")
 end

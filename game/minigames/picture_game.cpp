@@ -5,6 +5,7 @@
 namespace game {
 
 PictureGameModule PictureGame;
+bool MiniGameCovered = false;
 
 void PictureGameModule::Open(const std::string& variant) { ScreenOn(32); }
 void PictureGameModule::Close() { ScreenOff(32); }

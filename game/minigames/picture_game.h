@@ -18,4 +18,7 @@ public:
 
 extern PictureGameModule PictureGame;
 
+// Set while the question whether to leave the mini-game covers it.
+extern bool MiniGameCovered;
+
 }  // namespace game

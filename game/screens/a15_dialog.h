@@ -1,11 +1,16 @@
-// Screen 15: the multi-purpose dialog. For now it only switches its screen on and
-// off and answers the per-frame calls.
+// Screen 15: a dialog screen that nothing opens. Its handlers answer as a
+// dialog would (Escape closes it, giving the main menu back), and its flag
+// is the one the continue-or-new-game question sets while it covers it.
 #pragma once
 
 namespace game {
 
+// Set while the confirmation dialog covers screen 15.
+extern bool A15DialogCovered;
+
 void A15_Input();
 void A15_Update();
 void A15_Render();
+void A15_CloseAnimation();
 
 }  // namespace game

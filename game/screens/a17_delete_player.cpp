@@ -1,9 +1,54 @@
 #include "game/screens/a17_delete_player.h"
 
+#include "game/profiles/profile_list.h"
+#include "game/screens/a9_players.h"
+#include "game/shell/screen_table.h"
+
 namespace game {
 
-void A17_Input() {}
-void A17_Update() {}
-void A17_Render() {}
+using namespace tern_engine;
+
+namespace {
+
+const int kScreen = 17;
+DialogFrame g_dialog;
+
+}  // namespace
+
+void A17_Open() {
+    g_dialog.Begin(kScreen, "", "win_light_small_2", "a17_win", "windows_shadow");
+    g_dialog.MakeMenu("a17_player_delete");
+    BindClick(GetMenuButton(g_dialog.menu, "a17_yes"), A17_OnYes);
+    BindClick(GetMenuButton(g_dialog.menu, "a17_no"), A17_OnNo);
+    g_dialog.blocking = {&PlayersDialogOpen};
+    g_dialog.Show("win_modal_app_norm", "win_small_app");
+}
+
+void A17_Input() { g_dialog.Input(A17_CloseAnimation); }
+
+void A17_CloseAnimation() {
+    g_dialog.CloseAnimation("win_modal_dis_norm", "windows_shadow_disappear_normal", "win_small_dis");
+}
+
+void A17_Update() {
+    if (g_dialog.Update()) ScreenOff(kScreen);
+}
+
+void A17_Render() {
+    if (g_dialog.shadow) UpdateAndRenderNode(g_dialog.shadow);
+    if (g_dialog.frame) UpdateAndRenderNode(g_dialog.frame);
+}
+
+void A17_OnYes(Gui::Button*) {
+    if (ProfileList.active_num >= 0 && ProfileList.active_num < kPlayerSlots)
+        DeleteProfileSlot(ProfileList.active_num);
+    A17_CloseAnimation();
+    A9_RefreshSlots();
+    A9_UpdateAddButton();
+}
+
+void A17_OnNo(Gui::Button*) { A17_CloseAnimation(); }
+
+const DialogFrame& A17Dialog() { return g_dialog; }
 
 }  // namespace game

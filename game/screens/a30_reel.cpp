@@ -12,6 +12,7 @@ void A30_Start(const std::string& reel) {
     PendingReelSet = false;
     A30LastRequestedReel = reel;
 }
+void A30_Continue() {}
 void A30_Close() { ScreenOff(30); }
 void A30_Input() {}
 void A30_Update() {}

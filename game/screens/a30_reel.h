@@ -13,6 +13,8 @@ extern std::string PendingReelName;
 // For now only remembers the reel asked for.
 void A30_Start(const std::string& reel);
 extern std::string A30LastRequestedReel;
+// Ends a reel action's wait for an event; for now there is none to end.
+void A30_Continue();
 void A30_Close();
 void A30_Input();
 void A30_Update();

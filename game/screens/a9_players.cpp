@@ -6,6 +6,11 @@
 
 namespace game {
 
+bool PlayersDialogOpen = false;
+
+void A9_RefreshSlots() {}
+void A9_UpdateAddButton() {}
+
 void A9_Open(int mode) {
     ScreenOn(9);
     MainMenuCovered = true;

@@ -10,6 +10,7 @@
 #include "tools/make_assets/board_play_textures.h"
 #include "tools/make_assets/board_textures.h"
 #include "tools/make_assets/cursors.h"
+#include "tools/make_assets/dialog_art.h"
 #include "tools/make_assets/fonts.h"
 #include "tools/make_assets/gallery_art.h"
 #include "tools/make_assets/front_art.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     ok = assets::WriteBoardPlayTextures(out) && ok;
     ok = assets::WriteGalleryArt(out) && ok;
     ok = assets::WriteHeroArt(out) && ok;
+    ok = assets::WriteDialogArt(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }

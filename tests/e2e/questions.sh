@@ -1,0 +1,72 @@
+#!/bin/bash
+# The small questions in the real window:
+#  1. in a level, Escape opens the in-game menu; its "Main menu" button asks
+#     whether to leave the level; no keeps the level, yes returns to the main
+#     menu over the city;
+#  2. in the options window, switching the colour quality shows its notice;
+#  3. a player who has won the story is asked at Play whether to begin a new
+#     lap; no gives the menu back, yes starts the lap on the map.
+# Screenshots are kept as questions_<name>.png in the output folder.
+# usage: questions.sh <exe> <game folder> <profile template> <output folder>
+. "$(dirname "$0")/lib.sh"
+template="$3"
+out_dir="$4"
+e2e_init "$1" "$2" "$out_dir"
+
+# Question buttons: yes (or ok) and no, on the card in the middle.
+YES_X=417 NO_X=607 ANSWER_Y=466 OK_X=512
+
+# ---- 1. abort a level ----
+e2e_plant_player "$template" Tester level_basic 0 0
+e2e_enter_level
+e2e_key Escape
+e2e_settle 1.5
+e2e_shot questions_in_game_menu
+e2e_click 512 356   # "Main menu"
+e2e_settle 2
+e2e_shot questions_abort
+e2e_click $NO_X $ANSWER_Y
+e2e_settle 2.5     # the question goes and the menu takes input again
+e2e_shot questions_abort_no
+e2e_click 512 356
+e2e_settle 2
+e2e_log_mark
+e2e_click $YES_X $ANSWER_Y
+e2e_settle 4
+e2e_shot questions_abort_yes_main_menu
+kill -TERM "$E2E_GAME"
+e2e_expect_exit_status 0
+e2e_check_run_log abort
+
+# ---- 2. the colour-quality notice; 3. a new lap ----
+e2e_new_home
+e2e_plant_player "$template" Tester level_basic 0 0 is_game_win=1
+e2e_start
+e2e_wait_prompt
+e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
+e2e_settle 3
+e2e_click 190 580   # options
+e2e_settle 1.5
+e2e_click 332 434   # the colour-quality box
+e2e_settle 1
+e2e_shot questions_quality_notice
+e2e_click $OK_X $ANSWER_Y
+e2e_settle 1
+e2e_key Escape      # closes the options
+e2e_settle 2
+e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
+e2e_settle 1
+e2e_shot questions_new_lap
+e2e_click $NO_X $ANSWER_Y
+e2e_settle 1.5
+e2e_shot questions_new_lap_no
+e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
+e2e_settle 1
+e2e_click $YES_X $ANSWER_Y
+e2e_settle 4
+e2e_shot questions_new_lap_map
+kill -TERM "$E2E_GAME"
+e2e_expect_exit_status 0
+e2e_check_run_log new_lap
+grep -q '^play_lap = 1;' "$E2E_STORAGE/profile_0.lua" || e2e_fail "the new lap was not counted"
+echo "ok: screenshots in $out_dir"
