@@ -24,6 +24,7 @@ local descriptors = {
     "board", "board_sounds",
     "interface", "interface_fx", "interface_texts",
     "board_play",
+    "shop_room",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")
@@ -31,6 +32,7 @@ end
 
 -- The texts the screens show, one file per screen, into the table `texts`.
 texts = texts or {}
-for _, name in ipairs({ "a2_mainmenu", "a35_levelstart", "a36_levelfailed" }) do
+for _, name in ipairs({ "a2_mainmenu", "a35_levelstart", "a36_levelfailed",
+                        "shop_room" }) do
     dofile("texts/" .. name .. ".lua")
 end
