@@ -16,9 +16,13 @@ end
 local function img(image, x, y, s, color, fx)
     return { type = 1, image = "shop_" .. image, fx = fx, node_data = at(x, y, s, color) }
 end
+-- Texts lie a little above their siblings' pictures: a tree draws by depth
+-- first, so a picture one level further down would cover them.
 local function text(font, words, x, y, color, max_width, h_al)
+    local data = at(x, y, 1, color)
+    data.z = 0.5
     return { type = 4, font = font, text = words, h_al = h_al or 1, v_al = 1, max_width = max_width,
-             node_data = at(x, y, 1, color) }
+             node_data = data }
 end
 local function group(x, y, children, fx)
     return { fx = fx, node_data = at(x, y), children = children or {} }
@@ -154,12 +158,15 @@ NODES.a25_stand_main = group(0, 0, { img("stand", 0, 30) })
 NODES.a25_trophy_main = group(0, -40)
 local stand_names = { "monolith", "gem", "tile", "phoenix", "coin", "chip", "hero", "chest", "nozeus", "puzzle",
                       "mtreasure", "buildcontract" }
--- Level 1 bronze, 2 silver, 3 gold; the later levels stand a little taller.
-local level_scale = { 0.78, 0.88, 1.0 }
+-- Level 1 bronze, 2 silver, 3 gold, side by side; the later levels stand
+-- a little taller, the gold one in the middle.
+local level_scale = { 0.56, 0.62, 0.72 }
+local level_x = { -48, 48, 0 }
 for k, name in ipairs(stand_names) do
     for n = 1, 3 do
-        NODES["a25_trophy_" .. name .. "_e_" .. n] = group(0, 0, { img("trophy_" .. k .. "_0", 0, 0, level_scale[n]) })
-        NODES["a25_trophy_" .. name .. "_f_" .. n] = group(0, 0, { img("trophy_" .. k .. "_" .. n, 0, 0, level_scale[n]) })
+        local x, sc = level_x[n], level_scale[n]
+        NODES["a25_trophy_" .. name .. "_e_" .. n] = group(x, 8, { img("trophy_" .. k .. "_0", 0, 0, sc) })
+        NODES["a25_trophy_" .. name .. "_f_" .. n] = group(x, 8, { img("trophy_" .. k .. "_" .. n, 0, 0, sc) })
         NODES["a25_trophy_" .. name .. "_sparks_" .. n] = group(0, 0, {
             img("spark", -30, -30), img("spark", 30, -36), img("spark", -20, 26), img("spark", 34, 20), img("spark", 0, -50),
         })
