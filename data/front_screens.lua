@@ -32,21 +32,36 @@ a3_map = {
     change_gold_num = { 1, 10, 100 },
     fly_nominal_len = 400,
     idle_time = 60000,
-    slot_back_pos_n = { 0, 0 }, slot_back_pos_c = { 0, 0 }, slot_back_pos_p = { 0, 2 },
-    slot_shadow_pos_n = { 4, 6 }, slot_shadow_pos_c = { 4, 6 }, slot_shadow_pos_p = { 2, 4 },
+    -- A slot's plaque rises 2 px under the mouse and sinks 2 px when pressed;
+    -- its shadow stays behind.
+    slot_back_pos_n = { 0, 0 }, slot_back_pos_c = { 0, -2 }, slot_back_pos_p = { 0, 2 },
+    slot_shadow_pos_n = { 4, 6 }, slot_shadow_pos_c = { 6, 9 }, slot_shadow_pos_p = { 2, 3 },
     shop_build_icon_pos = { 0, 0 },
-    shop_back_pos_n = { 0, 0 }, shop_back_pos_c = { 0, 0 }, shop_back_pos_p = { 0, 2 },
-    shop_shadow_pos_n = { 4, 6 }, shop_shadow_pos_c = { 4, 6 }, shop_shadow_pos_p = { 2, 4 },
-    shop_buttons_dpos = { 0, -90 },
-    buy_slot_pos = { { 70, 200 }, { 70, 300 }, { 70, 400 }, { 70, 500 } },
-    buy_slot_cover_pos = { { 200, 200 }, { 200, 300 }, { 200, 400 }, { 200, 500 } },
-    buy_slot_cover_desc_dpos = { { 0, 10 }, { 0, 10 }, { 0, 10 }, { 0, 10 } },
-    buy_slot_cover_title_dpos = { { 0, -20 }, { 0, -20 }, { 0, -20 }, { 0, -20 } },
+    shop_back_pos_n = { 0, 0 }, shop_back_pos_c = { 0, -3 }, shop_back_pos_p = { 0, 2 },
+    shop_shadow_pos_n = { 4, 6 }, shop_shadow_pos_c = { 6, 10 }, shop_shadow_pos_p = { 2, 3 },
+    -- The three variant buttons side by side, from the building's shop position.
+    shop_buttons_dpos = { 100, 0 },
+    buy_slot_pos = { { 60, 190 }, { 60, 288 }, { 60, 386 }, { 60, 484 } },
+    buy_slot_cover_pos = { { 262, 200 }, { 262, 298 }, { 262, 396 }, { 262, 484 } },
+    -- By the description's line count: short texts sit lower, long ones
+    -- push the title up.
+    buy_slot_cover_desc_dpos = { { 0, 6 }, { 0, 0 }, { 0, -2 }, { 0, -4 } },
+    buy_slot_cover_title_dpos = { { 0, 6 }, { 0, 0 }, { 0, -6 }, { 0, -12 } },
 }
 
 -- Counter values at which each trophy reaches its first, second and third
 -- level; low, so that the first levels already bring some.
 a25_treasures = a25_treasures or {}
+-- The trophy room: twelve stands in two rows, in the trophy kinds' order.
+a25_treasures.trophy_param = {}
+for i, name in ipairs({ "monolith", "gem", "tile", "phoenix", "coin", "chip", "hero", "chest", "nozeus", "puzzle",
+                        "mtreasure", "buildcontract" }) do
+    a25_treasures.trophy_param[i] = { name = name, add_pos = { 102 + ((i - 1) % 6) * 164, (i <= 6) and 270 or 540 } }
+end
+a25_treasures.button_back_show_pos = { 0, 0 }
+a25_treasures.button_back_hide_pos = { -140, 0 }
+a25_treasures.fw_time = { 350, 1100 }
+a25_treasures.fw_start_rect = { -150, -220, 760, 60 }
 for key, levels in pairs({
     trophy_monolith = { 3, 30, 150 },
     trophy_gem = { 5, 50, 200 },

@@ -29,6 +29,7 @@ local descriptors = {
     "city_life",
     "heroes_panel", "heroes_panel_texts",
     "dialogs",
+    "shop_room",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")
@@ -38,5 +39,6 @@ end
 texts = texts or {}
 for _, name in ipairs({ "a2_mainmenu", "a35_levelstart", "a36_levelfailed",
                        "a16_player_add" }) do
+                        "shop_room" }) do
     dofile("texts/" .. name .. ".lua")
 end

@@ -129,8 +129,14 @@ for c = 1, 8 do
     local entry = {}
     for k, v in pairs(levels_levels[key] or {}) do entry[k] = v end
     entry.build_open = shop[c]
+    -- The gold a player is expected to bring to the chapter's shop: more
+    -- than that makes the chapter's buildings dearer.
+    entry.gold_nominal = 400 + (c - 1) * 600
     levels_levels[key] = entry
 end
+
+-- The scripted tutorials and story beats on the map.
+dofile("reels.lua")
 
 dofile("tern_game_interface.lua")
 dofile("config_gamedata/board_powers.lua")

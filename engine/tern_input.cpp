@@ -104,4 +104,11 @@ bool KeySet::IsDown() const {
     return false;
 }
 
+bool KeySet::Has(int key) const {
+    for (int k : keys_) {
+        if (k == key) return true;
+    }
+    return false;
+}
+
 }  // namespace tern_engine

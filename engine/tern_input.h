@@ -31,6 +31,8 @@ hgeVector GetMousePos();
 class KeySet {
 public:
     void Add(int key) { keys_.push_back(key); }
+    bool Has(int key) const;
+    int Size() const { return static_cast<int>(keys_.size()); }
     bool WasPressed() const;
     bool WasReleased() const;
     bool IsDown() const;

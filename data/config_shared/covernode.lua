@@ -54,7 +54,35 @@ windows = {
     },
 }
 
+-- The trophy room: a window over each stand; the room fills its content.
+covernodes.a25_treasures = {
+    default_ttime = 300,
+    default_win = "trophy",
+    default_intersect_group = "a25_treasures",
+    default_fx_app = "hint_appear",
+    default_fx_dis = "hint_disappear",
+    sound_app_name = "front_tick",
+    sound_dis_name = "front_tick",
+}
+local trophy_room = {}
+for _, name in ipairs({ "monolith", "gem", "tile", "phoenix", "coin", "chip", "hero", "chest", "nozeus", "puzzle",
+                        "mtreasure", "buildcontract" }) do
+    covernodes.a25_treasures["trophy_" .. name] = { intersect = "trophy_" .. name, node = "a25_hint_content" }
+    trophy_room[#trophy_room + 1] = { "a25_treasures", "trophy_" .. name }
+end
+windows.trophy = {
+    node = {
+        left_up = "a25_hint_window", right_up = "a25_hint_window",
+        right_down = "a25_hint_window", left_down = "a25_hint_window",
+    },
+    hotspot = {
+        left_up = { 170, 110 }, right_up = { -170, 110 },
+        right_down = { -170, -110 }, left_down = { 170, -110 },
+    },
+}
+
 managers = {
+    a25_treasures_trophies = trophy_room,
     a3_map_info = { { "a3_map", "play" } },
     demo = { { "demo", "box" }, { "demo", "disc" } },
 }

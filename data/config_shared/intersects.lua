@@ -31,15 +31,28 @@ a2_mainmenu = {
 -- The map screen's interface, and its play button.
 a3_map = {
     all_interface_info = {
-        nr = 4, sx = 0, sy = 0,
-        rect = { { 0, 0, 180, 110 }, { 910, 0, 114, 110 }, { 850, 590, 174, 178 }, { 0, 660, 270, 108 } },
+        nr = 5, sx = 0, sy = 0,
+        rect = { { 0, 0, 180, 110 }, { 910, 0, 114, 110 }, { 850, 590, 174, 178 }, { 0, 660, 270, 108 },
+                 { 0, 130, 120, 420 } },
     },
     all_interface_info_nobuy = {
         nr = 4, sx = 0, sy = 0,
         rect = { { 0, 0, 180, 110 }, { 910, 0, 114, 110 }, { 850, 590, 174, 178 }, { 0, 660, 270, 108 } },
     },
     button_play = { nc = 1, sx = 0, sy = 0, circ = { { 930, 668, 58 } } },
+    -- Tested at a slot's or a variant button's place, so drawn round the origin.
+    buy_slot = { nc = 1, sx = 0, sy = 0, circ = { { 0, 0, 42 } } },
+    shop_slot = { nc = 1, sx = 0, sy = 0, circ = { { 0, 0, 44 } } },
 }
+
+-- The trophy room: one shape over each stand and its figure, at the stands
+-- of a25_treasures.trophy_param.
+a25_treasures = {}
+for i, name in ipairs({ "monolith", "gem", "tile", "phoenix", "coin", "chip", "hero", "chest", "nozeus", "puzzle",
+                        "mtreasure", "buildcontract" }) do
+    local x, y = 102 + ((i - 1) % 6) * 164, (i <= 6) and 270 or 540
+    a25_treasures["trophy_" .. name] = { nr = 1, sx = 0, sy = 0, rect = { { x - 72, y - 130, 144, 210 } } }
+end
 
 -- The city map: each building's outline while in ruins (<short>_u) and
 -- restored (<short>_b), and the roof of a restored building (<short>_roof),

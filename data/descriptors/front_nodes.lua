@@ -33,7 +33,8 @@ end
 NODES.windows_shadow = group(0, 0, { img("shadow", 512, 384, 4) }, "windows_shadow_appear")
 NODES.win_medium = group(512, 384, { img("win_medium", 0, 0) })
 NODES.win_medium_2 = group(512, 384, { img("win_medium_2", 0, 0) })
-NODES.win_light_small_2 = group(0, 0, { img("win_light_small_2", 0, 0) })
+-- The new-trophy window: a small marble window in the middle of the screen.
+NODES.win_light_small_2 = group(512, 384, { img("win_light_small_2", 0, 0, 1.25) })
 
 -- ---- the exit questions ----
 

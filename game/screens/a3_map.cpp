@@ -21,6 +21,7 @@
 #include "game/profiles/player_profile.h"
 #include "game/screens/a30_reel.h"
 #include "game/screens/a31_view.h"
+#include "game/screens/a3_shop.h"
 #include "game/screens/a43_map_help.h"
 #include "game/screens/dialog_frame.h"
 #include "game/screens/trophy_book.h"
@@ -29,6 +30,7 @@
 #include "game/shell/game_scripts.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/key_sets.h"
+#include "game/shell/text_format.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
 
@@ -46,8 +48,6 @@ bool MapInteractionSuspended = false;
 
 namespace {
 
-const int kBuySlots = 4;
-
 struct Group {
     const char* name;
     NodePtr node;
@@ -63,8 +63,10 @@ ButtonPtr g_menu, g_help, g_view, g_play, g_back;
 std::shared_ptr<TextNode> g_gold_text;
 
 NodePtr g_reminder_play_template, g_reminder_slot_template, g_reminder_play;
+NodePtr g_reminder_slots[kShopSlots];
 bool g_reminder_shown = false;
 int g_reminder_place = 0;  // 0 the play button, 1 a buy slot
+int g_reminder_slot = 0;
 bool g_reminder_suppressed = false;
 
 ColorRGBA g_play_active, g_play_noactive;
@@ -72,22 +74,16 @@ bool g_play_disabled = false;
 bool g_play_hovered_disabled = false;
 bool g_play_enabled_frame = false;
 
-// The buildings offered in the buy slots; none until the shop is built.
-std::string g_slot_buildings[kBuySlots];
-
 Countdown g_minigame;
 Countdown g_shop_hide;
 bool g_shop_hide_pending = false;
 Countdown g_trophy_wait;
 bool g_trophy_waiting = false;
-Countdown g_gold_delay;
-bool g_shop_closing = false;
 
 int g_run_minigame_time = 0;
 int g_idle_limit = 0;
 int g_idle_ms = 0;
 hgeVector g_last_mouse;
-float g_fly_nominal_len = 0;
 
 CoverNodeSet g_hints;
 
@@ -169,8 +165,8 @@ void PlayButtonInput() {
         }
         if (g_play_hovered_disabled) return;
         g_play_hovered_disabled = true;
-        for (int slot = 0; slot < kBuySlots; ++slot) {
-            if (!IsBuildingBuilt(g_slot_buildings[slot])) {
+        for (int slot = 0; slot < kShopSlots; ++slot) {
+            if (!IsBuildingBuilt(MapBuySlots[slot].name)) {
                 A30_Start("button_play_forb_" + std::to_string(slot + 1));
                 break;
             }
@@ -197,7 +193,7 @@ void WatchIdle() {
 }
 
 void UpdatePendingTrophy() {
-    const bool may = !MapReelRunning && !IsTransitionRunning() && !MapScreenCovered && !g_shop_closing &&
+    const bool may = !MapReelRunning && !IsTransitionRunning() && !MapScreenCovered && !A3ShopClosing() &&
                      !MapBuildAppearing && TrophyBook.HasPending();
     if (!may) return;
     if (!g_trophy_waiting) {
@@ -225,7 +221,6 @@ void A3_Open() {
     g_trophy_waiting = false;
     g_shop_hide_pending = false;
     MapBuyHidden = false;
-    g_shop_closing = false;
     g_minigame.Reset();
     CurrentProfile.stat_build_contract = 0;
     A3_PlayMusic(IsAnyCrashActive());
@@ -255,8 +250,8 @@ void A3_ReleaseResources() {
 }
 
 void A3_Build() {
-    // The shop's slots come with the building shop; for now it has none.
-    for (std::string& b : g_slot_buildings) b.clear();
+    A3_LoadShopSlots();
+    for (NodePtr& r : g_reminder_slots) r.reset();
     g_reminder_play_template = Create("a3_reminder_play");
     g_reminder_slot_template = Create("a3_reminder_slot");
 
@@ -288,15 +283,19 @@ void A3_Build() {
     BuildGroup(g_groups[kBack], {g_back});
 
     BuildGroup(g_groups[kBuy], {});
-
-    g_fly_nominal_len = static_cast<float>(MapTable().GetField("fly_nominal_len").ToFloat());
+    A3_BuildShop();
+    for (int i = 0; i < kShopSlots; ++i) {
+        g_reminder_slots[i] = g_reminder_slot_template->CloneTree(true);
+        g_reminder_slots[i]->SetVisible(false);
+        Adopt(MapBuySlots[i].back, g_reminder_slots[i]);
+    }
     g_hints.LoadManager("a3_map_info");
     A3_RefreshGold();
     g_last_mouse = GetMousePos();
     g_idle_limit = MapTable().GetField("idle_time").ToInt();
     g_idle_ms = 0;
     A3_PlaceReminder();
-    g_gold_delay.Start(600);
+    A3_StartGoldDelay();
 }
 
 void A3_ShowGroup(const std::string& name) {
@@ -364,7 +363,20 @@ bool A3_IsPlayEnabled() { return g_play_enabled_frame; }
 
 void A3_PlaceReminder() {
     if (g_reminder_play) g_reminder_play->SetVisible(false);
-    // No buy slot yet: the reminder sits on the play button.
+    for (const NodePtr& r : g_reminder_slots) {
+        if (r) r->SetVisible(false);
+    }
+    const int slot = A3FirstAffordableSlot();
+    if (slot >= 0 && MapBuySlots[slot].back && g_reminder_slot_template) {
+        NodePtr& r = g_reminder_slots[slot];
+        if (r) MapBuySlots[slot].back->RemoveChild(r, false);
+        r = g_reminder_slot_template->CloneTree(true);
+        Adopt(MapBuySlots[slot].back, r);
+        g_reminder_place = 1;
+        g_reminder_slot = slot;
+        g_reminder_shown = true;
+        return;
+    }
     const NodePtr& holder = g_groups[kPlay].node;
     if (holder && g_reminder_play) holder->RemoveChild(g_reminder_play, false);
     g_reminder_play = g_reminder_play_template ? g_reminder_play_template->CloneTree(true) : NodePtr();
@@ -376,12 +388,13 @@ void A3_PlaceReminder() {
 void A3_UpdateReminder() {
     const bool wanted = !g_reminder_suppressed && !MapReelRunning && !MapScreenCovered && MapShopState != 1 &&
                         !MapBuildAppearing && !g_minigame.running;
-    if ((g_shop_closing || !wanted) && g_reminder_shown) {
+    const NodePtr& current = g_reminder_place == 1 ? g_reminder_slots[g_reminder_slot] : g_reminder_play;
+    if ((A3ShopClosing() || !wanted) && g_reminder_shown) {
         g_reminder_shown = false;
-        StartWindowFx(g_reminder_play, "a3_reminder_hide");
+        StartWindowFx(current, "a3_reminder_hide");
     } else if (wanted && !g_reminder_shown) {
         g_reminder_shown = true;
-        StartWindowFx(g_reminder_play, "a3_reminder_show");
+        StartWindowFx(current, "a3_reminder_show");
     }
 }
 
@@ -400,16 +413,15 @@ void A3_UpdatePlayButton() {
     }
 }
 
-// The shop counts the gold towards the player's total; until it comes the
-// counter shows the total at once.
 void A3_RefreshGold() {
-    CurrentProfile.gold_draw = CurrentProfile.gold;
-    if (g_gold_text) g_gold_text->SetText(std::to_string(CurrentProfile.gold_draw));
+    if (g_gold_text) g_gold_text->SetText(FormatText("%1%", {std::to_string(CurrentProfile.gold_draw)}));
+    A3_RefreshSlotIcons();
+    A3_RefreshSlotCovers();
 }
 
 void A3_Input() {
     g_play_enabled_frame = false;
-    if (IsTransitionRunning() || MapScreenCovered || g_minigame.running || g_trophy_waiting || g_shop_closing ||
+    if (IsTransitionRunning() || MapScreenCovered || g_minigame.running || g_trophy_waiting || A3ShopClosing() ||
         MapBuildAppearing) {
         return;
     }
@@ -447,7 +459,12 @@ void A3_Input() {
         if (Allowed("view")) HandleMouse(g_view);
         if (Allowed("help")) HandleMouse(g_help);
         if (Allowed("play")) PlayButtonInput();
-        if (MapAllowedButton.empty()) g_hints.Update();
+        A3_SlotInput();
+        if (MapAllowedButton.empty() && MapShopState == 0) g_hints.Update();
+    }
+    if (MapShopState == 1 && !A3ShopFlying()) {
+        if (Allowed("back")) HandleMouse(g_back);
+        A3_ShopInput();
     }
     if (!MapReelRunning && MapShopState == 0) WatchIdle();
 }
@@ -468,14 +485,17 @@ void A3_Update() {
         MapBuyHidden = true;
         A3_HideGroup("buy");
     }
-    if (g_shop_closing) return;
-    if (g_gold_delay.Update()) A3_RefreshGold();
+    if (A3_UpdateShopClosing()) return;
+    A3_UpdateAppearance();
+    A3_UpdateGoldCounter();
 }
 
 void A3_Render() {
     A3_UpdateReminder();
     for (int g : {kPlay, kGold, kMenu, kView, kBuy, kBack}) Draw(g_groups[g].node);
     g_hints.Render();
+    A3_RenderSlotPanels();
+    A3_RenderShopButtons();
 }
 
 void A3_OnPlay(Gui::Button*) {
@@ -496,11 +516,16 @@ void A3_OnMenu(Gui::Button*) {
 
 void A3_OnView(Gui::Button*) { A31_Open(1, 0); }
 
-// The shop's back button; the shop comes with its own work.
-void A3_OnBack(Gui::Button*) {}
+void A3_OnBack(Gui::Button*) { A3_CloseShop(); }
 
 bool A3PlayDisabled() { return g_play_disabled; }
 bool A3ReminderShown() { return g_reminder_shown; }
+int A3ReminderSlot() { return g_reminder_place == 1 ? g_reminder_slot : -1; }
+void A3_SuppressReminder() { g_reminder_suppressed = true; }
+NodePtr A3GroupNode(const std::string& name) {
+    const Group* g = FindGroup(name);
+    return g ? g->node : NodePtr();
+}
 bool A3MiniGameCountdownRunning() { return g_minigame.running; }
 bool A3TrophyWaiting() { return g_trophy_waiting; }
 

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "engine/tern_node.h"
 #include "game/screens/map_danger.h"
 
 namespace tern_engine {
@@ -64,6 +65,13 @@ void A3_OnPlay(tern_engine::Gui::Button*);
 void A3_OnMenu(tern_engine::Gui::Button*);
 void A3_OnView(tern_engine::Gui::Button*);
 void A3_OnBack(tern_engine::Gui::Button*);
+
+// The buy slot the reminder sits on; -1 when it is on the play button.
+int A3ReminderSlot();
+// The input keeps the reminder down for this frame.
+void A3_SuppressReminder();
+// The group's main node ("buy": "a3_buy_main"); empty for an unknown name.
+tern_engine::NodePtr A3GroupNode(const std::string& name);
 
 // For tests.
 bool A3PlayDisabled();

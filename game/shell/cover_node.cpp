@@ -161,7 +161,10 @@ void CoverNode::Render() {
 
 void CoverNodeSet::LoadManager(const std::string& list) {
     for (bool& u : used_) u = false;
-    Lua::StackValue pairs = CoverNodeScript.GetGlobal("managers")[list];
+    Lua::StackValue managers = CoverNodeScript.GetGlobal("managers");
+    // A list the data lacks leaves the set empty.
+    Lua::StackValue pairs = managers.IsTable() ? managers[list] : managers;
+    if (!pairs.IsTable()) return;
     for (int i = 1; i <= kSlotCount; ++i) {
         Lua::StackValue pair = pairs[i];
         if (!pair.IsTable()) break;

@@ -46,10 +46,7 @@ const char kNewGameSavePoint[] = "ch_01_level_01_2";
 
 void PlayEndSound() { PlaySound("trans_cloud_end", -1000); }
 
-void OpenTrophyRoom(int origin) {
-    A25_Open();
-    TrophyRoomOrigin = origin;
-}
+void OpenTrophyRoom(int origin) { A25_Open(origin); }
 
 void CloseScenery() {
     if (IsScreenActive(31)) A31_Close();

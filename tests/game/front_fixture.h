@@ -151,7 +151,6 @@ protected:
         game::MapBuildAppearing = false;
         game::MapDanger = false;
         game::PendingReelSet = false;
-        game::A30LastRequestedReel.clear();
         game::LevelWindows = game::LevelWindowLink();
         game::CityMap.EnableInteraction();
         game::TrophyBook.ClearPending();

@@ -84,19 +84,21 @@ TEST_F(FrontMapTest, DisabledPlayStartsItsReelOncePerEntry) {
     CurrentProfile.gold = 10;
     OpenMap();
     ASSERT_TRUE(A3PlayDisabled()) << "nothing left to buy: play waits";
+    // The demo of this fixture has no such reel: each start logs it once.
+    const auto starts = [this] { return CountLogLines("reel \"button_play_forb_1\""); };
+    const int before = starts();
     fake->SetMousePos(930, 670);
     Frame();
-    EXPECT_EQ(A30LastRequestedReel, "button_play_forb_1");
-    A30LastRequestedReel.clear();
+    EXPECT_EQ(starts(), before + 1);
     RunFrames(3);
-    EXPECT_EQ(A30LastRequestedReel, "") << "not again while the mouse stays";
+    EXPECT_EQ(starts(), before + 1) << "not again while the mouse stays";
     Tap(HGEK_LBUTTON);
     EXPECT_EQ(GetTransitionCode(), -1) << "the disabled button takes no click";
     fake->SetMousePos(600, 400);
     Frame();
     fake->SetMousePos(930, 670);
     Frame();
-    EXPECT_EQ(A30LastRequestedReel, "button_play_forb_1") << "entering again starts it again";
+    EXPECT_EQ(starts(), before + 2) << "entering again starts it again";
     EXPECT_FALSE(A3_IsPlayEnabled());
 
     CurrentProfile.level_type = "level_basic";
@@ -160,8 +162,10 @@ TEST_F(FrontMapTest, PendingReelOpensBeforeTheCountdown) {
     CurrentProfile.run_minigame = "p_zeus";
     PendingReelSet = true;
     PendingReelName = "firstbuild";
+    ASSERT_EQ(GameScript.DoString("a30_reel = { firstbuild = { actions = { { type = 'wait', ttime = -2 } } } }"), 0);
     OpenMap();
-    EXPECT_EQ(A30LastRequestedReel, "firstbuild");
+    EXPECT_EQ(A30ReelName(), "firstbuild");
+    EXPECT_TRUE(A30Running());
     EXPECT_FALSE(A3MiniGameCountdownRunning());
     A3_StartMiniGameCountdown(true);
     EXPECT_TRUE(A3MiniGameCountdownRunning());

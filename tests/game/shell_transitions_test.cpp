@@ -109,7 +109,7 @@ TEST_F(ShellTransitionTest, SwitchesOpenAndCloseTheirScreens) {
         {"main menu to map", {2, 29}, 8, {3, 29}},
         {"map to main menu", {3, 29}, 14, {2, 29}},
         // The trophy room awards its queue at once and goes back to the map.
-        {"map to trophy room closes an open scenery view", {3, 29, 31}, 13, {3, 29}},
+        {"map to trophy room closes the map and an open scenery view", {3, 29, 31}, 13, {25}},
         {"map to level", {3, 29}, 18, {1}},
         {"level over to map", {1, 7}, 30, {3, 29}},
         {"level restarted", {1, 4, 36}, 34, {1}},

@@ -18,6 +18,8 @@
 #include "tools/make_assets/hero_art.h"
 #include "tools/make_assets/interface_art.h"
 #include "tools/make_assets/particle_textures.h"
+#include "tools/make_assets/shop_art.h"
+#include "tools/make_assets/shop_sounds.h"
 #include "tools/make_assets/sounds.h"
 #include "tools/make_assets/textures.h"
 
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
     ok = assets::WriteGalleryArt(out) && ok;
     ok = assets::WriteHeroArt(out) && ok;
     ok = assets::WriteDialogArt(out) && ok;
+    ok = assets::WriteShopArt(out) && ok;
+    ok = assets::WriteShopSounds(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }

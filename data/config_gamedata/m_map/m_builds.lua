@@ -112,7 +112,10 @@ end
 for i, b in ipairs(layout) do
     local name, x, y, kind = b[1], b[2], b[3], b[4]
     local short = string.sub(name, 7)
-    local t = { shop_pos = { x, y - sizes[kind][2] - 20 } }
+    -- The shop's three variant buttons stand in a row above the building,
+    -- the middle one over it, kept on the screen.
+    local shop_x = math.max(60, math.min(x - 100, 1024 - 60 - 200))
+    local t = { shop_pos = { shop_x, math.max(70, y - sizes[kind][2] - 40) } }
     _G[name] = t
     if restorable[kind] then
         local base = 100 + 25 * (i % 7)

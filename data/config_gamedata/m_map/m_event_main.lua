@@ -22,10 +22,10 @@ for c = 1, 8 do
     _G[C .. "_level_final"] = point({ events = { man = "man_chapter_done", status = "default" } })
 end
 
--- The first level greets the player on the map with a reel.
-ch_01_level_01.events.reel = "reel_welcome"
--- A new lap starts again at the first level's state.
-ch_01_level_01_2 = point({ save_point = "ch_01_level_01", events = { status = "ch_01_level_01", edip = "ch_01_level_01" } })
+-- A new game starts again at the first level's state, and the welcome reel
+-- guides the player through the map and the first purchase.
+ch_01_level_01_2 = point({ save_point = "ch_01_level_01",
+                           events = { status = "ch_01_level_01", edip = "ch_01_level_01", reel = "reel_welcome" } })
 ch_01_level_01_3 = point({ save_point = "ch_01_level_01", events = { status = "ch_01_level_01", edip = "ch_01_level_01" } })
 -- The third level brings a storm over the city, which passes.
 ch_01_level_03.effect = { {
@@ -37,6 +37,9 @@ ch_01_level_03.effect = { {
     },
 } }
 ch_01_level_04.effect = { { del_all_old = false, eff = { { name = "olive", command = "olive_fireworks", tout = 500 } } } }
+
+-- The town as the welcome reel sets it: the story's first state.
+tutorial_town = point({ save_point = "ch_01_level_01", events = { man = "man_story", status = "ch_01_level_01" } })
 
 -- The first house restored, and the map's reminder fifteen seconds later,
 -- which hands the player on to the second level's state.
