@@ -31,11 +31,9 @@ void GlRenderer::SetupContext() {
     glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_ALPHA, GL_SRC_ALPHA);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    GLuint buffers[2];
-    glGenBuffers(2, buffers);
-    vertex_buffer_ = buffers[0];
-    index_buffer_ = buffers[1];
-    index_quads_ = 0;
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    vertex_buffer_ = buffer;
     vertices_.clear();
     commands_.clear();
     gl_blend_ = -1;
@@ -46,8 +44,7 @@ void GlRenderer::SetupContext() {
 void GlRenderer::ReleaseContext() {
     vertices_.clear();
     commands_.clear();
-    vertex_buffer_ = index_buffer_ = 0;
-    index_quads_ = 0;
+    vertex_buffer_ = 0;
     has_context_ = false;
 }
 
@@ -135,31 +132,6 @@ void GlRenderer::ApplyState(HTEXTURE tex, int blend) {
     }
 }
 
-void GlRenderer::EnsureIndices(size_t quads) {
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
-    if (quads <= index_quads_) return;
-    size_t n = index_quads_ ? index_quads_ : 1024;
-    while (n < quads) n *= 2;
-    // Each quad as the two triangles (0, 1, 3) and (1, 2, 3): the split
-    // Mesa makes of GL_QUADS, so every pixel comes out as it did with them.
-    index_scratch_.resize(n * 6);
-    for (size_t q = 0; q < n; ++q) {
-        const uint32_t b = uint32_t(q * 4);
-        uint32_t* out = &index_scratch_[q * 6];
-        out[0] = b;
-        out[1] = b + 1;
-        out[2] = b + 3;
-        out[3] = b + 1;
-        out[4] = b + 2;
-        out[5] = b + 3;
-    }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(n * 6 * sizeof(uint32_t)), index_scratch_.data(),
-                 GL_STATIC_DRAW);
-    index_scratch_.clear();
-    index_scratch_.shrink_to_fit();
-    index_quads_ = n;
-}
-
 void GlRenderer::Flush() {
     if (!has_context_) {
         vertices_.clear();
@@ -176,7 +148,6 @@ void GlRenderer::Flush() {
         glVertexPointer(2, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Vertex, x)));
         glTexCoordPointer(2, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
         glColorPointer(4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<const void*>(offsetof(Vertex, rgba)));
-        EnsureIndices(vertices_.size() / 4);
     }
     for (const Command& c : commands_) {
         switch (c.kind) {
@@ -192,8 +163,9 @@ void GlRenderer::Flush() {
             // A texture freed or never made draws nothing rather than a solid block.
             if (c.tex != 0 && !textures_.Bind(c.tex, c.linear)) break;
             ApplyState(c.tex, c.blend);
-            glDrawElements(GL_TRIANGLES, GLsizei(c.count * 6), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(size_t(c.first) * 6 * sizeof(uint32_t)));
+            // Quads, not triangles: the driver's own split of each quad is
+            // what every picture so far was drawn with.
+            glDrawArrays(GL_QUADS, GLint(c.first * 4), GLsizei(c.count * 4));
             break;
         }
     }

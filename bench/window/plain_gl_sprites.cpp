@@ -1,6 +1,6 @@
 // The reference for sprite_window: the same sprites, moved and drawn by a
 // bare SDL2 + OpenGL program that streams every frame's quads into one
-// buffer object and draws them with one call. Same output line.
+// buffer object and draws them with one indexed call. Same output line.
 //
 // usage: plain_gl_sprites <sprites> <seconds>
 #define GL_GLEXT_PROTOTYPES 1
