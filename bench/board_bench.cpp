@@ -3,11 +3,13 @@
 // under 1 ms each), and a full-board resolution with its refill, 176 hits
 // due at once (target: well under 1 ms of the board's own work, under 2 ms
 // with the 350-odd nodes it makes: a flying copy and a new chip per cell).
-// BM_BoardNodes352 gives the nodes' share: 352 nodes made from descriptors.
 // The move hint's search of a full board (one region larger than a group
 // holds, many small ones) and a full-board chain reaction of megabombs and
 // six-way bonuses through the blasts and the resolution have the same
 // target: well under 1 ms of the board's own work.
+// BM_BoardNodes352 gives the nodes' share: 352 nodes made from descriptors
+// (copies of the trees the factory keeps); BM_BoardNodes352Reread the same
+// with every descriptor read from Lua again, as before trees were kept.
 // Runs on the recording fake with elements of the demo data's shape (a
 // holder node carrying one picture node).
 #include <benchmark/benchmark.h>
@@ -232,5 +234,17 @@ void BM_BoardChainReaction(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BoardChainReaction)->Unit(benchmark::kMicrosecond);
+void BM_BoardNodes352Reread(benchmark::State& state) {
+    BoardBench bench;
+    for (auto _ : state) {
+        for (int i = 0; i < 176; ++i) {
+            Lua::GetEngineState()->DoString("");  // a script ran: nothing kept is used
+            benchmark::DoNotOptimize(NodeFactory::Instance().CreateNode("element_0_1"));
+            Lua::GetEngineState()->DoString("");
+            benchmark::DoNotOptimize(NodeFactory::Instance().CreateNode("element_fly_0_1"));
+        }
+    }
+}
+BENCHMARK(BM_BoardNodes352Reread)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

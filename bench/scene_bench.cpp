@@ -3,7 +3,8 @@
 // FX: registry update, world composition and drawing, submitted to the
 // recording fake and to the real OpenGL batcher.
 //
-// Counters: ns_per_node (the target is at most 200 ns), state_runs (runs of
+// Counters: ns_per_node (targets on a quiet machine: at most 120 ns into the
+// fake, 250 ns into the real batcher), state_runs (runs of
 // quads sharing texture and blend mode), draw_calls (real batcher only, the
 // whole frame's).
 // The real variant needs a display: run under xvfb-run.
@@ -122,9 +123,8 @@ void BM_SceneFrameIntoFake(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneFrameIntoFake)->Unit(benchmark::kMicrosecond);
 
-// The batcher flushes inside the frame when the texture changes or its
-// buffer fills, so the driver's handling of those draw calls is measured
-// with it; the flush and swap of Gfx_EndScene are not. The window is tiny:
+// The batcher records the frame and hands it to the driver in one flush at
+// Gfx_EndScene, which (with the swap) is not measured. The window is tiny:
 // nearly every quad falls outside it, which keeps the pixel fill of a
 // software rasterizer (work a GPU takes off the processor) out of the figure.
 void BM_SceneFrameIntoRealBatcher(benchmark::State& state) {
@@ -165,11 +165,18 @@ BENCHMARK(BM_SceneFrameIntoRealBatcher)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-// Counts the batcher's draw calls: this definition stands in for the
-// library's within this program and hands each call on to it.
+// Counts the batcher's draw calls: these definitions stand in for the
+// library's within this program and hand each call on to it.
 extern "C" void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
     typedef void (*DrawArrays)(GLenum, GLint, GLsizei);
     static const DrawArrays real = reinterpret_cast<DrawArrays>(dlsym(RTLD_NEXT, "glDrawArrays"));
     ++g_draw_calls;
     if (real) real(mode, first, count);
+}
+
+extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
+    typedef void (*DrawElements)(GLenum, GLsizei, GLenum, const void*);
+    static const DrawElements real = reinterpret_cast<DrawElements>(dlsym(RTLD_NEXT, "glDrawElements"));
+    ++g_draw_calls;
+    if (real) real(mode, count, type, indices);
 }

@@ -10,6 +10,7 @@
 #include "engine/tern_input.h"
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
+#include "engine/tern_node_factory.h"
 #include "engine/tern_ps_manager.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_sound.h"
@@ -269,6 +270,7 @@ void ShutdownEngine() {
         // and resources go while HGE can still free their textures.
         ShutdownSound();
         ReleaseFonts();
+        NodeFactory::Instance().ForgetLoadedNodes();
         ClearResources();
         const FrameAverages a = ComputeFrameAverages(c.frame_count, c.update_ms_total, c.render_ms_total);
         LogFormat(LOG_NOTICE, "tern_core", 343, boost::format("average update time: %1%") % a.update_ms);
@@ -316,6 +318,7 @@ void TakeSnapshot(const std::string& name) {
 }
 
 void ResetEngineForTests() {
+    NodeFactory::Instance().ForgetLoadedNodes();
     CoreState& c = Core();
     if (c.hge) c.hge->Release();
     InstanceLock().Release();

@@ -70,6 +70,9 @@ FX& FX::operator=(const FX& other) {
     restarts_left_ = other.restarts_left_;
     stop_flags_ = other.stop_flags_;
     stopped_ = other.stopped_;
+    descriptor_ = other.descriptor_;
+    loads_ = other.loads_;
+    values_fresh_ = false;
     return *this;
 }
 
@@ -78,9 +81,9 @@ FX::~FX() = default;
 // ---- loading -----------------------------------------------------------------
 
 void FX::Load(const std::string& name, float sx, float sy, float ex, float ey) {
-    const Lua::StackValue descriptor = Lua::GetEngineState()->GetGlobal("FX").GetField(name);
-    if (descriptor.IsTable()) {
-        LoadDescriptor(descriptor);
+    const std::shared_ptr<const FXDescriptor> descriptor = FindFXDescriptor(name);
+    if (descriptor) {
+        Apply(descriptor);
     } else {
         LogFormat(LOG_ERROR, "tern_fx", __LINE__, boost::format("fx descriptor [%1%] not found") % name);
     }
@@ -88,37 +91,54 @@ void FX::Load(const std::string& name, float sx, float sy, float ex, float ey) {
     Start();
 }
 
-void FX::LoadDescriptor(const Lua::StackValue& d) {
-    stop_flags_ = d.GetField("stopflags").ToInt();
-    restarts_ = d.GetField("restarts").ToInt();
-    lifetime_ = static_cast<float>(d.GetField("lifetime").ToFloat()) * 0.001f;
+void FX::LoadDescriptor(const Lua::StackValue& d) { Apply(ReadFXDescriptor(d)); }
 
-    const Lua::StackValue pos = d.GetField("pos");
-    for (int i = 0; i < 4; ++i) descriptor_points_[i] = static_cast<float>(pos.GetIndex(i + 1).ToFloat());
+void FX::Apply(const std::shared_ptr<const FXDescriptor>& descriptor) {
+    const FXDescriptor& d = *descriptor;
+    descriptor_ = loads_++ == 0 ? descriptor : nullptr;
+    values_fresh_ = false;
+    stop_flags_ = d.stop_flags;
+    restarts_ = d.restarts;
+    lifetime_ = d.lifetime;
+    for (int i = 0; i < 4; ++i) descriptor_points_[i] = d.points[i];
 
     // Without a motion table the FX keeps the motion it has.
-    const Lua::StackValue motion = d.GetField("motion");
-    if (motion.IsTable()) {
-        motion_ = CreateFXMotion(GetFXMotionRegistry(), motion);
+    if (d.has_motion) {
+        motion_ = d.motion ? d.motion->Clone() : nullptr;
+        if (motion_) motion_->RedrawLoaded();
         StartMotion();
     }
 
-    for (int i = 0; i < kChannelCount; ++i) tracks_[i].Load(d.GetField(kChannelKeys[i]));
+    for (int i = 0; i < kChannelCount; ++i) {
+        if (d.tracks[i].IsPresent()) {
+            tracks_[i] = d.tracks[i];
+            tracks_[i].Reset();
+        } else {
+            tracks_[i].SetPresent(false);
+        }
+    }
 
     // Entries are added or reloaded by name, never removed.
-    const Lua::StackValue modules = d.GetField("additional_modules");
-    if (modules.IsTable()) {
-        const int n = modules.Length();
-        for (int i = 1; i <= n; ++i) {
-            const Lua::StackValue entry = modules.GetIndex(i);
-            if (!entry.IsTable()) continue;
-            std::string name;
-            Lua::ReadString(name, entry.GetField("name"));
-            additional_modules_[name].Load(entry.GetField("func"));
+    for (const auto& entry : d.modules) {
+        FXTrack& track = additional_modules_[entry.first];
+        if (entry.second.IsPresent()) {
+            track = entry.second;
+            track.Reset();
+        } else {
+            track.SetPresent(false);
         }
     }
 
     Start();
+}
+
+std::shared_ptr<FX> FX::LoadAgain(float sx, float sy, float ex, float ey) const {
+    if (!CanLoadAgain()) return nullptr;
+    auto fx = std::make_shared<FX>();
+    fx->Apply(descriptor_);
+    fx->SetCoords(sx, sy, ex, ey);
+    fx->Start();
+    return fx;
 }
 
 void FX::LoadFromLuaText(const std::string& text) {
@@ -160,6 +180,7 @@ std::string FX::SaveToLua() const {
 // ---- running -----------------------------------------------------------------
 
 void FX::SetCoords(float sx, float sy, float ex, float ey) {
+    values_fresh_ = false;
     const float given[4] = {sx, sy, ex, ey};
     for (int i = 0; i < 4; ++i) points_[i] = given[i] == kDescriptorCoord ? descriptor_points_[i] : given[i];
 }
@@ -169,6 +190,7 @@ void FX::StartMotion() {
 }
 
 void FX::Start() {
+    values_fresh_ = false;
     elapsed_ = 0;
     pause_clock_ = 0;
     restarts_left_ = restarts_;
@@ -200,6 +222,7 @@ void FX::Launch(float sx, float sy, float ex, float ey, int mode) {
 }
 
 void FX::Stop() {
+    values_fresh_ = false;
     stopped_ = true;
     restarts_left_ = 0;
 }
@@ -207,6 +230,7 @@ void FX::Stop() {
 void FX::Update(float dt) {
     if (dt == -1) dt = GetFrameDelta();
     if (IsFinished() && restarts_left_ == 0) return;
+    values_fresh_ = false;
     pause_clock_ += dt;
     if (tracks_[kPause].IsPresent()) dt *= tracks_[kPause].GetValue(pause_clock_, Progress());
     elapsed_ += dt;
@@ -245,21 +269,27 @@ float FX::ValueOr(Channel channel, float absent) const {
 }
 
 float FX::GetVelocity() const { return ValueOr(kVelocity, 0); }
-float FX::GetAngle() const { return ValueOr(kAngle, 0) * kDegToRad; }
-float FX::GetHScale() const { return ValueOr(kHScale, 1); }
-float FX::GetVScale() const { return ValueOr(kVScale, GetHScale()); }
+float FX::GetAngle() const { return Evaluated().angle; }
+float FX::GetHScale() const { return Evaluated().hscale; }
+float FX::GetVScale() const { return Evaluated().vscale; }
 float FX::GetAlpha() const { return ValueOr(kAlpha, 255); }
+ColorRGBA FX::GetColor() const { return Evaluated().color; }
 
-ColorRGBA FX::GetColor() const {
+const FX::Values& FX::Evaluated() const {
+    if (values_fresh_) return values_;
+    values_.angle = ValueOr(kAngle, 0) * kDegToRad;
+    values_.hscale = ValueOr(kHScale, 1);
+    values_.vscale = tracks_[kVScale].IsPresent() ? GetTrackValue(kVScale) : values_.hscale;
     const uint32_t argb = ((ColorByte(GetAlpha()) * 256 + ColorByte(ValueOr(kRed, 255))) * 256 +
                            ColorByte(ValueOr(kGreen, 255))) * 256 +
                           ColorByte(ValueOr(kBlue, 255));
-    ColorRGBA color;
-    color.SetARGB(argb);
-    return color;
+    values_.color.SetARGB(argb);
+    values_fresh_ = true;
+    return values_;
 }
 
 void FX::SetPause(float time_ms, float factor) {
+    values_fresh_ = false;
     FXTrack& pause = tracks_[kPause];
     pause.SetPresent(true);
     pause.SetType(1);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/tern_color.h"
+#include "engine/tern_fx_descriptor.h"
 #include "engine/tern_fx_motion.h"
 #include "engine/tern_fx_track.h"
 #include "engine/tern_lua.h"
@@ -58,6 +59,11 @@ public:
     // Reads a descriptor table into this FX and starts it. Lua::Error when
     // it has no pos table.
     void LoadDescriptor(const Lua::StackValue& descriptor);
+    // A new FX as loading this one's descriptor again at these points would
+    // make it, with new draws. Empty unless this FX was made by exactly one
+    // load of a descriptor.
+    std::shared_ptr<FX> LoadAgain(float sx, float sy, float ex, float ey) const;
+    bool CanLoadAgain() const { return descriptor_ && loads_ == 1; }
 
     void SetCoords(float sx, float sy, float ex, float ey);
     // From the beginning with the same random draws.
@@ -98,9 +104,17 @@ public:
     const std::map<std::string, FXTrack>& GetAdditionalModules() const { return additional_modules_; }
 
 private:
+    // What the node-facing getters give, evaluated once after each change.
+    struct Values {
+        float angle = 0, hscale = 1, vscale = 1;
+        ColorRGBA color;
+    };
+
     float Progress() const { return motion_ ? motion_->GetProgress() : 0; }
     float ValueOr(Channel channel, float absent) const;
     void StartMotion();
+    void Apply(const std::shared_ptr<const FXDescriptor>& descriptor);
+    const Values& Evaluated() const;
 
     std::shared_ptr<FXMotion> motion_;
     FXTrack tracks_[kChannelCount];
@@ -115,6 +129,11 @@ private:
     int restarts_left_ = 0;
     int stop_flags_ = 0;
     bool stopped_ = true;
+    // Set by the first load only; the loads after it clear it.
+    std::shared_ptr<const FXDescriptor> descriptor_;
+    int loads_ = 0;
+    mutable Values values_;
+    mutable bool values_fresh_ = false;
 };
 
 }  // namespace tern_engine

@@ -37,7 +37,16 @@ std::string SteeredMotion::SaveToLua() const { return "{ type = 2; data = " + he
 
 void SteeredMotion::Load(const Lua::StackValue& data) {
     heading_.Load(data);
+    loaded_param_ = heading_.GetParam();
     heading_.SetParam(0);  // the heading always follows time
+}
+
+void SteeredMotion::RedrawLoaded() {
+    if (!heading_.IsPresent()) return;
+    // The keys were scaled by the param as read, before it became 0.
+    heading_.SetParam(loaded_param_);
+    heading_.Reset();
+    heading_.SetParam(0);
 }
 
 void SteeredMotion::Start(float sx, float sy, float ex, float ey) {

@@ -24,6 +24,9 @@ public:
     // The motion table as Lua text, loadable by CreateFXMotion.
     virtual std::string SaveToLua() const = 0;
     virtual void Load(const Lua::StackValue& data) = 0;
+    // Draws again what Load draws, so that a copy of a loaded motion equals
+    // a fresh load of the same data (the FX descriptor cache relies on it).
+    virtual void RedrawLoaded() {}
     virtual void Start(float sx, float sy, float ex, float ey) = 0;
     // dt in seconds, velocity in units per second.
     virtual void Update(float dt, float velocity) = 0;
@@ -62,6 +65,7 @@ public:
     int GetType() const override { return 2; }
     std::string SaveToLua() const override;
     void Load(const Lua::StackValue& data) override;
+    void RedrawLoaded() override;
     void Start(float sx, float sy, float ex, float ey) override;
     void Update(float dt, float velocity) override;
     bool IsRunning() const override { return false; }
@@ -74,6 +78,7 @@ private:
     hgeVector pos_;
     float time_ = 0;
     FXTrack heading_;
+    int loaded_param_ = 0;  // the heading's param as read; Load then sets 0
 };
 
 // A uniform Catmull-Rom curve through a list of points, walked in chords of
@@ -127,6 +132,7 @@ public:
     int GetType() const override { return 4; }
     std::string SaveToLua() const override;
     void Load(const Lua::StackValue& data) override;
+    void RedrawLoaded() override { Randomize(); }
     void Start(float sx, float sy, float ex, float ey) override;
 
     std::vector<std::string> GetParamNames() const override;

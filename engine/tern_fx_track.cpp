@@ -28,6 +28,11 @@ const char* NumberStart(const std::string& text) {
 }  // namespace
 
 void FXTrack::Load(const Lua::StackValue& v) {
+    Read(v);
+    if (present_) Reset();
+}
+
+void FXTrack::Read(const Lua::StackValue& v) {
     if (!v.IsTable()) {
         present_ = false;
         return;
@@ -37,7 +42,6 @@ void FXTrack::Load(const Lua::StackValue& v) {
     param_ = v.GetField("param").ToInt();
     period_ = static_cast<float>(v.GetField("period").ToFloat());
     present_ = true;
-    Reset();
 }
 
 void FXTrack::Reset() {

@@ -19,6 +19,8 @@ public:
     // A table { data = {key, low, high, ...}; type; param; period }. Anything
     // else only marks the track absent and keeps the rest.
     void Load(const Lua::StackValue& v);
+    // Load without the draws of Reset: keys and values stay as they were.
+    void Read(const Lua::StackValue& v);
     // Rebuilds keys and curves from the raw data with new random draws.
     void Reset();
     // The value at a time in seconds or at a motion progress (0..1), as the

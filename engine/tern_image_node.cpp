@@ -27,6 +27,11 @@ NodePtr ImageNode::Clone() const { return NodePtr(new ImageNode(*this)); }
 
 void ImageNode::LoadProperties(const Lua::StackValue& d) { sprite_ = *LoadSprite(d["image"].ToString(), true); }
 
+void ImageNode::OnCopiedAsLoaded() {
+    // As LoadProperties: the texture may have been unloaded meanwhile.
+    if (sprite_.GetTexture()) sprite_.GetTexture()->Load();
+}
+
 hgeVector ImageNode::DrawPosition() const {
     if (IsVivid()) return hgeVector(Round(world_.x), Round(world_.y));
     return hgeVector(world_.x, world_.y);

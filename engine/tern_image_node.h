@@ -23,6 +23,7 @@ public:
     NodePtr Clone() const override;
     // "image": the IMAGES name of the sprite, its texture loaded now.
     void LoadProperties(const Lua::StackValue& descriptor) override;
+    void OnCopiedAsLoaded() override;
     void OnRender() override;
 
     Sprite& GetSprite() { return sprite_; }

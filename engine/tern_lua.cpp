@@ -50,7 +50,10 @@ void RaiseDataError(const std::string& context) { Throw(context); }
 // ---- State ---------------------------------------------------------------
 
 namespace {
+unsigned long g_script_generation = 0;
+
 lua_State* NewInterpreter() {
+    ++g_script_generation;
     lua_State* L = luaL_newstate();
     if (!L) Throw("a new interpreter");
     luaL_openlibs(L);
@@ -63,7 +66,10 @@ State::State() : L_(NewInterpreter()) {}
 
 State::~State() { Close(); }
 
+unsigned long ScriptGeneration() { return g_script_generation; }
+
 void State::Close() {
+    ++g_script_generation;
     if (L_) lua_close(L_);
     L_ = nullptr;
 }
@@ -83,21 +89,29 @@ StackValue State::GetGlobal(const std::string& name) {
 int State::DoFile(const std::string& path) {
     Handle();
     const std::string file = platform::NormalizePath(path);
-    if (luaL_loadfile(L_, file.c_str()) == 0 && lua_pcall(L_, 0, 0, 0) == 0) return 0;
+    ++g_script_generation;
+    const bool ran = luaL_loadfile(L_, file.c_str()) == 0 && lua_pcall(L_, 0, 0, 0) == 0;
+    ++g_script_generation;  // what was read while it ran may be stale too
+    if (ran) return 0;
     LogScriptError("file", path, PopMessage(L_));
     return 1;
 }
 
 int State::DoString(const std::string& script) {
     Handle();
-    if (luaL_loadstring(L_, script.c_str()) == 0 && lua_pcall(L_, 0, 0, 0) == 0) return 0;
+    ++g_script_generation;
+    const bool ran = luaL_loadstring(L_, script.c_str()) == 0 && lua_pcall(L_, 0, 0, 0) == 0;
+    ++g_script_generation;
+    if (ran) return 0;
     LogScriptError("string", script, PopMessage(L_));
     return 1;
 }
 
 int State::DoDataFile(const std::string& path, const std::string& global_name) {
     std::string error;
+    ++g_script_generation;
     const bool ok = RunDataFile(platform::NormalizePath(path), global_name, Handle(), &error);
+    ++g_script_generation;
     if (ok) return 0;
     LogScriptError("file", path, error);
     return 1;

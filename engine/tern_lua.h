@@ -58,6 +58,11 @@ private:
 // The engine's shared interpreter, made on first use.
 State* GetEngineState();
 
+// Changes whenever some interpreter may hold other data than before: a
+// chunk ran, or an interpreter was made or closed. Caches of what was read
+// from descriptor tables compare it to know they are still right.
+unsigned long ScriptGeneration();
+
 // A handle on one stack slot. Copies share the slot; the last copy to go
 // releases it, in whatever order the handles are destroyed.
 class StackValue {

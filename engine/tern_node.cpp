@@ -260,6 +260,20 @@ NodePtr Node::CloneTree(bool recursive) const {
     return c;
 }
 
+NodePtr Node::CopyAsLoaded() const {
+    NodePtr c = Clone();
+    c->parent_ = nullptr;
+    c->registered_ = false;
+    c->pending_removal_ = false;
+    c->children_.clear();
+    // Load makes the FX from node_data's position before anything else.
+    if (fx_) c->fx_ = fx_->LoadAgain(local_.x, local_.y, fx_end_.x, fx_end_.y);
+    c->OnCopiedAsLoaded();
+    c->children_.reserve(children_.size());
+    for (const NodePtr& child : children_) c->AddChild(child->CopyAsLoaded(), false);
+    return c;
+}
+
 void RenderNodeTree(const NodePtr& root) {
     // Reused between calls, so drawing a tree allocates nothing once warm.
     // A tree drawn from inside another tree's drawing gets a list of its own.

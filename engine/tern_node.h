@@ -134,6 +134,13 @@ public:
 
     // A deep copy with an FX of its own and no parent, unregistered.
     NodePtr CloneTree(bool recursive) const;
+    // For the node factory's cache of loaded descriptors: a deep copy as
+    // loading the same descriptors again would make it. Each FX is loaded
+    // afresh (its random draws made anew, in load order) and each node's
+    // OnCopiedAsLoaded does what its LoadProperties does besides reading.
+    // Only for trees whose every FX CanLoadAgain.
+    NodePtr CopyAsLoaded() const;
+    virtual void OnCopiedAsLoaded() {}
 
     bool IsRegistered() const { return registered_; }
     bool IsPendingRemoval() const { return pending_removal_; }

@@ -1,6 +1,9 @@
 #include "engine/tern_node_factory.h"
 
+#include <typeinfo>
+
 #include "engine/tern_counter.h"
+#include "engine/tern_fx.h"
 #include "engine/tern_image_node.h"
 #include "engine/tern_lightning_node.h"
 #include "engine/tern_mesh_node.h"
@@ -8,6 +11,7 @@
 #include "engine/tern_text_node.h"
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
+#include "engine/tern_resource_manager.h"
 
 namespace tern_engine {
 
@@ -17,6 +21,19 @@ const char* const kSource = "tern_node_factory";
 template <class T>
 NodePtr Make() {
     return std::make_shared<T>();
+}
+
+// Plain and image nodes only: their loads read data and load textures,
+// nothing else, so a copy is the same node. Classes derived from them may
+// read more, so the class must be exactly one of the two.
+bool CopiesAsLoaded(const Node& node) {
+    const std::type_info& kind = typeid(node);
+    if (kind != typeid(Node) && kind != typeid(ImageNode)) return false;
+    if (node.GetFX() && !node.GetFX()->CanLoadAgain()) return false;
+    for (int i = 0; i < node.GetChildCount(); ++i) {
+        if (!CopiesAsLoaded(*node.GetChild(i))) return false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -55,18 +72,43 @@ NodePtr NodeFactory::CreateByType(int type) {
 
 NodePtr NodeFactory::CreatePlainNode() { return std::make_shared<Node>(); }
 
+void NodeFactory::ForgetLoadedNodes() { kept_.clear(); }
+
+NodePtr NodeFactory::KeptNode(const std::string& name) {
+    if (kept_scripts_ != Lua::ScriptGeneration() || kept_resources_ != ResourceGeneration()) {
+        kept_.clear();
+        kept_scripts_ = Lua::ScriptGeneration();
+        kept_resources_ = ResourceGeneration();
+        return nullptr;
+    }
+    auto it = kept_.find(name);
+    return it == kept_.end() ? nullptr : it->second;
+}
+
+void NodeFactory::Keep(const std::string& name, const NodePtr& loaded) {
+    // Loading may have created resources; what was read before is kept only
+    // when nothing changed while the tree loaded.
+    if (kept_scripts_ != Lua::ScriptGeneration() || kept_resources_ != ResourceGeneration()) return;
+    if (CopiesAsLoaded(*loaded)) kept_.emplace(name, loaded->CloneTree(true));
+}
+
 NodePtr NodeFactory::CreateNode(const std::string& name) {
+    if (NodePtr kept = KeptNode(name)) return kept->CopyAsLoaded();
     Lua::StackValue d = Lua::GetEngineState()->GetGlobal("NODES")[name];
     if (!d.IsTable()) {
         LogFormat(LOG_ERROR, kSource, __LINE__, boost::format("node [%1%] not found") % name);
         return CreatePlainNode();
     }
-    NodePtr node = CreateByType(d["type"].ToInt());
+    const int type = d["type"].ToInt();
+    NodePtr node = CreateByType(type);
     node->Load(d);
+    if (node->GetType() == type) Keep(name, node);  // else the log line comes each time
     return node;
 }
 
 NodePtr NodeFactory::CreateNodeOfType(int type, const std::string& name) {
+    NodePtr kept = KeptNode(name);
+    if (kept && kept->GetType() == type) return kept->CopyAsLoaded();
     NodePtr node = CreateByType(type);
     Lua::StackValue d = Lua::GetEngineState()->GetGlobal("NODES")[name];
     if (!d.IsTable()) {
@@ -80,6 +122,7 @@ NodePtr NodeFactory::CreateNodeOfType(int type, const std::string& name) {
         return node;
     }
     node->Load(d);
+    Keep(name, node);
     return node;
 }
 

@@ -2,6 +2,12 @@
 // descriptor, by name with a required type, or from an inline descriptor.
 // A wrong name, descriptor or type is logged and answered with a plain node
 // (or an unloaded node of the required type), never with nothing.
+//
+// Nodes made by name are made by the hundred (the board's chips and their
+// flights), so a tree of plain and image nodes loaded from a name is kept
+// and later made by copying it (Node::CopyAsLoaded): same nodes, same random
+// draws, without the Lua reads. The kept trees go when a script runs or the
+// resources change, since either may change what a load would give.
 #pragma once
 
 #include <functional>
@@ -39,13 +45,21 @@ public:
     // A node of exactly that type, loaded only when the descriptor has that type.
     NodePtr CreateNodeOfType(int type, const std::string& name);
     NodePtr LoadNode(const Lua::StackValue& descriptor);
+    // Drops the kept trees (and the textures they hold).
+    void ForgetLoadedNodes();
 
 private:
     NodeFactory();
     NodeFactory(const NodeFactory&) = delete;
     NodeFactory& operator=(const NodeFactory&) = delete;
 
+    // The kept copy of NODES[name] when it may be copied, else empty.
+    NodePtr KeptNode(const std::string& name);
+    void Keep(const std::string& name, const NodePtr& loaded);
+
     std::unordered_map<int, NodeCreator> creators_;
+    std::unordered_map<std::string, NodePtr> kept_;
+    unsigned long kept_scripts_ = 0, kept_resources_ = 0;
 };
 
 // Typed look-ups: always a node of that class, loaded when the descriptor fits.

@@ -23,6 +23,8 @@ Registry& Resources() {
     return registry;
 }
 
+unsigned long g_generation = 0;
+
 }  // namespace
 
 Resource::Resource(const std::string& name, const std::string& group) : name_(name), group_(group) {}
@@ -75,7 +77,10 @@ void RegisterResourceType(const std::string& type, ResourceCreator creator) {
     }
 }
 
+unsigned long ResourceGeneration() { return g_generation; }
+
 ResourceRef CreateResource(const std::string& type, const std::string& name, const std::string& group) {
+    ++g_generation;
     Registry& r = Resources();
     if (r.resources.count(name)) {
         LogFormat(LOG_ERROR, "tern_resource_manager", __LINE__,
@@ -104,6 +109,7 @@ ResourceRef GetResource(const std::string& name) {
 }
 
 void LoadResourceGroup(const std::string& group) {
+    ++g_generation;
     for (auto& entry : Resources().resources) {
         Resource* res = entry.second.Get();
         if (res->GetGroup() != group) continue;
@@ -114,12 +120,14 @@ void LoadResourceGroup(const std::string& group) {
 }
 
 void UnloadResourceGroup(const std::string& group) {
+    ++g_generation;
     for (auto& entry : Resources().resources) {
         if (entry.second->GetGroup() == group) entry.second->Unload();
     }
 }
 
 void ClearResources() {
+    ++g_generation;
     Registry& r = Resources();
     for (auto& entry : r.resources) entry.second->Unload();
     // Moved out first: a resource's destructor must not see a half-cleared map.

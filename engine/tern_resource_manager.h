@@ -102,5 +102,8 @@ void ClearResources();
 
 // Test seam: also forgets the registered types.
 void ResetResourceManagerForTests();
+// Changes whenever resources are created, cleared, or loaded or unloaded
+// by group, for caches of what loading gave.
+unsigned long ResourceGeneration();
 
 }  // namespace tern_engine

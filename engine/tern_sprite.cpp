@@ -155,6 +155,12 @@ void Sprite::GetTextureRect(float* x, float* y, float* width, float* height) con
 }
 
 void Sprite::FollowTexture() {
+    const Texture* t = texture_.Get();
+    const unsigned version = t ? t->GetVersion() : 0;
+    if (followed_once_ && t == followed_ && version == followed_version_) return;
+    followed_once_ = true;
+    followed_ = t;
+    followed_version_ = version;
     if (!TakeTextureSizes()) return;
     if (whole_texture_) {
         SetWholeTextureCoords();

@@ -84,6 +84,10 @@ private:
     float shown_x_, shown_y_, shown_w_, shown_h_;
     bool whole_texture_ = false;  // the coordinates cover the whole texture
     bool shown_by_frame_ = false;  // the coordinates show the current frame
+    // The texture and its version as FollowTexture last saw them.
+    const Texture* followed_ = nullptr;
+    unsigned followed_version_ = 0;
+    bool followed_once_ = false;
 };
 
 typedef std::shared_ptr<Sprite> SpritePtr;

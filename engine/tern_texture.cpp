@@ -21,6 +21,7 @@ bool Texture::LoadDescriptor(const Lua::StackValue& descriptor) {
 }
 
 bool Texture::LoadData() {
+    ++version_;
     HGE* hge = GetHge();
     if (!hge || file_.empty()) return false;
     std::shared_ptr<InputStream> file = OpenFile(file_);
@@ -38,9 +39,13 @@ bool Texture::LoadData() {
     return true;
 }
 
-void Texture::UnloadData() { FreeHandle(); }
+void Texture::UnloadData() {
+    ++version_;
+    FreeHandle();
+}
 
 void Texture::FreeHandle() {
+    ++version_;
     if (!handle_) return;
     if (HGE* hge = GetHge()) hge->Texture_Free(handle_);
     handle_ = 0;
@@ -48,6 +53,7 @@ void Texture::FreeHandle() {
 
 void Texture::Create(int width, int height) {
     Unload();
+    ++version_;
     HGE* hge = GetHge();
     handle_ = hge ? hge->Texture_Create(width, height) : 0;
     if (!handle_) {

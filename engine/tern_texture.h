@@ -37,6 +37,9 @@ public:
     int GetSurfaceHeight() const { return surface_height_; }
     int GetImageWidth() const { return image_width_; }
     int GetImageHeight() const { return image_height_; }
+    // Changes whenever the handle, the sizes or the loaded state may have:
+    // sprites compare it instead of reading all of them on every draw.
+    unsigned GetVersion() const { return version_; }
 
 protected:
     // Reads the whole file and hands it to the device; false, without a log
@@ -50,6 +53,7 @@ private:
     HTEXTURE handle_ = 0;
     int surface_width_ = 0, surface_height_ = 0;
     int image_width_ = 0, image_height_ = 0;
+    unsigned version_ = 0;
 };
 
 typedef TypedResourceRef<Texture> TextureRef;

@@ -1,6 +1,10 @@
 #include "platform/gl_renderer.h"
 
+#define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <cstddef>
 
 namespace platform {
 
@@ -27,54 +31,72 @@ void GlRenderer::SetupContext() {
     glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_ALPHA, GL_SRC_ALPHA);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    batch_.clear();
-    batch_.reserve(kMaxBatchQuads * 4);
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    vertex_buffer_ = buffer;
+    vertices_.clear();
+    commands_.clear();
     gl_blend_ = -1;
     gl_textured_ = -1;
     has_context_ = true;
 }
 
 void GlRenderer::ReleaseContext() {
-    batch_.clear();
+    vertices_.clear();
+    commands_.clear();
+    vertex_buffer_ = 0;
     has_context_ = false;
 }
 
 void GlRenderer::BeginFrame(int drawable_w, int drawable_h, const ViewRect& view, int logical_w,
                             int logical_h) {
-    batch_.clear();
+    vertices_.clear();
+    commands_.clear();
+    frame_ = Frame{drawable_w, drawable_h, view, logical_w, logical_h};
+    Command c{};
+    c.kind = Command::kFrame;
+    commands_.push_back(c);
+}
+
+void GlRenderer::ReplayFrameStart() {
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, drawable_w, drawable_h);
+    glViewport(0, 0, frame_.drawable_w, frame_.drawable_h);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     // GL counts rows from the bottom.
-    int gl_y = drawable_h - view.y - view.h;
+    const ViewRect& view = frame_.view;
+    int gl_y = frame_.drawable_h - view.y - view.h;
     glViewport(view.x, gl_y, view.w, view.h);
     glScissor(view.x, gl_y, view.w, view.h);
     glEnable(GL_SCISSOR_TEST);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(0, logical_w, logical_h, 0, -1, 1);  // y down, origin top-left
+    glOrtho(0, frame_.logical_w, frame_.logical_h, 0, -1, 1);  // y down, origin top-left
     glMatrixMode(GL_MODELVIEW);
 }
 
 void GlRenderer::Clear(uint32_t argb) {
-    Flush();
-    glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
-                 (argb & 0xFF) / 255.0f, (argb >> 24) / 255.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (!has_context_) return;
+    Command c{};
+    c.kind = Command::kClear;
+    c.argb = argb;
+    commands_.push_back(c);
 }
 
 void GlRenderer::AddQuad(const hgeQuad& quad, bool linear) {
     if (!has_context_) return;
     int blend = quad.blend & (BLEND_COLORADD | BLEND_ALPHABLEND);  // z-write has no meaning here
-    if (!batch_.empty() &&
-        (quad.tex != batch_tex_ || blend != batch_blend_ || linear != batch_linear_ ||
-         batch_.size() >= kMaxBatchQuads * 4)) {
-        Flush();
+    if (commands_.empty() || commands_.back().kind != Command::kQuads || quad.tex != commands_.back().tex ||
+        blend != commands_.back().blend || linear != commands_.back().linear) {
+        Command c{};
+        c.kind = Command::kQuads;
+        c.tex = quad.tex;
+        c.blend = blend;
+        c.linear = linear;
+        c.first = uint32_t(vertices_.size() / 4);
+        commands_.push_back(c);
     }
-    batch_tex_ = quad.tex;
-    batch_blend_ = blend;
-    batch_linear_ = linear;
+    ++commands_.back().count;
     for (const hgeVertex& v : quad.v) {
         Vertex out;
         out.x = v.x;
@@ -85,12 +107,12 @@ void GlRenderer::AddQuad(const hgeQuad& quad, bool linear) {
         out.rgba[1] = uint8_t(v.col >> 8);
         out.rgba[2] = uint8_t(v.col);
         out.rgba[3] = uint8_t(v.col >> 24);
-        batch_.push_back(out);
+        vertices_.push_back(out);
     }
 }
 
-void GlRenderer::ApplyState() {
-    int textured = batch_tex_ != 0;
+void GlRenderer::ApplyState(HTEXTURE tex, int blend) {
+    int textured = tex != 0;
     if (textured != gl_textured_) {
         if (textured) {
             glEnable(GL_TEXTURE_2D);
@@ -99,30 +121,56 @@ void GlRenderer::ApplyState() {
         }
         gl_textured_ = textured;
     }
-    if (batch_blend_ != gl_blend_) {
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE,
-                  (batch_blend_ & BLEND_COLORADD) ? GL_COMBINE : GL_MODULATE);
-        if (batch_blend_ & BLEND_ALPHABLEND) {
+    if (blend != gl_blend_) {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, (blend & BLEND_COLORADD) ? GL_COMBINE : GL_MODULATE);
+        if (blend & BLEND_ALPHABLEND) {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         } else {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         }
-        gl_blend_ = batch_blend_;
+        gl_blend_ = blend;
     }
 }
 
 void GlRenderer::Flush() {
-    if (batch_.empty() || !has_context_) return;
-    // A texture freed or never made draws nothing rather than a solid block.
-    if (batch_tex_ == 0 || textures_.Bind(batch_tex_, batch_linear_)) {
-        ApplyState();
-        const GLsizei stride = sizeof(Vertex);
-        glVertexPointer(2, GL_FLOAT, stride, &batch_[0].x);
-        glTexCoordPointer(2, GL_FLOAT, stride, &batch_[0].u);
-        glColorPointer(4, GL_UNSIGNED_BYTE, stride, batch_[0].rgba);
-        glDrawArrays(GL_QUADS, 0, GLsizei(batch_.size()));
+    if (!has_context_) {
+        vertices_.clear();
+        commands_.clear();
+        return;
     }
-    batch_.clear();
+    if (commands_.empty()) return;
+    if (!vertices_.empty()) {
+        // Orphaned: the driver may still be reading the last frame's copy.
+        glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                     GL_STREAM_DRAW);
+        const GLsizei stride = sizeof(Vertex);
+        glVertexPointer(2, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Vertex, x)));
+        glTexCoordPointer(2, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
+        glColorPointer(4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<const void*>(offsetof(Vertex, rgba)));
+    }
+    for (const Command& c : commands_) {
+        switch (c.kind) {
+        case Command::kFrame:
+            ReplayFrameStart();
+            break;
+        case Command::kClear:
+            glClearColor(((c.argb >> 16) & 0xFF) / 255.0f, ((c.argb >> 8) & 0xFF) / 255.0f,
+                         (c.argb & 0xFF) / 255.0f, (c.argb >> 24) / 255.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            break;
+        case Command::kQuads:
+            // A texture freed or never made draws nothing rather than a solid block.
+            if (c.tex != 0 && !textures_.Bind(c.tex, c.linear)) break;
+            ApplyState(c.tex, c.blend);
+            // Quads, not triangles: the driver's own split of each quad is
+            // what every picture so far was drawn with.
+            glDrawArrays(GL_QUADS, GLint(c.first * 4), GLsizei(c.count * 4));
+            break;
+        }
+    }
+    vertices_.clear();
+    commands_.clear();
 }
 
 }  // namespace platform

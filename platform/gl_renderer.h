@@ -1,5 +1,9 @@
-// Draws the engine's quads with OpenGL 2.1 fixed-function state: batched
-// while texture, blend and filter stay the same, always in call order.
+// Draws the engine's quads with OpenGL 2.1 fixed-function state. A frame's
+// clears and quads are recorded, in call order, as runs of quads sharing
+// texture, blend and filter; a flush uploads every recorded vertex at once
+// into one freshly orphaned buffer object and then replays the clears and
+// runs. Quads are never reordered, so the picture is what drawing each quad
+// in turn would give.
 #pragma once
 
 #include <cstdint>
@@ -15,9 +19,11 @@ class GlRenderer {
 public:
     explicit GlRenderer(TextureStore& textures) : textures_(textures) {}
 
-    // Sets the state that never changes; call once with a new context.
+    // Sets the state that never changes and makes the buffers; call once
+    // with a new context.
     void SetupContext();
-    // The context is going: queued quads are dropped, nothing is drawn.
+    // The context is going (and its buffers with it): what is recorded is
+    // dropped, nothing is drawn.
     void ReleaseContext();
     // Blacks the whole drawable (the letterbox bars) and maps the logical
     // screen onto the view; drawing and clearing stay inside the view.
@@ -25,8 +31,8 @@ public:
                     int logical_h);
     void Clear(uint32_t argb);
     void AddQuad(const hgeQuad& quad, bool linear);
-    // Draws what is queued. Needed before anything that reads the picture or
-    // changes a texture the queued quads use.
+    // Draws what is recorded. Needed before anything that reads the picture
+    // or changes a texture the recorded quads use.
     void Flush();
 
 private:
@@ -34,15 +40,30 @@ private:
         float x, y, u, v;
         uint8_t rgba[4];
     };
-    static constexpr size_t kMaxBatchQuads = 16384;
+    struct Frame {
+        int drawable_w, drawable_h;
+        ViewRect view;
+        int logical_w, logical_h;
+    };
+    // One step of the replay: a frame start, a clear, or a run of quads.
+    struct Command {
+        enum Kind { kFrame, kClear, kQuads } kind;
+        uint32_t argb;      // kClear
+        HTEXTURE tex;       // kQuads
+        int blend;
+        bool linear;
+        uint32_t first;     // the run's first quad
+        uint32_t count;     // quads
+    };
 
-    void ApplyState();
+    void ReplayFrameStart();
+    void ApplyState(HTEXTURE tex, int blend);
 
     TextureStore& textures_;
-    std::vector<Vertex> batch_;
-    HTEXTURE batch_tex_ = 0;
-    int batch_blend_ = 0;
-    bool batch_linear_ = false;
+    std::vector<Vertex> vertices_;
+    std::vector<Command> commands_;
+    Frame frame_{};
+    uint32_t vertex_buffer_ = 0;
     // The state last set on the context, to skip redundant calls.
     int gl_blend_ = -1;
     int gl_textured_ = -1;

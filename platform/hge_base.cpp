@@ -40,6 +40,7 @@ void HgeBase::System_Log(const char* text) {
 void HgeBase::System_SetState(hgeBoolState state, bool value) {
     bool old = bools_[state];
     bools_[state] = value;
+    if (state == HGE_TEXTUREFILTER) texture_filter_ = value;
     if (old == value) return;
     if (state == HGE_WINDOWED) OnWindowedChanged(value);
     if (state == HGE_HIDEMOUSE) OnHideMouseChanged(value);

@@ -45,6 +45,8 @@ protected:
     std::map<int, hgeCallback> funcs_;
     std::map<int, int> ints_;
     std::map<int, std::string> strings_;
+    // HGE_TEXTUREFILTER as a field: every quad drawn reads it.
+    bool texture_filter_ = true;
     void* hwnd_ = nullptr;
     void* hwnd_parent_ = nullptr;
 

@@ -68,7 +68,7 @@ public:
         if (in_scene_) renderer_.Clear(color);
     }
     void Gfx_RenderQuad(const hgeQuad* quad) override {
-        if (in_scene_ && quad) renderer_.AddQuad(*quad, bools_[HGE_TEXTUREFILTER]);
+        if (in_scene_ && quad) renderer_.AddQuad(*quad, texture_filter_);
     }
 
     HTEXTURE Texture_Create(int width, int height) override {
@@ -112,6 +112,8 @@ private:
     }
     bool Fail();
     void UpdateWindowPixels();
+    void RefreshWindowPixels();
+    void ExpectSizeChange();
     bool ApplyWindowMode(bool windowed);
     void SwitchModeByUser();
     void SetWindowIcon();
@@ -144,6 +146,7 @@ private:
     int window_px_w_ = kDefaultWidth, window_px_h_ = kDefaultHeight;  // see UpdateWindowPixels
     ViewRect view_;  // the logical screen in the drawable, as of the last scene
     int drawable_h_ = 0;
+    int size_checks_left_ = 0;  // see RefreshWindowPixels
     std::vector<std::string> pending_shots_;
 
     std::array<int, SDL_NUM_SCANCODES> key_of_scancode_{};  // the code a held key went down as
@@ -197,7 +200,7 @@ bool SdlHge::System_Initiate() {
     // Vsync where the driver offers it; the loop caps the rate anyway.
     SDL_GL_SetSwapInterval(1);
     hwnd_ = window_;
-    UpdateWindowPixels();
+    ExpectSizeChange();
 
     renderer_.SetupContext();
     textures_.AttachContext();
@@ -280,9 +283,24 @@ void SdlHge::UpdateWindowPixels() {
     }
 }
 
+// Asking costs the X server round trips, so the size is asked for only
+// after something that may change it, and for some frames after it: the X
+// server may resize the window a little later than it reports the change.
+void SdlHge::ExpectSizeChange() {
+    static const int kFramesToCheck = 30;
+    size_checks_left_ = kFramesToCheck;
+    UpdateWindowPixels();
+}
+
+void SdlHge::RefreshWindowPixels() {
+    if (size_checks_left_ <= 0) return;
+    --size_checks_left_;
+    UpdateWindowPixels();
+}
+
 void SdlHge::PumpEvents() {
     input_.Clear();
-    UpdateWindowPixels();
+    RefreshWindowPixels();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -290,6 +308,7 @@ void SdlHge::PumpEvents() {
             if (CallFunc(HGE_EXITFUNC, true)) quit_requested_ = true;
             break;
         case SDL_WINDOWEVENT:
+            ExpectSizeChange();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 ReleaseHeldKeys();
                 CallFunc(HGE_FOCUSLOSTFUNC, false);
@@ -395,7 +414,7 @@ bool SdlHge::Gfx_BeginScene(HTARGET target) {
         return false;
     }
     if (!context_ || in_scene_) return false;
-    UpdateWindowPixels();
+    RefreshWindowPixels();
     view_ = FitLetterbox(window_px_w_, window_px_h_, logical_w_, logical_h_);
     drawable_h_ = window_px_h_;
     renderer_.BeginFrame(window_px_w_, window_px_h_, view_, logical_w_, logical_h_);
@@ -454,6 +473,7 @@ bool SdlHge::ApplyWindowMode(bool windowed) {
         int y = has_window_pos_ ? window_y_ : int(SDL_WINDOWPOS_CENTERED);
         SDL_SetWindowPosition(window_, x, y);
     }
+    ExpectSizeChange();
     return true;
 }
 

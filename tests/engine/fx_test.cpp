@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -435,4 +436,63 @@ TEST_F(FXTest, DemoDescriptors) {
     EXPECT_FALSE(pulse.IsFinished());
     EXPECT_GE(*scales.rbegin(), 114);
     EXPECT_LE(*scales.begin(), 101);
+}
+
+// Descriptors are read from Lua once: an FX made from what was kept, or by
+// LoadAgain, is the FX a fresh read gives, random draws and their order
+// included, and a script run makes the next FX read the table again.
+TEST_F(FXTest, KeptDescriptorsGiveTheSameFXAndDraws) {
+    Define("arc", "{ stopflags = 2; pos = { 0, 0, 300, 40 }; velocity = { data = { 0, 100, 200 } };"
+                  "motion = { type = 4; data = { rmin = 0.3; rmax = 0.8; angle_dir = 90; angle_spread = 30 } };"
+                  "angle = { type = 2; data = { 0, -30, 30, 500, 10, 90 } }; color_a = { data = { 0, 0, 255 } };"
+                  "additional_modules = { { name = 'm'; func = { data = { 0, 1, 9 } } } } }");
+    Define("steer", "{ pos = { 1, 2, 0, 0 }; velocity = { data = { 0, 50, 80 } };"
+                    "motion = { type = 2; data = { param = 1; data = { 0, 0, 90, 100, 180, 270 } } };"
+                    "hscale = { param = 1; period = 50; data = { 0, 1, 2, 100, 0.5, 3 } } }");
+    Define("path", "{ lifetime = 800; stopflags = 1; pos = { 0, 0, 10, 10 }; vscale = { data = { 0, 1, 4 } };"
+                   "motion = { type = 3; data = { start_path = { 10, 0, 20, 5 } } }; velocity = { data = { 0, 30, 30 } };"
+                   "color_r = { data = { 0, 0, 255 } }; pause = { data = { 0, 0.5, 1 } } }");
+    struct Run {
+        std::vector<float> values;
+        uint32_t random_after = 0;
+    };
+    auto trace = [](FX& fx) {
+        std::vector<float> out;
+        for (int i = 0; i < 6; ++i) {
+            const ColorRGBA c = fx.GetColor();
+            for (float v : {fx.GetX(), fx.GetY(), fx.GetAngle(), fx.GetHScale(), fx.GetVScale(), c.a, c.r})
+                out.push_back(v);
+            fx.Update(0.1f);
+        }
+        return out;
+    };
+    for (const char* name : {"arc", "steer", "path"}) {
+        auto run = [&](const std::function<std::shared_ptr<FX>()>& make) {
+            SetRandomState(42);
+            std::shared_ptr<FX> fx = make();
+            Run r;
+            r.random_after = GetRandomState();
+            r.values = trace(*fx);
+            return r;
+        };
+        const Run fresh = run([&] {
+            Lua::GetEngineState()->DoString("");  // a script ran: nothing kept
+            return std::make_shared<FX>(name, 3, 4, -1000, -1000);
+        });
+        const Run kept = run([&] { return std::make_shared<FX>(name, 3, 4, -1000, -1000); });
+        const FX model(name, 3, 4, -1000, -1000);
+        const Run again = run([&] { return model.LoadAgain(3, 4, -1000, -1000); });
+        EXPECT_EQ(kept.random_after, fresh.random_after) << name;
+        EXPECT_EQ(again.random_after, fresh.random_after) << name;
+        EXPECT_EQ(kept.values, fresh.values) << name;
+        EXPECT_EQ(again.values, fresh.values) << name;
+        EXPECT_NE(fresh.random_after, 42u) << name << " draws";
+    }
+
+    Define("arc", "{ pos = { 7, 8, 0, 0 } }");
+    EXPECT_FLOAT_EQ(FX("arc", -1000, -1000, -1000, -1000).GetX(), 7) << "the changed table is read again";
+    FX reloaded("path", 0, 0, 0, 0);
+    reloaded.Load("steer", 0, 0, 0, 0);
+    EXPECT_FALSE(reloaded.CanLoadAgain()) << "two loads make no single descriptor";
+    EXPECT_EQ(reloaded.LoadAgain(0, 0, 0, 0), nullptr);
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/tern_counter.h"
 #include "engine/tern_image_node.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
+#include "engine/tern_random.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace tern_engine;
@@ -117,4 +120,57 @@ TEST_F(NodeFactoryTest, InlineDescriptorsAndBrokenTables) {
 
     Run("NODES = 5");
     EXPECT_THROW(NodeFactory::Instance().CreateNode("picture"), Lua::Error);
+}
+
+// A name loaded once is kept and copied: the copy is the tree a fresh load
+// gives, FX draws and their order included; a script run or a change of
+// resources makes the next node load again.
+TEST_F(NodeFactoryTest, KeptTreesCopyAsAFreshLoadWouldMakeThem) {
+    Run("FX = { sway = { pos = { 0, 0, 0, 0 }; angle = { period = 2; data = { 0, -20, 20, 1000, 10, 40 } };"
+        "               color_a = { data = { 0, 100, 255, 500, 0, 50 } } },"
+        "       arc = { stopflags = 2; pos = { 0, 0, 200, 100 }; velocity = { data = { 0, 50, 150 } };"
+        "               motion = { type = 4; data = { rmin = 0.2; rmax = 0.9; angle_dir = 0; angle_spread = 60 } } } }"
+        "local white = { 255, 255, 255, 255 }"
+        "NODES.leaf = { type = 1; fx = 'arc'; fx_end_coords = { 300, 20 }; node_data = { x = 2, y = 3, hscale = 1, vscale = 1, color = white } }"
+        "NODES.tree = { id = 'tree'; fx = 'sway'; layer = 2; vivid = true;"
+        "  node_data = { x = 10, y = 20, z = 1, hscale = 2, vscale = 1, color = { 200, 255, 128, 64 } };"
+        "  children = { 'leaf', { type = 1; fx = 'sway'; node_data = { x = -4, hscale = 1, vscale = 1, color = white },"
+        "                         children = { 'leaf' } }, 'picture' } }");
+    // What a tree shows over a few frames, node by node in tree order.
+    std::function<void(const Node&, std::vector<float>&)> collect = [&](const Node& n, std::vector<float>& out) {
+        const NodeTransform& w = n.GetWorld();
+        for (float v : {w.x, w.y, w.z, w.angle, w.hscale, w.vscale, w.color.r, w.color.a})
+            out.push_back(v);
+        out.push_back(static_cast<float>(n.GetType() * 100 + n.GetLayer() * 10 + n.IsVivid()));
+        out.push_back(static_cast<float>(n.GetChildCount()));
+        for (int i = 0; i < n.GetChildCount(); ++i) collect(*n.GetChild(i), out);
+    };
+    auto run = [&](bool load_afresh) {
+        if (load_afresh) Run("");
+        SetRandomState(77);
+        NodePtr tree = NodeFactory::Instance().CreateNode("tree");
+        std::vector<float> out{static_cast<float>(GetRandomState())};
+        EXPECT_EQ(tree->GetId(), "tree");
+        for (int frame = 0; frame < 5; ++frame) {
+            tree->Update(true);
+            tree->UpdateWorld(true);
+            collect(*tree, out);
+        }
+        return out;
+    };
+    const std::vector<float> fresh = run(true);
+    const std::vector<float> kept = run(false);
+    EXPECT_EQ(kept, fresh);
+    EXPECT_EQ(run(false), fresh) << "the kept tree is not changed by its copies";
+
+    NodePtr first = NodeFactory::Instance().CreateNode("tree");
+    NodePtr second = NodeFactory::Instance().CreateNode("tree");
+    EXPECT_NE(first->GetChild(0), second->GetChild(0));
+    EXPECT_NE(first->GetFX(), second->GetFX()) << "each copy has its own FX";
+
+    Run("NODES.leaf.node_data.x = 55");
+    EXPECT_FLOAT_EQ(NodeFactory::Instance().CreateNode("tree")->GetChild(0)->GetPosition().x, 55);
+    EXPECT_FLOAT_EQ(CreateImageNode("leaf")->GetPosition().x, 55);
+    EXPECT_FLOAT_EQ(GetCounterNode("leaf")->GetPosition().x, 0) << "a kept tree of another type is not used";
+    Run("FX = nil");
 }
