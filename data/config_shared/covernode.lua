@@ -155,6 +155,8 @@ covernodes.g_heroes = {
     default_intersect_group = "g_int",
     default_fx_app = "hint_appear",
     default_fx_dis = "hint_disappear",
+    sound_app_name = "front_tick",
+    sound_dis_name = "front_tick",
 }
 managers.g_heroes = {}
 for _, h in ipairs({ "zeus", "perseus", "apollo", "poseidon", "heracles", "boreas", "artemis", "athena" }) do

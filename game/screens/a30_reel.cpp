@@ -153,7 +153,6 @@ void MapCommand(const std::string& command) {
     }
 }
 
-// Until the player-name window takes this action, a new player's wait ends at once.
 // The name window asks for the new player's name and then the play style;
 // the play-style window continues the reel when it closes.
 void NewPlayerDefault(const ReelAction&) { A16_Open(0); }

@@ -93,7 +93,7 @@ void DialogFrame::CloseAnimation(const std::string& frame_fx, const std::string&
     closing = true;
     StartWindowFx(frame, frame_fx);
     StartWindowFx(shadow, shadow_fx);
-    PlaySound(sound, -1000);
+    if (!sound.empty()) PlaySound(sound, -1000);  // some windows close silently
 }
 
 bool DialogFrame::Update() {

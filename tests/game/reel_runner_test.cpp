@@ -33,7 +33,7 @@ TEST_F(ReelRunnerTest, EachActionTypeDoesItsPart) {
         {"type = 'a3_forb', data = 'view'", [] { return MapAllowedButton == "view"; }},
         {"type = 'run_minigame', data = 'p_zeus'", [] { return CurrentProfile.run_minigame == "p_zeus"; }},
         {"type = 'save_point', data = 'ch_02_level_03'", [] { return CurrentProfile.save_point == "ch_02_level_03"; }},
-        {"type = 'edip_quest', data = 'q_walk'", [] { return CityGuide.last_quest == "q_walk"; }},
+        {"type = 'edip_quest', data = 'q_walk'", [] { return CityGuide.quest_name == "q_walk"; }},
         {"type = 'man_quest', man_name = 'man_fisher', data = 'q_fish'",
          [] { return CityMen.men[0].quests == std::vector<std::string>{"q_fish"}; }},
         {"type = 'a3_int', data = 'fast_hide_all'", [] { return A3GroupX("menu") == -220 || A3GroupY("menu") == -100; }},
@@ -190,7 +190,7 @@ TEST_F(ReelRunnerTest, FinishGivesTheMapBack) {
         EXPECT_EQ(MapAllowedButton, "");
         EXPECT_FALSE(MapScreenCovered);
         EXPECT_TRUE(A3MiniGameCountdownRunning()) << "the mini-game follows in 10 ms";
-        EXPECT_EQ(CityGuide.last_quest, std::string(reel) == "firstbuild" ? "q_house" : "") << reel;
+        EXPECT_EQ(CityGuide.quest_name, std::string(reel) == "firstbuild" ? "q_house" : "") << reel;
         A3_Close();
     }
 }
@@ -198,9 +198,6 @@ TEST_F(ReelRunnerTest, FinishGivesTheMapBack) {
 TEST_F(ReelRunnerTest, NewPlayerGoesThroughItsHandler) {
     OpenMap();
     DefineReel("named", "{ type = 'new_player', ttime = -2 }, { type = 'a3_forb', data = 'menu', ttime = -2 }");
-    A30_Start("named");
-    Frame();
-    EXPECT_EQ(MapAllowedButton, "menu") << "without a name window the wait ends at once";
 
     int opened = 0;
     SetReelActionHandler("new_player", [&](const ReelAction&) { ++opened; });
