@@ -38,7 +38,6 @@ end
 -- The texts the screens show, one file per screen, into the table `texts`.
 texts = texts or {}
 for _, name in ipairs({ "a2_mainmenu", "a35_levelstart", "a36_levelfailed",
-                       "a16_player_add" }) do
-                        "shop_room" }) do
+                       "a16_player_add", "shop_room" }) do
     dofile("texts/" .. name .. ".lua")
 end
