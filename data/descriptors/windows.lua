@@ -1,6 +1,7 @@
 -- The windows over a level and over the map: the level results scroll, the
--- in-game menu and the options window. They stand on the front end's
--- marble frames, scroll and bronze plaques; the result icons are our own.
+-- in-game menu, the game help and the options window. They stand on the
+-- front end's marble frames, scroll and bronze plaques; the result icons
+-- are our own.
 
 local white = { 255, 255, 255, 255 }
 local gold = { 255, 255, 222, 140 }
@@ -130,6 +131,15 @@ for name, l in pairs(layouts) do
     for i, what in ipairs(l[2]) do buttons[i] = { "a4_" .. what .. "_" .. l[1], labels[what] } end
     menu(name, buttons)
 end
+
+-- ---- the game help ----
+
+NODES.a44_win = group(0, 0, {
+    text("font_title", "Help", 0, -150, gold),
+    text("font_button", "Drag chains of matching chips to clear them", 0, -60, ink),
+    text("font_button", "and fill your heroes' power.", 0, -25, ink),
+    text("font_button", "Click or press Escape to go back", 0, 120, ink),
+})
 
 -- ---- the options window ----
 

@@ -1,5 +1,7 @@
-// Screen 44: the game help. For now it has no pages: opening it shows
-// nothing and leaves the window that asked for it as it was.
+// Screen 44: the game help, opened from the level's help button or the
+// in-game menu. For now it is one page in a window over the level; while it
+// is up the level stands still (no input, no clock), and Escape or a click
+// rolls it up and gives the level back.
 #pragma once
 
 namespace game {
@@ -8,5 +10,6 @@ void A44_Open();
 void A44_Input();
 void A44_Update();
 void A44_Render();
+void A44_CloseAnimation();
 
 }  // namespace game

@@ -4,8 +4,9 @@
 # red Zeus in the first hero slot charges to rank 1; the mouse rests on him
 # and a click calls him (the clock stands still while he fires). Then the
 # view button hides the interface and the board, Escape brings them back,
-# and a second Escape opens the in-game menu. Screenshots: the charged slot,
-# the fire, the open view, the interface back, the menu.
+# a second Escape opens the in-game menu, and after it the help button opens
+# the help until a click. Screenshots: the charged slot, the fire, the open
+# view, the interface back, the menu, the help and the level after it.
 # usage: side_panels.sh <exe> <game folder> <profile template> <output folder>
 . "$(dirname "$0")/lib.sh"
 template="$3"
@@ -44,6 +45,16 @@ e2e_shot view_closed
 e2e_key Escape
 e2e_settle 2
 e2e_shot ingame_menu
+# Escape rolls the menu up; the panel's help button holds the level under
+# the help window until a click gives it back.
+e2e_key Escape
+e2e_settle 2
+e2e_click 148 722
+e2e_settle 2
+e2e_shot help_open
+e2e_click 512 300
+e2e_settle 2
+e2e_shot help_closed
 e2e_close_twice
 e2e_check_run_log side_panels
 echo "ok"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/interface/view_panel.h"
+#include "game/screens/a44_game_help.h"
 #include "game/screens/a4_in_game_menu.h"
 #include "game/shell/screen_table.h"
 #include "tests/game/side_panels_fixture.h"
@@ -14,7 +15,8 @@ class SidePanelTest : public testing_support::SidePanelsTest {
 protected:
     void TearDown() override {
         if (IsScreenActive(4)) A4_Close();
-        LevelInputBlocked = false;
+        if (IsScreenActive(44)) ScreenOff(44);
+        LevelInputBlocked = InGameMenuDialogOpen = false;
         SidePanelsTest::TearDown();
     }
     // The view button at its shown place.
@@ -24,6 +26,28 @@ protected:
         Input();
         fake->SetKeyDown(key, false);
         Input();
+    }
+    // A frame with the help window up: the level is held, the help alone
+    // takes input.
+    void HelpFrame(int key_down = 0) {
+        if (key_down) fake->SetKeyDown(key_down, true);
+        fake->StepFrame();
+        tern_engine::UpdateInput();
+        A44_Input();
+        A44_Update();
+        A44_Render();
+        if (key_down) fake->SetKeyDown(key_down, false);
+    }
+    void HelpFrames(int count) {
+        for (int i = 0; i < count; ++i) HelpFrame();
+    }
+    // The help stays until Escape or a click, then rolls up.
+    void CloseHelpWith(int key) {
+        HelpFrames(20);
+        ASSERT_TRUE(IsScreenActive(44)) << "nothing closes the help by itself";
+        HelpFrame(key);
+        HelpFrames(20);
+        EXPECT_FALSE(IsScreenActive(44)) << key;
     }
 };
 
@@ -74,6 +98,26 @@ TEST_F(SidePanelTest, TheViewButtonWaitsForAQuietUndecidedLevel) {
         root.won = root.lost = false;
         timer.time_adding = false;
     }
+}
+
+TEST_F(SidePanelTest, TheHelpHoldsTheLevelUntilEscapeOrAClick) {
+    for (int key : {HGEK_ESCAPE, HGEK_LBUTTON}) {
+        Play();
+        ClickAt(130, 680 + 40);  // the help button
+        ASSERT_TRUE(IsScreenActive(44)) << key;
+        EXPECT_TRUE(LevelInputBlocked) << "the level's input and clock stand while the help is up";
+        CloseHelpWith(key);
+        EXPECT_FALSE(LevelInputBlocked) << key;
+    }
+    // From the in-game menu the menu keeps the level held, and takes input again.
+    Play();
+    A4_Open();
+    A4_OnHelp(nullptr);
+    EXPECT_TRUE(InGameMenuDialogOpen);
+    CloseHelpWith(HGEK_ESCAPE);
+    EXPECT_FALSE(InGameMenuDialogOpen);
+    EXPECT_TRUE(IsScreenActive(4));
+    EXPECT_TRUE(LevelInputBlocked);
 }
 
 TEST_F(SidePanelTest, TheUpperLineNamesChapterLevelAndModeOnlyWhenSwitchedOn) {
