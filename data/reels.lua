@@ -31,7 +31,7 @@ a30_reel.reel_welcome = { actions = {
     { type = "save_point", data = "ch_01_level_01", ttime = 0 },
     --  5: nothing is pending for the mini-game yet
     { type = "run_minigame", data = "", ttime = 0 },
-    { type = "edip_quest", data = "q_greet", ttime = 0 },
+    { type = "edip_quest", data = "qe_welcome", ttime = 0 },
     { type = "man_quest", man_name = "man_fisher", data = "q_look_house1", ttime = 0 },
     --  8: the groups come back, the buy group held back a moment
     { type = "a3_int", data = "fast_show_all", ttime = 0 },

@@ -22,6 +22,8 @@ SLOT_1="60 190" SLOT_3="60 386"
 # The first house's variant buttons, in a row above it.
 VARIANT_1="60 190" VARIANT_2="160 190"
 NOTE_YES="432 352" NOTE_NO="592 352" NOTE_OK="512 352"
+# The play-style question the new player is asked.
+STYLE_TIMED="406 469"
 MENU_TROPHIES="190 370"
 
 to_map() {
@@ -74,6 +76,9 @@ e2e_click $NOTE_NO
 e2e_settle 1
 e2e_shot 08_reel_answer_no
 e2e_click $NOTE_OK
+e2e_settle 2
+e2e_shot 09_reel_play_style    # the new player's name is kept; the play style is asked
+e2e_click $STYLE_TIMED
 e2e_settle 2
 e2e_shot 09_reel_gold
 e2e_settle 3
