@@ -14,5 +14,5 @@ if(XVFB_RUN)
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/golden/run_golden.sh sprite_scene
       $<TARGET_FILE:golden_sprite_scene> $<TARGET_FILE:golden_compare_png>
       ${CMAKE_CURRENT_LIST_DIR}/data/golden/sprite_scene.png ${CMAKE_CURRENT_LIST_DIR}/data/golden)
-  set_tests_properties(e2e_golden_sprite_scene PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+  set_tests_properties(e2e_golden_sprite_scene PROPERTIES TIMEOUT 120 RESOURCE_GROUPS displays:1)
 endif()

@@ -15,5 +15,5 @@ if(XVFB_RUN)
       $<TARGET_FILE:golden_background_scenes> $<TARGET_FILE:golden_png_pixels>
       ${CMAKE_CURRENT_LIST_DIR}/data/golden/background_scenes.sha256 ${GAME_DIR}
       ${CMAKE_CURRENT_BINARY_DIR}/background_scenes)
-  set_tests_properties(e2e_golden_background_scenes PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+  set_tests_properties(e2e_golden_background_scenes PROPERTIES TIMEOUT 300 RESOURCE_GROUPS displays:1)
 endif()

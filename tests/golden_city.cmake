@@ -13,7 +13,7 @@ if(XVFB_RUN)
       $<TARGET_FILE:golden_city_scene> $<TARGET_FILE:golden_png_pixels>
       ${CMAKE_CURRENT_LIST_DIR}/data/golden/city_scene.sha256 ${GAME_DIR}
       ${CMAKE_CURRENT_BINARY_DIR}/city_scene)
-  set_tests_properties(e2e_golden_city_scene PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+  set_tests_properties(e2e_golden_city_scene PROPERTIES TIMEOUT 300 RESOURCE_GROUPS displays:1)
 endif()
 
 # The guide's balloon in its four corners and both sizes, drawn in the real
@@ -28,5 +28,5 @@ if(XVFB_RUN)
       $<TARGET_FILE:golden_guide_balloons> $<TARGET_FILE:golden_png_pixels>
       ${CMAKE_CURRENT_LIST_DIR}/data/golden/guide_balloons.sha256 ${GAME_DIR}
       ${CMAKE_CURRENT_BINARY_DIR}/guide_balloons)
-  set_tests_properties(e2e_golden_guide_balloons PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+  set_tests_properties(e2e_golden_guide_balloons PROPERTIES TIMEOUT 300 RESOURCE_GROUPS displays:1)
 endif()

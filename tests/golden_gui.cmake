@@ -17,5 +17,5 @@ if(X11_FOUND AND XVFB_RUN)
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/golden/run_golden.sh gui_scene
       $<TARGET_FILE:golden_gui_scene> $<TARGET_FILE:golden_compare_png>
       ${CMAKE_CURRENT_LIST_DIR}/data/golden/gui_scene.png ${GAME_DIR})
-  set_tests_properties(e2e_golden_gui_scene PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+  set_tests_properties(e2e_golden_gui_scene PROPERTIES TIMEOUT 120 RESOURCE_GROUPS displays:1)
 endif()

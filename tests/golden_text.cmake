@@ -13,5 +13,5 @@ if(XVFB_RUN)
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/golden/run_golden.sh text_scene
       $<TARGET_FILE:golden_text_scene> $<TARGET_FILE:golden_compare_png>
       ${CMAKE_CURRENT_LIST_DIR}/data/golden/text_scene.png ${GAME_DIR} ${CMAKE_CURRENT_LIST_DIR}/data/golden)
-  set_tests_properties(e2e_golden_text_scene PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+  set_tests_properties(e2e_golden_text_scene PROPERTIES TIMEOUT 120 RESOURCE_GROUPS displays:1)
 endif()

@@ -7,7 +7,7 @@
 # usage: city_life.sh <exe> <game folder> <profile template> <output folder>
 . "$(dirname "$0")/lib.sh"
 template="$3"
-e2e_init "$1" "$2" "$4/city_life"
+e2e_init "$1" "$2" "$4"
 
 # Forum (index 10) and shipyard (25) restored in variants 2 and 1.
 built="false,false,false,false,false,false,false,false,false,false,true,false,false,false,false,false,false,false"

@@ -12,7 +12,10 @@ set -u
 exe="$1"
 game_dir="$2"
 home=$(mktemp -d)
-trap '[ -n "${KEEP_HOME:-}" ] || rm -rf "$home"' EXIT
+# F2 writes screenshots into the working folder: one of our own, so that
+# runs side by side never take each other's pictures.
+run_dir=$(mktemp -d)
+trap '[ -n "${KEEP_HOME:-}" ] || rm -rf "$home"; rm -rf "$run_dir"' EXIT
 export HOME="$home" XDG_DATA_HOME="$home/.local/share"
 export TERN_NO_MESSAGE_BOXES=1 SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 storage="$XDG_DATA_HOME/Quillfen/Aurenfield 3"
@@ -20,22 +23,27 @@ log="$storage/game.log"
 shots="$game_dir/e2e_city_road"
 fail() { echo "FAIL: $*"; [ -f "$log" ] && cat "$log"; exit 1; }
 command -v xdotool >/dev/null || fail "xdotool is missing (tools/setup.sh installs it)"
-cd "$game_dir" || fail "no game folder"
+[ -d "$game_dir" ] || fail "no game folder"
+# The game reads its data from the working folder: links to its files.
+ln -s "$(cd "$game_dir" && pwd)"/* "$run_dir"/ || fail "cannot link the game folder"
+cd "$run_dir" || fail "no working folder"
 rm -rf "$shots"
 mkdir -p "$shots" "$storage"
 
 game=""
 runner=""
 start_game() {
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
-    sh -c 'echo "$DISPLAY $XAUTHORITY" >"$1/display"; exec "$2"' sh "$home" "$exe" >>"$home/out.txt" 2>&1 &
+  rm -f "$home/pid" "$home/display"
+  xvfb-run -n "$(shuf -i 100-30000 -n 1)" -s "-screen 0 1280x1024x24" \
+    sh -c 'echo "$DISPLAY $XAUTHORITY" >"$1/display"; echo $$ >"$1/pid"; exec "$2"' sh "$home" "$exe" >>"$home/out.txt" 2>&1 &
   runner=$!
   for i in $(seq 1 100); do
     grep -q "storage dir" "$log" 2>/dev/null && break
     sleep 0.1
   done
   sleep 1
-  game=$(pgrep -f -n "^$exe") || fail "the game is not running"
+  for i in $(seq 1 300); do [ -s "$home/pid" ] && break; sleep 0.1; done
+  game=$(cat "$home/pid" 2>/dev/null) || fail "the game is not running"
   read -r display xauth <"$home/display" || fail "no display"
   export DISPLAY="$display" XAUTHORITY="$xauth"
   geometry=""

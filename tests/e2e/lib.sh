@@ -51,13 +51,20 @@ e2e_init() {
     E2E_SHOTS="${3:-}"
     command -v xdotool >/dev/null || e2e_fail "xdotool is missing (tools/setup.sh installs it)"
     command -v xvfb-run >/dev/null || e2e_fail "xvfb-run is missing (tools/setup.sh installs it)"
-    cd "$E2E_GAME_DIR" || e2e_fail "no game folder $E2E_GAME_DIR"
+    [ -d "$E2E_GAME_DIR" ] || e2e_fail "no game folder $E2E_GAME_DIR"
     if [ -n "$E2E_SHOTS" ]; then
         rm -rf "$E2E_SHOTS"
         mkdir -p "$E2E_SHOTS"
     fi
     E2E_GAME="" E2E_RUNNER="" E2E_HOME=""
     trap e2e_cleanup EXIT
+    # The game reads its data from the working folder and F2 writes its
+    # screenshots there: a folder of our own that links to the game's files,
+    # so that runs side by side never take each other's pictures.
+    E2E_GAME_DIR=$(cd "$E2E_GAME_DIR" && pwd)
+    E2E_RUN_DIR=$(mktemp -d)
+    ln -s "$E2E_GAME_DIR"/* "$E2E_RUN_DIR"/ || e2e_fail "cannot link the game folder"
+    cd "$E2E_RUN_DIR" || e2e_fail "no working folder"
     e2e_new_home
 }
 
@@ -96,6 +103,7 @@ e2e_cleanup() {
     e2e_kill_game
     [ -n "$E2E_HOME" ] && [ -z "${KEEP_HOME:-}" ] && rm -rf "$E2E_HOME"
     [ -n "${KEEP_HOME:-}" ] && [ -n "$E2E_HOME" ] && echo "home kept: $E2E_HOME"
+    [ -n "${E2E_RUN_DIR:-}" ] && rm -rf "$E2E_RUN_DIR"
     exit "$status"
 }
 
@@ -121,6 +129,23 @@ e2e_window_found() {
     E2E_WIN_Y=$(echo "$geometry" | cut -d+ -f3)
 }
 
+# Runs a program in a virtual display of its own, writing the display's name
+# and key to <home>/display and the program's id to <home>/pid. Runs side by
+# side each pick a display number at random (xvfb-run -a takes the lowest
+# free one, which two runs starting together can both take); a number taken
+# meanwhile makes xvfb-run fail, and the caller tries again.
+e2e_run_in_display() {
+    local n
+    for n in $(shuf -i 100-30000 -n 40); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
+    done
+    xvfb-run -n "$n" -s "-screen 0 1280x1024x24" \
+        sh -c 'echo "$DISPLAY $XAUTHORITY" >"$1/display"; echo $$ >"$1/pid"; exec "$2"' \
+        sh "$E2E_HOME" "$1" >>"$E2E_HOME/out.txt" 2>&1 &
+    E2E_RUNNER=$!
+}
+e2e_started_or_gone() { [ -s "$E2E_HOME/pid" ] || ! kill -0 "$E2E_RUNNER" 2>/dev/null; }
+
 # Starts the game in a display of its own and waits until it has written its
 # start-up lines and shown its window. The log of an earlier start in the
 # same home is kept beside it as game.<n>.log.
@@ -132,11 +157,13 @@ e2e_start() {
         mv "$E2E_LOG" "$E2E_HOME/game.$n.log"
     fi
     E2E_LOG_MARK=0
-    xvfb-run -a -s "-screen 0 1280x1024x24" \
-        sh -c 'echo "$DISPLAY $XAUTHORITY" >"$1/display"; echo $$ >"$1/pid"; exec "$2"' \
-        sh "$E2E_HOME" "$E2E_EXE" >>"$E2E_HOME/out.txt" 2>&1 &
-    E2E_RUNNER=$!
-    e2e_wait_file "$E2E_HOME/pid" 60
+    local try
+    for try in 1 2 3 4 5; do
+        e2e_run_in_display "$E2E_EXE"
+        e2e_poll 60 e2e_started_or_gone
+        [ -s "$E2E_HOME/pid" ] && break
+    done
+    [ -s "$E2E_HOME/pid" ] || e2e_fail "no display for the game"
     E2E_GAME=$(cat "$E2E_HOME/pid")
     local display xauth
     read -r display xauth <"$E2E_HOME/display" || e2e_fail "no display"

@@ -15,7 +15,7 @@ work=$(mktemp -d)
 export TERN_NO_MESSAGE_BOXES=1 SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 
 cd "$work" || exit 1
-if ! xvfb-run -a -s "-screen 0 1280x1024x24" "$scene" "$@" "$work/$name.png" >"$work/out.txt" 2>&1; then
+if ! "$(dirname "$0")/../e2e/in_display.sh" "$scene" "$@" "$work/$name.png" >"$work/out.txt" 2>&1; then
   echo "FAIL: the $name program failed"
   cat "$work/out.txt" "$work"/*.log 2>/dev/null
   exit 1

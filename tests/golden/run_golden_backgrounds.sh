@@ -15,7 +15,7 @@ game=$(cd "$game" && pwd)
 rm -rf "$out"
 mkdir -p "$out"
 cd "$out" || exit 1
-if ! xvfb-run -a -s "-screen 0 1280x1024x24" "$scene" "$game" "$out" >"$out/out.txt" 2>&1; then
+if ! "$(dirname "$0")/../e2e/in_display.sh" "$scene" "$game" "$out" >"$out/out.txt" 2>&1; then
   echo "FAIL: the background scene program failed"
   cat "$out/out.txt" "$out"/*.log 2>/dev/null
   exit 1
