@@ -111,6 +111,9 @@ levels_task = {
         { type = 3, optional = true, prize = { 1, 80 } },
         { type = 12, num = 2, optional = true, prize = { 3, 5000 } },
     },
+    level_1_07_normal = {
+        { type = 8, num = 25, param = 1, prize = { 0, 200 } },
+    },
     level_puzzle_1 = {
         { type = 8, num = 9, param = 0, prize = { 0, 100 } },
     },
@@ -147,6 +150,7 @@ levels_timer = {
     level_1_01_normal = clock(180),
     level_1_02_normal = clock(150),
     level_1_03_normal = clock(30),
+    level_1_07_normal = clock(150),
     level_puzzle_1 = { ttime = 12 },
     level_crash_1_1 = { ttime = 150 },
     level_bonus_2 = { ttime = 60 },
@@ -218,6 +222,7 @@ levels_hero = {
     level_1_01_normal = { hero_1 = "zeus", hero_2 = "poseidon", hero_3 = "perseus" },
     level_1_02_normal = { hero_1 = "apollo", hero_2 = "boreas", hero_3 = "athena" },
     level_1_03_normal = { hero_1 = "zeus", hero_2 = "artemis", hero_3 = "athena" },
+    level_1_07_normal = { hero_1 = "zeus", hero_2 = "apollo" },
     level_puzzle_1 = { hero_1 = "artemis" },
     level_crash_1_1 = { hero_1 = "heracles", hero_2 = "apollo", hero_3 = "boreas" },
     level_bonus_2 = {},

@@ -13,3 +13,15 @@ if(XVFB_RUN)
       ${CMAKE_CURRENT_LIST_DIR}/data/golden/board_scene.png ${GAME_DIR})
   set_tests_properties(e2e_golden_board_scene PROPERTIES TIMEOUT 120 RESOURCE_GROUPS displays:1)
 endif()
+
+# The heroes' launches on a demo level: marked targets and launch pictures.
+add_executable(golden_hero_launch_scene ${CMAKE_CURRENT_LIST_DIR}/golden/hero_launch_scene.cpp)
+target_link_libraries(golden_hero_launch_scene PRIVATE game)
+add_dependencies(golden_hero_launch_scene game_data game_assets)
+if(XVFB_RUN)
+  add_test(NAME e2e_golden_hero_launch_scene
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/golden/run_golden.sh hero_launch_scene
+      $<TARGET_FILE:golden_hero_launch_scene> $<TARGET_FILE:golden_compare_png>
+      ${CMAKE_CURRENT_LIST_DIR}/data/golden/hero_launch_scene.png ${GAME_DIR})
+  set_tests_properties(e2e_golden_hero_launch_scene PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+endif()

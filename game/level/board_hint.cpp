@@ -186,6 +186,9 @@ void BoardModule::ShowMoveHint(int mode) {
 }
 
 void BoardModule::StepNoMoves() {
+    // The pauses, the message and the new deal wait for the board to be on
+    // the screen: a level may start without a move while its banner plays.
+    if (!board_shown) return;
     if (no_moves_state == 1) {
         no_moves_timer += GetFrameDeltaMs();
         if (no_moves_timer >= InterfaceValue("nomoves_pause_1")) {

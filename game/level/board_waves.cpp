@@ -36,7 +36,9 @@ void BoardModule::PlayWaveFx(int column, int row, const std::string& fx) {
     Play(c.tile_node, fx);
     if (c.marked && board_state > 0) Play(c.selection_node, fx);
     if (c.monolith_level >= 0) Play(c.monolith_node, fx);
-    if (c.monolith_level == -1 && c.has_element) Play(e.node, fx);
+    // A falling element keeps its fall: the wave's look never ends, and in
+    // its place the element would neither land nor leave the picture's corner.
+    if (c.monolith_level == -1 && c.has_element && !e.falling) Play(e.node, fx);
     for (int d = 0; d < 6; ++d) {
         if (e.border_shown[d]) Play(e.border_nodes[d], fx);
     }

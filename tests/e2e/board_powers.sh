@@ -1,11 +1,12 @@
 #!/bin/bash
-# Bombs, lightning, the destroyer and the move hint in the
+# Bombs, lightning, the destroyer, the move hint and the reshuffle in the
 # real window under a virtual X display, played as a person would: a player
 # planted at the second level draws the known chain from a red chip through
 # the megabomb, the bomb and the lightning bonuses to the destroyer
 # (screenshots of the previews while the chain is held, of the bolts and explosions, of the
 # destroyer's fires and of the refilled board), then waits idle for the
-# move hint.
+# move hint; a player planted at the small level that starts without a move
+# sees the message and the board dealt anew.
 # usage: board_powers.sh <exe> <game folder> <profile template> <output folder>
 . "$(dirname "$0")/lib.sh"
 template="$3"
@@ -27,7 +28,7 @@ press() {
 e2e_plant_player "$template" Tester level_basic 1 1
 e2e_enter_level
 e2e_settle 6
-press 10 1 10 2 9 2 8 2 7 2 6 2 5 2 4 2 3 2
+press 14 2 14 3 13 3 12 3 11 3 10 3 9 3 8 3 7 3
 xdotool sleep 0.5
 e2e_shot powers_previews
 xdotool mouseup 1
@@ -46,4 +47,21 @@ e2e_shot powers_hint
 e2e_close_twice
 e2e_check_run_log powers
 
+# The level without a move: its first deal, then (after the message) the new one.
+e2e_new_home
+e2e_plant_player "$template" Tester level_basic 5 5
+e2e_start
+e2e_wait_prompt
+e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
+e2e_settle 3
+e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
+e2e_settle 3
+e2e_click $E2E_MAP_PLAY_X $E2E_MAP_PLAY_Y
+e2e_settle 4
+e2e_click $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
+e2e_shot no_moves_start
+e2e_settle 4
+e2e_shot no_moves_reshuffled
+e2e_close_twice
+e2e_check_run_log no_moves
 echo "ok"

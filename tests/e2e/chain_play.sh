@@ -50,13 +50,13 @@ e2e_plant_player "$template" Tester level_basic 3 3
 e2e_enter_level
 e2e_settle 6
 e2e_shot puzzle_start
-press 7 2 7 3 7 4
+press 9 2 9 3 9 4
 release
 e2e_settle 2
-press 0 1 0 2 0 3
+press 14 1 14 2 14 3
 release
 e2e_settle 2
-press 1 0 1 1 1 2 1 3
+press 6 4 6 5 6 6
 release
 e2e_poll 60 grep -q 'level_num = 4;' "$E2E_STORAGE/profile_0.lua" \
   || e2e_fail "the player's file does not point to the next level: $(grep level_ "$E2E_STORAGE/profile_0.lua")"

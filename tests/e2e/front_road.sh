@@ -73,7 +73,7 @@ e2e_shot 12_level
 # The first chain starts the clock of 30 seconds; it runs out, the board
 # goes and the level-failed window comes up.
 e2e_settle 3
-e2e_drag_chain 10 4 10 5 10 6
+e2e_drag_chain 12 2 12 3 12 4
 e2e_settle 20
 e2e_shot 12a_time_running_out
 e2e_settle 22

@@ -1,5 +1,6 @@
 // The shipped demo levels: each one loads onto the board without an error,
-// and every node, effect and sound the board names for it exists.
+// every cell lies clear of the in-level interface, and every node, effect
+// and sound the board names for it exists.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +23,20 @@ std::string GameDataDir() {
     const char* dir = std::getenv("TEST_DATA_DIR");
     return std::string(dir ? dir : ".") + "/../../data";
 }
+
+// The screen areas the in-level interface covers once its panels are in:
+// the level title, the view window, the timer tube, the score plate, four
+// task slots, the hero slots and the menu plate. A cell under one of them
+// could be neither seen nor clicked.
+struct ScreenArea {
+    int left, top, right, bottom;
+    const char* panel;
+};
+const ScreenArea kInterfaceAreas[] = {
+    {283, 0, 739, 47, "title"},   {914, 0, 1002, 80, "view"},   {910, 105, 1010, 768, "timer"},
+    {678, 398, 902, 512, "score"}, {8, 148, 312, 452, "tasks"},  {3, 520, 370, 664, "heroes"},
+    {6, 664, 205, 762, "menu"},
+};
 
 class BoardDemoDataTest : public testing_support::EngineTest {
 protected:
@@ -51,7 +66,7 @@ protected:
 TEST_F(BoardDemoDataTest, EveryLevelLoadsWithItsMusicAndPictures) {
     Lua::StackValue modes = GameScript.GetGlobal("levels_mode");
     const std::vector<std::string> names = modes.Keys();
-    ASSERT_EQ(names.size(), 20u);
+    ASSERT_EQ(names.size(), 21u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         CastleFlag = true;  // the level by its name
@@ -77,6 +92,12 @@ TEST_F(BoardDemoDataTest, EveryLevelLoadsWithItsMusicAndPictures) {
                 EXPECT_LE(c.x + 35, 1024);
                 EXPECT_GE(c.y - 31, 0);
                 EXPECT_LE(c.y + 31, 768);
+                for (const ScreenArea& a : kInterfaceAreas) {
+                    const bool under = c.x - 35 < a.right && c.x + 35 > a.left && c.y - 31 < a.bottom &&
+                                       c.y + 31 > a.top;
+                    EXPECT_FALSE(under) << "cell " << i / kBoardRows << "," << i % kBoardRows << " under the "
+                                        << a.panel;
+                }
             }
             // Pictures of breaking blockers, also for levels without them.
             Board.Cell(0, 0).monolith_level = 0;
@@ -110,7 +131,7 @@ TEST_F(BoardDemoDataTest, TheChapterListsMatchTheChapterCounts) {
     Lua::StackValue levels = GameScript.GetGlobal("levels_levels");
     for (int c = 1; c <= 8; ++c) {
         Lua::StackValue chapter = levels["chapter_" + std::to_string(c)];
-        EXPECT_EQ(chapter["level_basic"].Length(), 5) << c;
+        EXPECT_EQ(chapter["level_basic"].Length(), c == 1 ? 6 : 5) << c;
         EXPECT_EQ(chapter["level_reserve"].Length(), 1) << c;
         EXPECT_EQ(chapter["level_extra"].Length(), 2) << c;
         EXPECT_EQ(chapter["level_final"].Length(), 1) << c;

@@ -278,4 +278,32 @@ TEST_F(BoardNoMovesPlayTest, ABoardWithoutAMoveIsDealtAnewAndComesToRest) {
     EXPECT_EQ(b.no_moves_state, 0);
 }
 
+// A level that starts without a move finds it while its banner plays: the
+// message and the new deal wait for the board to be shown, and chips still
+// falling when the appearance wave passes them (its look never ends) keep
+// their fall and land.
+TEST_F(BoardNoMovesPlayTest, TheNewDealWaitsForTheBoardAndItsChipsLand) {
+    RunGame("g_interface.nomoves_pause_1 = 100 g_interface.nomoves_pause_2 = 200");
+    RunEngine("FX.Poyavlenie = { stopflags = 0, lifetime = 0, pos = { 0, 0, 0, 0 } }");
+    OpenLevel();
+    FillAndShow();
+    for (game::FieldCell& c : b.cells) c.visible = false;
+    b.board_shown = false;
+    b.refill_pending = true;
+    for (int i = 0; i < 60; ++i) Frame();  // past both pauses
+    EXPECT_EQ(b.no_moves_state, 1);
+    EXPECT_FALSE(AnyFalling());
+    b.DropNewElement(3, 4, 1, true);  // a chip still on its way down
+    b.StartAppearance();
+    int frames = 0;
+    while ((!b.board_shown || b.no_moves_state != 0 || AnyFalling()) && frames < 600) {
+        Frame();
+        ++frames;
+    }
+    ASSERT_LT(frames, 600);
+    for (int i = 0; i < kBoardCells; ++i) {
+        EXPECT_TRUE(b.cells[i].has_element && b.elements[i].present && !b.elements[i].falling) << i;
+    }
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // Loads the demo level "level_1_02_normal" onto the board under a fixed
 // random seed and draws it in the real window for a fixed number of frames
-// of a fixed length; the top-left part of the board, where the level keeps
+// of a fixed length; the upper part of the board, where the level keeps
 // its items, blockers and black chips, fills the picture, saved as a PNG for
 // an exact comparison.
 //
@@ -67,7 +67,7 @@ bool LoadLevel(const std::string& game_dir) {
     const std::string levels = game_dir + "/config_gamedata/levels/";
     if (game::GameScript.DoFile(levels + "levels.lua") != 0) return false;
     // The board's corner into the picture.
-    if (game::GameScript.DoString(std::string("levels_startxy.") + kLevel + " = { 40, 36 }") != 0) return false;
+    if (game::GameScript.DoString(std::string("levels_startxy.") + kLevel + " = { -230, -26 }") != 0) return false;
     game::CurrentLevelName = kLevel;
     game::CurrentLevelMode = "normal";
     if (game::LevelLua.DoFile(levels + kLevel + ".lua") != 0) return false;

@@ -18,12 +18,20 @@ local chapter = {
 }
 levels_levels = {}
 for c = 1, 8 do levels_levels["chapter_" .. c] = chapter end
+-- Chapter 1 has a sixth basic level: a small board without a move at its start.
+local first = {}
+for k, v in pairs(chapter) do first[k] = v end
+first.level_basic = {}
+for i, l in ipairs(chapter.level_basic) do first.level_basic[i] = l end
+table.insert(first.level_basic, { "level_1_07_normal", 60 })
+levels_levels.chapter_1 = first
 
 -- name = { mode, music, background kind, scenario }
 local levels = {
     level_1_01_normal = { "normal", "music_level_1", "g_back_meadow", 1 },
     level_1_02_normal = { "normal", "music_level_2", "g_back_coast", 1 },
     level_1_03_normal = { "normal", "music_level_1", "g_back_cave", 1 },
+    level_1_07_normal = { "normal", "music_level_2", "g_back_meadow", 1 },
     level_puzzle_1 = { "puzzle", "music_level_2", "g_back_favn", 1 },
     level_crash_1_1 = { "crash", "music_level_1", "g_back_pompeii", 1 },
     level_bonus_2 = { "bonus", "music_level_2", "g_back_bonus", 2 },
@@ -74,7 +82,8 @@ levels_crash = {
                         gamefield_part_node = { "gem_0", "gem_1", "gem_2", "gem_3", "gem_4" } },
 }
 
--- The board's top-left cell centre: a full 16 x 11 board sits in the middle.
+-- The board's top-left cell centre: a full 16 x 11 grid sits in the middle;
+-- each level's board uses only the cells the interface's panels leave free.
 local full = { 107, 58 }
 levels_startxy = {}
 for name in pairs(levels) do levels_startxy[name] = full end
@@ -83,13 +92,14 @@ for name in pairs(levels) do levels_startxy[name] = full end
 levels_fieldappear = { time_do_poyavlenie_tile = 40 }
 for name in pairs(levels) do levels_fieldappear[name] = { { 1, 7, 5 } } end
 levels_fieldappear.level_1_03_normal = { { 0 } }
-levels_fieldappear.level_1_06_normal = { { 2, 2, 5, 13, 5 } }
+levels_fieldappear.level_1_06_normal = { { 2, 6, 5, 13, 2 } }
 
 local five = { 0, 1, 2, 3, 4 }
 levels_chips = {
     level_1_01_normal = { num = 4, skin = { 0, 1, 2, 3 } },
     level_1_02_normal = { num = 7, skin = { 0, 1, 2, 3, 4, 5, 6 } },
     level_1_03_normal = { num = 5, skin = five },
+    level_1_07_normal = { num = 3, skin = { 0, 1, 2 } },
     level_puzzle_1 = { num = 3, skin = { 0, 1, 2 } },
     level_crash_1_1 = { num = 5, skin = { 5, 6, 7, 8, 9 } },
     level_bonus_2 = { num = 4, skin = { 10, 11, 12, 13 } },
@@ -137,6 +147,7 @@ levels_task = {
                           { type = 9, num = 0, optional = true, prize = { 0, 0 } } },
     level_1_03_normal = { { type = 8, num = 40, param = 1, prize = { 0, 0 } },
                           { type = 3, num = 0, optional = true, prize = { 0, 0 } } },
+    level_1_07_normal = { { type = 8, num = 25, param = 1, prize = { 0, 0 } } },
     level_puzzle_1 = { { type = 8, num = 9, param = 0, prize = { 0, 0 } } },
     level_crash_1_1 = { { type = 8, num = 40, param = 6, prize = { 0, 0 } },
                         { type = 2, num = 0, optional = true, prize = { 0, 0 } } },
