@@ -9,9 +9,12 @@ local function nd(x, y, s, a, rgb)
     return { x = x, y = y, hscale = s or 1, vscale = s or 1, color = { a or 255, rgb[1], rgb[2], rgb[3] } }
 end
 local function track(keys) return { type = 1; param = 0; data = keys } end
-local function fade(from, to, life)
+-- An effect sets the node's whole look: its scale and tint go with it.
+local function fade(from, to, life, s, rgb)
     return { stopflags = 1; restarts = 0; lifetime = life; pos = { -1000, -1000, -1000, -1000 };
-             color_a = track({ 0, from, from, life, to, to }) }
+             color_a = track({ 0, from, from, life, to, to }); hscale = track({ 0, s, s });
+             color_r = track({ 0, rgb[1], rgb[1] }); color_g = track({ 0, rgb[2], rgb[2] });
+             color_b = track({ 0, rgb[3], rgb[3] }) }
 end
 
 -- A heavy cloud over the city, darker for the later disasters; it gathers
@@ -19,11 +22,12 @@ end
 -- and dissolves when it is lifted. It holds its last look between.
 for n = 1, 6 do
     local grey = 200 - n * 18
+    local tint = { grey, grey, grey + 12 }
     local name = "m_c" .. n .. "_fog"
-    NODES[name] = { type = 1, image = "m_fx_cloud", node_data = nd(512, 250, 9, 0, { grey, grey, grey + 12 }) }
-    FX[name .. "_app_s"] = fade(0, 190, 3000)
-    FX[name .. "_app_w"] = fade(0, 190, 500)
-    FX[name .. "_dis"] = fade(190, 0, 5000)
+    NODES[name] = { type = 1, image = "m_fx_cloud", node_data = nd(512, 250, 9, 0, tint) }
+    FX[name .. "_app_s"] = fade(0, 190, 3000, 9, tint)
+    FX[name .. "_app_w"] = fade(0, 190, 500, 9, tint)
+    FX[name .. "_dis"] = fade(190, 0, 5000, 9, tint)
     -- The light that shows where the city was saved.
     NODES["m_c" .. n .. "_light"] = { type = 1, image = "m_fx_glow", node_data = nd(512, 300, 4, 0, { 255, 240, 190 }),
                                       fx = "m_c_light_shine", die_with_fx_stop = true }

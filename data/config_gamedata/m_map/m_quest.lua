@@ -82,7 +82,7 @@ qe_click_parfenon_b_1 = {
 qe_visit_forum = {
     dtext = "edip_story",
     actions = {
-        { type = "qa_goto", dest_rect = { 470, 335, 640, 360 }, fx = walk, node = "walk" },
+        { type = "qa_goto", dest_rect = { 470, 326, 640, 340 }, fx = walk, node = "walk" },
         { type = "qa_stayanim_time", node = "stand", ttime = { 800, 1400 }, dirx = 555 },
         { type = "qa_dtext", node = "talk" },
     },
