@@ -92,6 +92,13 @@ m_common.ambient_sound_river_stop_time = { 8000, 20000 }
 m_common.ambient_sound_wind_play_time = { 15000, 30000 }
 m_common.ambient_sound_wind_stop_time = { 10000, 25000 }
 
+-- Where the olive fireworks' rockets rise from: twenty points along the
+-- lower path around the olive tree.
+m_common.olive_fw_start_pos = {}
+for i = 1, 20 do
+    m_common.olive_fw_start_pos[i] = { 330 + ((i * 37) % 360), 560 + ((i * 13) % 40) }
+end
+
 -- The guide's balloons: size 2 holds one line, size 1 (the larger) three.
 -- Offsets are from the balloon's back, whose corner lies at the guide.
 local function swin(back, text_node, max_lines, w, h)

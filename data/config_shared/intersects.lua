@@ -79,6 +79,8 @@ do
             end
         end
     end
+    -- The guide, placed at his feet.
+    map.man = { nr = 1, sx = 0, sy = 0, rect = { { -18, -60, 36, 62 } } }
 end
 
 -- The in-level interface: each task slot closed and open (it slides out a

@@ -175,6 +175,9 @@ void CityGuideModule::Load() {
     at_home = false;
     facing = 0;
     click_pool.count = 0;
+    last_event.clear();
+    last_text.clear();
+    last_applied.clear();
     warned_len_max = false;
     loaded = true;
     Reset();
@@ -202,14 +205,6 @@ void CityGuideModule::Reset() {
     for (auto& ring : recent_picks) ring[0] = ring[1] = ring[2] = -1;
     StopQuest();
     ChooseNext();
-}
-
-void CityGuideModule::ChooseNext() {
-    quest_chosen = true;
-    quest_name = quest_for_temp;
-    own_texts = false;
-    behaviour = "temp";
-    if (!quest_name.empty()) StartQuest();
 }
 
 void CityGuideModule::Update() {

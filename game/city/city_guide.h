@@ -74,14 +74,18 @@ public:
     void ShowBalloon(const std::string& text, const std::string& kind, int time);
     void StopQuest();
 
-    // Least forms until the guide's behaviour lands: the next quest is
-    // always quest_for_temp; events, clicks and instant texts are only noted.
+    // Behaviour (city_guide_behaviour.cpp). ChooseNext starts the next
+    // quest; OnEvent answers a game event (`built` for a building's click:
+    // set when it is restored); ApplyEvent takes a save point's edip event
+    // of m_event_edip; Input is his hover text and click.
     void ChooseNext();
-    void OnEvent(const std::string& event, int built) { last_event = event, (void)built; }
-    void ApplyEvent(const std::string& name) { last_applied = name; }
-    void Input() {}
-    void ShowInstantText(const std::string& key) { last_text = key; }
+    void OnEvent(const std::string& event, int built);
+    void ApplyEvent(const std::string& name);
+    void Input();
+    void ShowInstantText(const std::string& key);
+    // The last event, instant text key and edip event asked for.
     std::string last_event, last_text, last_applied;
+    static constexpr int kCoverRestMs = 500;
 
     // Identity and look.
     std::string display_name, type, face_node, snd_click;
@@ -179,6 +183,23 @@ public:
     tern_engine::hgeVector Position() const;
 
 private:
+    // The quest drawn from a list by the weighted pick, avoiding the ring's
+    // recent picks when `ring` is not -1; "qe_temp" when it finds none.
+    std::string DrawQuest(const WeightedQuestList& list, int ring);
+    template <int N>
+    void TakeFromPool(const EdipTexts<N>& pool, int ring);
+    // A variant of texts.man_edip[key] as the own text; false, with an
+    // error line and no lines, when the key has no entry.
+    bool TakeVariant(const std::string& key, int variant);
+    bool TakeBuildText(bool good);
+    bool ChoosePointQuest();
+    void ChooseWeighted();
+    void ChooseInMenu();
+    void SplitBuildWeight();
+    void FillActiveList(const tern_engine::Lua::StackValue& groups);
+    void FillPool(EdipTextPool& pool, const EdipTextGroup& fallback, const std::string& list_name);
+    int FillPointSlots(const tern_engine::Lua::StackValue& points);
+    void StartWith(const std::string& quest, bool own);
     void MakeSprites(const std::string& node);
     bool ActionTable(tern_engine::Lua::StackValue* out);
     int ReadDestRects(const tern_engine::Lua::StackValue& action);

@@ -327,6 +327,15 @@ void CityGuideModule::StepAction() {
     }
     if (action_broken && !action_kind.empty()) done = true;
     if (!done) return;
+    // A walk ends where its motion ended, even when its last step was one
+    // long frame that was never drawn.
+    const bool walked = action_kind == "qa_move" || action_kind == "qa_goto" || action_kind == "qa_rndrect" ||
+                        (action_kind == "qa_minrect" && !already_there);
+    if (walked && !action_broken) {
+        for (const NodePtr& s : sprite) {
+            if (s) s->SetPosition(mover.GetX(), mover.GetY(), true);
+        }
+    }
     at_home = false;
     if (home_shown) {
         home_shown = false;

@@ -3,7 +3,6 @@
 namespace game {
 
 CityMenModule CityMen;
-CityCrashModule CityCrash;
 CityOliveModule CityOlive;
 CityTreasuresModule CityTreasures;
 bool OliveReady = false;

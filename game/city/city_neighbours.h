@@ -1,13 +1,14 @@
 // The city's other inhabitants as far as the scene, the buildings and the
 // save points reach them: the townsfolk, the disaster sequencer, the olive
-// tree and the treasures (the guide has his own header). For now each keeps
-// only what a caller can see (the queued disaster commands, the men's live
+// tree and the treasures (the guide and the disasters have their own
+// headers). For now each keeps only what a caller can see (the men's live
 // list and the quests given to them) and does nothing on screen.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "game/city/city_crash.h"
 #include "game/city/city_guide.h"
 
 namespace game {
@@ -46,27 +47,6 @@ struct CityMenModule {
 };
 extern CityMenModule CityMen;
 
-// The disaster sequencer: commands queued by save points.
-struct CityCrashModule {
-    struct Command {
-        std::string name, command;
-        int tout = 0;
-    };
-    void Init() { Clear(); }
-    void Clear() { queued.clear(); }
-    void Reset() { queued.clear(); }
-    void Update() {}
-    void Render() {}
-    void StopLoopSounds() {}
-    void QueueCommand(const std::string& name, const std::string& command, int tout) {
-        queued.push_back({name, command, tout});
-    }
-    bool IsAnyActive() const { return any_active; }
-
-    std::vector<Command> queued;
-    bool any_active = false;  // false until the disasters run; tests set it
-};
-extern CityCrashModule CityCrash;
 
 // The olive tree and the chapter's treasures: not on the map yet.
 struct CityOliveModule {

@@ -135,7 +135,7 @@ protected:
     }
     void TearDown() override {
         game::ScriptRandomDraws({});
-        game::CityCrash.any_active = false;
+        game::CityCrash.Reset();
         game::CityMen.noted.clear();
         CityTest::TearDown();
     }

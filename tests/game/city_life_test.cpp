@@ -221,7 +221,7 @@ TEST_F(CityScriptsTest, TheGateFreezesTheAutomaticInterval) {
         std::function<void(bool)> set;
     };
     const Gate gates[] = {
-        {"a disaster", [](bool on) { CityCrash.any_active = on; }},
+        {"a disaster", [](bool on) { on ? CityCrash.QueueCommand("crash_1_start", "", 100000) : CityCrash.Reset(); }},
         {"a reel", [](bool on) { MapReelRunning = on; }},
         {"the danger music", [](bool on) { MapDanger = on; }},
         {"a click event", [this](bool on) {
@@ -290,10 +290,10 @@ TEST_F(CityScriptsTest, VoicesHoldBackAndPauseWhileLoopsComeBackAfterClosing) {
     CityMap.UpdateAmbience();
     EXPECT_EQ(Asked("sound", "m_ambient_voices_1"), held) << "held back for a new player";
     EXPECT_EQ(Asked("sound", "m_ambient_bells"), bells + 1);
-    CityCrash.any_active = true;
+    CityCrash.QueueCommand("crash_1_start", "", 100000);
     CityMap.UpdateAmbience();
     EXPECT_EQ(Asked("sound", "m_ambient_bells"), bells + 1) << "voices pause during a disaster";
-    CityCrash.any_active = false;
+    CityCrash.Reset();
     CurrentProfile.level_common = 2;
     CityMap.UpdateAmbience();
     EXPECT_EQ(Asked("sound", "m_ambient_voices_1"), held + 1);

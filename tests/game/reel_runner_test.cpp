@@ -182,6 +182,11 @@ TEST_F(ReelRunnerTest, FinishGivesTheMapBack) {
         A30_Start("hold");
         MapScreenCovered = true;
         EXPECT_FALSE(CityMap.IsInteractionOn());
+        // Only the temporary quest can be chosen when the reel gives the guide back.
+        CityGuide.ver_active = CityGuide.ver_monolog = CityGuide.ver_build_good = CityGuide.ver_build_bad = 0;
+        CityGuide.ver_temp = 10;
+        CityGuide.quest_for_temp = "q_temp";
+        CityGuide.ClearPointQuests();
         A30_Start(reel);
         Frame();
         EXPECT_FALSE(A30Running());
@@ -190,7 +195,7 @@ TEST_F(ReelRunnerTest, FinishGivesTheMapBack) {
         EXPECT_EQ(MapAllowedButton, "");
         EXPECT_FALSE(MapScreenCovered);
         EXPECT_TRUE(A3MiniGameCountdownRunning()) << "the mini-game follows in 10 ms";
-        EXPECT_EQ(CityGuide.quest_name, std::string(reel) == "firstbuild" ? "q_house" : "") << reel;
+        EXPECT_EQ(CityGuide.quest_name, std::string(reel) == "firstbuild" ? "q_house" : "q_temp") << reel;
         A3_Close();
     }
 }

@@ -33,3 +33,11 @@ default_monolog = { "edip_monolog" }
 default_ver_behavior = { active = 40, monolog = 20, build = 20, idle = 20 }
 default_menu_ver = { active = 50, monolog = 50 }
 default_active = { "qe_temp" }
+
+-- The groups that the edip events name: quests he acts out, each with its
+-- weight, and the word keys that fill his pools.
+active_walks = { { "qe_temp", 10 }, { "qe_visit_forum", 20 }, { "qe_show_houses", 10 } }
+monolog_story = { "edip_monolog", "edip_story" }
+menu_words = { "edip_menu" }
+idle_words = { "edip_idle" }
+click_words = { "edip_click", "edip_click_more" }

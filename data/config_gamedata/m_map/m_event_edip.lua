@@ -3,9 +3,10 @@
 -- otherwise): how he weighs acting, talking, building and idling, and the
 -- quests he may choose.
 
-local function event()
-    return { ver = { { 40, 20, 20, 20 } }, active = {}, monolog = "default_monolog", menu = "default_menu",
-             idle = "default_idle", click = "default_click", point = {} }
+local function event(point)
+    return { ver = { { active = 40, monolog = 20, build = 20, idle = 20 } }, active = { "active_walks" },
+             monolog = "monolog_story", menu = "menu_words", idle = "idle_words", click = "click_words",
+             point = point or {} }
 end
 
 default = event()
@@ -17,3 +18,9 @@ for c = 1, 8 do
 end
 for _, name in ipairs({ "build_house1", "build_house1_2", "game_final", "minigame_puzzle" }) do _G[name] = event() end
 for k = 1, 7 do _G["olive_upgrade_" .. k] = event() end
+
+-- The story's start: he first shows the houses, then speaks of the shop.
+ch_01_level_01 = event({ { "qe_show_houses", "point_houses" }, { "", "point_shop" } })
+-- While the storm is over the city he keeps to his errands and his words.
+ch_01_level_04 = { ver = { { active = 30, monolog = 30, build = 0, idle = 0 } }, active = { "active_walks" },
+                   monolog = "monolog_story", menu = "", idle = "", click = "", point = {} }

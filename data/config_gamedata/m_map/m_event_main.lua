@@ -27,16 +27,20 @@ end
 ch_01_level_01_2 = point({ save_point = "ch_01_level_01",
                            events = { status = "ch_01_level_01", edip = "ch_01_level_01", reel = "reel_welcome" } })
 ch_01_level_01_3 = point({ save_point = "ch_01_level_01", events = { status = "ch_01_level_01", edip = "ch_01_level_01" } })
--- The third level brings a storm over the city, which passes.
-ch_01_level_03.effect = { {
+-- The fourth level brings a storm over the city, which passes: it breaks
+-- out two seconds after the save point and is lifted eight seconds later.
+ch_01_level_04.effect = { {
     del_all_old = true,
     eff = {
-        { name = "crash_1", command = "crash_1_start", tout = 2000 },
-        { name = "crash_1", command = "crash_1_work", tout = 6000 },
-        { name = "crash_1", command = "crash_1_end", tout = 12000 },
+        { name = "crash_1_start", command = "crash_1_start", tout = 2000 },
+        { name = "crash_1_end", command = "crash_1_end", tout = 10000 },
     },
 } }
-ch_01_level_04.effect = { { del_all_old = false, eff = { { name = "olive", command = "olive_fireworks", tout = 500 } } } }
+-- The fifth celebrates the calm with fireworks over the olive tree,
+ch_01_level_05.effect = { { del_all_old = true,
+                            eff = { { name = "olive_fireworks", command = "olive_fireworks", tout = 500 } } } }
+-- and the chapter's finish sends the last rockets home.
+ch_01_level_finish.effect = { { del_all_old = true, eff = {} } }
 
 -- The town as the welcome reel sets it: the story's first state.
 tutorial_town = point({ save_point = "ch_01_level_01", events = { man = "man_story", status = "ch_01_level_01" } })
@@ -51,7 +55,8 @@ game_final = point({ events = { man = "man_final", status = "default" }, effect 
 for k = 1, 7 do
     _G["olive_upgrade_" .. k] = point({
         events = { status = "default" },
-        effect = { { del_all_old = false, eff = { { name = "olive", command = "olive_fireworks", tout = 0 } } } },
+        effect = { { del_all_old = false,
+                     eff = { { name = "olive_fireworks", command = "olive_fireworks", tout = 0 } } } },
     })
 end
 minigame_puzzle = point({ events = { man = "man_final", status = "default" } })

@@ -78,3 +78,20 @@ qe_click_parfenon_b_1 = {
         { type = "qa_dtext", node = "talk" },
     },
 }
+-- Errands the save points weigh: a look at the forum, and the houses row.
+qe_visit_forum = {
+    dtext = "edip_story",
+    actions = {
+        { type = "qa_goto", dest_rect = { 470, 326, 640, 340 }, fx = walk, node = "walk" },
+        { type = "qa_stayanim_time", node = "stand", ttime = { 800, 1400 }, dirx = 555 },
+        { type = "qa_dtext", node = "talk" },
+    },
+}
+qe_show_houses = {
+    dtext = "edip_temp",
+    actions = {
+        { type = "qa_goto", dest_rect = { 170, 335, 330, 350 }, fx = walk, node = "walk" },
+        { type = "qa_stayanim_time", node = "stand", ttime = { 600, 1000 }, dirx = 250 },
+        { type = "qa_dtext", node = "talk" },
+    },
+}
