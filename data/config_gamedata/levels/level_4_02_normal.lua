@@ -24,10 +24,10 @@ predefined_element = {
     { element = 40, pos = { 8, 8 }, score = { 30, 100, 200 }, gold = { 40, 5, 15 }, spec = { 0, 0, 0 },
       time = { 0, 0, 0 }, coin = { 30, 1, 3 } },
     { element = 2, pos = { 8, 9 } }, { element = 2, pos = { 8, 10 } }, { element = 2, pos = { 9, 10 } },
-    -- A key over yellow chips: (12, 9), (12, 10) and (13, 10); its door is at (3, 3).
+    -- A key over yellow chips: (12, 9), (12, 10) and (13, 10); its door is at (9, 3).
     { element = 43, tip_dver = 1, pos = { 12, 8 } },
     { element = 3, pos = { 12, 9 } }, { element = 3, pos = { 12, 10 } }, { element = 3, pos = { 13, 10 } },
-    { element = 44, tip_dver = 1, pos = { 3, 3 } },
+    { element = 44, tip_dver = 1, pos = { 9, 3 } },
     { element = 44, tip_dver = 2, pos = { 13, 3 } },
     -- A stone over purple chips: (14, 9), (14, 10) and (15, 10).
     { element = 19, pos = { 14, 8 } },
