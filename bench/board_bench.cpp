@@ -248,3 +248,24 @@ void BM_BoardNodes352Reread(benchmark::State& state) {
 BENCHMARK(BM_BoardNodes352Reread)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The border of a full board built from nothing, as at a level's start and
+// (in part) when a trigger adds cells mid-play: 176 cells, 52 pieces with
+// their tinted inner pieces, the colour read once from the demo's
+// background file. Target: under 2 ms.
+void BM_BoardBuildBorder(benchmark::State& state) {
+    BoardBench bench;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(BENCH_DATA_DIR);
+    CurrentBackgroundName = "g_back_meadow";
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (FieldElement& e : Board.elements) {
+            for (bool& shown : e.border_shown) shown = false;
+        }
+        state.ResumeTiming();
+        Board.BuildBorder(0, 0);
+    }
+    std::filesystem::current_path(before);
+}
+BENCHMARK(BM_BoardBuildBorder)->Unit(benchmark::kMicrosecond);

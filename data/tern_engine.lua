@@ -26,6 +26,7 @@ local descriptors = {
     "board_play",
     "scenes_front",
     "board_powers",
+    "hero_powers", "board_border", "board_triggers",
     "city_life",
     "heroes_panel", "heroes_panel_texts",
     "dialogs",

@@ -169,6 +169,20 @@ for _, name in ipairs({ "level_2_01_normal", "level_2_02_normal", "level_2_03_no
     levels_timer[name] = clock(180)
 end
 
+-- Chapter 4's levels of triggers and of bottom items, keys and doors.
+levels_task.level_4_01_normal = {
+    { type = 8, num = 40, param = 0, prize = { 0, 300 } },
+    { type = 9, optional = true, prize = { 1, 40 } },
+    { type = 1, optional = true, prize = { 3, 10000 } },
+}
+levels_task.level_4_02_normal = {
+    { type = 2, prize = { 1, 100 } },
+    { type = 5, optional = true, prize = { 4, 3 } },
+    { type = 9, optional = true, prize = { 0, 200 } },
+}
+levels_timer.level_4_01_normal = clock(240)
+levels_timer.level_4_02_normal = clock(240)
+
 -- The crash level's broken picture: three parts that fly into place.
 levels_crash = levels_crash or {}
 levels_crash.level_crash_1_1 = levels_crash.level_crash_1_1 or {}
@@ -220,6 +234,8 @@ end
 -- The heroes of each board level; artemis and athena share green chips.
 levels_hero = {
     level_1_01_normal = { hero_1 = "zeus", hero_2 = "poseidon", hero_3 = "perseus" },
+    level_4_01_normal = { hero_1 = "perseus", hero_2 = "boreas", hero_3 = "heracles" },
+    level_4_02_normal = { hero_1 = "apollo", hero_2 = "athena", hero_3 = "artemis" },
     level_1_02_normal = { hero_1 = "apollo", hero_2 = "boreas", hero_3 = "athena" },
     level_1_03_normal = { hero_1 = "zeus", hero_2 = "artemis", hero_3 = "athena" },
     level_1_07_normal = { hero_1 = "zeus", hero_2 = "apollo" },

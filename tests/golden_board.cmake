@@ -23,5 +23,5 @@ if(XVFB_RUN)
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/golden/run_golden.sh hero_launch_scene
       $<TARGET_FILE:golden_hero_launch_scene> $<TARGET_FILE:golden_compare_png>
       ${CMAKE_CURRENT_LIST_DIR}/data/golden/hero_launch_scene.png ${GAME_DIR})
-  set_tests_properties(e2e_golden_hero_launch_scene PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+  set_tests_properties(e2e_golden_hero_launch_scene PROPERTIES TIMEOUT 120 RESOURCE_GROUPS displays:1)
 endif()

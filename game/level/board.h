@@ -145,6 +145,7 @@ struct FieldElement {
     int trigger_rows[kBoardCells];
     int action_code = -1;
     int action_value = -1;
+    int action_mode = 0;  // the effect of the trigger that reserved this target
     bool hit_fired[kHitSlots] = {};
     bool fired = false;
     bool falling = false;
@@ -236,6 +237,13 @@ struct ChestPrizeSlot : CellSlot {
     int prize_kind = 0, lo = 0, hi = 0;
 };
 
+// A key flying off the board to open the doors of its number.
+struct KeyFlight {
+    bool used = false;
+    int id = -1;  // in pool_top
+    int number = 0;
+};
+
 class BoardModule {
 public:
     BoardModule();
@@ -309,7 +317,10 @@ public:
     void CreateElementNode(int x, int y);
     void SpawnTriggerElements();
     void UpdatePortalNodes(bool force);
-    void BuildBorder(int a, int b);
+    // The border of every existing cell; pieces that lose their side fade
+    // with delays measured from (from_column, from_row) (board_border.cpp).
+    void BuildBorder(int from_column, int from_row);
+    void BuildCellBorder(int column, int row, int from_column, int from_row, const tern_engine::ColorRGBA& tint);
 
     // Blockers and debris.
     void SetTileNodes(int column, int row, int layers);
@@ -447,7 +458,9 @@ public:
     bool combo_knocked_down = false;
     bool black_chip_check = false;
     int monolith_sound_count = 0;
-    int fireball_x = 0, fireball_y = 0;
+    int fireball_id = -1;
+    bool fireball_exploded = false;
+    float fireball_x = 0, fireball_y = 0;
     int pair_exit_cols[kPortalPairs][kPortalExitsPerPair] = {};
     int pair_exit_rows[kPortalPairs][kPortalExitsPerPair] = {};
     int pair_exit_count[kPortalPairs] = {};
@@ -470,7 +483,7 @@ public:
     CellSlot refill_cells[kBoardCells];
     ChestPrizeSlot chest_prize_slots[5];
     CellSlot coin_flight_slots[50];
-    CellSlot key_flights[3];
+    KeyFlight key_flights[3];
     int cell_fly_ids[kBoardCells] = {};
 
     // ---- Waves, neighbours, the chain, resolution, refill and the frame ----
@@ -504,6 +517,11 @@ public:
     void HoverFlash();
     // Takes the released chain: its hits, sound, combo and statistics.
     void AcceptChain();
+    // The move hint's idle clock of a frame of input.
+    void StepHintTimer();
+    // The input of bonus levels played as a collapse game: the hovered
+    // group of the move hint's search shakes and a click takes it.
+    void CollapseInput();
 
     // Removal and collection.
     void KnockOutElement(int column, int row, int ignored, int mode);
@@ -595,18 +613,63 @@ public:
     void ShakeColumn(int column, int row, bool fall_marks);
     void PowerHit(int column, int row, int form);
     void RunDestroyer();
-    void RunHeroPower();
 
-    // Operations of later stages; until they exist they keep the board
-    // moving (see board_later_stages.cpp).
-    void RunTriggers(int x, int y);
-    void ShowBottomItems(int x, int y);
+    // Aiming Perseus and Boreas (board_aiming.cpp): the previews, the
+    // resets and the frame's aiming input, which fires on release.
+    void ShowPerseusTarget(int column, int row);
+    void ShowBoreasTarget(int column, int row);
+    void ClearAim();
+    void MarkAimed(int column, int row, bool perseus);
+    void RestAllAims();
+    void AimInput();
+
+    // The running power, once a frame while hero_running is set
+    // (board_hero_run.cpp, board_hero_run_more.cpp).
+    void RunHeroPower();
+    void CloseHeroPower();
+    void ResetAimAfterPower();
+    void RestBoardElements();
+    bool HitAimed(int column, int row, int form);
+    void RunPerseus();
+    void RunApollo();
+    void RunBoreas();
+    void RunZeus();
+    void SwapZeusPair(int x, int y, int px, int py);
+    void RunPoseidon();
+    void RunHeracles();
+    void RunAthena();
+    void RunArtemis();
+    // A bolt from above the screen's top left onto the cell, held r x 100 ms
+    // (r drawn 0 to 7) with its sound; an empty fx takes Heracles's fx r.
+    void SendBolt(int x, int y, const char* node, const std::string& fx, float h, const char* sound);
+
+    // Triggers (board_triggers.cpp) and the items that leave at the
+    // bottom, keys and doors (board_bottom_items.cpp).
+    void RunTriggers(int column, int row);
+    void ShowBottomItems(int column, int row);
     void FlashTipTiles();
     void FlashRandomChip();
     void UpdateChipFlashes();
     void RunTriggerActions();
+    // The task events of an element a trigger takes away.
+    void SendRemovalEvents(const FieldElement& e);
+    void DestroyTarget(int x, int y);
+    void ReplaceTarget(int x, int y);
     void OpenDoors();
 };
+
+// Kinds Perseus may aim at: colour chips, bonus items, bombs, coins, time
+// and points.
+bool IsPerseusTarget(int kind);
+// The border colour of a background file ("config_gamedata\\g_back\\<name>.lua"):
+// opaque white, with a log line, when the file does not run or lacks it.
+tern_engine::ColorRGBA ReadBorderColour(const std::string& background);
+// The show FX of a chest ("sunduk") or key ("key") leaving from (x, y).
+std::string ShowFxName(const char* item, int x, int y);
+// A trigger target's wait: 1.95 ms per px from the trigger's cell, plus 2700.
+int TriggerDelay(const FieldCell& trigger, const FieldCell& target);
+// Zeus's flight pace: distance / step x max, kept within [min, max].
+float ZeusPaceFactor(int distance, float step, float min, float max);
 
 // The cursor (mx, my) lies in the hexagon of the cell centred at (cx, cy).
 bool InCellHexagon(int mx, int my, int cx, int cy);

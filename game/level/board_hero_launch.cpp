@@ -150,7 +150,4 @@ void BoardModule::LaunchMarkingPasses(int id, int rank) {
     }
 }
 
-// An aim the heroes panel cancels: the board keeps no aim of its own yet.
-void BoardModule::ClearHeroTarget() {}
-
 }  // namespace game

@@ -67,25 +67,11 @@ void BoardModule::Input() {
     if (ViewPanel.board_hidden || coins_landing || door_pending || refill_wait || triggers_active || !board_shown) {
         return;
     }
-    // The collapse input of bonus levels and the aiming of hero powers are
-    // later stages; they take the frame where they apply.
+    if (collapse_mode && !hero_running) CollapseInput();
+    if (hero_running && power_phase == 0 && (hero == HeroId::kBoreas || hero == HeroId::kPerseus)) AimInput();
     if (!collapse_mode) {
         if (hero_running) return;
-        hint_idle_time += GetFrameDeltaMs();
-        bool quiet = true;
-        for (int i = 0; i < kBoardCells && quiet; ++i) {
-            if (cells[i].exists && (cells[i].marked || elements[i].falling)) quiet = false;
-        }
-        if (quiet) {
-            if (hint_idle_time >= HintDelay) {
-                board_idle = false;
-                ShowMoveHint(0);
-            }
-            if (hint_shown) {
-                board_idle = false;
-                EndHintAnimations();
-            }
-        }
+        StepHintTimer();
         if (KeyClick.IsDown() && !appear_running && !fail_wave_running && board_state > 0 && !hero_running) {
             const int before_length = chain_length;
             const int before_x = chain_last_x, before_y = chain_last_y;
@@ -133,6 +119,21 @@ void BoardModule::Input() {
         }
     }
     if (!hero_running && !appear_running && !fail_wave_running && board_state > 0) HoverFlash();
+}
+
+void BoardModule::StepHintTimer() {
+    hint_idle_time += GetFrameDeltaMs();
+    for (int i = 0; i < kBoardCells; ++i) {
+        if (cells[i].exists && (cells[i].marked || elements[i].falling)) return;
+    }
+    if (hint_idle_time >= HintDelay) {
+        board_idle = false;
+        ShowMoveHint(0);
+    }
+    if (hint_shown) {
+        board_idle = false;
+        EndHintAnimations();
+    }
 }
 
 void BoardModule::AcceptChain() {

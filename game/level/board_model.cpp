@@ -63,10 +63,4 @@ void BoardModule::PointAtAngle(tern_engine::hgeVector& out, float x, float y, fl
     out.y = y + 1000.0f * std::sin(angle * kDegree);
 }
 
-// The border around the board's edge is drawn by a later stage.
-void BoardModule::BuildBorder(int a, int b) {
-    (void)a;
-    (void)b;
-}
-
 }  // namespace game

@@ -2,8 +2,7 @@
 // target: the column above shakes, a tile layer goes, a feather is
 // collected, and the element is taken by its kind (a bomb goes off, a chip
 // goes to a hero or flies off, a coin or time bonus is collected) or its
-// lock loses a level. Also the destroyer's run, frame by frame, and the
-// running hero power's first form.
+// lock loses a level. Also the destroyer's run, frame by frame.
 #include "engine/tern_core.h"
 #include "engine/tern_fx.h"
 #include "engine/tern_sound.h"
@@ -162,20 +161,6 @@ void BoardModule::RunDestroyer() {
     destroyer_state = 0;
     flashes_held = false;
     board_state = 1;
-}
-
-// Until the running powers exist, a launched power ends at once and takes
-// back every mark its launch left, so that no stale mark reaches a later
-// search or destroyer.
-void BoardModule::RunHeroPower() {
-    for (FieldElement& e : elements) {
-        e.hit_marked = false;
-        e.power_picked = false;
-        e.aim_marked = false;
-    }
-    aim_marks_shown = false;
-    flashes_held = false;
-    hero_running = false;
 }
 
 }  // namespace game

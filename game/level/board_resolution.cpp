@@ -237,7 +237,9 @@ void BoardModule::ResolveChain() {
         FlyToMagnet(magnet_x, magnet_y);
         board_state = -1;
     }
-    if (destroyer_state == 1 && !triggers_active) {
+    // The destroyer shares the running power's phase, waits and marks: it
+    // starts once a power that set it off has ended.
+    if (destroyer_state == 1 && !triggers_active && !hero_running) {
         ChooseDestroyerTargets();
         board_state = -1;
         destroyer_state = 2;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/tern_lua.h"
 #include "engine/tern_resource_manager.h"
@@ -46,14 +47,18 @@ protected:
         AttachFake();
         Lua::State* engine = Lua::GetEngineState();
         ASSERT_EQ(engine->DoString("TEXTURES = {} IMAGES = {} NODES = {} FX = {}"), 0);
-        for (const char* file : {"shared", "sounds", "board", "board_sounds"}) {
+        for (const char* file : {"shared", "sounds", "board", "board_sounds", "board_border"}) {
             ASSERT_EQ(engine->DoFile(GameDataDir() + "/descriptors/" + file + ".lua"), 0) << file;
         }
         InitTextures();
         ASSERT_EQ(engine->DoString("dir_leveldata = [[" + GameDataDir() + "/config_gamedata/levels/]]"), 0);
         ASSERT_EQ(GameScript.DoFile(GameDataDir() + "/config_gamedata/levels/levels.lua"), 0);
+        // The board reads its border colour from the level's background file.
+        work_dir_ = std::filesystem::current_path();
+        std::filesystem::current_path(GameDataDir());
     }
     void TearDown() override {
+        std::filesystem::current_path(work_dir_);
         Board.ClearPools();
         ResetResourceManagerForTests();
         Lua::GetEngineState()->DoString("TEXTURES = nil IMAGES = nil NODES = nil FX = nil SOUNDS = nil");
@@ -61,12 +66,14 @@ protected:
         GameScript.DoString("levels_levels = nil g_interface = nil");
         EngineTest::TearDown();
     }
+
+    std::filesystem::path work_dir_;
 };
 
 TEST_F(BoardDemoDataTest, EveryLevelLoadsWithItsMusicAndPictures) {
     Lua::StackValue modes = GameScript.GetGlobal("levels_mode");
     const std::vector<std::string> names = modes.Keys();
-    ASSERT_EQ(names.size(), 21u);
+    ASSERT_EQ(names.size(), 23u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         CastleFlag = true;  // the level by its name
@@ -74,6 +81,7 @@ TEST_F(BoardDemoDataTest, EveryLevelLoadsWithItsMusicAndPictures) {
         CurrentProfile = PlayerProfile();
         const size_t before = LogLines().size();
         ChooseLevel();
+        CurrentBackgroundName = GameScript.GetGlobal("levels_back")[name]["name"].ToString();
         CastleFlag = name == "level_castle_normal_01";
         const std::string music = GameScript.GetGlobal("levels_music")[name]["name"].ToString();
         EXPECT_TRUE(Lua::GetEngineState()->GetGlobal("SOUNDS")[music].IsTable()) << music;

@@ -7,6 +7,7 @@
 #include "tools/make_assets/city_art.h"
 #include "tools/make_assets/city_life_art.h"
 #include "tools/make_assets/background_sheets.h"
+#include "tools/make_assets/board_border_textures.h"
 #include "tools/make_assets/board_play_textures.h"
 #include "tools/make_assets/board_textures.h"
 #include "tools/make_assets/cursors.h"
@@ -16,6 +17,7 @@
 #include "tools/make_assets/front_art.h"
 #include "tools/make_assets/front_sounds.h"
 #include "tools/make_assets/hero_art.h"
+#include "tools/make_assets/hero_power_textures.h"
 #include "tools/make_assets/interface_art.h"
 #include "tools/make_assets/particle_textures.h"
 #include "tools/make_assets/shop_art.h"
@@ -42,8 +44,10 @@ int main(int argc, char** argv) {
     ok = assets::WriteBoardTextures(out) && ok;
     ok = assets::WriteInterfaceArt(out) && ok;
     ok = assets::WriteBoardPlayTextures(out) && ok;
+    ok = assets::WriteBoardBorderTextures(out) && ok;
     ok = assets::WriteGalleryArt(out) && ok;
     ok = assets::WriteHeroArt(out) && ok;
+    ok = assets::WriteHeroPowerTextures(out) && ok;
     ok = assets::WriteDialogArt(out) && ok;
     ok = assets::WriteShopArt(out) && ok;
     ok = assets::WriteShopSounds(out) && ok;

@@ -169,3 +169,32 @@ end
 g_interface = g_interface or {}
 g_interface.effect_chip_flash_time = { 4000, 9000 }
 g_interface.tip_tile_wavepause = { 12000, 15000, 20000 }
+
+-- Chapter 4 opens on two levels of triggers and of bottom items, keys and
+-- doors, each reached by short chains at the bottom of the board; the tile
+-- tips' pacing of the board's tuning.
+local board_levels = {
+    level_4_01_normal = { "normal", "music_level_1", "g_back_meadow", 1 },
+    level_4_02_normal = { "normal", "music_level_2", "g_back_coast", 1 },
+}
+for name, l in pairs(board_levels) do
+    levels_mode[name] = { name = l[1] }
+    levels_music[name] = { name = l[2] }
+    levels_back[name] = { name = l[3], scenario = l[4] }
+    levels_startxy[name] = full
+    levels_fieldappear[name] = { { 1, 7, 5 } }
+    levels_chips[name] = { num = 5, skin = five }
+    levels_ver[name] = {}
+end
+levels_chests.level_4_02_normal = chest
+levels_task.level_4_01_normal = { { type = 8, num = 40, param = 0, prize = { 0, 0 } },
+                                  { type = 1, num = 0, optional = true, prize = { 0, 0 } } }
+levels_task.level_4_02_normal = { { type = 2, num = 0, prize = { 0, 0 } },
+                                  { type = 5, num = 0, optional = true, prize = { 0, 0 } },
+                                  { type = 9, num = 0, optional = true, prize = { 0, 0 } } }
+levels_levels.chapter_4 = chapter_with(
+    { { "level_4_01_normal", 60 }, { "level_4_02_normal", 70 }, { "level_1_03_normal", 90 },
+      { "level_puzzle_1", 70 }, { "level_crash_1_1", 100 } })
+g_interface.tip_tile_num = { 40, 20, 10 }
+g_interface.tip_tile_flash_time = 6000
+g_interface.tip_tile_flashnum = 6
