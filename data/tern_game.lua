@@ -44,6 +44,8 @@ end
 a25_treasures = {}
 a8_tips = {}
 dofile("front_screens.lua")
+-- The story's comics.
+dofile("comics.lua")
 -- The levels and their per-level tables.
 dofile("config_gamedata/levels/levels.lua")
 
