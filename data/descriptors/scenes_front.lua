@@ -55,8 +55,10 @@ GUI.a12_ok = {
     node_data = at(0, 170, 0.8),
 }
 -- A line fades in low on the scroll, rises and fades out near the title.
+-- Its colour channels carry the ink: an effect sets those it has no track for to full.
 FX.a12_string = fx({ stopflags = 1, lifetime = 5000, pos = { 0, 120, 0, -60 }, motion = { type = 1 },
-                     velocity = track(0, 36, 36), color_a = track(0, 0, 0, 800, 255, 255, 4000, 255, 255, 5000, 0, 0) })
+                     velocity = track(0, 36, 36), color_a = track(0, 0, 0, 800, 255, 255, 4000, 255, 255, 5000, 0, 0),
+                     color_r = track(0, ink[2], ink[2]), color_g = track(0, ink[3], ink[3]), color_b = track(0, ink[4], ink[4]) })
 local credits = {
     "Aurenfield 3", "A puzzle game of a harbour town", "Made with our own engine",
     "Windows and input: SDL2", "Drawing: OpenGL", "Scripts: Lua 5.1", "Pictures read with stb",
