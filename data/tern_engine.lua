@@ -32,6 +32,7 @@ local descriptors = {
     "dialogs",
     "shop_room",
     "city_disasters", "city_guide_words",
+    "comics",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

@@ -45,6 +45,8 @@ chapter_1.levels_levels.num_levels_basic = 6
 a25_treasures = {}
 a8_tips = {}
 dofile("front_screens.lua")
+-- The story's comics.
+dofile("comics.lua")
 -- The levels and their per-level tables.
 dofile("config_gamedata/levels/levels.lua")
 

@@ -55,8 +55,10 @@ GUI.a12_ok = {
     node_data = at(0, 170, 0.8),
 }
 -- A line fades in low on the scroll, rises and fades out near the title.
+-- Its colour channels carry the ink: an effect sets those it has no track for to full.
 FX.a12_string = fx({ stopflags = 1, lifetime = 5000, pos = { 0, 120, 0, -60 }, motion = { type = 1 },
-                     velocity = track(0, 36, 36), color_a = track(0, 0, 0, 800, 255, 255, 4000, 255, 255, 5000, 0, 0) })
+                     velocity = track(0, 36, 36), color_a = track(0, 0, 0, 800, 255, 255, 4000, 255, 255, 5000, 0, 0),
+                     color_r = track(0, ink[2], ink[2]), color_g = track(0, ink[3], ink[3]), color_b = track(0, ink[4], ink[4]) })
 local credits = {
     "Aurenfield 3", "A puzzle game of a harbour town", "Made with our own engine",
     "Windows and input: SDL2", "Drawing: OpenGL", "Scripts: Lua 5.1", "Pictures read with stb",
@@ -116,9 +118,15 @@ GUI.a19_next = round_button("big_play", 820, 560)
 GUI.a19_next.node_data.hscale, GUI.a19_next.node_data.vscale = 0.5, 0.5
 GUI.a19_prev = round_button("back", 480, 560)
 NODES.nt_empty = text("font_small", "", 0, 0, ink)
-NODES.nt_a19_hero_title = text("font_title", "", 650, 230, gold)
-FX.a19_text_app = fx({ stopflags = 1, lifetime = 600, color_a = track(0, 0, 0, 300, 0, 0, 600, 255, 255) })
-FX.a19_text_dis = fx({ stopflags = 1, lifetime = 400, color_a = track(0, 255, 255, 400, 0, 0) })
+NODES.nt_a19_hero_title = text("font_title", "", 650, 230, ink)
+-- An effect sets the colour channels it has no track for to full: the
+-- fades carry the ink along, or the page's words would turn white.
+local function inked(t)
+    t.color_r, t.color_g, t.color_b = track(0, ink[2], ink[2]), track(0, ink[3], ink[3]), track(0, ink[4], ink[4])
+    return t
+end
+FX.a19_text_app = fx(inked({ stopflags = 1, lifetime = 600, color_a = track(0, 0, 0, 300, 0, 0, 600, 255, 255) }))
+FX.a19_text_dis = fx(inked({ stopflags = 1, lifetime = 400, color_a = track(0, 255, 255, 400, 0, 0) }))
 FX.a19_picture_app = fx({ stopflags = 1, lifetime = 700, color_a = track(0, 0, 0, 300, 0, 0, 700, 255, 255),
                           hscale = track(0, 0.9, 0.9, 700, 1, 1) })
 FX.a19_picture_dis = fx({ stopflags = 1, lifetime = 400, color_a = track(0, 255, 255, 400, 0, 0) })
@@ -142,9 +150,10 @@ for i, h in ipairs(heroes) do
     gallery_tex("gallery_closed_" .. n)
     for _, kind in ipairs({ { "a19_hero_", "gallery_hero_" }, { "a19_heroclosed_", "gallery_closed_" } }) do
         local base = kind[1] .. n
-        NODES[base .. "_appm"] = img(kind[2] .. n, 290, 370, 1.3)
-        NODES[base .. "_app"] = group(290, 370, { img(kind[2] .. n, 0, 0, 1.3) }, "a19_picture_app")
-        NODES[base .. "_appm_dis"] = group(290, 370, { img(kind[2] .. n, 0, 0, 1.3) }, "a19_picture_dis")
+        -- Left of the story panel (x 370 to 930), clear of it.
+        NODES[base .. "_appm"] = img(kind[2] .. n, 200, 380, 1.15)
+        NODES[base .. "_app"] = group(200, 380, { img(kind[2] .. n, 0, 0, 1.15) }, "a19_picture_app")
+        NODES[base .. "_appm_dis"] = group(200, 380, { img(kind[2] .. n, 0, 0, 1.15) }, "a19_picture_dis")
         NODES[base .. "_app_dis"] = NODES[base .. "_appm_dis"]
     end
     NODES["nt_a19_hero_text_" .. n .. "_open"] = text("font_small", h[3], 650, 380, ink, 300)

@@ -24,7 +24,7 @@ e2e_shot 01_logo
 e2e_wait_prompt
 e2e_shot 02_prompt
 e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y  # the temporary player goes through the intro to the map
-e2e_settle 4
+e2e_skip_intro
 e2e_shot 03_map
 e2e_click $E2E_MAP_MENU_X $E2E_MAP_MENU_Y
 e2e_settle 3

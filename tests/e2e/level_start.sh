@@ -18,7 +18,7 @@ e2e_init "$1" "$2" "$out_dir"
 e2e_start
 e2e_wait_prompt
 e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-e2e_settle 5
+e2e_skip_intro
 e2e_shot map_first_start
 kill -TERM "$E2E_GAME"
 e2e_poll 5 e2e_not_running || kill -TERM "$E2E_GAME" 2>/dev/null

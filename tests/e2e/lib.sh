@@ -252,6 +252,14 @@ E2E_LEVEL_START_CLICK_X=12 E2E_LEVEL_START_CLICK_Y=756
 # The start-up screen's prompt is up after the logos and the loading bar.
 e2e_wait_prompt() { e2e_settle 11; }
 
+# The intro comic a new player meets after the prompt: once its close button
+# is in, Escape jumps to its title page, which leads on to the map.
+e2e_skip_intro() {
+    e2e_settle 3
+    e2e_key Escape
+    e2e_settle 7
+}
+
 # Takes a planted (named) player from the start-up screen through the main
 # menu, the map and the level-start window into their level, and waits
 # until the level has begun.

@@ -115,6 +115,9 @@ for c = 1, 8 do levels_levels["chapter_" .. c] = groups end
 levels_mode = { shell_level = { name = "med" } }
 levels_music = { shell_level = { name = "music_shell" } }
 levels_crash = {}
+-- Comics that end at their first step.
+a23_comics = { button_close_show_pos = { 0, 0 }, button_close_hide_pos = { 0, 0 },
+               intro = { scenes = { { reelend = true } } }, final = { scenes = { { reelend = true } } } }
 )lua";
 }
 

@@ -1,5 +1,6 @@
 #include "tools/make_assets/gallery_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -106,8 +107,20 @@ Image Portrait(int hero, bool closed) {
     FillRoundRect(img, 8, 8, kW - 8, kH - 8, 20, 0xFFFBE08A, 0xFFA06A18);
     Bevel(img, 8, 8, kW - 8, kH - 8, 20, 5, 0.7f);
     FillRoundRect(img, 18, 18, kW - 18, kH - 18, 14, closed ? 0xFF3A3A48 : 0xFF8EC0E8, closed ? 0xFF14141C : 0xFFF4E8D0);
-    if (!closed) Glow(img, 120, 130, 90, 0x60FFFFFF);
-    Bust(img, kHeroes[hero], closed);
+    // The bust is painted apart and laid into the plaque's window, so that
+    // its shoulders end at the window's edge instead of spilling over the
+    // frame and the picture's border.
+    Image bust(kW, kH);
+    if (!closed) Glow(bust, 120, 130, 90, 0x60FFFFFF);
+    Bust(bust, kHeroes[hero], closed);
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            const float d = RoundRectDistance(x + 0.5f, y + 0.5f, 18, 18, kW - 18, kH - 18, 14);
+            const float inside = std::min(1.0f, std::max(0.0f, 0.5f - d));
+            if (inside > 0) BlendPixel(img, x, y, bust.At(x, y), inside);
+        }
+    }
+    RoundRectBand(img, 18, 18, kW - 18, kH - 18, 14, 3, 0xFF8A5A14, 0xFF6A4010);
     Emblem(img, hero, closed);
     if (closed) DrawText(img, "DejaVuSerif-Bold.ttf", 64, 120, 140, "?", 0xFF8A8AA0, 0xFF50506A, 0xFF101018, 2, 80);
     return img;

@@ -6,6 +6,7 @@
 
 #include "tools/make_assets/city_art.h"
 #include "tools/make_assets/city_life_art.h"
+#include "tools/make_assets/comic_art.h"
 #include "tools/make_assets/background_sheets.h"
 #include "tools/make_assets/board_border_textures.h"
 #include "tools/make_assets/board_play_textures.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     ok = assets::WriteDialogArt(out) && ok;
     ok = assets::WriteShopArt(out) && ok;
     ok = assets::WriteShopSounds(out) && ok;
+    ok = assets::WriteComicArt(out) && ok;
+    ok = assets::WriteComicSounds(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }

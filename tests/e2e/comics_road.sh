@@ -1,0 +1,57 @@
+#!/bin/bash
+# Plays both comics in the real window under a virtual X display, as a
+# person would:
+#  1. a first start: the prompt's click opens the intro comic; once the skip
+#     hint shows a click turns to the next picture, Escape (the close
+#     button's key) jumps to the title page, and the comic ends on the map;
+#  2. a player at the story's end: Play on the main menu opens the final
+#     comic; its close button jumps to the last page, and the comic returns
+#     to the main menu.
+# Screenshots (F2) are kept in the output folder for a person to look at.
+# usage: comics_road.sh <exe> <game folder> <profile template> <output folder>
+. "$(dirname "$0")/lib.sh"
+template="$3"
+e2e_init "$1" "$2" "$4"
+
+# ---- 1. the intro comic of a new player ----
+e2e_start
+e2e_wait_prompt
+e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
+e2e_settle 4
+e2e_shot comics_intro_first
+e2e_click 512 400  # the hint is up: the storm comes at once
+e2e_settle 2.5
+e2e_shot comics_intro_storm
+e2e_key Escape     # the close button's key: on to the title page
+e2e_settle 2
+e2e_shot comics_intro_title
+e2e_settle 7
+e2e_shot comics_intro_map
+e2e_running || e2e_fail "the game ended in the intro"
+kill -TERM "$E2E_GAME"
+e2e_poll 5 e2e_not_running || kill -TERM "$E2E_GAME" 2>/dev/null
+e2e_expect_exit_status 0
+e2e_check_run_log comics_intro
+
+# ---- 2. the final comic from the main menu ----
+e2e_new_home
+e2e_plant_player "$template" Tester level_basic 0 0 is_game_ending=1
+e2e_start
+e2e_wait_prompt
+e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
+e2e_settle 3
+e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
+e2e_settle 6
+e2e_shot comics_final_feast
+e2e_click 900 52   # the close button
+e2e_settle 2
+e2e_shot comics_final_title
+e2e_settle 7
+e2e_shot comics_final_menu
+e2e_running || e2e_fail "the game ended in the final comic"
+kill -TERM "$E2E_GAME"
+e2e_poll 5 e2e_not_running || kill -TERM "$E2E_GAME" 2>/dev/null
+e2e_expect_exit_status 0
+grep -q 'is_game_win = 1' "$E2E_STORAGE/profile_0.lua" || e2e_fail "the final comic did not mark the game won"
+e2e_check_run_log comics_final
+echo "ok"
