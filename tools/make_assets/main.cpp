@@ -9,6 +9,7 @@
 #include "tools/make_assets/background_sheets.h"
 #include "tools/make_assets/board_play_textures.h"
 #include "tools/make_assets/board_textures.h"
+#include "tools/make_assets/castle_art.h"
 #include "tools/make_assets/cursors.h"
 #include "tools/make_assets/dialog_art.h"
 #include "tools/make_assets/fonts.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     ok = assets::WriteDialogArt(out) && ok;
     ok = assets::WriteShopArt(out) && ok;
     ok = assets::WriteShopSounds(out) && ok;
+    ok = assets::WriteCastleArt(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }
