@@ -10,7 +10,7 @@ local function slot_table()
         t[string.format("level_%02d", i)] = {
             mode = puzzle and "puzzle" or "normal",
             level = puzzle and "level_puzzle_1" or "level_castle_normal_01",
-            pos_init = { 252 + col * 104, 236 + row * 92 },
+            pos_init = { 252 + col * 104, 272 + row * 86 },
             -- The first three stand open; then one more lock per win or two.
             need_num = (i <= 3) and 1 or math.floor(i * 1.5) - 2,
         }

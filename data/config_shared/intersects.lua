@@ -105,9 +105,9 @@ end
 -- coins counter.
 a18_extra = {
     button_build = { nr = 1, sx = 0, sy = 0, rect = { { 75, 92, 190, 44 } } },
-    coins = { nr = 1, sx = 0, sy = 0, rect = { { 40, 30, 260, 56 } } },
+    coins = { nr = 1, sx = 0, sy = 0, rect = { { 40, 40, 260, 50 } } },
 }
 for i = 1, 30 do
-    local x, y = 252 + (i - 1) % 6 * 104, 236 + math.floor((i - 1) / 6) * 92
+    local x, y = 252 + (i - 1) % 6 * 104, 272 + math.floor((i - 1) / 6) * 86
     a18_extra[string.format("pack_level_%02d", i)] = { nr = 1, sx = 0, sy = 0, rect = { { x - 44, y - 40, 88, 80 } } }
 end

@@ -77,7 +77,7 @@ button("a18_view", "round", 968, 56, "", "view")
 NODES.a18_build_main = group(0, 0, {
     img("panel_coins", 170, 74),
     img("coin", 74, 56, 0.9),
-    text("font_title", "Castle", 196, 34, gold),
+    text("font_title", "Castle", 196, 36, gold),
 })
 button("a18_build", "plaque", 170, 114, "Build")
 -- Grey veil over the build plaque while the coins are short ("nofx" shows
@@ -86,10 +86,10 @@ NODES.a18_but_build_noactive = img("veil", 170, 114, 1, nil)
 NODES.a18_build_flash_main = group(0, 0)
 NODES.a18_build_flash = img("build_flash", 170, 114, 1, "a18_build_flash")
 NODES.a18_build_flash.die_with_fx_stop = true
-NODES.nt_a18_coins_yes = text("font_small", "", 210, 62, { 255, 255, 236, 150 })
-NODES.nt_a18_coins_no = text("font_small", "", 210, 62, cream)
-NODES.a18_pack_main = group(0, 0, { img("board", 512, 420),
-                                    text("font_title", "The castle trials", 512, 178, gold) })
+NODES.nt_a18_coins_yes = text("font_button", "", 196, 70, { 255, 255, 236, 150 })
+NODES.nt_a18_coins_no = text("font_button", "", 196, 70, cream)
+NODES.a18_pack_main = group(0, 0, { img("board", 512, 430),
+                                    text("font_title", "The castle trials", 512, 204, gold) })
 
 -- One slot: a plaque on its shadow, the lock over it.
 NODES.a18_level_main = group(0, 0)
@@ -144,16 +144,20 @@ NODES.a6_herodis_gefest.die_with_fx_stop = true
 -- ---- the upgrade choice ----
 
 NODES.a27_scrool = group(640, 360, { img("scroll", 0, 0),
-                                     text("font_title", "Choose the next part", 0, -118, gold) })
+                                     text("font_title", "Choose the next part", 0, -102, gold) })
 NODES.a27_slot_empty = img("slot_empty", 0, 0)
 NODES.a27_slot_select = img("slot_select", 0, 0, 1, "a27_select_glow")
 NODES.a18_upgrade_select_text = text("font_small", "Click a part, then OK", 0, 84, ink)
 button("a27_ok", "plaque", 0, 130, "OK")
 GUI.a27_ok.node_data.hscale = 0.8
+-- The offers are clicked through the slot pictures the scroll lays under
+-- them: the buttons themselves show nothing.
 for i, x in ipairs({ -100, 100 }) do
-    GUI["a27_select_" .. i] = { type = 1, name = "a27_select_" .. i, width = 130, height = 130,
-                                normal_visual = "empty", cover_visual = "empty", pressed_visual = "empty",
-                                down_sound = "front_tick", node_data = at(x, -10) }
+    local name = "a27_select_" .. i
+    button(name, "plaque", x, -10, "")
+    GUI[name].width, GUI[name].height = 130, 130
+    GUI[name].normal_visual, GUI[name].cover_visual, GUI[name].pressed_visual = "empty", "empty", "empty"
+    GUI[name].cover_sound = nil
 end
 
 -- ---- the castle ----
@@ -186,11 +190,11 @@ NODES.a26_build_high.die_with_fx_stop = true
 
 -- Icons of the choice: the part itself, small, on the slot.
 local icons = {
-    walls_stone = { "walls_stone_front", 0.17 }, walls_timber = { "walls_timber_front", 0.17 },
+    walls_stone = { "walls_stone_front", 0.2 }, walls_timber = { "walls_timber_front", 0.2 },
     gate_arch = { "gate_arch", 0.5 }, gate_portcullis = { "gate_portcullis", 0.5 },
     towers_round = { "tower_round", 0.3 }, towers_square = { "tower_square", 0.3 },
     keep_tall = { "keep_tall", 0.3 }, keep_dome = { "keep_dome", 0.3 },
-    walls_great = { "walls_great_front", 0.17 }, banners = { "banner", 0.8 },
+    walls_great = { "walls_great_front", 0.2 }, banners = { "banner", 0.8 },
 }
 for name, icon in pairs(icons) do
     NODES["a26_icon_" .. name] = group(0, 0, { img(icon[1], 0, 0, icon[2]) })

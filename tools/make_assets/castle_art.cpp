@@ -25,8 +25,8 @@ Image Sky() {
     Image img(512, 384);
     GradientRect(img, 0, 0, 512, 200, 0xFF3A3A78, 0xFFE88A5A);
     GradientRect(img, 0, 200, 512, 300, 0xFFE88A5A, 0xFFF8D088);
-    Glow(img, 256, 250, 120, 0x90FFE8A0);
-    FillDisc(img, 256, 262, 34, 0xFFFFF4C0, 0xFFFFC060);
+    Glow(img, 330, 196, 110, 0x90FFE8A0);
+    FillDisc(img, 330, 206, 30, 0xFFFFF4C0, 0xFFFFC060);
     FillEllipse(img, 90, 110, 70, 12, 0x70FFC8A8);
     FillEllipse(img, 400, 80, 90, 14, 0x60FFB8A0);
     FillEllipse(img, 330, 150, 60, 8, 0x50FFD8B8);
@@ -284,8 +284,8 @@ Image Walls(int kind, bool front) {
     Image img(w, h);
     if (kind == 1) {  // timber palisade
         for (int x = 6; x < w - 6; x += 20) {
-            FillRoundRect(img, x, 16, x + 18, h - 4, 4, 0xFFB07A42, 0xFF6A4220);
-            FillPolygon(img, {static_cast<float>(x), 18, x + 9.0f, 2, x + 18.0f, 18}, 0xFF8A5A2A);
+            FillRoundRect(img, x, 16, x + 18, h - 4, 4, front ? 0xFFB07A42 : 0xFF8A5E34, front ? 0xFF6A4220 : 0xFF4A2E18);
+            FillPolygon(img, {static_cast<float>(x), 18, x + 9.0f, 2, x + 18.0f, 18}, front ? 0xFF8A5A2A : 0xFF6A4420);
         }
         Line(img, 0, 50, w, 50, 5, 0xFF4A2E14);
         Line(img, 0, h - 34, w, h - 34, 5, 0xFF4A2E14);
