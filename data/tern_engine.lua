@@ -33,6 +33,7 @@ local descriptors = {
     "shop_room",
     "city_disasters", "city_guide_words",
     "comics",
+    "hero_mode",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")
@@ -41,6 +42,7 @@ end
 -- The texts the screens show, one file per screen, into the table `texts`.
 texts = texts or {}
 for _, name in ipairs({ "a2_mainmenu", "a35_levelstart", "a36_levelfailed",
-                       "a16_player_add", "shop_room" }) do
+                       "a16_player_add", "shop_room",
+                       "a18_extra" }) do
     dofile("texts/" .. name .. ".lua")
 end

@@ -24,9 +24,8 @@ debug.is_cheats = false
 debug.is_dbg_timer = false
 debug.is_show_fps = false
 
-a26_castle = {
-    max_upgrades = 5,
-}
+-- Hero mode's level pack and the castle its coins build.
+dofile("config_gamedata/hero_mode.lua")
 
 -- Level counts of the eight chapters.
 for c = 1, 8 do

@@ -165,3 +165,25 @@ for _, h in ipairs({ "zeus", "perseus", "apollo", "poseidon", "heracles", "borea
         table.insert(managers.g_heroes, { "g_heroes", h .. e })
     end
 end
+
+-- Hero mode: the build plaque, the coins counter and the locked plaques.
+covernodes.a18_extra = {
+    default_ttime = 500,
+    default_win = "marble",
+    default_intersect_group = "a18_extra",
+    default_fx_app = "hint_appear",
+    default_fx_dis = "hint_disappear",
+    sound_app_name = "front_tick",
+    sound_dis_name = "front_tick",
+
+    button_build_yes = { intersect = "button_build", node = "a18_hint_build_yes" },
+    button_build_no = { intersect = "button_build", node = "a18_hint_build_no" },
+    coins = { intersect = "coins", node = "a18_hint_coins" },
+}
+managers.a18_extra = { { "a18_extra", "button_build_yes" }, { "a18_extra", "button_build_no" },
+                       { "a18_extra", "coins" } }
+for i = 1, 30 do
+    local name = string.format("pack_level_%02d", i)
+    covernodes.a18_extra[name] = { intersect = name, node = "a18_hint_locked" }
+    table.insert(managers.a18_extra, { "a18_extra", name })
+end

@@ -102,3 +102,14 @@ for i = 1, 3 do
     local x = 64 + (i - 1) * 122
     g_int["hero_slot_" .. i] = { nc = 1, sx = x, sy = 586, circ = { { x, 586, 56 } } }
 end
+
+-- Hero mode: the 30 level plaques on the board, the build plaque and the
+-- coins counter.
+a18_extra = {
+    button_build = { nr = 1, sx = 0, sy = 0, rect = { { 75, 92, 190, 44 } } },
+    coins = { nr = 1, sx = 0, sy = 0, rect = { { 40, 40, 260, 50 } } },
+}
+for i = 1, 30 do
+    local x, y = 252 + (i - 1) % 6 * 104, 272 + math.floor((i - 1) / 6) * 86
+    a18_extra[string.format("pack_level_%02d", i)] = { nr = 1, sx = 0, sy = 0, rect = { { x - 44, y - 40, 88, 80 } } }
+end

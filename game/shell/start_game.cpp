@@ -11,6 +11,7 @@
 #include "game/profiles/gameplay_log.h"
 #include "game/profiles/map_loading.h"
 #include "game/profiles/new_player.h"
+#include "game/profiles/player_profile.h"
 #include "game/profiles/profile_file.h"
 #include "game/profiles/profile_list.h"
 #include "game/screens/a13_intro.h"
@@ -55,6 +56,13 @@ void RunScripts() {
 
 void ReadSettings() {
     CastleMaxUpgrades = RequiredTable(GameScript, "a26_castle", "tern_game.lua")["max_upgrades"].ToInt();
+    // The profile keeps 50 castle slots.
+    if (CastleMaxUpgrades < 0 || CastleMaxUpgrades > kCastleParts) {
+        const int kept = CastleMaxUpgrades < 0 ? 0 : kCastleParts;
+        Log(LOG_WARNING, "start_game", __LINE__,
+            (boost::format("a26_castle.max_upgrades %1% is kept at %2%") % CastleMaxUpgrades % kept).str());
+        CastleMaxUpgrades = kept;
+    }
     Lua::StackValue debug = RequiredTable(GameScript, "debug", "tern_game.lua");
     DebugSwitches.is_gamelog = debug["is_gamelog"].ToBool();
     DebugSwitches.is_bonus_level_collapse = debug["is_bonus_level_collapse"].ToBool();

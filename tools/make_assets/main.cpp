@@ -11,6 +11,7 @@
 #include "tools/make_assets/board_border_textures.h"
 #include "tools/make_assets/board_play_textures.h"
 #include "tools/make_assets/board_textures.h"
+#include "tools/make_assets/castle_art.h"
 #include "tools/make_assets/cursors.h"
 #include "tools/make_assets/dialog_art.h"
 #include "tools/make_assets/fonts.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     ok = assets::WriteShopSounds(out) && ok;
     ok = assets::WriteComicArt(out) && ok;
     ok = assets::WriteComicSounds(out) && ok;
+    ok = assets::WriteCastleArt(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }

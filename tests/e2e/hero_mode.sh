@@ -1,0 +1,80 @@
+#!/bin/bash
+# Hero mode in the real window:
+#  1. a player who has won hero-mode levels and has coins for a part opens
+#     hero mode from the main menu: locks open, the counter runs and the
+#     build plaque lights; build -> the smith -> the choice scroll -> the
+#     second offer -> OK -> the castle builds the part -> back -> panels;
+#     an open plaque starts its castle level;
+#  2. a player before the story's end meets the smith's "first" window, and
+#     after a click the notice that sends them back to the main menu.
+# Screenshots are kept as hero_<name>.png in the output folder.
+# usage: hero_mode.sh <exe> <game folder> <profile template> <output folder>
+. "$(dirname "$0")/lib.sh"
+template="$3"
+out_dir="$4"
+e2e_init "$1" "$2" "$out_dir"
+
+MENU_HERO_X=190 MENU_HERO_Y=440
+
+# The main menu's hero-mode plaque; a second click in case the town's guide
+# held the first (it lands beside the level board if the first was taken).
+e2e_open_hero_mode() {
+    e2e_click $MENU_HERO_X $MENU_HERO_Y
+    e2e_settle 2
+    e2e_click $MENU_HERO_X $MENU_HERO_Y
+}
+
+# ---- 1. locks, coins, an upgrade and a castle level ----
+e2e_plant_player "$template" Tester level_basic 0 0 extra_num=3 is_extra_first_time=0 \
+    is_extra_start_time=0 castle_coins=300 castle_coins_draw=0
+e2e_start
+e2e_wait_prompt
+e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
+e2e_settle 4
+e2e_open_hero_mode
+e2e_settle 4
+e2e_shot hero_mode
+e2e_click 170 114   # build
+e2e_settle 3.5
+e2e_shot hero_choice
+e2e_click 740 350   # the second offer
+e2e_settle 0.5
+e2e_click 640 490   # OK
+e2e_settle 4.5
+e2e_shot hero_castle_built
+e2e_click 80 700    # back to the panels
+e2e_settle 2
+e2e_shot hero_panels_again
+e2e_click 252 236   # the first plaque: its castle level
+e2e_settle 5
+e2e_shot hero_castle_level
+e2e_running || e2e_fail "the game ended on the way into the castle level"
+kill -TERM "$E2E_GAME"
+e2e_settle 1
+if e2e_running; then kill -TERM "$E2E_GAME"; fi
+e2e_expect_exit_status 0
+grep -q 'castle_name = { "walls_timber"' "$E2E_STORAGE/profile_0.lua" ||
+    e2e_fail "the profile does not hold the chosen castle part"
+e2e_check_run_log upgrade
+
+# ---- 2. before the story's end ----
+e2e_new_home
+e2e_plant_player "$template" Tester level_basic 0 0
+e2e_start
+e2e_wait_prompt
+e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
+e2e_settle 4
+e2e_click $MENU_HERO_X $MENU_HERO_Y   # once: a second click would skip the smith
+e2e_settle 8        # the transition, then 1.2 s + 4.5 s of the smith coming in
+e2e_shot hero_first_window
+e2e_click 512 400
+e2e_settle 4
+e2e_shot hero_forbidden
+e2e_click 512 466   # its OK
+e2e_settle 4
+e2e_shot hero_back_to_menu
+kill -TERM "$E2E_GAME"
+e2e_expect_exit_status 0
+e2e_check_run_log first
+e2e_cleanup
+echo "hero_mode: ok"
