@@ -18,6 +18,7 @@
 #include "tools/make_assets/hero_art.h"
 #include "tools/make_assets/interface_art.h"
 #include "tools/make_assets/particle_textures.h"
+#include "tools/make_assets/players_art.h"
 #include "tools/make_assets/shop_art.h"
 #include "tools/make_assets/shop_sounds.h"
 #include "tools/make_assets/sounds.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     ok = assets::WriteDialogArt(out) && ok;
     ok = assets::WriteShopArt(out) && ok;
     ok = assets::WriteShopSounds(out) && ok;
+    ok = assets::WritePlayersArt(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }
