@@ -15,7 +15,7 @@ e2e_init "$1" "$2" "$out_dir"
 # card's middle.
 SLOT_X=512 SLOT_1_Y=224 SLOT_2_Y=280
 ADD_X=362 RENAME_X=512 DELETE_X=662 ROW_Y=606
-YES_X=417 OK_X=512 ANSWER_Y=466 RENAME_OK_Y=472
+YES_X=417 OK_X=512 ANSWER_Y=466
 
 e2e_plant_player "$template" Tester level_basic 0 0
 sed -e 's/^uin = .*/uin = 7;/' "$E2E_STORAGE/profile_0.lua" >"$E2E_STORAGE/profile_1.lua"
@@ -38,7 +38,7 @@ e2e_settle 1
 xdotool type --delay 120 "by"
 e2e_settle 0.5
 e2e_shot players_rename
-e2e_click $OK_X $RENAME_OK_Y
+e2e_key Return
 e2e_settle 1
 
 # The player who plays cannot be deleted; the other one can.

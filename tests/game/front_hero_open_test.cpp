@@ -47,8 +47,6 @@ TEST_F(FrontHeroOpenTest, TheStagingRunsTenSecondsWithoutInputThenBackChoosesThe
     for (bool trophy : {false, true}) {
         SCOPED_TRACE(trophy);
         ResetTransition();
-        TrophyBook.ClearPending();
-        if (trophy) TrophyBook.pending_count = 1;
         CurrentProfile.stat_heroopen = 4;
         CurrentProfile.is_hero_open.fill(false);
         A6_Open("apollo");
@@ -58,28 +56,39 @@ TEST_F(FrontHeroOpenTest, TheStagingRunsTenSecondsWithoutInputThenBackChoosesThe
             << "the won level is saved before the hero is marked";
         EXPECT_EQ(A6PanelText(), "Apollo came.");
 
-        // Each step waits its time (frames of 100 ms): 1 at once, 2 after
-        // 500 ms, 3 after 4000 more, 7 after 3500 more, back after 2000.
+        // Each step waits its time: 1 at once, 2 after 500 ms, 3 after 4000
+        // more, 7 after 3500 more, back after 2000; Escape and clicks on the
+        // way do nothing.
         Frame(16);
         EXPECT_EQ(A6Step(), 1);
         const struct { int ms, next; } steps[] = {{500, 2}, {4000, 3}, {3500, 7}};
         for (const auto& s : steps) {
             const int before = A6Step();
-            RunFrames(s.ms / 100 - 1, 100);
-            EXPECT_EQ(A6Step(), before) << "still waiting";
-            Tap(HGEK_ESCAPE);
-            ClickAt(500, 600);
-            EXPECT_FALSE(IsTransitionRunning()) << "no input while staging";
-            RunFrames(2, 100);
+            int elapsed = 0;
+            bool poked = false;
+            while (A6Step() == before && elapsed < s.ms + 500) {
+                Frame(50);
+                elapsed += 50;
+                if (!poked && elapsed > s.ms / 2) {
+                    poked = true;
+                    Tap(HGEK_ESCAPE);
+                    ClickAt(500, 600);
+                    EXPECT_FALSE(IsTransitionRunning()) << "no input while staging";
+                }
+            }
             EXPECT_EQ(A6Step(), s.next);
+            EXPECT_NEAR(elapsed, s.ms, 150);
         }
         RunUntil([] { return !A6Appearing(); }, 100, 25);
         EXPECT_FALSE(A6Appearing());
         RunFrames(10, 100);  // the back button slides in
+        TrophyBook.ClearPending();
+        if (trophy) TrophyBook.pending_count = 1;
         ClickAt(500, 600);
         EXPECT_EQ(GetTransitionCode(), trophy ? 39 : 38);
         RunUntil([] { return !IsScreenActive(6); });
         EXPECT_FALSE(IsScreenActive(6));
+        ResetScreens();  // the map the way back opened
     }
     TrophyBook.ClearPending();
 }

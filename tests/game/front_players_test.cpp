@@ -281,6 +281,9 @@ TEST_F(FrontPlayersTest, YesStartsANewPlayerWithDefaultOptionsNoChangesNothing) 
             EXPECT_EQ(ProfileList.active_num, 0);
             EXPECT_FALSE(ProfileList.is_live[1]);
             EXPECT_EQ(GameOptions.sound_volume, 80);
+            Tap(HGEK_ESCAPE);
+            RunUntil([] { return !IsScreenActive(9); });
+            EXPECT_EQ(ModalState, 0);
             continue;
         }
         EXPECT_EQ(GetTransitionCode(), 36);
