@@ -93,3 +93,9 @@ a12_credits = { string_pause = 1 }
 -- The scenery view's panel: it rests at panel_show_pos for show_time ms
 -- once the mouse stops, and slides back below the screen edge.
 a31_view = { show_time = 3000, panel_show_pos = { 900, 700 }, panel_hide_pos = { 900, 830 } }
+
+-- The new-hero window's back button slides in from the right edge.
+a6_heroopen = {
+    button_back_show_pos = { 950, 700 },
+    button_back_hide_pos = { 1120, 700 },
+}

@@ -34,6 +34,7 @@ local descriptors = {
     "city_disasters", "city_guide_words",
     "comics",
     "hero_mode",
+    "players", "hidden_credits", "game_help", "hero_open",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

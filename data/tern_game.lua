@@ -13,6 +13,18 @@ m_common = {
 a44_gamehelp = {
     open_pages = { "mode_normal" },  -- help pages a new player has already met
 }
+-- The help's three tabs: their pages in order, the level that opens each,
+-- and each page's nodes (a picture, a title and a story).
+dofile("config_gamedata/game_help_pages.lua")
+for t, list in ipairs(game_help_tabs) do
+    local mode = { max_pages = #list, order = {}, open_level = {} }
+    for i, p in ipairs(list) do
+        mode.order[i] = p[1]
+        mode.open_level[i] = p[5]
+        mode[p[1]] = { "a44_pic_" .. p[1], "nt_a44_title_" .. p[1], "nt_a44_text_" .. p[1] }
+    end
+    a44_gamehelp["mode_" .. t] = mode
+end
 
 -- The board's scores, coin pauses and tips.
 dofile("config_gamedata/board_scores.lua")

@@ -334,6 +334,10 @@ void A2_UpdatePlayerText() {
     if (g_player_text) g_player_text->SetText(text);
 }
 
+void A2_ShowPlayHighlight(bool show) {
+    if (g_hilight_holder) g_hilight_holder->SetVisible(show);
+}
+
 void A2_Show() {
     static const char* const kFx[] = {"a2_show_main", "a2_show_player", "a2_show_exit", "a2_show_view"};
     for (int i = 0; i < 4; ++i) Slide(g_groups[i], kFx[i], g_groups[i].hide, g_groups[i].show);

@@ -24,6 +24,8 @@ void A2_Hide();
 // transition 9 (a new lap); other values do nothing.
 void A2_StartPlay(int mode);
 void A2_UpdatePlayerText();
+// The play highlight shown (a player who has not played yet) or hidden.
+void A2_ShowPlayHighlight(bool show);
 
 // For tests.
 int A2HiddenPatternCount();

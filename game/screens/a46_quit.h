@@ -1,5 +1,6 @@
-// Screen 46: the quit question. For now it only switches its screen on and
-// off and answers the per-frame calls.
+// Screen 46: a quit window whose Escape ends the program. Nothing opens it
+// and nothing fills its nodes; its handlers stand ready and do nothing
+// while the window is empty.
 #pragma once
 
 namespace game {

@@ -77,7 +77,7 @@ void DialogFrame::Show(const std::string& appear_fx, const std::string& appear_s
     saved_modal = ModalState;
     ModalState = 1;
     for (bool* byte : blocking) *byte = true;
-    PlaySound(appear_sound, -1000);
+    if (!appear_sound.empty()) PlaySound(appear_sound, -1000);  // some windows sound later
 }
 
 void DialogFrame::Input(const std::function<void()>& on_escape) {

@@ -5,8 +5,9 @@
 
 namespace game {
 
-// Opens in the profile every help page whose opening level is `level_name`;
-// for now no page names an opening level.
+// Marks met, in the active profile, every help page of the three tabs of
+// `a44_gamehelp` whose opening level is `level_name`. Flags are only set;
+// nothing is saved.
 void A44_OpenPagesForLevel(const std::string& level_name);
 
 }  // namespace game

@@ -258,8 +258,10 @@ void PerformTransitionSwitch(int code) {
         case 36:
             CityMap.Close();
             A2_Close();
-            A9_Close();
+            // The prompt first: it gives back the modal state it found over
+            // the players window, which then gives back the one from before.
             A48_Close();
+            A9_Close();
             A23_Open("intro");
             break;
         case 37:

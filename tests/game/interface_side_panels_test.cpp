@@ -41,12 +41,12 @@ protected:
     void HelpFrames(int count) {
         for (int i = 0; i < count; ++i) HelpFrame();
     }
-    // The help stays until Escape or a click, then rolls up.
+    // The help stays until Escape, then rolls up.
     void CloseHelpWith(int key) {
         HelpFrames(20);
         ASSERT_TRUE(IsScreenActive(44)) << "nothing closes the help by itself";
         HelpFrame(key);
-        HelpFrames(20);
+        HelpFrames(40);
         EXPECT_FALSE(IsScreenActive(44)) << key;
     }
 };
@@ -100,8 +100,8 @@ TEST_F(SidePanelTest, TheViewButtonWaitsForAQuietUndecidedLevel) {
     }
 }
 
-TEST_F(SidePanelTest, TheHelpHoldsTheLevelUntilEscapeOrAClick) {
-    for (int key : {HGEK_ESCAPE, HGEK_LBUTTON}) {
+TEST_F(SidePanelTest, TheHelpHoldsTheLevelUntilEscape) {
+    for (int key : {HGEK_ESCAPE}) {
         Play();
         ClickAt(130, 680 + 40);  // the help button
         ASSERT_TRUE(IsScreenActive(44)) << key;

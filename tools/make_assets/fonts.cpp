@@ -32,6 +32,7 @@ const DemoFont kFonts[] = {
     {"font_large", "DejaVuSans-Bold.ttf", 30, 4},
     {"font_title", "DejaVuSerif-Bold.ttf", 34, 4, 2},
     {"font_button", "DejaVuSans-Bold.ttf", 20, 2},
+    {"font_mono", "DejaVuSansMono-Bold.ttf", 10, 0},
 };
 
 // The characters with a glyph, in frame order from frame 1: printable ASCII,

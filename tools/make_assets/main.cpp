@@ -22,6 +22,7 @@
 #include "tools/make_assets/hero_power_textures.h"
 #include "tools/make_assets/interface_art.h"
 #include "tools/make_assets/particle_textures.h"
+#include "tools/make_assets/players_art.h"
 #include "tools/make_assets/shop_art.h"
 #include "tools/make_assets/shop_sounds.h"
 #include "tools/make_assets/sounds.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     ok = assets::WriteComicArt(out) && ok;
     ok = assets::WriteComicSounds(out) && ok;
     ok = assets::WriteCastleArt(out) && ok;
+    ok = assets::WritePlayersArt(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }

@@ -1,0 +1,78 @@
+#!/bin/bash
+# The players window in the real window: from the main menu it lists two
+# planted players; the second is renamed, then deleted; deleting the player
+# who plays only explains; add asks whether a new player begins, and yes
+# starts the new player's story with the temporary player in the list.
+# Screenshots are kept as players_<name>.png in the output folder.
+# usage: players.sh <exe> <game folder> <profile template> <output folder>
+. "$(dirname "$0")/lib.sh"
+template="$3"
+out_dir="$4"
+e2e_init "$1" "$2" "$out_dir"
+
+# The window stands in the middle: slots from y = 224 every 56 px, the add,
+# rename and delete plaques at y = 606, the questions' yes and ok below the
+# card's middle.
+SLOT_X=512 SLOT_1_Y=224 SLOT_2_Y=280
+ADD_X=362 RENAME_X=512 DELETE_X=662 ROW_Y=606
+YES_X=417 OK_X=512 ANSWER_Y=466
+
+e2e_plant_player "$template" Tester level_basic 0 0
+sed -e 's/^uin = .*/uin = 7;/' "$E2E_STORAGE/profile_0.lua" >"$E2E_STORAGE/profile_1.lua"
+printf 'next_uin = 8;\nactive_num = 0;\nis_live = { 1,1,0,0,0,0 };\nname = { "Tester","Bob","","","","" };\nslot = { 0,1,2,3,4,5 };\n' \
+    >"$E2E_STORAGE/profile_list.lua"
+
+e2e_start
+e2e_wait_prompt
+e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
+e2e_settle 3
+e2e_click 972 246   # the change-player button beside the player's name
+e2e_settle 1.5
+e2e_shot players_window
+
+# Rename the second player.
+e2e_click $SLOT_X $SLOT_2_Y
+e2e_settle 0.5
+e2e_click $RENAME_X $ROW_Y
+e2e_settle 1
+xdotool type --delay 120 "by"
+e2e_settle 0.5
+e2e_shot players_rename
+e2e_key Return
+e2e_settle 1
+
+# The player who plays cannot be deleted; the other one can.
+e2e_click $SLOT_X $SLOT_1_Y
+e2e_settle 0.5
+e2e_click $DELETE_X $ROW_Y
+e2e_settle 1
+e2e_shot players_delete_playing
+e2e_click $OK_X $ANSWER_Y
+e2e_settle 1
+e2e_click $SLOT_X $SLOT_2_Y
+e2e_settle 0.5
+e2e_click $DELETE_X $ROW_Y
+e2e_settle 1
+e2e_shot players_delete_question
+e2e_click $YES_X $ANSWER_Y
+e2e_settle 1
+e2e_shot players_after_delete
+
+# Add: the question, then yes.
+e2e_click $ADD_X $ROW_Y
+e2e_settle 1
+e2e_shot players_new_question
+e2e_log_mark
+e2e_click $YES_X $ANSWER_Y
+e2e_poll 20 grep -q 'f2483298' "$E2E_STORAGE/profile_list.lua" ||
+    e2e_fail "the new player's slot was not saved"
+e2e_settle 3
+e2e_shot players_new_story
+grep -q '"Tester","f2483298"' "$E2E_STORAGE/profile_list.lua" ||
+    e2e_fail "the list is not Tester and the new player: $(cat "$E2E_STORAGE/profile_list.lua")"
+[ -s "$E2E_STORAGE/profile_1.lua" ] || e2e_fail "no file for the new player"
+grep -q '^uin = 8;' "$E2E_STORAGE/profile_1.lua" || e2e_fail "the new player did not take the next uin"
+kill -TERM "$E2E_GAME"
+e2e_expect_exit_status 0
+e2e_check_run_log players
+echo "ok: screenshots in $out_dir"
