@@ -101,7 +101,7 @@ for i = 1, 3 do
     g_int["hero_slot_" .. i] = { nc = 1, sx = x, sy = 586, circ = { { x, 586, 56 } } }
 end
 
--- The olive tree (its foot at 880, 440) and a treasure pot, placed at the
+-- The olive tree (its foot at 470, 245) and a treasure pot, placed at the
 -- pot's foot less 7.
-map.olive = { nr = 2, sx = 0, sy = 0, rect = { { 848, 330, 64, 110 }, { 830, 345, 100, 50 } } }
+map.olive = { nr = 2, sx = 0, sy = 0, rect = { { 440, 150, 60, 95 }, { 420, 120, 100, 60 } } }
 map.m_treasure_1 = { nr = 1, sx = 0, sy = 0, rect = { { -18, -32, 36, 36 } } }

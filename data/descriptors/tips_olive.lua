@@ -70,10 +70,10 @@ for name, words in pairs(tips_texts) do
 end
 
 -- The olive tree: a small grove's worth of growth beside the guide's hut.
-olive_place = { 880, 440 }
+olive_place = { 470, 245 }
 for g = 1, 8 do
     picture("m_", "city", "olive_tree_" .. g, 0.5, 1, "300")
-    NODES["m_olive_tree_" .. g] = { type = 1, image = "m_olive_tree_" .. g, node_data = at(0, 0, 0.62) }
+    NODES["m_olive_tree_" .. g] = { type = 1, image = "m_olive_tree_" .. g, node_data = at(0, 0, 0.75) }
 end
 picture("m_", "city", "olive_hint", 0.5, 0.5, "300")
 picture("m_", "city", "olive_sparkle", 0.5, 0.5, "300")
