@@ -49,7 +49,7 @@ dofile("config_gamedata/a8_tips.lua")
 levels_treasure = {
     gold = { { 25, 40, 50 }, { 50, 75, 100 } },
     chapter_1 = {
-        { level_num = { 0, 3 }, pos = { 150, 440 }, node = "m_treasure_pot" },
+        { level_num = { 0, 3 }, pos = { 160, 452 }, node = "m_treasure_pot" },
         { level_num = { 2, 9 }, pos = { 585, 470 }, node = "m_treasure_pot" },
     },
     chapter_2 = {

@@ -20,7 +20,7 @@ e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
 e2e_settle 4
 e2e_shot map_olive_treasure
 e2e_log_mark
-e2e_click 150 425   # the treasure pot
+e2e_click 160 437   # the treasure pot
 e2e_settle 0.6
 e2e_shot treasure_found
 e2e_click 470 190   # the olive tree, not ready
