@@ -38,7 +38,7 @@ tip("TIP_G_GOLD_TILES", { arrow_mode = 1, pause = 1000 })
 tip("TIP_G_TILES_LITTLE1", { arrow_mode = 1 })
 tip("TIP_G_TILES_LITTLE2", { arrow_mode = 1 })
 -- The clock: two arrows at the sand tube on the right.
-tip("TIP_G_TIMER", { not_off = true, arrow_mode = 2, pos_win = { 560, 300 },
+tip("TIP_G_TIMER", { arrow_mode = 2, pos_win = { 560, 300 },
                      pos_arrows = { { 895, 260 }, { 895, 380 } }, arrow_node = { "a8_arrow2_r", "a8_arrow2_r" } })
 tip("TIP_G_TASKS_REMINDER", { arrow_mode = 1 })
 tip("TIP_G_COIN", { arrow_mode = 1 })

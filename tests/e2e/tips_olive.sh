@@ -10,7 +10,7 @@ template="$3"
 e2e_init "$1" "$2" "$4/tips_olive"
 
 # One treasure found before, its trophy given: the next one brings no trophy.
-e2e_plant_player "$template" Thea level_basic 2 2 save_point='"ch_01_level_03"' stat_mtreasure=1 \
+e2e_plant_player "$template" Thea level_basic 2 2 save_point='"ch_01_level_03"' stat_mtreasure=1 is_show_tips=1 \
     trophy='{ -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,0,-1 }'
 e2e_start
 e2e_wait_prompt
