@@ -35,6 +35,7 @@ local descriptors = {
     "comics",
     "hero_mode",
     "players", "hidden_credits", "game_help", "hero_open",
+    "tips_olive",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

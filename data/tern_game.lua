@@ -55,6 +55,19 @@ chapter_1.levels_levels.num_levels_basic = 6
 -- room and the tips window.
 a25_treasures = {}
 a8_tips = {}
+dofile("config_gamedata/a8_tips.lua")
+-- Treasures hidden on the city map, chapter by chapter, each through a
+-- range of levels; the gold a found one gives is drawn from the chapter's list.
+levels_treasure = {
+    gold = { { 25, 40, 50 }, { 50, 75, 100 } },
+    chapter_1 = {
+        { level_num = { 0, 3 }, pos = { 160, 452 }, node = "m_treasure_pot" },
+        { level_num = { 2, 9 }, pos = { 585, 470 }, node = "m_treasure_pot" },
+    },
+    chapter_2 = {
+        { level_num = { 0, 9 }, pos = { 760, 455 }, node = "m_treasure_pot" },
+    },
+}
 dofile("front_screens.lua")
 -- The story's comics.
 dofile("comics.lua")

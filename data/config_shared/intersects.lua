@@ -113,3 +113,7 @@ for i = 1, 30 do
     local x, y = 252 + (i - 1) % 6 * 104, 272 + math.floor((i - 1) / 6) * 86
     a18_extra[string.format("pack_level_%02d", i)] = { nr = 1, sx = 0, sy = 0, rect = { { x - 44, y - 40, 88, 80 } } }
 end
+-- The olive tree (its foot at 470, 245) and a treasure pot, placed at the
+-- pot's foot less 7.
+map.olive = { nr = 2, sx = 0, sy = 0, rect = { { 440, 150, 60, 95 }, { 420, 120, 100, 60 } } }
+map.m_treasure_1 = { nr = 1, sx = 0, sy = 0, rect = { { -18, -32, 36, 36 } } }

@@ -109,7 +109,6 @@ void CityMapModule::Restart() {
     CityTreasures.Init();
     delayed_calls.Clear();
     pending_save_point = false;
-    OliveReady = false;
 }
 
 void CityMapModule::ArmPendingSavePoint(const std::string& name) {

@@ -3,9 +3,6 @@
 namespace game {
 
 CityMenModule CityMen;
-CityOliveModule CityOlive;
-CityTreasuresModule CityTreasures;
-bool OliveReady = false;
 
 CityMenModule::Man* CityMenModule::Find(const std::string& name) {
     for (Man& man : men) {
@@ -25,8 +22,16 @@ void CityMenModule::AddQuestToMan(const std::string& name, const std::string& qu
     if (Man* man = Find(name)) man->quests.push_back(quest);
 }
 
+void CityMenModule::SetManLive(const std::string& name, bool live) {
+    if (Man* man = Find(name)) man->live = live;
+}
+
+void CityMenModule::PlaceMan(const std::string& name, float x, float y) {
+    if (Man* man = Find(name)) man->x = x, man->y = y;
+}
+
 void EdipOnEvent(const std::string& event, int value) { CityGuide.OnEvent(event, value); }
-void OliveSetReady() { OliveReady = true; }
+void OliveSetReady() { CityOlive.SetReady(); }
 bool IsAnyCrashActive() { return CityCrash.IsAnyActive(); }
 
 }  // namespace game

@@ -10,6 +10,8 @@
 
 #include "game/city/city_crash.h"
 #include "game/city/city_guide.h"
+#include "game/city/city_olive.h"
+#include "game/city/city_treasures.h"
 
 namespace game {
 
@@ -24,6 +26,7 @@ struct CityMenModule {
         std::vector<std::string> quests;
         std::string status_icon, status_text;
         bool status_good = true;
+        float x = 0, y = 0;
     };
     void Load() {}
     void RefreshAll() {}
@@ -37,6 +40,10 @@ struct CityMenModule {
     bool IsManFree(const std::string& name) const;
     void AddQuestToMan(const std::string& name, const std::string& quest, int ver);
     void RestartLiveMan(const std::string&) {}
+    // The treasures' hint man: shown or not, placed, sent on his way.
+    void SetManLive(const std::string& name, bool live);
+    void PlaceMan(const std::string& name, float x, float y);
+    void RestartMan(const std::string& name) { noted.push_back("RestartMan " + name); }
     // A building script sends a man on a quest at once.
     void StopManQuest(const std::string& name) { noted.push_back("StopQuest " + name); }
     void ChooseManQuest(const std::string& name) { noted.push_back("ChooseQuest " + name); }
@@ -48,30 +55,9 @@ struct CityMenModule {
 extern CityMenModule CityMen;
 
 
-// The olive tree and the chapter's treasures: not on the map yet.
-struct CityOliveModule {
-    void Load() {}
-    void Reset() {}
-    void RefreshLook() {}
-    void Input() {}
-    void Render() {}
-    void RenderCoverText() {}
-};
-extern CityOliveModule CityOlive;
-
-struct CityTreasuresModule {
-    void Load() {}
-    void Reset() {}
-    void Init() {}
-    void Input() {}
-    void Render() {}
-};
-extern CityTreasuresModule CityTreasures;
-
 // Kept for the screens that already call them.
 void EdipOnEvent(const std::string& event, int value);
 void OliveSetReady();
-extern bool OliveReady;
 bool IsAnyCrashActive();
 
 }  // namespace game

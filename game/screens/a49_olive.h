@@ -1,5 +1,6 @@
-// Screen 49: the olive-tree scene. For now it only switches its screen on
-// and off, keeps where it was opened from and answers the per-frame calls.
+// Screen 49: the olive-tree scene. Until the scene itself is drawn, this
+// least form grows the tree when asked (through CityOlive.Upgrade, the
+// scene's entry into the city) and goes back to where it was opened from.
 #pragma once
 
 namespace game {

@@ -215,7 +215,8 @@ e2e_shot() {
 
 # Writes a player list with one named player in slot 0 and their file made
 # from a template, set at the given level. More "key = value;" lines of the
-# template can be replaced with key=value arguments.
+# template can be replaced with key=value arguments. Context tips are off
+# unless is_show_tips=1 is given.
 e2e_plant_player() {
     local template="$1" name="$2" type="$3" num="$4" common="$5"
     shift 5
@@ -223,8 +224,10 @@ e2e_plant_player() {
     mkdir -p "$E2E_STORAGE"
     printf 'next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\nname = { "%s","","","","","" };\nslot = { 0,1,2,3,4,5 };\n' \
         "$name" >"$E2E_STORAGE/profile_list.lua"
+    # Context tips stay off unless a script asks for them: they hold a level
+    # until they are closed.
     local args=(-e "s/^level_type = .*/level_type = \"$type\";/" -e "s/^level_num = .*/level_num = $num;/"
-                -e "s/^level_common = .*/level_common = $common;/")
+                -e "s/^level_common = .*/level_common = $common;/" -e "s/^is_show_tips = .*/is_show_tips = 0;/")
     local pair
     for pair in "$@"; do args+=(-e "s/^${pair%%=*} = .*/${pair%%=*} = ${pair#*=};/"); done
     sed "${args[@]}" "$template" >"$E2E_STORAGE/profile_0.lua"

@@ -26,6 +26,7 @@
 #include "tools/make_assets/shop_art.h"
 #include "tools/make_assets/shop_sounds.h"
 #include "tools/make_assets/sounds.h"
+#include "tools/make_assets/tips_olive_art.h"
 #include "tools/make_assets/textures.h"
 
 int main(int argc, char** argv) {
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     ok = assets::WriteComicSounds(out) && ok;
     ok = assets::WriteCastleArt(out) && ok;
     ok = assets::WritePlayersArt(out) && ok;
+    ok = assets::WriteTipsOliveArt(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }

@@ -1,0 +1,50 @@
+-- The context tips: how each is shown (window style, owl, words, arrows)
+-- and when (its pause once due, whether it shows with tips switched off).
+-- Most tips share the plain placement in the middle of the board; the tips
+-- of the first levels point at what they speak of.
+dofile("texts/a8_tips.lua")
+
+a8_tips = a8_tips or {}
+a8_tips.common = {
+    is_close_by_click = true,
+    close_by_click_time = 700,
+    win = {
+        parchment = {
+            win_node = "a8_win_parchment", button_ok = "a8_ok", mentor_pos = { -170, 4 },
+            -- The window's middle from the arrow's point, by region: the card
+            -- stands away from the point on the side the arrow comes from.
+            arrow_dpos = { { 250, 160 }, { 310, 0 }, { 250, -160 }, { -250, 160 }, { -310, 0 }, { -250, -160 },
+                           { 0, 180 }, { 0, -180 } },
+        },
+    },
+}
+
+local function tip(name, o)
+    o = o or {}
+    a8_tips[name] = {
+        is_show_always = o.always or false, is_not_off = o.not_off or false, show_pause = o.pause or 1500,
+        win_name = "parchment", mentor_node = "a8_mentor_owl", close_mode = o.close_mode or 0,
+        data_node = "a8_data_" .. name, add_node = o.deco or { "empty", "" },
+        arrow_mode = o.arrow_mode or 0, pos_win = o.pos_win or { 512, 330 },
+        pos_arrows = o.pos_arrows or { { 512, 420 } }, arrow_node = o.arrow_node or {},
+    }
+end
+for _, name in ipairs(tip_names) do tip(name) end
+
+local twinkle = { "a8_deco_star", "a8_twinkle" }
+-- The first level: chains, the gold under the tiles, the last golden tiles.
+tip("TIP_G_CHAIN", { pause = 800, pos_win = { 512, 300 }, deco = twinkle })
+tip("TIP_G_GOLD_TILES", { arrow_mode = 1, pause = 1000 })
+tip("TIP_G_TILES_LITTLE1", { arrow_mode = 1 })
+tip("TIP_G_TILES_LITTLE2", { arrow_mode = 1 })
+-- The clock: two arrows at the sand tube on the right.
+tip("TIP_G_TIMER", { arrow_mode = 2, pos_win = { 560, 300 },
+                     pos_arrows = { { 895, 260 }, { 895, 380 } }, arrow_node = { "a8_arrow2_r", "a8_arrow2_r" } })
+tip("TIP_G_TASKS_REMINDER", { arrow_mode = 1 })
+tip("TIP_G_COIN", { arrow_mode = 1 })
+tip("TIP_G_LIGHTNING", { arrow_mode = 1 })
+tip("TIP_G_GEM_1", { deco = twinkle })
+tip("TIP_G_2TASK", { pause = 2500 })
+tip("TIP_G_VIEW", { always = false, pause = 500 })
+-- The hidden-object game closes its own pointer when the object is found.
+tip("TIP_W_ISPY_GO", { close_mode = 1, pause = 0 })
