@@ -30,6 +30,7 @@ local descriptors = {
     "heroes_panel", "heroes_panel_texts",
     "dialogs",
     "shop_room",
+    "hidden_object",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

@@ -16,6 +16,7 @@
 #include "tools/make_assets/front_art.h"
 #include "tools/make_assets/front_sounds.h"
 #include "tools/make_assets/hero_art.h"
+#include "tools/make_assets/hidden_object_art.h"
 #include "tools/make_assets/interface_art.h"
 #include "tools/make_assets/particle_textures.h"
 #include "tools/make_assets/shop_art.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     ok = assets::WriteDialogArt(out) && ok;
     ok = assets::WriteShopArt(out) && ok;
     ok = assets::WriteShopSounds(out) && ok;
+    ok = assets::WriteHiddenObjectArt(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }
