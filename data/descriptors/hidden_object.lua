@@ -34,7 +34,8 @@ end
 
 -- ---- textures ----
 
-for _, name in ipairs({ "panel", "slot_done", "glow", "mark", "medal", "arrow", "win_frame", "bar_back", "spark",
+tex("panel", 0, 0)
+for _, name in ipairs({ "slot_done", "glow", "mark", "medal", "arrow", "win_frame", "bar_back", "spark",
                         "start_banner" }) do
     tex(name)
 end
@@ -51,7 +52,7 @@ end
 
 -- ---- the panel ----
 
-NODES.w_int_back = img("panel", 512, 55)
+NODES.w_int_back = img("panel", 0, 0)
 NODES.w_int_slot_done = group(0, 0, { img("slot_done", 30, -30, 0.8) })
 NODES.w_int_item_full_light = group(0, 0, { img("glow", 0, 0, 0.9, { 150, 255, 236, 150 }) })
 NODES.w_int_slot_complete = { type = 2, image = "shop_sparkle", counter = "a3_sparkle", node_data = at(0, 0) }
@@ -130,8 +131,9 @@ n("fly_1", "butterfly", 700, 470)
 n("fly_2", "butterfly", 350, 430, 0.8)
 NODES.w_apollo_fly_1.fx = "w_apollo_flutter"
 NODES.w_apollo_fly_2.fx = "w_apollo_flutter"
-n("cloud_1", "cloud_1", 0, 0)
-n("cloud_2", "cloud_2", 0, 0)
+-- Clouds are single pictures: the cloud effect cuts their texture.
+NODES.w_apollo_cloud_1 = img("apollo_cloud_1", 0, 0)
+NODES.w_apollo_cloud_2 = img("apollo_cloud_2", 0, 0)
 
 -- Hidden covers: a warm glow over the hidden, transparent until hovered.
 local covers = { stone = { 430, 592, 1.1 }, girl = { 860, 495, 1.3 }, sheep = { 370, 505, 1.9 },
@@ -172,9 +174,13 @@ for i = 1, 5 do
         IMAGES[base .. "_c"] = { tex = "ispy_apollo_item_" .. i, x = 32 * (m - 1), y = 0, w = 32, h = 96,
                                  hot_spot = { 16, 48 }, blend_mode = 2 }
         local p = places[i][m]
-        NODES["w_apollo_part_spy_" .. i .. "_" .. m] = { type = 1, image = base .. "_c",
-                                                        node_data = at(p[1], p[2], 0.62) }
-        NODES["w_apollo_part_int_" .. i .. "_" .. m] = { type = 1, image = base, node_data = at(0, 0, 0.8) }
+        -- Lifted a little, so that inside a close-up it lies over the window's picture.
+        local spy = at(p[1], p[2], 0.62)
+        spy.z = 0.5
+        NODES["w_apollo_part_spy_" .. i .. "_" .. m] = { type = 1, image = base .. "_c", node_data = spy }
+        -- A faint ghost in the slot until the part lands.
+        NODES["w_apollo_part_int_" .. i .. "_" .. m] = { type = 1, image = base, fx = "w_ispy_part_int_wait",
+                                                        node_data = at(0, 0, 0.8) }
     end
 end
 
@@ -203,6 +209,7 @@ FX.w_int_slot_object_cover = move(240)
 FX.w_int_part_fly_1 = fade(255, 255, 250, { hscale = track(0, 1, 1, 120, 1.35, 1.35, 250, 1, 1) })
 -- The pace factor (distance / 500) makes every flight take about 0.7 s.
 FX.w_int_part_fly_2 = move(700)
+FX.w_ispy_part_int_wait = fx({ stopflags = 0, lifetime = 0, color_a = track(0, 45, 45) })
 FX.w_ispy_part_int_add = fade(0, 255, 250, { hscale = track(0, 1.5, 1.5, 250, 1, 1) })
 FX.w_ispy_slot_num_dis = fade(255, 0, 300)
 FX.w_ispy_object_full_app = fade(0, 255, 400, { hscale = track(0, 0.5, 0.5, 300, 1.15, 1.15, 400, 1, 1) })

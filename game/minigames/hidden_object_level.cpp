@@ -203,6 +203,8 @@ void HiddenObjectGameModule::LoadItems() {
             p.slot_node = Make(Fmt("w_%1%_part_int_%2%_%3%", hero_name, n, m));
             p.fly_node = Make(Fmt("w_%1%_part_int_%2%_%3%", hero_name, n, m));
             p.fly_node->SetPosition(0, 0, true);
+            // The flying copy shows the part whole, not the slot's waiting look.
+            p.fly_node->StartFX("nofx");
             Lua::StackValue need = t["need"][m];
             const std::string kind = need[1].ToString(), name = need[2].ToString();
             p.need_hidden = p.need_window = -1;
