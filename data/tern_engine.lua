@@ -36,6 +36,7 @@ local descriptors = {
     "hero_mode",
     "players", "hidden_credits", "game_help", "hero_open",
     "tips_olive",
+    "hidden_object",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

@@ -117,3 +117,36 @@ end
 -- pot's foot less 7.
 map.olive = { nr = 2, sx = 0, sy = 0, rect = { { 440, 150, 60, 95 }, { 420, 120, 100, 60 } } }
 map.m_treasure_1 = { nr = 1, sx = 0, sy = 0, rect = { { -18, -32, 36, 36 } } }
+-- The hidden-object game's shared shapes: the five slots of the panel slid
+-- in, the inside of an open close-up window (drawn round 0, 0 and placed at
+-- the window), and the hiddens of each scene.
+w_common = {
+    int_slot_1 = { nc = 1, sx = 0, sy = 0, circ = { { 250, 713, 50 } } },
+    int_slot_2 = { nc = 1, sx = 0, sy = 0, circ = { { 375, 713, 50 } } },
+    int_slot_3 = { nc = 1, sx = 0, sy = 0, circ = { { 500, 713, 50 } } },
+    int_slot_4 = { nc = 1, sx = 0, sy = 0, circ = { { 625, 713, 50 } } },
+    int_slot_5 = { nc = 1, sx = 0, sy = 0, circ = { { 750, 713, 50 } } },
+    win = { nr = 1, sx = 0, sy = 0, rect = { { -200, -150, 400, 300 } } },
+    help = { nc = 1, sx = 0, sy = 0, circ = { { 920, 706, 34 } } },
+    apollo_hidden_stone = { nc = 1, sx = 0, sy = 0, circ = { { 430, 592, 48 } } },
+    apollo_hidden_girl = { nr = 1, sx = 0, sy = 0, rect = { { 828, 428, 64, 146 } } },
+    apollo_hidden_sheep = { nr = 1, sx = 0, sy = 0, rect = { { 255, 465, 225, 85 } } },
+    apollo_hidden_raven = { nc = 1, sx = 0, sy = 0, circ = { { 185, 300, 32 } } },
+    apollo_hidden_slot = { nc = 1, sx = 0, sy = 0, circ = { { 512, 445, 26 } } },
+    apollo_hidden_lira = { nr = 1, sx = 0, sy = 0, rect = { { 470, 170, 84, 170 } } },
+    apollo_hidden_bush = { nc = 1, sx = 0, sy = 0, circ = { { 930, 565, 70 } } },
+}
+
+-- Apollo's meadow: the parts where their pictures lie (window parts at the
+-- window opened at 512, 320), the two close-up windows and the medal.
+local function part(x, y) return { nc = 1, sx = 0, sy = 0, circ = { { x, y, 26 } } } end
+w_apollo_1 = {
+    apollo_part_1_1 = part(665, 600), apollo_part_1_2 = part(430, 600), apollo_part_1_3 = part(402, 360),
+    apollo_part_2_1 = part(546, 520), apollo_part_2_2 = part(300, 628), apollo_part_2_3 = part(582, 370),
+    apollo_part_3_1 = part(790, 470), apollo_part_3_2 = part(602, 300), apollo_part_3_3 = part(655, 398),
+    apollo_part_4_1 = part(600, 470), apollo_part_4_2 = part(432, 310), apollo_part_4_3 = part(380, 610),
+    apollo_part_5_1 = part(476, 545), apollo_part_5_2 = part(502, 390), apollo_part_5_3 = part(800, 520),
+    apollo_win_hollow = { nc = 1, sx = 0, sy = 0, circ = { { 150, 470, 32 } } },
+    apollo_win_cave = { nc = 1, sx = 0, sy = 0, circ = { { 930, 575, 60 } } },
+    med_spy_apollo = { nc = 1, sx = 0, sy = 0, circ = { { 512, 250, 50 } } },
+}

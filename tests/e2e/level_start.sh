@@ -44,15 +44,6 @@ run level_bonus_2 level_reserve 0 5
 # The extra levels: the map lets them be played while the player's gold
 # falls short of the chapter's buildings still to restore.
 run level_1_06_normal level_extra 0 6
-# Its hidden-object scene is not built yet: the level counts as won at once
-# and the map comes back, where a close request ends the game.
-e2e_new_home
-e2e_plant_player "$template" Tester level_extra 1 7
-e2e_enter_level
-e2e_shot level_level_med_1
-kill -TERM "$E2E_GAME"
-e2e_poll 5 e2e_not_running || kill -TERM "$E2E_GAME" 2>/dev/null
-e2e_expect_exit_status 0
-e2e_check_run_log level_med_1
+run level_med_1 level_extra 1 7
 run level_1_final level_final 0 8
 echo "ok: screenshots in $out_dir"

@@ -118,6 +118,13 @@ levels_crash = {}
 -- Comics that end at their first step.
 a23_comics = { button_close_show_pos = { 0, 0 }, button_close_hide_pos = { 0, 0 },
                intro = { scenes = { { reelend = true } } }, final = { scenes = { { reelend = true } } } }
+levels_med_levels = {
+    menu_show_pos = { 0, 658 }, menu_hide_pos = { 0, 790 },
+    slot_pos = { { 0, 0 }, { 0, 0 }, { 0, 0 }, { 0, 0 }, { 0, 0 } },
+    slot_item_full_object_pos_uncover = { 0, 0 }, slot_item_full_object_pos_cover = { 0, 0 },
+    slot_item_full_shadow_pos_uncover = { 0, 0 }, slot_item_full_shadow_pos_cover = { 0, 0 },
+    help_loading_time = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }, spark_time = { 1000, 2000 }, start_step_time = { 1, 1, 1 },
+}
 )lua";
 }
 
@@ -127,7 +134,9 @@ protected:
         EngineTest::SetUp();
         WriteFile(scratch + "/tern_engine.lua", ShellEngineScript());
         WriteFile(scratch + "/tern_game.lua", ShellGameScript());
-        WriteFile(scratch + "/levels/shell_level.lua", "tiles = {}\npredefined_element = {}\n");
+        WriteFile(scratch + "/levels/shell_level.lua", "tiles = {}\npredefined_element = {}\n"
+                  "for n = 1, 5 do _G['item_' .. n] = { name = '', num_parts = 0, need = {} } end\n"
+                  "sounds = { sound_surr_num = 0 }\n");
         tern_engine::SetGameName("Shell Test");
         saved_handlers_ = std::vector<game::ScreenHandlerSet>(game::ScreenHandlers,
                                                              game::ScreenHandlers + game::kScreenCount);

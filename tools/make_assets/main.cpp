@@ -20,6 +20,7 @@
 #include "tools/make_assets/front_sounds.h"
 #include "tools/make_assets/hero_art.h"
 #include "tools/make_assets/hero_power_textures.h"
+#include "tools/make_assets/hidden_object_art.h"
 #include "tools/make_assets/interface_art.h"
 #include "tools/make_assets/particle_textures.h"
 #include "tools/make_assets/players_art.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     ok = assets::WriteCastleArt(out) && ok;
     ok = assets::WritePlayersArt(out) && ok;
     ok = assets::WriteTipsOliveArt(out) && ok;
+    ok = assets::WriteHiddenObjectArt(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }

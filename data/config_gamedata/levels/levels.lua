@@ -198,3 +198,16 @@ levels_levels.chapter_4 = chapter_with(
 g_interface.tip_tile_num = { 40, 20, 10 }
 g_interface.tip_tile_flash_time = 6000
 g_interface.tip_tile_flashnum = 6
+-- The hidden-object levels' common tuning: where the panel slides, where
+-- the five slots and a complete item sit (relative to the panel and the
+-- slot), the hint's recharge per use (ms; entry 1 is never waited), the
+-- pause between idle sparks and the start sequence's three delays.
+levels_med_levels = {
+    menu_show_pos = { 0, 658 }, menu_hide_pos = { 0, 790 },
+    slot_pos = { { 250, 55 }, { 375, 55 }, { 500, 55 }, { 625, 55 }, { 750, 55 } },
+    slot_item_full_object_pos_uncover = { 0, 0 }, slot_item_full_object_pos_cover = { 0, -22 },
+    slot_item_full_shadow_pos_uncover = { 3, 4 }, slot_item_full_shadow_pos_cover = { 8, 14 },
+    help_loading_time = { 0, 20000, 25000, 30000, 35000, 40000, 45000, 50000, 55000, 60000 },
+    spark_time = { 6000, 11000 },
+    start_step_time = { 600, 1500, 600 },
+}

@@ -1,0 +1,74 @@
+// The scenes of the hidden-object game, written as constant tables: the
+// nodes a scene makes, which of them wait hidden for an event, its draw
+// order and its event scripts. One small interpreter (the game's Scene*
+// operations) builds, draws and plays any scene from its table, so a new
+// scene is a new table in a file of its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/tern_node.h"
+#include "game/backgrounds/clouds.h"
+
+namespace game {
+
+// One row of a scene's draw order, back to front.
+struct SceneRow {
+    enum Kind { kNode, kPart, kCover, kClouds };
+    Kind kind;
+    const char* node;  // kNode: the scene node's name
+    int a = 0, b = 0;  // kPart: item and part from 1; kCover: hidden number from 1
+};
+
+// One action of a script step.
+struct SceneAction {
+    enum Kind { kShow, kHide, kFx, kPartFx, kPool, kSound, kRelease };
+    Kind kind;
+    const char* node;  // kShow, kHide, kFx: the scene node
+    const char* name;  // kFx, kPartFx: the FX; kPool: the node; kSound: the sound
+    int item = 0, part = 0;  // kPartFx, from 1
+};
+
+// A step runs its actions, then waits delay_ms before the next; the last
+// step ends the event after its actions.
+struct SceneStep {
+    int delay_ms;
+    std::vector<SceneAction> actions;
+};
+
+struct SceneScript {
+    const char* hidden;
+    std::vector<SceneStep> steps;
+};
+
+struct SceneDef {
+    const char* hero;
+    std::vector<const char*> nodes;            // in creation order
+    std::vector<const char*> hidden_at_start;  // shown only by events
+    const char* clouds_global;                 // level-file table of the clouds, or nullptr
+    const char* loop_sound;                    // an endless ambient sound stopped on leaving, or nullptr
+    std::vector<SceneRow> rows;
+    std::vector<SceneScript> scripts;
+};
+
+// What a built scene holds: its nodes by creation order and its extras.
+struct SceneBlock {
+    static constexpr int kMaxNodes = 64;
+    static constexpr int kMaxRows = 128;
+    tern_engine::NodePtr nodes[kMaxNodes];
+    int node_count = 0;
+    int row_node[kMaxRows] = {};  // kNode rows: index into nodes, -1 when unknown
+    Clouds clouds;
+    // The node of that name, empty when the scene has none.
+    tern_engine::NodePtr Node(const SceneDef& def, const std::string& name) const;
+};
+
+// The heroes in the order every dispatch tests them.
+extern const char* const kSceneHeroes[8];
+// The table of a hero's scene; nullptr for a hero without one.
+const SceneDef* FindSceneDef(const std::string& hero);
+
+extern const SceneDef kApolloScene;
+
+}  // namespace game
