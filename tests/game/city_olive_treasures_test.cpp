@@ -61,7 +61,7 @@ levels_treasure = {
         ResetTransition();
         ScreenOff(2);
         ScreenOff(30);
-        CityCrash.any_active = false;
+        CityCrash.slots[0] = CrashSlot();
         CityTest::TearDown();
     }
 
@@ -217,7 +217,8 @@ TEST_F(CityOliveTest, NoHoverNorClickWhileTheCityIsOffOrInDanger) {
     CityMap.interactive = false;
     InputAt(200, 493, true);
     CityMap.interactive = true;
-    CityCrash.any_active = true;
+    CityCrash.slots[0].used = true;  // a disaster raging
+    CityCrash.slots[0].danger = true;
     InputAt(200, 493, true);
     EXPECT_EQ(CurrentProfile.gold, 0);
     EXPECT_FALSE(CityTreasures.slot[0].taken);
