@@ -152,7 +152,9 @@ TEST_F(HeroModeTest, OpeningTakesItsBranchByOriginAndProgress) {
         CurrentProfile.castle_upgrade = c.complete ? 5 : 0;
         A18_Open(c.origin);
         EXPECT_EQ(A18HeroWindowActive(), *c.window != 0);
-        if (*c.window) EXPECT_EQ(A18HeroWindowKind(), c.window);
+        if (*c.window) {
+            EXPECT_EQ(A18HeroWindowKind(), c.window);
+        }
         EXPECT_EQ(A18ButtonsShowing(), c.panels);
         EXPECT_EQ(HeroModeCovered, c.covered);
         EXPECT_EQ(A11Mode() == 13 && IsScreenActive(11), c.forbidden);
