@@ -1,19 +1,20 @@
 -- Items that leave at the bottom, each above a short chain of its own
 -- colour: a gem, a chest, a stone and a key whose door waits up top; a
--- second door of another number stays shut. Tiles across row 1.
+-- second door of another number stays shut. Tiles across row 1. Every cell
+-- lies where the interface's panels leave the board free.
 -- Tiles: 0 no cell, 1 a cell, 2 to 4 a cell under 1 to 3 tile layers.
 tiles = {
-    yy_0 = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
-    yy_1 = { 1, 1, 1, 1, 1, 3, 3, 3, 3, 3, 3, 1, 1, 1, 1, 1 },
-    yy_2 = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
-    yy_3 = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
-    yy_4 = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
-    yy_5 = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
-    yy_6 = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
-    yy_7 = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
-    yy_8 = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
-    yy_9 = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
-    yy_10 = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_0 = { 0, 0, 0, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 1, 0 },
+    yy_1 = { 0, 0, 0, 0, 0, 3, 3, 3, 3, 3, 3, 1, 1, 1, 1, 0 },
+    yy_2 = { 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0 },
+    yy_3 = { 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0 },
+    yy_4 = { 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0 },
+    yy_5 = { 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0 },
+    yy_6 = { 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0 },
+    yy_7 = { 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0 },
+    yy_8 = { 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0 },
+    yy_9 = { 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0 },
+    yy_10 = { 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0 },
 }
 
 predefined_element = {
@@ -29,7 +30,7 @@ predefined_element = {
     { element = 3, pos = { 12, 9 } }, { element = 3, pos = { 12, 10 } }, { element = 3, pos = { 13, 10 } },
     { element = 44, tip_dver = 1, pos = { 9, 3 } },
     { element = 44, tip_dver = 2, pos = { 13, 3 } },
-    -- A stone over purple chips: (14, 9), (14, 10) and (15, 10).
+    -- A stone over purple chips: (14, 9), (14, 10) and (13, 9).
     { element = 19, pos = { 14, 8 } },
-    { element = 4, pos = { 14, 9 } }, { element = 4, pos = { 14, 10 } }, { element = 4, pos = { 15, 10 } },
+    { element = 4, pos = { 14, 9 } }, { element = 4, pos = { 14, 10 } }, { element = 4, pos = { 13, 9 } },
 }
