@@ -43,9 +43,8 @@ bool HiddenObjectGameModule::TutorialAllows(int step) const {
 }
 
 void HiddenObjectGameModule::CloseTutorialTip() {
-    // The tip window has no closing animation yet: while it is open the
-    // tutorial only waits for it.
-    if (tutorial_active && A8_IsOpen()) return;
+    // The tutorial's pointer tips close when the player does what they show.
+    if (tutorial_active && A8_IsOpen()) A8_CloseAnimation();
 }
 
 void HiddenObjectGameModule::Input() {
