@@ -99,6 +99,9 @@ void BoardModule::Begin() {
     chain_score_pending = true;
     reshuffle_knock = true;
     combo = 0;
+    // A combo knocked down in the last level holds no refill of this one.
+    combo_search = combo_knocked_down = false;
+    combo_delay = combo_delay_timer = 0;
     last_chain_colour = -1;
     hero_running = false;
     chest_tip_timer = monolith_tip_timer = tile_tip_timer = 0;
