@@ -103,13 +103,7 @@ void A47_Update() {
         Close();
         return;
     }
-    if (!g_appearing || !WindowFxDone(g_window)) return;
-    if (g_appear_step == 0) {
-        g_appear_step = 1;
-        StartWindowFx(g_window, "win_scrool_app2_norm");
-    } else {
-        g_appearing = false;
-    }
+    StepScrollAppear(g_window, g_appearing, g_appear_step);
 }
 
 void A47_Render() {
@@ -119,10 +113,7 @@ void A47_Render() {
 
 void A47_CloseAnimation() {
     g_closing = true;
-    StartWindowFx(g_window, "win_scrool_dis_norm");
-    StartWindowFx(g_shadow, "windows_shadow_disappear_normal");
-    PlaySound("win_scrool_dis", -1000);
-    StartWindowFx(g_logo, "a35_logo_dis");
+    StartScrollClose(g_window, g_shadow, g_logo);
 }
 
 int A47PictureShown() { return g_picture; }

@@ -118,4 +118,21 @@ void DialogFrame::Render() {
     if (frame) UpdateAndRenderNode(frame);
 }
 
+void StepScrollAppear(const NodePtr& window, bool& appearing, int& step) {
+    if (!appearing || !WindowFxDone(window)) return;
+    if (step == 0) {
+        step = 1;
+        StartWindowFx(window, "win_scrool_app2_norm");
+    } else {
+        appearing = false;
+    }
+}
+
+void StartScrollClose(const NodePtr& window, const NodePtr& shadow, const NodePtr& logo) {
+    StartWindowFx(window, "win_scrool_dis_norm");
+    StartWindowFx(shadow, "windows_shadow_disappear_normal");
+    PlaySound("win_scrool_dis", -1000);
+    StartWindowFx(logo, "a35_logo_dis");
+}
+
 }  // namespace game

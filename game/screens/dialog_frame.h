@@ -49,6 +49,13 @@ bool WindowFxDone(const tern_engine::NodePtr& node);
 // Whether the effect descriptor exists.
 bool HasFxDescriptor(const std::string& fx);
 
+// The scroll windows (game help, hidden credits) unroll in two steps: the
+// second starts once the first has finished, and `appearing` drops once the
+// second has. Their close takes the window, shadow and logo off together.
+void StepScrollAppear(const tern_engine::NodePtr& window, bool& appearing, int& step);
+void StartScrollClose(const tern_engine::NodePtr& window, const tern_engine::NodePtr& shadow,
+                      const tern_engine::NodePtr& logo);
+
 // The state one dialog module keeps, with the frame's steps.
 struct DialogFrame {
     int screen = -1;
