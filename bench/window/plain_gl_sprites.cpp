@@ -3,6 +3,7 @@
 // buffer object and draws them with one indexed call. Same output line.
 //
 // usage: plain_gl_sprites <sprites> <seconds>
+//   With 0 seconds it leaves after its first presented frame (start-up time).
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -140,6 +141,10 @@ int main(int argc, char** argv) {
         glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, rgba)));
         glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_INT, nullptr);
         SDL_GL_SwapWindow(window);
+        if (seconds <= 0) {
+            glFinish();
+            break;
+        }
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!measuring && elapsed >= 1.0) {
             measuring = true;
@@ -154,7 +159,7 @@ int main(int argc, char** argv) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - measure_start).count();
     const double cpu = CpuSeconds() - cpu_start;
-    std::printf("plain sprites=%d fps=%.1f frame_ms=%.3f cpu_ms_per_frame=%.3f draw_calls_per_frame=1.0\n", count,
+    if (frames > 0) std::printf("plain sprites=%d fps=%.1f frame_ms=%.3f cpu_ms_per_frame=%.3f draw_calls_per_frame=1.0\n", count,
                 frames / wall, wall * 1000 / frames, cpu * 1000 / frames);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

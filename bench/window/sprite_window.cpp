@@ -6,6 +6,7 @@
 // bench/window_sprites.sh), never from the test suite.
 //
 // usage: sprite_window <quads|nodes> <sprites> <seconds>
+//   With 0 seconds it leaves after its first presented frame (start-up time).
 #include <GL/gl.h>
 #include <dlfcn.h>
 #include <sys/resource.h>
@@ -55,6 +56,7 @@ struct Run {
     double cpu_at_measure = 0;
     long frames = 0, draw_calls = 0;
     bool measuring = false;
+    bool presented = false;
 } g_run;
 
 double CpuSeconds() {
@@ -97,6 +99,7 @@ bool Frame() {
         g_run.frames = 0;
         g_run.draw_calls = 0;
     }
+    if (g_run.seconds <= 0) return g_run.presented;
     return g_run.measuring && Since(g_run.measure_start) >= g_run.seconds;
 }
 
@@ -124,6 +127,10 @@ bool Render() {
         DrawQuads();
     }
     g_run.hge->Gfx_EndScene();
+    if (g_run.seconds <= 0) {
+        glFinish();
+        g_run.presented = true;
+    }
     if (g_run.measuring) {
         ++g_run.frames;
         g_run.draw_calls += g_draw_calls - calls_before;
@@ -221,9 +228,11 @@ int main(int argc, char** argv) {
     const double wall = Since(g_run.measure_start);
     const double cpu = CpuSeconds() - g_run.cpu_at_measure;
     const long frames = g_run.frames > 0 ? g_run.frames : 1;
-    std::printf("%s sprites=%d fps=%.1f frame_ms=%.3f cpu_ms_per_frame=%.3f draw_calls_per_frame=%.1f\n",
-                argv[1], g_run.count, g_run.frames / wall, wall * 1000 / frames, cpu * 1000 / frames,
-                double(g_run.draw_calls) / frames);
+    if (g_run.seconds > 0) {
+        std::printf("%s sprites=%d fps=%.1f frame_ms=%.3f cpu_ms_per_frame=%.3f draw_calls_per_frame=%.1f\n",
+                    argv[1], g_run.count, g_run.frames / wall, wall * 1000 / frames, cpu * 1000 / frames,
+                    double(g_run.draw_calls) / frames);
+    }
     g_run.node_list.clear();
     SceneRegistry::Instance().Clear();
     g_run.texture = TextureRef();
