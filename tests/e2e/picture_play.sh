@@ -57,6 +57,8 @@ e2e_click 512 400   # the win's click leaves for the map
 e2e_settle 5
 e2e_shot picture_back_on_map
 e2e_running || e2e_fail "the game ended after the picture"
-e2e_close_twice
+grep -q '^run_minigame = "";' "$E2E_STORAGE/profile_0.lua" || e2e_fail "the finished picture is still pending"
+kill -TERM "$E2E_GAME"
+e2e_expect_exit_status 0
 e2e_check_run_log picture_play
 echo "ok: screenshots in $out_dir"
