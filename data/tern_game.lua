@@ -74,6 +74,9 @@ dofile("comics.lua")
 -- The levels and their per-level tables.
 dofile("config_gamedata/levels/levels.lua")
 
+-- The picture-reassembly game's pictures and tuning.
+dofile("config_gamedata/picture_game.lua")
+
 -- The city map's tuning (read when the city loads) and its water.
 local city_common = {
     man_icon_general_time = 4000, man_dtext_time_default = 3000, man_click_mode_time = 2000,

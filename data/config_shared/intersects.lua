@@ -150,3 +150,26 @@ w_apollo_1 = {
     apollo_win_cave = { nc = 1, sx = 0, sy = 0, circ = { { 930, 575, 60 } } },
     med_spy_apollo = { nc = 1, sx = 0, sy = 0, circ = { { 512, 250, 50 } } },
 }
+
+-- The picture game's parts, drawn round the part's centre (its root's
+-- position): the 120-pixel cell and the round knobs it carries outwards, as
+-- the asset tool cuts the 4 x 3 pictures (the notches are left out).
+p_common = {}
+do
+    local half, out, r = 60, 72, 17
+    local function knob_down(c, row) return (row + c) % 2 == 0 and 1 or -1 end
+    local function knob_right(c, row) return (row + c) % 2 == 1 and 1 or -1 end
+    for _, scene in ipairs({ "harbour", "temple" }) do
+        for row = 0, 2 do
+            for c = 0, 3 do
+                local circ = {}
+                if row > 0 and knob_down(c, row - 1) < 0 then circ[#circ + 1] = { 0, -out, r } end
+                if row < 2 and knob_down(c, row) > 0 then circ[#circ + 1] = { 0, out, r } end
+                if c > 0 and knob_right(c - 1, row) < 0 then circ[#circ + 1] = { -out, 0, r } end
+                if c < 3 and knob_right(c, row) > 0 then circ[#circ + 1] = { out, 0, r } end
+                local name = string.format("p_%s_part_%02d", scene, row * 4 + c + 1)
+                p_common[name] = { nr = 1, nc = #circ, sx = 0, sy = 0, rect = { { -half, -half, 120, 120 } }, circ = circ }
+            end
+        end
+    end
+end

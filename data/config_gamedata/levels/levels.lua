@@ -78,7 +78,7 @@ end
 
 levels_bonus_chest = { level_bonus_2 = { 50, 75, 100, 150 } }
 levels_crash = {
-    level_crash_1_1 = { minigame = "picture_1",
+    level_crash_1_1 = { minigame = "p_crash_1",
                         gamefield_part_node = { "gem_0", "gem_1", "gem_2", "gem_3", "gem_4" } },
 }
 

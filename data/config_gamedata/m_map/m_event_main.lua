@@ -60,3 +60,8 @@ for k = 1, 7 do
     })
 end
 minigame_puzzle = point({ events = { man = "man_final", status = "default" } })
+
+-- A picture put together again: the townsfolk go back to their story.
+for n = 1, 8 do
+    _G["minigame_p_crash_" .. n] = point({ events = { man = "man_story", status = "default" } })
+end

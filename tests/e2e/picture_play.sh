@@ -1,0 +1,64 @@
+#!/bin/bash
+# The picture-reassembly game, played as a person would: a player with a
+# pending picture presses Play; on the map the countdown opens the picture.
+# The tip is closed, three pieces are carried to their places (taken with a
+# press and release, dropped with the next click), the help bar fills and
+# solves the rest, the win is clicked through, and the player lands on the
+# map. F2 screenshots of each stage land in the output folder; game.log
+# must hold no error and no missing node or sound.
+# usage: picture_play.sh <exe> <game folder> <profile template> <output folder>
+. "$(dirname "$0")/lib.sh"
+template="$3"
+out_dir="$4"
+e2e_init "$1" "$2" "$out_dir"
+
+e2e_new_home
+e2e_plant_player "$template" Tester level_basic 1 1 'run_minigame="p_crash_1"'
+e2e_start
+e2e_wait_prompt
+e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
+e2e_settle 3
+e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
+e2e_settle 8   # the map's countdown, then the transition to the picture
+e2e_running || e2e_fail "the game ended on the way to the picture"
+e2e_shot picture_tip
+e2e_click 600 60   # the first click only closes the tip
+e2e_settle 1
+
+# A piece carried from its start to its place (config_gamedata/picture_game.lua).
+carry() {
+    e2e_point "$1" "$2"
+    xdotool sleep 0.3 mousedown 1 sleep 0.2 mouseup 1 sleep 0.3
+    e2e_point "$(( ($1 + $3) / 2 ))" "$(( ($2 + $4) / 2 ))"
+    xdotool sleep 0.2
+    e2e_point "$3" "$4"
+    xdotool sleep 0.3 mousedown 1 sleep 0.2 mouseup 1 sleep 0.4
+}
+carry 430 690 332 280   # part 1
+carry 906 250 452 280   # part 2
+e2e_point 260 690
+xdotool sleep 0.3 mousedown 1 sleep 0.2 mouseup 1 sleep 0.3
+e2e_point 520 420
+e2e_settle 0.5
+e2e_shot picture_carry  # part 3 in the hand, over the picture
+e2e_point 572 280
+xdotool sleep 0.3 mousedown 1 sleep 0.2 mouseup 1 sleep 0.4
+e2e_shot picture_three_placed
+
+# The help bar fills in 20 s of play; its button then solves the rest.
+e2e_settle 16
+e2e_shot picture_help_ready
+e2e_click 901 74
+e2e_settle 2.5
+e2e_shot picture_whole
+e2e_settle 3
+e2e_shot picture_win
+e2e_click 512 400   # the win's click leaves for the map
+e2e_settle 5
+e2e_shot picture_back_on_map
+e2e_running || e2e_fail "the game ended after the picture"
+grep -q '^run_minigame = "";' "$E2E_STORAGE/profile_0.lua" || e2e_fail "the finished picture is still pending"
+kill -TERM "$E2E_GAME"
+e2e_expect_exit_status 0
+e2e_check_run_log picture_play
+echo "ok: screenshots in $out_dir"
