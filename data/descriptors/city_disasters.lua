@@ -65,7 +65,7 @@ end
 
 -- Disaster 1: an ashen fog, burning fires where the strikes land, asteroids
 -- in three sizes and vast asteroids that burst where they strike.
-scene_node("m_c1_fog", "crash_fog", 512, 300, { s = 4.4, a = 170, rgb = { 205, 160, 130 } })
+scene_node("m_c1_fog", "crash_fog", 512, 300, { s = 4.4, a = 220, rgb = { 205, 160, 130 } })
 for k = 1, 8 do
     local p = points.vast[k]
     NODES["m_c1_fire_" .. k] = { type = 1, image = "m_crash_fire", node_data = nd(p[1], p[2], 0.8),
@@ -78,7 +78,7 @@ end
 FX.m_c1_fire_burn = { stopflags = 1; restarts = 0; lifetime = HOUR; pos = { -1000, -1000, -1000, -1000 };
                       color_a = track({ 0, 0, 0, 400, 255, 255 }); hscale = const(0.8);
                       vscale = track({ 0, 0.75, 0.75, 180, 0.9, 0.95, 360, 0.75, 0.75 }, 360) }
-local sizes = { 1, 0.8, 0.62 }
+local sizes = { 1.5, 1.2, 0.95 }
 for n = 1, 3 do
     NODES["m_c1_ast_" .. n] = { type = 1, image = "m_crash_asteroid", node_data = nd(0, 0, sizes[n]) }
     -- Down to the right along the tail's line, faster for the nearer ones.
@@ -128,7 +128,7 @@ scene_node("m_c4_darkness", "crash_darkness", 512, 384, { s = 4, a = 170, rgb = 
 scene_node("m_c4_wind", "crash_wind", 512, 384, { s = 2.1, a = 230, rgb = { 255, 245, 225 } })
 
 -- Disaster 5: a pale fog, and sirens of three sizes crossing the map.
-scene_node("m_c5_fog", "crash_fog", 512, 300, { s = 4.4, a = 150, rgb = { 175, 190, 215 } })
+scene_node("m_c5_fog", "crash_fog", 512, 300, { s = 4.4, a = 210, rgb = { 175, 190, 215 } })
 local siren_sizes = { 1.1, 0.9, 0.72 }
 for n = 1, 3 do
     for _, side in ipairs({ "r", "l" }) do
@@ -144,7 +144,7 @@ for n = 1, 3 do
 end
 
 -- Disaster 6: a smoky fog, and fires that fly along their paths under it.
-scene_node("m_c6_fog", "crash_fog", 512, 300, { s = 4.4, a = 140, rgb = { 210, 150, 120 } })
+scene_node("m_c6_fog", "crash_fog", 512, 300, { s = 4.4, a = 200, rgb = { 210, 150, 120 } })
 NODES.m_c6_fire = { type = 1, image = "m_crash_flying_fire", node_data = nd(0, 0, 1) }
 for p = 1, 10 do
     local s, e = points.fire_start[p], points.fire_end[p]
@@ -161,9 +161,9 @@ for n = 1, 6 do
     NODES["m_c" .. n .. "_light"] = { type = 1, image = "m_crash_light", node_data = nd(512, 330, 3, 0, light_tints[n]),
                                       fx = "m_c" .. n .. "_light_shine", die_with_fx_stop = true }
     FX["m_c" .. n .. "_light_shine"] = {
-        stopflags = 1; restarts = 0; lifetime = 6000; pos = { -1000, -1000, -1000, -1000 };
-        color_a = track({ 0, 0, 0, 900, 230, 230, 3500, 180, 180, 6000, 0, 0 });
-        hscale = track({ 0, 1.5, 1.5, 6000, 4, 4 }); angle = { type = 2; param = 0; data = { 0, 12, 12 } };
+        stopflags = 1; restarts = 0; lifetime = 12000; pos = { -1000, -1000, -1000, -1000 };
+        color_a = track({ 0, 0, 0, 900, 255, 255, 8000, 230, 230, 12000, 0, 0 });
+        hscale = track({ 0, 1.5, 1.5, 2000, 3.2, 3.2, 12000, 4.5, 4.5 }); angle = { type = 2; param = 0; data = { 0, 12, 12 } };
         color_r = const(light_tints[n][1]); color_g = const(light_tints[n][2]); color_b = const(light_tints[n][3]) }
 end
 

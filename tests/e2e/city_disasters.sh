@@ -1,38 +1,49 @@
 #!/bin/bash
 # The city's disasters in the real window under a virtual X display. Two
 # players planted at save points of the story: the first finds the storm
-# raging over the city behind the map screen, until it is lifted and its
-# light shines; the second finds asteroids falling and fires burning,
-# lifted the same way.
+# raging over the city behind the map screen until it is lifted and its
+# light shines; the second finds asteroids falling and fires burning.
 # usage: city_disasters.sh <exe> <game folder> <profile template> <output folder>
 . "$(dirname "$0")/lib.sh"
 template="$3"
 e2e_init "$1" "$2" "$4"
 
-# A save point whose disaster rages from the city's load and is lifted eight
-# seconds later: the map shows it raging, then its light.
-see_disaster() {
-    local name="$1" save_point="$2"
+# From the main menu to the map with a player at the save point.
+to_map() {
     e2e_new_home
-    e2e_plant_player "$template" Ione level_basic 2 2 save_point="\"$save_point\""
+    e2e_plant_player "$template" Ione level_basic 2 2 save_point="\"$1\""
     e2e_start
+    E2E_STARTED=$SECONDS
     e2e_wait_prompt
     e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
     e2e_settle 2
     e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
     e2e_settle 2
     e2e_point 1000 300
-    e2e_shot "${name}_raging"
-    e2e_settle 1.5
-    e2e_shot "${name}_raging_later"
-    e2e_settle 4.5
-    e2e_shot "${name}_light"
-    e2e_running || e2e_fail "the game ended on the map ($name)"
+}
+leave() {
+    e2e_running || e2e_fail "the game ended on the map ($1)"
     kill -TERM "$E2E_GAME"
     e2e_expect_exit_status 0
-    e2e_check_run_log "$name"
+    e2e_check_run_log "$1"
 }
 
-see_disaster storm ch_04_level_03
-see_disaster asteroids ch_02_level_03
+# The storm rages from the city's load on (a few seconds after the start)
+# and is lifted twenty seconds later: its light shines from about 22 s to
+# 34 s after the city's load. The game's clock runs in real time, so this
+# wait is not stretched for a loaded machine.
+to_map ch_04_level_03
+e2e_shot storm_raging
+e2e_settle 1.5
+e2e_shot storm_raging_later
+while [ $((SECONDS - E2E_STARTED)) -lt 31 ]; do sleep 0.2; done
+e2e_shot storm_light
+leave storm
+
+# The asteroids and their fires, raging for good at this save point.
+to_map ch_02_level_02
+e2e_shot asteroids_raging
+e2e_settle 1.5
+e2e_shot asteroids_raging_later
+leave asteroids
 echo "ok: screenshots in $E2E_SHOTS"

@@ -34,7 +34,7 @@ Image Fog() {
     for (int i = 0; i < 90; ++i) {
         const float x = 20 + u(rng) * 216, y = 30 + u(rng) * 100, r = 14 + u(rng) * 26;
         const float edge = std::min({x, 256 - x, y * 1.6f, (160 - y) * 1.6f}) / 60;
-        Glow(im, x, y, r, Argb(static_cast<int>(70 * std::min(1.0f, edge)), 255, 255, 255));
+        Glow(im, x, y, r, Argb(static_cast<int>(120 * std::min(1.0f, edge)), 255, 255, 255));
     }
     return im;
 }
@@ -286,8 +286,9 @@ Image Light() {
                  Argb(static_cast<int>(120 * (1 - t)), 255, 255, 255));
         }
     }
-    Glow(im, 96, 96, 60, 0xC0FFFFFF);
-    FillDisc(im, 96, 96, 16, 0xFFFFFFFF, 0xC0FFFFFF);
+    Glow(im, 96, 96, 70, 0xFFFFFFFF);
+    Glow(im, 96, 96, 40, 0xFFFFFFFF);
+    FillDisc(im, 96, 96, 18, 0xFFFFFFFF, 0xE0FFFFFF);
     return im;
 }
 
