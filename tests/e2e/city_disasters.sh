@@ -16,9 +16,9 @@ to_map() {
     E2E_STARTED=$SECONDS
     e2e_wait_prompt
     e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-    e2e_settle 2
+    e2e_settle 5
     e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
-    e2e_settle 2
+    e2e_settle 3
     e2e_point 1000 300
 }
 leave() {
@@ -29,14 +29,14 @@ leave() {
 }
 
 # The storm rages from the city's load on (a few seconds after the start)
-# and is lifted twenty seconds later: its light shines from about 22 s to
-# 34 s after the city's load. The game's clock runs in real time, so this
+# and is lifted twenty-five seconds later: its light shines from about 27 s
+# to 39 s after the city's load. The game's clock runs in real time, so this
 # wait is not stretched for a loaded machine.
 to_map ch_04_level_03
 e2e_shot storm_raging
 e2e_settle 1.5
 e2e_shot storm_raging_later
-while [ $((SECONDS - E2E_STARTED)) -lt 31 ]; do sleep 0.2; done
+while [ $((SECONDS - E2E_STARTED)) -lt 36 ]; do sleep 0.2; done
 e2e_shot storm_light
 leave storm
 
