@@ -28,16 +28,18 @@ leave() {
     e2e_check_run_log "$1"
 }
 
-# The storm rages from the city's load on (a few seconds after the start)
-# and is lifted twenty-five seconds later: its light shines from about 27 s
-# to 39 s after the city's load. The game's clock runs in real time, so this
-# wait is not stretched for a loaded machine.
+# The storm rages from the city's load on and is lifted twenty-five seconds
+# later: its light shines for twelve seconds from about 27 s after the load.
+# The city loads with the main menu, earlier or later as the machine is
+# busy, so three shots six seconds apart catch the light in one of them.
 to_map ch_04_level_03
 e2e_shot storm_raging
 e2e_settle 1.5
 e2e_shot storm_raging_later
-while [ $((SECONDS - E2E_STARTED)) -lt 36 ]; do sleep 0.2; done
-e2e_shot storm_light
+for at in 36 42 48; do
+    while [ $((SECONDS - E2E_STARTED)) -lt $at ]; do sleep 0.2; done
+    e2e_shot "storm_lifted_$at"
+done
 leave storm
 
 # The asteroids and their fires, raging for good at this save point.
