@@ -121,6 +121,14 @@ m_common.ambient_sound_river_stop_time = { 8000, 20000 }
 m_common.ambient_sound_wind_play_time = { 15000, 30000 }
 m_common.ambient_sound_wind_stop_time = { 10000, 25000 }
 
+-- The disasters' impact points, ghost paths and flying fires' paths.
+dofile("config_shared/city_disaster_points.lua")
+m_common.c1_vast_pos = city_disaster_points.vast
+m_common.c2_ghost_1_start_pos = city_disaster_points.ghost_start
+m_common.c2_ghost_1_end_pos = city_disaster_points.ghost_end
+m_common.c6_fire_pos_start = city_disaster_points.fire_start
+m_common.c6_fire_pos_end = city_disaster_points.fire_end
+
 -- Where the olive fireworks' rockets rise from: twenty points along the
 -- lower path around the olive tree.
 m_common.olive_fw_start_pos = {}

@@ -71,6 +71,8 @@ void CityCrashModule::ResetLoopSound() {
 }
 
 void CityCrashModule::Reset() {
+    // The slots that would stop the rain and wind are about to go.
+    StopLoopSounds();
     for (bool& used : command_used) used = false;
     for (CrashSlot& slot : slots) slot.used = false;
     for (bool& flying : rocket_flying) flying = false;

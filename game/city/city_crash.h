@@ -1,7 +1,8 @@
 // The city's disasters and the olive fireworks. Save points never start a
 // disaster themselves: they queue named commands, each with a delay, and
 // when its delay has run out a command moves into one of ten slots, where
-// the six disaster scenes (city_crash_scenes.cpp) or the fireworks run it.
+// the six disaster scenes (crash_scene_1.cpp ... crash_scene_6.cpp, their
+// shared end in crash_scene_frame.cpp) or the fireworks run it.
 // While a disaster waits or runs the city takes no clicks and the map plays
 // its danger music. Nothing of this is saved: replaying the save points
 // queues the commands again.
@@ -9,6 +10,8 @@
 
 #include <string>
 
+#include "engine/tern_math.h"
+#include "game/city/crash_spawn_stream.h"
 #include "game/shell/countdown.h"
 #include "game/shell/node_pool.h"
 
@@ -31,6 +34,68 @@ struct LoopSoundState {
     Countdown loop_delay;
 };
 
+// Scene 1: fog, three asteroid streams, vast asteroids striking impact
+// points, and up to eight fires that fire strikes light one by one.
+struct Crash1State {
+    static constexpr int kFires = 8;
+    static constexpr int kVast = 20;
+    static constexpr int kImpacts = 100;
+    tern_engine::NodePtr fog;
+    tern_engine::NodePtr fires[kFires];
+    int fires_shown = 0;
+    SpawnStream streams[3];
+    Countdown fire_timer;
+    int fires_scheduled = 0;
+    int pending_fire = -1;  // a scheduled fire whose vast asteroid has not left
+    bool vast_used[kVast] = {};
+    int vast_id[kVast] = {};
+    tern_engine::hgeVector vast_target[kVast];
+    bool vast_lights_fire[kVast] = {};
+    int vast_elapsed_ms = 0;
+    int vast_interval_ms = 0;
+    int vast_interval_min_ms = 4000;
+    int vast_interval_max_ms = 6000;
+    int impact_count = 0;
+    tern_engine::hgeVector impacts[kImpacts];
+};
+
+// Scene 2: darkness over a portal, and ghosts on ten paths.
+struct Crash2State {
+    tern_engine::NodePtr darkness, portal;
+    SpawnStream ghosts;
+};
+
+// Scene 3: the storm, with lightning and thunder at random intervals.
+struct Crash3State {
+    tern_engine::NodePtr cloud, water, ripples, rain;
+    tern_engine::NodePtr lightning;           // the copy being shown
+    tern_engine::NodePtr lightning_template;  // never drawn itself
+    int thunder_interval_min_ms = 3000;
+    int thunder_interval_max_ms = 7000;
+    Countdown thunder_timer;
+    bool loop_over = false;  // the end has stopped the rain: it stays silent
+};
+
+// Scene 4: the sandstorm.
+struct Crash4State {
+    tern_engine::NodePtr darkness, wind, sand;
+    bool loop_over = false;  // the end has stopped the wind: it stays silent
+};
+
+// Scene 5: fog and three streams of sirens crossing the map.
+struct Crash5State {
+    tern_engine::NodePtr fog;
+    SpawnStream sirens[3];
+};
+
+// Scene 6: fog and one flying fire at a time on ten paths.
+struct Crash6State {
+    tern_engine::NodePtr fog;
+    bool running = false;
+    bool launch_next = false;
+    int fire_id = -1;
+};
+
 class CityCrashModule {
 public:
     static constexpr int kCommands = 10;
@@ -42,7 +107,8 @@ public:
     // Takes the first free queue entry (a full queue drops the command); a
     // timeout of 0 runs it at once.
     void QueueCommand(const std::string& name, const std::string& command, int timeout_ms);
-    // Drops every queued command and running slot, then clears.
+    // Stops the rain and wind of running storms, drops every queued command
+    // and running slot, then clears.
     void Reset();
     // At the city's load: frees everything and gives the pools their layers.
     void Init();
@@ -119,8 +185,12 @@ public:
 
     LoopSoundState loop_sound;
 
-    // The least-form scenes' one node each, drawn while their slot runs.
-    tern_engine::NodePtr scene_node[kScenes];
+    Crash1State crash1;
+    Crash2State crash2;
+    Crash3State crash3;
+    Crash4State crash4;
+    Crash5State crash5;
+    Crash6State crash6;
 
 private:
     void ResetLoopSound();
@@ -128,8 +198,23 @@ private:
     void LaunchRocket();
     // The end every scene shares: light and win sound, dissolve, both slots freed.
     void RunSceneEnd(int scene, int slot);
-    void StartScene(int scene, int slot);
-    void RenderScene(int scene);
+    // What each scene does as it dissolves (the end's phase 2).
+    void DissolveCrash1();
+    void DissolveCrash2();
+    void DissolveCrash3();
+    void DissolveCrash4();
+    void DissolveCrash5();
+    void DissolveCrash6();
+    // Starts the rain or wind once its delay has run out after a start or
+    // after the map came back.
+    void StepLoopSound(const char* sound, bool over);
+    // The loop stop of scenes 3 and 4 as the map closes.
+    void StopLoop(const char* sound);
+    void LaunchAsteroid(int stream);
+    void LaunchVast();
+    void LaunchGhost();
+    void LaunchSiren(int stream);
+    void LaunchFlyingFire();
 };
 
 extern CityCrashModule CityCrash;

@@ -58,9 +58,9 @@ end
 };
 
 TEST_F(CrashTest, CommandsWaitForTheirTimeThenTakeTheFirstFreeSlot) {
-    const int started = Asked("node", "m_c2_fog");
+    const int started = Asked("node", "m_c2_darkness");
     CityCrash.QueueCommand("crash_2_work", "any text", 0);
-    EXPECT_EQ(Asked("node", "m_c2_fog"), started + 1) << "a timeout of 0 starts in the same call";
+    EXPECT_EQ(Asked("node", "m_c2_darkness"), started + 1) << "a timeout of 0 starts in the same call";
     CityCrash.QueueCommand("crash_1_start", "", 100);
     EXPECT_TRUE(CityCrash.command_used[0]);
     EXPECT_TRUE(CityCrash.command_danger[0]);

@@ -14,6 +14,7 @@
 #include "tools/make_assets/castle_art.h"
 #include "tools/make_assets/cursors.h"
 #include "tools/make_assets/dialog_art.h"
+#include "tools/make_assets/disaster_art.h"
 #include "tools/make_assets/fonts.h"
 #include "tools/make_assets/gallery_art.h"
 #include "tools/make_assets/front_art.h"
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     ok = assets::WriteTipsOliveArt(out) && ok;
     ok = assets::WriteHiddenObjectArt(out) && ok;
     ok = assets::WritePictureArt(out) && ok;
+    ok = assets::WriteDisasterArt(out) && ok;
+    ok = assets::WriteDisasterSounds(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }

@@ -42,6 +42,19 @@ ch_01_level_05.effect = { { del_all_old = true,
 -- and the chapter's finish sends the last rockets home.
 ch_01_level_finish.effect = { { del_all_old = true, eff = {} } }
 
+-- Chapters 2 to 7 bring one disaster each, over their first three levels:
+-- it breaks out at the first, rages at the second, and at the third it
+-- rages again for twenty-five seconds until it is lifted and its light shines.
+-- 1 asteroids and fires, 2 ghosts, 3 storm, 4 sandstorm, 5 sirens, 6 flying fires.
+for n = 1, 6 do
+    local C = "ch_0" .. (n + 1) .. "_level_"
+    local crash = "crash_" .. n
+    local function command(kind, tout) return { name = crash .. "_" .. kind, command = crash .. "_" .. kind, tout = tout } end
+    _G[C .. "01"].effect = { { del_all_old = true, eff = { command("start", 2000) } } }
+    _G[C .. "02"].effect = { { del_all_old = true, eff = { command("work", 0) } } }
+    _G[C .. "03"].effect = { { del_all_old = true, eff = { command("work", 0), command("end", 25000) } } }
+end
+
 -- The town as the welcome reel sets it: the story's first state.
 tutorial_town = point({ save_point = "ch_01_level_01", events = { man = "man_story", status = "ch_01_level_01" } })
 

@@ -1,0 +1,51 @@
+#!/bin/bash
+# The city's disasters in the real window under a virtual X display. Two
+# players planted at save points of the story: the first finds the storm
+# raging over the city behind the map screen until it is lifted and its
+# light shines; the second finds asteroids falling and fires burning.
+# usage: city_disasters.sh <exe> <game folder> <profile template> <output folder>
+. "$(dirname "$0")/lib.sh"
+template="$3"
+e2e_init "$1" "$2" "$4"
+
+# From the main menu to the map with a player at the save point.
+to_map() {
+    e2e_new_home
+    e2e_plant_player "$template" Ione level_basic 2 2 save_point="\"$1\""
+    e2e_start
+    E2E_STARTED=$SECONDS
+    e2e_wait_prompt
+    e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
+    e2e_settle 5
+    e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
+    e2e_settle 3
+    e2e_point 1000 300
+}
+leave() {
+    e2e_running || e2e_fail "the game ended on the map ($1)"
+    kill -TERM "$E2E_GAME"
+    e2e_expect_exit_status 0
+    e2e_check_run_log "$1"
+}
+
+# The storm rages from the city's load on and is lifted twenty-five seconds
+# later: its light shines for twelve seconds from about 27 s after the load.
+# The city loads with the main menu, earlier or later as the machine is
+# busy, so three shots six seconds apart catch the light in one of them.
+to_map ch_04_level_03
+e2e_shot storm_raging
+e2e_settle 1.5
+e2e_shot storm_raging_later
+for at in 36 42 48; do
+    while [ $((SECONDS - E2E_STARTED)) -lt $at ]; do sleep 0.2; done
+    e2e_shot "storm_lifted_$at"
+done
+leave storm
+
+# The asteroids and their fires, raging for good at this save point.
+to_map ch_02_level_02
+e2e_shot asteroids_raging
+e2e_settle 1.5
+e2e_shot asteroids_raging_later
+leave asteroids
+echo "ok: screenshots in $E2E_SHOTS"
