@@ -7,7 +7,8 @@
 // holds, many small ones) and a full-board chain reaction of megabombs and
 // six-way bonuses through the blasts and the resolution have the same
 // target: well under 1 ms of the board's own work.
-// BM_BoardNodes352 gives the nodes' share: 352 nodes made from descriptors
+// BM_BoardChainReactionNodes gives the nodes' share of the chain reaction,
+// BM_BoardNodes352 that of the resolution: 352 nodes made from descriptors
 // (copies of the trees the factory keeps); BM_BoardNodes352Reread the same
 // with every descriptor read from Lua again, as before trees were kept.
 // Runs on the recording fake with elements of the demo data's shape (a
@@ -194,38 +195,46 @@ BENCHMARK(BM_BoardHintSearch)->Unit(benchmark::kMicrosecond);
 
 // A board of megabombs and six-way bonuses, one of them in a marked cell:
 // every one goes off in one call, and one resolution pass applies the hits.
+void SetUpChainReaction() {
+    for (int i = 0; i < kBoardCells; ++i) {
+        FieldCell& c = Board.cells[i];
+        FieldElement& e = Board.elements[i];
+        e.kind = i % 2 == 0 ? ElementKind::kMegabomb : 30;
+        e.skin = -1;
+        e.present = c.has_element = true;
+        e.fired = false;
+        for (int s = 0; s < kHitSlots; ++s) {
+            e.hit_time[s] = -1;
+            e.hit_fired[s] = false;
+            c.hit_from_bonus[s] = false;
+        }
+        c.marked = c.scatter_pending = c.struck = false;
+        c.resolved = true;
+        c.lock_hits = c.monolith_hits = 0;
+    }
+    Board.cells[CellIndex(7, 5)].marked = true;
+    Board.elements[CellIndex(7, 5)].hit_time[0] = 0;
+    Board.pool_top.Clear();
+    Board.pool_effects.Clear();
+    LevelCalls.Clear();
+    SceneRegistry::Instance().Update();
+    Board.chain_length = 0;
+    Board.board_state = 0;
+}
+
+void RunChainReaction() {
+    Board.ExplodeBombs(-1, -1, 0);
+    Board.resolve_time = 1000000;
+    Board.ResolveChain();
+}
+
 void BM_BoardChainReaction(benchmark::State& state) {
     BoardBench bench;
     for (auto _ : state) {
         state.PauseTiming();
-        for (int i = 0; i < kBoardCells; ++i) {
-            FieldCell& c = Board.cells[i];
-            FieldElement& e = Board.elements[i];
-            e.kind = i % 2 == 0 ? ElementKind::kMegabomb : 30;
-            e.skin = -1;
-            e.present = c.has_element = true;
-            e.fired = false;
-            for (int s = 0; s < kHitSlots; ++s) {
-                e.hit_time[s] = -1;
-                e.hit_fired[s] = false;
-                c.hit_from_bonus[s] = false;
-            }
-            c.marked = c.scatter_pending = c.struck = false;
-            c.resolved = true;
-            c.lock_hits = c.monolith_hits = 0;
-        }
-        Board.cells[CellIndex(7, 5)].marked = true;
-        Board.elements[CellIndex(7, 5)].hit_time[0] = 0;
-        Board.pool_top.Clear();
-        Board.pool_effects.Clear();
-        LevelCalls.Clear();
-        SceneRegistry::Instance().Update();
-        Board.chain_length = 0;
-        Board.board_state = 0;
+        SetUpChainReaction();
         state.ResumeTiming();
-        Board.ExplodeBombs(-1, -1, 0);
-        Board.resolve_time = 1000000;
-        Board.ResolveChain();
+        RunChainReaction();
         state.PauseTiming();
         int fired = 0;
         for (const FieldElement& e : Board.elements) fired += e.fired ? 1 : 0;
@@ -234,6 +243,38 @@ void BM_BoardChainReaction(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BoardChainReaction)->Unit(benchmark::kMicrosecond);
+
+// The nodes of one chain reaction alone, made as the reaction makes them:
+// its bolts, added to the top pool and looked up there for their pause, and
+// per cell the tile, selection and broken-tile nodes of the resolution.
+// BM_BoardChainReaction less this is the board's own work.
+void BM_BoardChainReactionNodes(benchmark::State& state) {
+    BoardBench bench;
+    SetUpChainReaction();
+    RunChainReaction();
+    // Pool ids count the adds since the pool was cleared.
+    const int bolts = Board.pool_top.AddByName("molniya_up", "") - 1;
+    state.counters["bolts"] = bolts;
+    NodeFactory& factory = NodeFactory::Instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Board.pool_top.Clear();
+        SceneRegistry::Instance().Update();
+        state.ResumeTiming();
+        for (int i = 0; i < bolts; ++i) {
+            const int id = Board.pool_top.AddByNameMoving("molniya_up", "molniya_move", 0, 0, 0, -1000);
+            const NodePtr node = Board.pool_top.NodeInSlot(Board.pool_top.Find(id));
+            if (node && node->GetFX()) node->GetFX()->SetPause(0, 0);
+        }
+        for (int i = 0; i < kBoardCells; ++i) {
+            benchmark::DoNotOptimize(factory.CreateNode("tile_0"));
+            benchmark::DoNotOptimize(factory.CreateNode("videlenniy"));
+            benchmark::DoNotOptimize(factory.CreateNode("tile_1"));
+        }
+    }
+}
+BENCHMARK(BM_BoardChainReactionNodes)->Unit(benchmark::kMicrosecond);
+
 void BM_BoardNodes352Reread(benchmark::State& state) {
     BoardBench bench;
     for (auto _ : state) {

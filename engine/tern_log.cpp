@@ -1,21 +1,34 @@
 #include "engine/tern_log.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "engine/tern_core.h"
 
 namespace tern_engine {
 
 namespace {
 const char kLevelNames[5][255] = {"Debug", "Notice", "Warning", "Error", "Critical"};
-const char* const kLineFormat = "%1$'0'2d:%2$'0'2d:%3$'0'2d:%4$'0'4d | %5$-10s| %6%. | at %7%:%8%";
 }  // namespace
 
+// "hh:mm:ss:mmmm | Level     | message. | at file:line". Written by hand:
+// a board frame of blasts can write hundreds of these.
 std::string FormatLogLine(int time_ms, int level, const char* file, int line, const std::string& message) {
     if (time_ms < 0) time_ms = 0;
     if (level < 0 || level > 4) level = LOG_ERROR;
-    boost::format f(kLineFormat);
-    f % (time_ms / 3600000) % (time_ms / 60000 % 60) % (time_ms / 1000 % 60) % (time_ms % 1000) %
-        kLevelNames[level] % message % (file ? file : "") % line;
-    return f.str();
+    char stamp[64];
+    const int n = std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d:%04d | %-10s| ", time_ms / 3600000,
+                                time_ms / 60000 % 60, time_ms / 1000 % 60, time_ms % 1000, kLevelNames[level]);
+    std::string out;
+    const char* source = file ? file : "";
+    out.reserve(static_cast<size_t>(n) + message.size() + std::strlen(source) + 20);
+    out.append(stamp, static_cast<size_t>(n));
+    out += message;
+    out += ". | at ";
+    out += source;
+    out += ':';
+    out += std::to_string(line);
+    return out;
 }
 
 void Log(int level, const char* file, int line, const std::string& message) {

@@ -17,7 +17,7 @@ constexpr int kKeepArgument = -1000;
 SoundRecord* FindSoundOrLog(int line, const std::string& name) {
     SoundRecord* sound = FindSound(name);
     if (sound == nullptr) {
-        LogFormat(LOG_ERROR, kSoundLogSource, line, boost::format("sound not found [%1%]") % name);
+        Log(LOG_ERROR, kSoundLogSource, line, "sound not found [" + name + "]");
     }
     return sound;
 }

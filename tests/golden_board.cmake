@@ -25,3 +25,24 @@ if(XVFB_RUN)
       ${CMAKE_CURRENT_LIST_DIR}/data/golden/hero_launch_scene.png ${GAME_DIR})
   set_tests_properties(e2e_golden_hero_launch_scene PROPERTIES TIMEOUT 120 RESOURCE_GROUPS displays:1)
 endif()
+
+# Each hero's power run to its end on a demo level, Perseus and Boreas aimed
+# with the mouse through the X server: a picture mid-power and one after the
+# refill per hero, compared by the SHA-256 of their pixels; the pictures are
+# left in the build folder for inspection. Uses the pixel dumper of
+# golden_backgrounds.cmake.
+if(X11_FOUND)
+  add_executable(golden_hero_power_scenes
+    ${CMAKE_CURRENT_LIST_DIR}/golden/hero_power_scenes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/golden/synthetic_input.cpp)
+  target_link_libraries(golden_hero_power_scenes PRIVATE game PkgConfig::SDL2 X11::X11)
+  add_dependencies(golden_hero_power_scenes game_data game_assets)
+  if(XVFB_RUN)
+    add_test(NAME e2e_golden_hero_power_scenes
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/golden/run_golden_backgrounds.sh
+        $<TARGET_FILE:golden_hero_power_scenes> $<TARGET_FILE:golden_png_pixels>
+        ${CMAKE_CURRENT_LIST_DIR}/data/golden/hero_power_scenes.sha256 ${GAME_DIR}
+        ${CMAKE_CURRENT_BINARY_DIR}/hero_power_scenes)
+    set_tests_properties(e2e_golden_hero_power_scenes PROPERTIES TIMEOUT 300 RESOURCE_GROUPS displays:1)
+  endif()
+endif()

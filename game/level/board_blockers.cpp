@@ -5,6 +5,7 @@
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
 #include "game/level/board.h"
+#include "game/level/node_names.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {
@@ -15,7 +16,6 @@ namespace {
 
 const int kMonolithSoundLimit = 3;  // direct monolith breaks that sound per chain
 
-std::string Numbered(const char* pattern, int n) { return (boost::format(pattern) % n).str(); }
 
 NodePtr CellNode(const std::string& name, const FieldCell& cell) {
     NodePtr node = NodeFactory::Instance().CreateNode(name);

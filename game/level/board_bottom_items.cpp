@@ -2,13 +2,13 @@
 // crumbles, a gem flies to the interface, a chest flies to the middle of
 // the screen and pays a prize there, and a key flies off to open every
 // door of its number. The refill then waits for the doors' animations.
-#include <boost/format.hpp>
 
 #include "engine/tern_fx.h"
 #include "engine/tern_sound.h"
 #include "game/interface/task_panel.h"
 #include "game/interface/timer_panel.h"
 #include "game/level/board.h"
+#include "game/level/node_names.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {
@@ -26,7 +26,6 @@ const float kArrivalSpeed = 4.0f;
 float X(const FieldCell& c) { return static_cast<float>(c.x); }
 float Y(const FieldCell& c) { return static_cast<float>(c.y); }
 
-std::string Numbered(const char* pattern, int n) { return (boost::format(pattern) % n).str(); }
 
 }  // namespace
 

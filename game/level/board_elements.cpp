@@ -1,12 +1,12 @@
 // Elements from codes: the node of an element by its kind, and a cell set
 // up from the level-map code it keeps for later (a monolith's contents, a
 // trigger's target), with the prize its element carries.
-#include <boost/format.hpp>
 
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "game/interface/timer_panel.h"
 #include "game/level/board.h"
+#include "game/level/node_names.h"
 #include "game/level/level_flow.h"
 #include "game/profiles/player_profile.h"
 #include "game/shell/game_scripts.h"
@@ -19,7 +19,6 @@ namespace K = ElementKind;
 
 namespace {
 
-std::string Numbered(const char* pattern, int n) { return (boost::format(pattern) % n).str(); }
 
 std::string GemNodeName(const FieldElement& e) {
     std::string name;

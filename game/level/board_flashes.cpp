@@ -3,12 +3,12 @@
 // tiles flash, all at once or in a wave from one of them, more often as
 // fewer tiles remain while a tile task is open. The update's timers decide
 // when each runs.
-#include <boost/format.hpp>
 
 #include "engine/tern_core.h"
 #include "engine/tern_fx.h"
 #include "game/interface/task_panel.h"
 #include "game/level/board.h"
+#include "game/level/node_names.h"
 #include "game/shell/game_scripts.h"
 #include "game/shell/random_geometry.h"
 
@@ -19,7 +19,7 @@ namespace K = ElementKind;
 
 namespace {
 
-std::string ChipFlashName(int skin) { return (boost::format("mig_el_%1%") % (skin >= 0 ? skin : 20)).str(); }
+std::string ChipFlashName(int skin) { return Numbered("mig_el_%1%", skin >= 0 ? skin : 20); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "game/interface/hero_panel.h"
 #include "game/interface/task_panel.h"
 #include "game/level/board.h"
+#include "game/level/node_names.h"
 #include "game/level/level_flow.h"
 #include "game/shell/game_scripts.h"
 #include "game/shell/random_geometry.h"
@@ -64,7 +65,7 @@ void BoardModule::SwapZeusPair(int x, int y, int px, int py) {
     p.hit_phase = 2;
     const float f = ZeusPaceFactor(IntDistance(c.x, c.y, pc.x, pc.y), move_pause_step, move_pause_min, move_pause_max);
     const auto fly = [this, f](const FieldElement& el, const FieldCell& from, const FieldCell& to) {
-        const int id = pool_top.AddByNameMoving((boost::format("element_0_%1%") % el.skin).str(), "zeus_padenie",
+        const int id = pool_top.AddByNameMoving(Numbered("element_0_%1%", el.skin), "zeus_padenie",
                                                 X(from), Y(from), X(to), Y(to));
         HoldPoolFx(pool_top, id, 100000, f);
         return id;

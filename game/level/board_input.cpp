@@ -10,6 +10,7 @@
 #include "game/interface/level_stats.h"
 #include "game/interface/view_panel.h"
 #include "game/level/board.h"
+#include "game/level/node_names.h"
 #include "game/level/level_flow.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/random_geometry.h"
@@ -200,7 +201,7 @@ void BoardModule::HoverFlash() {
             }
             for (FieldElement& other : elements) other.hover_flashed = false;
             e.hover_flashed = true;
-            e.flash_id = pool_flash.AddByNameAt((boost::format("mig_el_%1%") % (e.skin >= 0 ? e.skin : 20)).str(),
+            e.flash_id = pool_flash.AddByNameAt(Numbered("mig_el_%1%", e.skin >= 0 ? e.skin : 20),
                                                 "mig_el", static_cast<float>(c.x), static_cast<float>(c.y));
             return;
         }

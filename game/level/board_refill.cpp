@@ -308,8 +308,10 @@ void BoardModule::Refill() {
                     static const char* const kPrizeKeys[kPrizeKinds] = {"score", "gold", "spec", "time", "coins"};
                     FieldElement& e = Element(record.column, record.row);
                     for (int p = 0; p < kPrizeKinds; ++p) {
+                        // A prize the entry does not list is none.
                         Lua::StackValue prize = chest[kPrizeKeys[p]];
-                        e.prizes[p] = PrizeEntry{prize[1].ToInt(), prize[2].ToInt(), prize[3].ToInt()};
+                        e.prizes[p] = prize.IsTable() ? PrizeEntry{prize[1].ToInt(), prize[2].ToInt(), prize[3].ToInt()}
+                                                      : PrizeEntry{};
                     }
                 }
                 break;

@@ -4,14 +4,13 @@
 // and the flying copy of a knocked-out chip.
 #include <cmath>
 
-#include <boost/format.hpp>
-
 #include "engine/tern_fx.h"
 #include "engine/tern_sound.h"
 #include "game/interface/hero_panel.h"
 #include "game/interface/task_panel.h"
 #include "game/interface/timer_panel.h"
 #include "game/level/board.h"
+#include "game/level/node_names.h"
 #include "game/level/level_flow.h"
 #include "game/shell/game_scripts.h"
 #include "game/shell/random_geometry.h"
@@ -214,14 +213,14 @@ void BoardModule::ScatterElements(int column, int row) {
     FieldCell& c = Cell(column, row);
     const FieldElement& e = Element(column, row);
     if (e.skin < 0) return;
-    const std::string node = (boost::format("element_fly_0_%1%") % e.skin).str();
+    const std::string node = Numbered("element_fly_0_%1%", e.skin);
     if (c.scatter_pending) {
         c.scatter_pending = false;
         if (c.scatter_direction < 0 || c.scatter_direction > 5) return;
         pool_effects.AddByNameAt(node, kThrows[c.scatter_direction], X(c), Y(c));
         return;
     }
-    pool_effects.AddByNameAt(node, (boost::format("padenie_free_el_%1%") % RandomInRange(0, 8)).str(), X(c), Y(c));
+    pool_effects.AddByNameAt(node, Numbered("padenie_free_el_%1%", RandomInRange(0, 8)), X(c), Y(c));
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/interface/task_panel.h"
 #include "game/interface/timer_panel.h"
 #include "game/level/board.h"
+#include "game/level/node_names.h"
 #include "game/level/board_delayed_effects.h"
 #include "game/level/level_flow.h"
 #include "game/shell/game_scripts.h"
@@ -233,7 +234,7 @@ void BoardModule::ReplaceTarget(int x, int y) {
             c.has_element = false;
         } else if (code >= 40) {
             e.black = true;
-            e.node = NodeFactory::Instance().CreateNode((boost::format("element_bl_0_%1%") % e.skin).str());
+            e.node = NodeFactory::Instance().CreateNode(Numbered("element_bl_0_%1%", e.skin));
         }
     } else if (code >= 60 && code <= 64) {
         e.kind = code - 34;

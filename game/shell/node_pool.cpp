@@ -92,6 +92,21 @@ void KeyedNodePool::Reset(int layer) {
     std::fill(used_, used_ + kCapacity, false);
     next_id_ = 0;
     layer_ = layer;
+    first_free_ = 0;
+    last_slot_ = -1;
+    ids_wrapped_ = false;
+}
+
+int KeyedNodePool::LowestFree() const {
+    for (int slot = first_free_; slot < kCapacity; ++slot) {
+        if (!used_[slot]) return slot;
+    }
+    return -1;
+}
+
+void KeyedNodePool::Free(int slot) {
+    used_[slot] = false;
+    if (slot < first_free_) first_free_ = slot;
 }
 
 void KeyedNodePool::Clear() {
@@ -101,16 +116,22 @@ void KeyedNodePool::Clear() {
         SceneRegistry::Instance().Remove(node_[slot], true, true);
     }
     next_id_ = 0;
+    first_free_ = 0;
+    last_slot_ = -1;
+    ids_wrapped_ = false;
 }
 
 void KeyedNodePool::Remove(int id) {
     const int slot = Find(id);
     if (slot < 0) return;
     SceneRegistry::Instance().Remove(node_[slot], true, true);
-    used_[slot] = false;
+    Free(slot);
 }
 
-int KeyedNodePool::Find(int id) const { return LowestWithId(used_, id_, id); }
+int KeyedNodePool::Find(int id) const {
+    if (!ids_wrapped_ && last_slot_ >= 0 && id >= 0 && used_[last_slot_] && id_[last_slot_] == id) return last_slot_;
+    return LowestWithId(used_, id_, id);
+}
 
 bool KeyedNodePool::IsDone(int id) const { return Find(id) < 0; }
 
@@ -126,21 +147,24 @@ void KeyedNodePool::Render() {
         if (drop_when_fx_done_[slot] && node->GetFX()) {
             if (node->GetFX()->IsFinished()) {
                 node->Die();
-                used_[slot] = false;
+                Free(slot);
             }
         } else if (!node->IsAlive()) {
-            used_[slot] = false;
+            Free(slot);
         }
     }
     SceneRegistry::Instance().RenderLayer(layer_);
 }
 
 int KeyedNodePool::Place(NodePtr node, const Spawn& spawn) {
-    const int slot = LowestFree(used_);
+    const int slot = LowestFree();
     node_[slot] = node;
     used_[slot] = true;
+    first_free_ = slot + 1;
     next_id_ = NextPoolId(next_id_);
+    if (next_id_ == 0) ids_wrapped_ = true;
     id_[slot] = next_id_;
+    last_slot_ = slot;
 
     node->SetLayer(layer_, true);
     node->SetZ(static_cast<float>(next_id_));
@@ -160,12 +184,12 @@ int KeyedNodePool::Place(NodePtr node, const Spawn& spawn) {
 }
 
 int KeyedNodePool::SpawnByName(const Spawn& spawn) {
-    if (LowestFree(used_) < 0) return -1;
+    if (LowestFree() < 0) return -1;
     return Place(NodeFactory::Instance().CreateNode(spawn.name), spawn);
 }
 
 int KeyedNodePool::SpawnNode(const Spawn& spawn) {
-    if (!spawn.node || LowestFree(used_) < 0) return -1;
+    if (!spawn.node || LowestFree() < 0) return -1;
     return Place(spawn.node->CloneTree(true), spawn);
 }
 

@@ -93,11 +93,20 @@ public:
 
 private:
     int Place(NodePtr node, const Spawn& spawn);
+    // The lowest free slot, or -1.
+    int LowestFree() const;
+    void Free(int slot);
 
     bool used_[kCapacity];
     int id_[kCapacity];
     int next_id_ = 0;
     int layer_ = kDefaultLayer;
+    // A board frame of blasts adds hundreds of nodes and looks each one up
+    // at once: every slot below first_free_ is used, and until the ids wrap
+    // no two used slots share an id, so the last one placed is found at once.
+    int first_free_ = 0;
+    int last_slot_ = -1;
+    bool ids_wrapped_ = false;
     bool drop_when_fx_done_[kCapacity];
     NodePtr node_[kCapacity];
 };

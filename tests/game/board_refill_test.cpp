@@ -84,6 +84,7 @@ TEST_F(BoardRefillTest, BonusLevelsFavourChestsInTheLastThreeCells) {
     b.ladder_max[18] = 5;
     for (int x = 0; x < 6; ++x) Empty(x, 0);
     Put(10, 10, ElementKind::kChest);
+    RunGame("levels_chests.test.gold = nil");
     b.Refill();
     int chests = 0;
     for (int x = 0; x < 6; ++x) chests += b.Element(x, 0).kind == ElementKind::kChest;
@@ -93,6 +94,7 @@ TEST_F(BoardRefillTest, BonusLevelsFavourChestsInTheLastThreeCells) {
     EXPECT_EQ(b.Element(2, 0).kind, ElementKind::kChest);
     EXPECT_EQ(b.Element(1, 0).kind, ElementKind::kChest);
     EXPECT_EQ(b.Element(1, 0).prizes[0].lo, 10) << "a drawn chest takes its prizes from levels_chests";
+    EXPECT_EQ(b.Element(1, 0).prizes[1].weight, 0) << "a prize the entry lacks is none";
     CurrentLevelMode = "normal";
 }
 

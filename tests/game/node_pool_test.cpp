@@ -173,6 +173,13 @@ TEST_F(NodePoolTest, KeyedPoolCapacitySlotsAndResets) {
     pool.Remove(500);
     EXPECT_EQ(pool.AddByName("dot", ""), 1001);
     EXPECT_EQ(pool.Find(1001), 499) << "the lowest free slot";
+    // Freed slots below the last one placed are taken first, lowest first.
+    pool.Remove(20);
+    pool.Remove(10);
+    EXPECT_EQ(pool.Find(pool.AddByName("dot", "")), 9);
+    EXPECT_EQ(pool.Find(pool.AddByName("dot", "")), 19);
+    EXPECT_EQ(pool.Find(1001), 499);
+    EXPECT_EQ(pool.AddByName("dot", ""), -1);
 
     // Reset leaves the nodes registered; Clear takes them out.
     const size_t registered = SceneRegistry::Instance().GetNodes().size();

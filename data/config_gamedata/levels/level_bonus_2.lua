@@ -18,4 +18,7 @@ predefined_element = {
     { element = 40, pos = { 6, 3 }, score = { 30, 100, 200 }, gold = { 40, 5, 15 }, spec = { 0, 0, 0 }, time = { 10, 3000, 5000 }, coin = { 20, 1, 3 } },
     { element = 40, pos = { 13, 3 }, score = { 30, 100, 200 }, gold = { 40, 5, 15 }, spec = { 0, 0, 0 }, time = { 10, 3000, 5000 }, coin = { 20, 1, 3 } },
     { element = 35, pos = { 8, 5 } }, { element = 35, pos = { 9, 5 } },
+    -- A known group of the level's first chip, to point at and take with the collapse switch on.
+    { element = 10, pos = { 7, 6 } }, { element = 10, pos = { 7, 7 } },
+    { element = 10, pos = { 7, 8 } }, { element = 10, pos = { 7, 9 } },
 }

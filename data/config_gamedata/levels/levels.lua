@@ -134,7 +134,8 @@ levels_ver.level_1_06_normal = { bon_global = { 1, 1, 15, 20, 2 } }
 
 -- What the chests of a level hold: { weight, lo, hi } of score, gold,
 -- special gold, time and coins.
-local chest = { { 30, 100, 300 }, { 40, 10, 30 }, { 5, 5, 10 }, { 15, 5000, 10000 }, { 10, 1, 3 } }
+local chest = { score = { 30, 100, 300 }, gold = { 40, 10, 30 }, spec = { 5, 5, 10 }, time = { 15, 5000, 10000 },
+                coins = { 10, 1, 3 } }
 levels_chests = { level_1_02_normal = chest, level_bonus_2 = chest }
 
 -- Tasks: type (1 tiles, 2 gems, 3 monoliths, 5 chests, 8 chips of a colour,
