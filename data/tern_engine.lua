@@ -38,6 +38,7 @@ local descriptors = {
     "tips_olive",
     "hidden_object",
     "picture_game",
+    "hidden_object_end", "hidden_object_ares", "hidden_object_artemis", "hidden_object_boreas",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

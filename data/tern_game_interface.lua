@@ -141,6 +141,8 @@ levels_task = {
         { type = 10, num = 1, param = 6, optional = true, prize = { 1, 30 } },
     },
 }
+-- The hidden-object levels of Ares, Artemis and Boreas have no tasks.
+for _, name in ipairs({ "level_med_ares", "level_med_artemis", "level_med_boreas" }) do levels_task[name] = {} end
 
 -- Clocks: ttime in seconds (turns in a puzzle level). level_1_03_normal has
 -- a short clock.

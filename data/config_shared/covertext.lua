@@ -48,3 +48,43 @@ for n = 1, 5 do
     covertext.w_common["slot_empty_" .. n] = { intersect = "int_slot_" .. n, text = "Find the missing parts" }
     covertext.w_common["apollo_slot_" .. n] = { intersect = "int_slot_" .. n, text = item_names[n] .. ": take it" }
 end
+
+-- Ares' hall.
+covertext.w_common.ares_hidden_fobos = { intersect = "ares_hidden_fobos", text = "Fobos, Fear itself. A shield would stop him" }
+covertext.w_common.ares_hidden_cerber = { intersect = "ares_hidden_cerber", text = "A hungry three-headed hound" }
+covertext.w_common.ares_hidden_demos = { intersect = "ares_hidden_demos", text = "Demos, Terror. He dreads a helmet" }
+covertext.w_common.ares_hidden_fire = { intersect = "ares_hidden_fire", text = "A cold brazier. Bring fire" }
+covertext.w_common.ares_hidden_ares = { intersect = "ares_hidden_ares", text = "Ares sleeps in stone, waiting for his spear" }
+covertext.w_common.ares_hidden_stone = { intersect = "ares_hidden_stone", text = "A cracked block. Knock it down" }
+covertext.w_common.ares_hidden_fabric = { intersect = "ares_hidden_fabric", text = "A heavy curtain. Pull it" }
+local ares_items = { "A bronze helmet", "A round shield", "A torch", "A big bone", "Ares' spear" }
+for n = 1, 5 do
+    covertext.w_common["ares_slot_" .. n] = { intersect = "int_slot_" .. n, text = ares_items[n] .. ": take it" }
+end
+
+-- Artemis' glade.
+covertext.w_common.artemis_hidden_hunters = { intersect = "artemis_hidden_hunters", text = "Hunters in the sacred glade. Sound a horn" }
+covertext.w_common.artemis_hidden_hole = { intersect = "artemis_hidden_hole", text = "Soft earth. Something is buried here" }
+covertext.w_common.artemis_hidden_disk = { intersect = "artemis_hidden_disk", text = "A round gap in the stone relief" }
+covertext.w_common.artemis_hidden_favn = { intersect = "artemis_hidden_favn", text = "A dry spring. The faun's pipe would wake it" }
+covertext.w_common.artemis_hidden_statue = { intersect = "artemis_hidden_statue", text = "An empty pedestal. The goddess needs her bow" }
+covertext.w_common.artemis_hidden_stone = { intersect = "artemis_hidden_stone", text = "A loose stone. Push it" }
+covertext.w_common.artemis_hidden_jug = { intersect = "artemis_hidden_jug", text = "A jug glints in the grass" }
+covertext.w_common.artemis_hidden_twig = { intersect = "artemis_hidden_twig", text = "A dry twig. Shake it" }
+local artemis_items = { "A hunting horn", "A shovel", "A silver disk", "The faun's pipe", "Artemis' bow" }
+for n = 1, 5 do
+    covertext.w_common["artemis_slot_" .. n] = { intersect = "int_slot_" .. n, text = artemis_items[n] .. ": take it" }
+end
+
+-- Boreas' coast.
+covertext.w_common.boreas_hidden_bush = { intersect = "boreas_hidden_bush", text = "A dry bush rattling in the wind" }
+covertext.w_common.boreas_hidden_debris = { intersect = "boreas_hidden_debris", text = "The altar's pillar lacks a drum" }
+covertext.w_common.boreas_hidden_slot1 = { intersect = "boreas_hidden_slot1", text = "A slot shaped like the sun" }
+covertext.w_common.boreas_hidden_slot2 = { intersect = "boreas_hidden_slot2", text = "A slot shaped like a wave" }
+covertext.w_common.boreas_hidden_slot3 = { intersect = "boreas_hidden_slot3", text = "A slot shaped like the wind" }
+covertext.w_common.boreas_hidden_statue = { intersect = "boreas_hidden_statue", text = "A cracked old statue. A hammer would do" }
+covertext.w_common.boreas_hidden_shrub = { intersect = "boreas_hidden_shrub", text = "Something stirs in the shrub" }
+local boreas_items = { "A hammer", "A pillar drum", "The sun tablet", "The wave tablet", "The wind tablet" }
+for n = 1, 5 do
+    covertext.w_common["boreas_slot_" .. n] = { intersect = "int_slot_" .. n, text = boreas_items[n] .. ": take it" }
+end

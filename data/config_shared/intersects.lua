@@ -173,3 +173,58 @@ do
         end
     end
 end
+-- Ares' hall: the hiddens, the parts (window parts at the window opened at
+-- 512, 320), the chest's close-up and the medal.
+w_common.ares_hidden_fobos = { nr = 1, sx = 0, sy = 0, rect = { { 185, 390, 90, 160 } } }
+w_common.ares_hidden_cerber = { nr = 1, sx = 0, sy = 0, rect = { { 750, 500, 160, 110 } } }
+w_common.ares_hidden_demos = { nr = 1, sx = 0, sy = 0, rect = { { 330, 375, 84, 150 } } }
+w_common.ares_hidden_fire = { nc = 1, sx = 0, sy = 0, circ = { { 716, 510, 45 } } }
+w_common.ares_hidden_ares = { nr = 1, sx = 0, sy = 0, rect = { { 460, 220, 104, 210 } } }
+w_common.ares_hidden_stone = { nc = 1, sx = 0, sy = 0, circ = { { 300, 612, 45 } } }
+w_common.ares_hidden_fabric = { nr = 1, sx = 0, sy = 0, rect = { { 860, 200, 90, 250 } } }
+w_ares_1 = {
+    ares_part_1_1 = part(422, 350), ares_part_1_2 = part(300, 612),
+    ares_part_2_1 = part(600, 300), ares_part_2_2 = part(572, 360),
+    ares_part_3_1 = part(905, 476), ares_part_3_2 = part(632, 290),
+    ares_part_4_1 = part(420, 360), ares_part_4_2 = part(560, 628),
+    ares_part_5_1 = part(640, 616), ares_part_5_2 = part(372, 560),
+    ares_win_chest = { nc = 1, sx = 0, sy = 0, circ = { { 150, 600, 40 } } },
+    med_spy_ares = { nc = 1, sx = 0, sy = 0, circ = { { 512, 190, 50 } } },
+}
+
+-- Artemis' glade.
+w_common.artemis_hidden_hunters = { nr = 1, sx = 0, sy = 0, rect = { { 270, 340, 170, 170 } } }
+w_common.artemis_hidden_hole = { nc = 1, sx = 0, sy = 0, circ = { { 380, 610, 40 } } }
+w_common.artemis_hidden_disk = { nc = 1, sx = 0, sy = 0, circ = { { 440, 300, 45 } } }
+w_common.artemis_hidden_favn = { nc = 1, sx = 0, sy = 0, circ = { { 620, 520, 40 } } }
+w_common.artemis_hidden_statue = { nr = 1, sx = 0, sy = 0, rect = { { 515, 220, 90, 200 } } }
+w_common.artemis_hidden_stone = { nc = 1, sx = 0, sy = 0, circ = { { 770, 610, 42 } } }
+w_common.artemis_hidden_jug = { nc = 1, sx = 0, sy = 0, circ = { { 250, 590, 34 } } }
+w_common.artemis_hidden_twig = { nc = 1, sx = 0, sy = 0, circ = { { 905, 420, 40 } } }
+w_artemis_1 = {
+    artemis_part_1_1 = part(120, 630), artemis_part_1_2 = part(412, 360),
+    artemis_part_2_1 = part(582, 370), artemis_part_2_2 = part(540, 440),
+    artemis_part_3_1 = part(700, 612), artemis_part_3_2 = part(500, 560),
+    artemis_part_4_1 = part(642, 300), artemis_part_4_2 = part(960, 612),
+    artemis_part_5_1 = part(600, 470), artemis_part_5_2 = part(440, 634),
+    artemis_win_hollow = { nc = 1, sx = 0, sy = 0, circ = { { 150, 420, 34 } } },
+    med_spy_artemis = { nc = 1, sx = 0, sy = 0, circ = { { 700, 240, 50 } } },
+}
+
+-- Boreas' coast.
+w_common.boreas_hidden_bush = { nc = 1, sx = 0, sy = 0, circ = { { 660, 565, 50 } } }
+w_common.boreas_hidden_debris = { nr = 1, sx = 0, sy = 0, rect = { { 405, 290, 70, 130 } } }
+w_common.boreas_hidden_slot1 = { nr = 1, sx = 0, sy = 0, rect = { { 75, 400, 70, 100 } } }
+w_common.boreas_hidden_slot2 = { nr = 1, sx = 0, sy = 0, rect = { { 255, 400, 70, 100 } } }
+w_common.boreas_hidden_slot3 = { nr = 1, sx = 0, sy = 0, rect = { { 165, 400, 70, 100 } } }
+w_common.boreas_hidden_statue = { nr = 1, sx = 0, sy = 0, rect = { { 680, 470, 80, 150 } } }
+w_common.boreas_hidden_shrub = { nc = 1, sx = 0, sy = 0, circ = { { 950, 605, 45 } } }
+w_boreas_1 = {
+    boreas_part_1_1 = part(402, 360), boreas_part_1_2 = part(640, 590),
+    boreas_part_2_1 = part(380, 530), boreas_part_2_2 = part(930, 650),
+    boreas_part_3_1 = part(570, 530), boreas_part_3_2 = part(492, 380),
+    boreas_part_4_1 = part(602, 340), boreas_part_4_2 = part(790, 640),
+    boreas_part_5_1 = part(840, 520), boreas_part_5_2 = part(652, 290),
+    boreas_win_urn = { nc = 1, sx = 0, sy = 0, circ = { { 610, 480, 30 } } },
+    med_spy_boreas = { nc = 1, sx = 0, sy = 0, circ = { { 470, 330, 50 } } },
+}

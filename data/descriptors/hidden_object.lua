@@ -79,14 +79,6 @@ NODES.w_int_help_slot2 = group(0, 0, { img("mark", 0, 0, 0.8) }, "w_ispy_mark", 
 NODES.w_int_help_hidden_fly = group(0, 0, { img("glow", 0, 0, 0.6, { 230, 200, 255, 220 }) })
 NODES.w_int_spark = group(0, 0, { img("spark", 0, 0) }, "w_ispy_twinkle", true)
 
--- The medal nodes (the medal sequence comes later; the nodes exist already).
-NODES.w_apollo_med_place = group(512, 250, { img("medal", 0, 0) })
-NODES.w_apollo_med_place_arrow = group(512, 180, { img("arrow", 0, 0) })
-NODES.w_med_apollo = group(0, 0, { img("medal", 0, 0, 0.8) })
-NODES.w_med_main = group(512, 384)
-NODES.nt_w_med_continue = text("font_small", "Click to go on", 512, 600, cream)
-NODES.nt_w_vfinal_win = text("font_title", "Victory!", 512, 300, cream)
-NODES.nt_w_vfinal_continue = text("font_small", "Click to go on", 512, 600, cream)
 
 -- ---- Apollo's meadow ----
 
@@ -249,6 +241,10 @@ FX.w_artemis_twig_fall = FX.w_artemis_twig_fall or
     fx({ stopflags = 1, lifetime = 900, angle = track(0, 0, 0, 150, 6, 6, 300, -6, -6, 450, 4, 4, 600, -3, -3, 900, 0, 0) })
 FX.w_apollo_fx_stone_1 = fx({ stopflags = 1, lifetime = 900, pos = { 0, 0, 540, 606 }, motion = { type = 1 },
                               velocity = track(0, 140, 140), angle = track(0, 0, 0, 900, 200, 200) })
+
+-- The helpers above, for the scene files that follow this one.
+ISPY_KIT = { at = at, tex = tex, img = img, group = group, text = text, copy = copy, fx = fx, track = track,
+             move = move, fade = fade }
 
 -- ---- particles: the sparkle under the cursor ----
 

@@ -184,16 +184,12 @@ public:
     int tutorial_delay_ms = 0;
     int tutorial_step = 0;
     // The scenes' blocks; only the current scene's is filled, by its Build.
-    SceneBlock apollo;
+    SceneBlock apollo, ares, artemis, boreas;
 
     // Set when the level file could not be read: the half-loaded level is
     // neither updated nor drawn, and the player goes back to the main menu.
     bool load_failed = false;
     bool load_exit_started = false;
-    // Time since the last hidden was done; the level is won after a short
-    // look at the finished scene.
-    bool play_over = false;
-    int play_over_ms = 0;
 
     // Level operations (the level screen, mode "med").
     void Load();
@@ -223,6 +219,12 @@ public:
     void RefreshCoverTexts();
     void UseHint(tern_engine::Gui::Button* button);
 
+    // The end of play: the medal, or the final win in the last chapter.
+    void EndPlay();
+    void ShowMedalPlace();
+    void TakeMedal();
+    void FinalWin();
+
     // The scene of hero_name, by the scene dispatch.
     void SceneBuild();
     void SceneRender();
@@ -246,7 +248,8 @@ private:
     void UpdateRecharge();
     void UpdateSurroundSounds();
     void UpdateHintFlight();
-    void UpdateEnd();
+    void UpdateMedal();
+    void UpdateFinal();
     bool InputWindow();
     void InputMainScene();
     bool InputSlots();

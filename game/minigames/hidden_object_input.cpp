@@ -48,7 +48,7 @@ void HiddenObjectGameModule::CloseTutorialTip() {
 }
 
 void HiddenObjectGameModule::Input() {
-    if (load_failed || play_over) return;
+    if (load_failed) return;
     if (TipQueue.HasPendingFor(kIspyTipContext) || event_running || intro_running) return;
     if (!tutorial_active) {
         if (window_open) {
@@ -108,9 +108,8 @@ bool HiddenObjectGameModule::InputWindow() {
 
 void HiddenObjectGameModule::InputMainScene() {
     if (DebugSwitches.is_cheats && KeyShift.IsDown() && KeyA.IsDown() && KeyRight.WasReleased()) {
-        // The medal is not built yet: the chord ends the level as won.
-        play_over = true;
-        play_over_ms = 0;
+        ShowMedalPlace();
+        TakeMedal();
         return;
     }
     const bool tip_open = A8_IsOpen();
@@ -125,7 +124,14 @@ void HiddenObjectGameModule::InputMainScene() {
             if (hint.button && !medal_running && hint.ready && !held.active) hint.button->HandleMouse();
             if (LevelInputBlocked) return;
         }
-        if (!tip_open && medal_place_shown) return;
+        if (!tip_open && medal_place_shown) {
+            // While the medal waits nothing else of the scene reacts.
+            if (InShape(shape_group, "med_spy_" + hero_name)) {
+                SetCursorName("cursor_hand");
+                if (KeyClick.WasReleased()) TakeMedal();
+            }
+            return;
+        }
     }
     if (InputSlots()) return;
     if (!tutorial_active && !tip_open && held.active &&

@@ -51,8 +51,6 @@ int Limited(int count, int limit, const char* what) {
 void HiddenObjectGameModule::Load() {
     load_failed = false;
     load_exit_started = false;
-    play_over = false;
-    play_over_ms = 0;
     try {
         LoadLevel();
     } catch (const Lua::Error&) {

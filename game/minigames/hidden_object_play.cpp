@@ -258,9 +258,7 @@ void HiddenObjectGameModule::OnHiddenDone(const std::string& name) {
     hiddens[d].done = true;
     bool all = true;
     for (int i = 0; i < hidden_count; ++i) all = all && hiddens[i].done;
-    // The medal sequence is not built yet: the level is won after a short
-    // look at the finished scene (Update).
-    if (all) play_over = true;
+    if (all && !medal_place_shown && !final_running) EndPlay();
     RefreshCoverTexts();
 }
 

@@ -21,22 +21,42 @@ const char* const kSceneHeroes[8] = {"zeus", "perseus", "apollo", "poseidon", "h
 
 const SceneDef* FindSceneDef(const std::string& hero) {
     if (hero == "apollo") return &kApolloScene;
+    if (hero == "ares") return &kAresScene;
+    if (hero == "artemis") return &kArtemisScene;
+    if (hero == "boreas") return &kBoreasScene;
     return nullptr;
 }
 
-NodePtr SceneBlock::Node(const SceneDef& def, const std::string& name) const {
+int SceneBlock::IndexOf(const SceneDef& def, const std::string& name) const {
     for (int i = 0; i < node_count; ++i) {
-        if (name == def.nodes[i]) return nodes[i];
+        if (name == def.nodes[i]) return i;
     }
-    return NodePtr();
+    return -1;
+}
+
+NodePtr SceneBlock::Node(const SceneDef& def, const std::string& name) const {
+    const int i = IndexOf(def, name);
+    return i < 0 ? NodePtr() : nodes[i];
 }
 
 SceneBlock* HiddenObjectGameModule::BlockOf(const std::string& hero) {
     if (hero == "apollo") return &apollo;
+    if (hero == "ares") return &ares;
+    if (hero == "artemis") return &artemis;
+    if (hero == "boreas") return &boreas;
     return nullptr;
 }
 
 namespace {
+
+// True when the level file has that table; a scene without it leaves the
+// effect empty.
+bool LevelTable(const char* global) {
+    if (LevelLua.GetGlobal(global).IsTable()) return true;
+    LogFormat(LOG_WARNING, "hidden_object", __LINE__,
+              boost::format("level [%1%] has no table [%2%]: the scene goes without it") % CurrentLevelName % global);
+    return false;
+}
 
 // Runs `op` with the table and block of each scene whose hero is the level's.
 template <class Op>
@@ -57,19 +77,16 @@ void HiddenObjectGameModule::SceneBuild() {
         block.node_count = 0;
         for (const char* name : def.nodes) {
             if (block.node_count == SceneBlock::kMaxNodes) break;
-            block.nodes[block.node_count++] = factory.CreateNode(name);
+            // A holder waits as the empty node until its event fills it.
+            block.nodes[block.node_count++] = factory.CreateNode(name[0] == '=' ? "empty" : name);
         }
+        if (def.build_extra) def.build_extra(block);
+        block.sky = ScrollingLayer();
         block.clouds = Clouds();
-        if (def.clouds_global) {
-            Lua::StackValue table = LevelLua.GetGlobal(def.clouds_global);
-            if (table.IsTable()) {
-                block.clouds.Load(table);
-            } else {
-                LogFormat(LOG_WARNING, "hidden_object", __LINE__,
-                          boost::format("level [%1%] has no table [%2%]: the scene has no clouds") %
-                              CurrentLevelName % def.clouds_global);
-            }
-        }
+        block.fog = Clouds();
+        if (def.sky_global && LevelTable(def.sky_global)) block.sky.Load(LevelLua.GetGlobal(def.sky_global));
+        if (def.clouds_global && LevelTable(def.clouds_global)) block.clouds.Load(LevelLua.GetGlobal(def.clouds_global));
+        if (def.fog_global && LevelTable(def.fog_global)) block.fog.Load(LevelLua.GetGlobal(def.fog_global));
         if (def.loop_sound) PlaySound(def.loop_sound, -1000);
         for (const char* name : def.hidden_at_start) {
             NodePtr node = block.Node(def, name);
@@ -107,6 +124,12 @@ void HiddenObjectGameModule::SceneRender() {
                 case SceneRow::kClouds:
                     block.clouds.Render();
                     break;
+                case SceneRow::kFog:
+                    block.fog.Render();
+                    break;
+                case SceneRow::kSky:
+                    block.sky.Render();
+                    break;
             }
         }
     });
@@ -136,7 +159,7 @@ void HiddenObjectGameModule::SceneStartEvent() {
 
 namespace {
 
-void RunAction(HiddenObjectGameModule& game, const SceneDef& def, const SceneBlock& block, const SceneAction& a) {
+void RunAction(HiddenObjectGameModule& game, const SceneDef& def, SceneBlock& block, const SceneAction& a) {
     switch (a.kind) {
         case SceneAction::kShow:
         case SceneAction::kHide: {
@@ -165,6 +188,13 @@ void RunAction(HiddenObjectGameModule& game, const SceneDef& def, const SceneBlo
         case SceneAction::kRelease:
             game.ShowReleasedParts(game.event_name);
             break;
+        case SceneAction::kCreate: {
+            const int i = block.IndexOf(def, std::string("=") + a.node);
+            if (i < 0) break;
+            block.nodes[i] = NodeFactory::Instance().CreateNode(a.node);
+            if (a.name) block.nodes[i]->StartFX(a.name);
+            break;
+        }
     }
 }
 
@@ -172,6 +202,7 @@ void RunAction(HiddenObjectGameModule& game, const SceneDef& def, const SceneBlo
 
 void HiddenObjectGameModule::SceneUpdateEvents() {
     ForEachScene(*this, [this](const SceneDef& def, SceneBlock& block) {
+        if (def.ambient) def.ambient(*this, def, block);
         if (!event_running) return;
         for (const SceneScript& script : def.scripts) {
             if (event_name != script.hidden) continue;

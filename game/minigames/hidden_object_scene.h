@@ -10,23 +10,29 @@
 
 #include "engine/tern_node.h"
 #include "game/backgrounds/clouds.h"
+#include "game/backgrounds/scrolling_layer.h"
+#include "game/shell/countdown.h"
 
 namespace game {
 
+class HiddenObjectGameModule;
+struct SceneBlock;
+struct SceneDef;
+
 // One row of a scene's draw order, back to front.
 struct SceneRow {
-    enum Kind { kNode, kPart, kCover, kClouds };
+    enum Kind { kNode, kPart, kCover, kClouds, kFog, kSky };
     Kind kind;
-    const char* node;  // kNode: the scene node's name
+    const char* node;  // kNode: the scene node's name (a holder's with its "=")
     int a = 0, b = 0;  // kPart: item and part from 1; kCover: hidden number from 1
 };
 
 // One action of a script step.
 struct SceneAction {
-    enum Kind { kShow, kHide, kFx, kPartFx, kPool, kSound, kRelease };
+    enum Kind { kShow, kHide, kFx, kPartFx, kPool, kSound, kRelease, kCreate };
     Kind kind;
-    const char* node;  // kShow, kHide, kFx: the scene node
-    const char* name;  // kFx, kPartFx: the FX; kPool: the node; kSound: the sound
+    const char* node;  // kShow, kHide, kFx: the scene node; kCreate: the node made into its holder
+    const char* name;  // kFx, kPartFx: the FX; kPool: the node; kSound: the sound; kCreate: an FX or nullptr
     int item = 0, part = 0;  // kPartFx, from 1
 };
 
@@ -42,6 +48,8 @@ struct SceneScript {
     std::vector<SceneStep> steps;
 };
 
+// A holder is a node list entry "=" + the name of the node that an event
+// creates into it; until then it is the node "empty".
 struct SceneDef {
     const char* hero;
     std::vector<const char*> nodes;            // in creation order
@@ -50,18 +58,29 @@ struct SceneDef {
     const char* loop_sound;                    // an endless ambient sound stopped on leaving, or nullptr
     std::vector<SceneRow> rows;
     std::vector<SceneScript> scripts;
+    const char* fog_global = nullptr;  // level-file table of a second clouds layer
+    const char* sky_global = nullptr;  // level-file table of a scrolling sky
+    // A scene's own extras: started once its nodes exist, and run every
+    // frame before its event.
+    void (*build_extra)(SceneBlock& block) = nullptr;
+    void (*ambient)(HiddenObjectGameModule& game, const SceneDef& def, SceneBlock& block) = nullptr;
 };
 
 // What a built scene holds: its nodes by creation order and its extras.
 struct SceneBlock {
-    static constexpr int kMaxNodes = 64;
-    static constexpr int kMaxRows = 128;
+    static constexpr int kMaxNodes = 96;
+    static constexpr int kMaxRows = 160;
+    static constexpr int kMaxTimers = 2;
     tern_engine::NodePtr nodes[kMaxNodes];
     int node_count = 0;
     int row_node[kMaxRows] = {};  // kNode rows: index into nodes, -1 when unknown
-    Clouds clouds;
+    Clouds clouds, fog;
+    ScrollingLayer sky;
+    Countdown timers[kMaxTimers];  // ambient timers
     // The node of that name, empty when the scene has none.
     tern_engine::NodePtr Node(const SceneDef& def, const std::string& name) const;
+    // The index of the node of that name in creation order, -1 when none.
+    int IndexOf(const SceneDef& def, const std::string& name) const;
 };
 
 // The heroes in the order every dispatch tests them.
@@ -70,5 +89,8 @@ extern const char* const kSceneHeroes[8];
 const SceneDef* FindSceneDef(const std::string& hero);
 
 extern const SceneDef kApolloScene;
+extern const SceneDef kAresScene;
+extern const SceneDef kArtemisScene;
+extern const SceneDef kBoreasScene;
 
 }  // namespace game

@@ -12,7 +12,6 @@
 #include "game/minigames/hidden_object_game.h"
 #include "game/screens/a8_tips.h"
 #include "game/screens/tip_queue.h"
-#include "game/screens/trophy_book.h"
 #include "game/shell/game_scripts.h"
 #include "game/shell/random_geometry.h"
 #include "game/shell/transitions.h"
@@ -24,10 +23,6 @@ using namespace tern_engine;
 namespace {
 
 const int kToMainMenu = 19;
-const int kToMap = 30;
-const int kToTrophies = 31;
-// How long the finished scene stands before the level is won.
-const int kEndHoldMs = 1500;
 
 // Tutorial tips by the step that queues them, and the delay after each.
 const int kTutorialTips[9] = {0, 59, 60, 61, 62, 63, 64, 65, 66};
@@ -61,13 +56,14 @@ void HiddenObjectGameModule::Update() {
         UpdateIntro();
         return;
     }
+    UpdateMedal();
+    UpdateFinal();
     UpdateFlights();
     UpdateRecharge();
     UpdateSurroundSounds();
     UpdateHintFlight();
     SceneUpdateEvents();
     play_time_ms += GetFrameDeltaMs();
-    UpdateEnd();
 }
 
 void HiddenObjectGameModule::UpdateTutorial() {
@@ -186,14 +182,5 @@ void HiddenObjectGameModule::UpdateHintFlight() {
     }
 }
 
-void HiddenObjectGameModule::UpdateEnd() {
-    if (!play_over || event_running) return;
-    LevelInPlay = false;
-    play_over_ms += GetFrameDeltaMs();
-    if (play_over_ms < kEndHoldMs || IsTransitionRunning()) return;
-    play_over = false;
-    WinLevel();
-    StartTransition(TrophyBook.HasPending() ? kToTrophies : kToMap);
-}
 
 }  // namespace game

@@ -73,7 +73,7 @@ protected:
 TEST_F(BoardDemoDataTest, EveryLevelLoadsWithItsMusicAndPictures) {
     Lua::StackValue modes = GameScript.GetGlobal("levels_mode");
     const std::vector<std::string> names = modes.Keys();
-    ASSERT_EQ(names.size(), 23u);
+    ASSERT_EQ(names.size(), 26u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         CastleFlag = true;  // the level by its name

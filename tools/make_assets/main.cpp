@@ -22,6 +22,8 @@
 #include "tools/make_assets/hero_art.h"
 #include "tools/make_assets/hero_power_textures.h"
 #include "tools/make_assets/hidden_object_art.h"
+#include "tools/make_assets/hidden_object_medals_art.h"
+#include "tools/make_assets/hidden_object_scenes_art.h"
 #include "tools/make_assets/interface_art.h"
 #include "tools/make_assets/particle_textures.h"
 #include "tools/make_assets/picture_art.h"
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
     ok = assets::WritePictureArt(out) && ok;
     ok = assets::WriteDisasterArt(out) && ok;
     ok = assets::WriteDisasterSounds(out) && ok;
+    ok = assets::WriteHiddenObjectMedalArt(out) && ok;
+    ok = assets::WriteHiddenObjectSceneArt(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }

@@ -212,3 +212,28 @@ levels_med_levels = {
     spark_time = { 6000, 11000 },
     start_step_time = { 600, 1500, 600 },
 }
+
+-- Hidden-object levels in the scenes of Artemis (chapter 5), Boreas
+-- (chapter 6) and Ares (the last chapter, whose hidden-object level ends
+-- the game): each takes the place of Apollo's as its chapter's second
+-- extra level.
+local med_levels = {
+    level_med_artemis = { "med", "music_level_1", "g_back_olimp", 1, 5 },
+    level_med_boreas = { "med", "music_level_2", "g_back_olimp", 1, 6 },
+    level_med_ares = { "med", "music_level_1", "g_back_olimp", 1, 8 },
+}
+for name, l in pairs(med_levels) do
+    levels_mode[name] = { name = l[1] }
+    levels_music[name] = { name = l[2] }
+    levels_back[name] = { name = l[3], scenario = l[4] }
+    levels_startxy[name] = full
+    levels_fieldappear[name] = { { 1, 7, 5 } }
+    levels_chips[name] = { num = 1, skin = { 0 } }
+    levels_ver[name] = {}
+    levels_task[name] = {}
+    local c = levels_levels["chapter_" .. l[5]]
+    local copy = {}
+    for k, v in pairs(c) do copy[k] = v end
+    copy.level_extra = { c.level_extra[1], { name, 60 } }
+    levels_levels["chapter_" .. l[5]] = copy
+end

@@ -1,0 +1,130 @@
+// Boreas' coast: sea, a ship and far land under a scrolling sky, clouds and
+// fog; an altar with a broken pillar and fires, three carved panels with a
+// slot each, a door, a statue, a tree, shrubs, grass, stones and a lizard.
+// The wind sounds from the scene's building until the level is left. Seven
+// hiddens are scripted.
+#include "game/minigames/scene_table_words.h"
+
+namespace game {
+
+namespace {
+
+using namespace scene_words;
+
+}  // namespace
+
+const SceneDef kBoreasScene = {
+    "boreas",
+    {"w_boreas_back_sea", "w_boreas_back_earth", "w_boreas_altar", "w_boreas_altar_man_normal",
+     "w_boreas_altar_pillar_1_fire", "w_boreas_altar_pillar_2_fire", "w_boreas_altar_pillar_3_fire",
+     "w_boreas_altar_pillar_broken", "w_boreas_altar_pillar_full", "w_boreas_altar_plants", "w_boreas_back_mgrass",
+     "w_boreas_bas_1_full", "w_boreas_bas_1_slot", "w_boreas_bas_2_full", "w_boreas_bas_2_slot",
+     "w_boreas_bas_3_full", "w_boreas_bas_3_slot", "w_boreas_bush", "w_boreas_door", "w_boreas_farland",
+     "w_boreas_flowers", "w_boreas_leaf_shadow", "w_boreas_lightning_1", "w_boreas_lightning_2", "w_boreas_lizard",
+     "=w_boreas_fx_lizard", "w_boreas_ship", "w_boreas_shrub_1", "w_boreas_shrub_2", "w_boreas_statue",
+     "w_boreas_statue_d", "w_boreas_stone_1", "w_boreas_stone_2", "w_boreas_stone_3", "w_boreas_tree",
+     "w_boreas_tree_ps_leaf", "w_boreas_tree_leaf_move", "w_boreas_twig1", "w_boreas_twig2", "w_boreas_valun_body",
+     "w_boreas_vortex_1", "w_boreas_vortex_2", "w_boreas_wind_norm", "w_boreas_wind_fast",
+     // The two grass rows.
+     "w_boreas_grass_1", "w_boreas_grass_2", "w_boreas_grass_3", "w_boreas_grass_4", "w_boreas_grass_5",
+     "w_boreas_grass_6", "w_boreas_grass_7", "w_boreas_grass_8", "w_boreas_grass_9", "w_boreas_grass_10",
+     "w_boreas_grass_11", "w_boreas_grass_12", "w_boreas_grass_13", "w_boreas_grass_14", "w_boreas_grass_1_1",
+     "w_boreas_grass_1_2", "w_boreas_grass_1_3", "w_boreas_grass_1_4", "w_boreas_grass_1_5", "w_boreas_grass_1_6",
+     "w_boreas_grass_1_7", "w_boreas_grass_1_8", "w_boreas_grass_1_9", "w_boreas_grass_1_10", "w_boreas_grass_1_11",
+     "w_boreas_grass_1_12"},
+    // The lightning and the fast wind are never drawn from here: events add
+    // fresh ones to the scene's effects.
+    {"w_boreas_altar_pillar_full", "w_boreas_bas_1_full", "w_boreas_bas_2_full", "w_boreas_bas_3_full",
+     "w_boreas_statue_d", "w_boreas_altar_pillar_1_fire", "w_boreas_altar_pillar_2_fire",
+     "w_boreas_altar_pillar_3_fire", "w_boreas_vortex_1", "w_boreas_vortex_2", "w_boreas_lightning_1",
+     "w_boreas_lightning_2", "w_boreas_wind_fast"},
+    "effectc_clouds",
+    "w_boreas_wind_loop",
+    {
+        Sky(), CloudRow(), Fog(),
+        N("w_boreas_farland"), N("w_boreas_back_sea"), P(4, 1), N("w_boreas_ship"), N("w_boreas_stone_2"),
+        N("w_boreas_back_earth"), N("w_boreas_back_mgrass"), P(2, 3),
+        N("w_boreas_altar_pillar_3_fire"), N("w_boreas_altar_pillar_broken"), C(2), N("w_boreas_altar_pillar_full"),
+        N("w_boreas_altar_pillar_1_fire"), N("w_boreas_altar_pillar_2_fire"), P(5, 3), P(5, 4),
+        N("w_boreas_altar_man_normal"), N("w_boreas_altar"), N("w_boreas_altar_plants"),
+        N("w_boreas_bas_1_slot"), N("w_boreas_bas_2_slot"), N("w_boreas_bas_3_slot"), C(3), C(4), C(5),
+        N("w_boreas_bas_1_full"), N("w_boreas_bas_2_full"), N("w_boreas_bas_3_full"), P(2, 1), P(3, 2),
+        N("w_boreas_door"), P(3, 5),
+        N("w_boreas_bush"), C(1), P(1, 3), P(3, 1), N("w_boreas_vortex_1"), N("w_boreas_vortex_2"),
+        N("w_boreas_tree"), P(5, 5), P(5, 1), N("w_boreas_tree_leaf_move"), P(1, 2), P(3, 4),
+        N("w_boreas_tree_ps_leaf"),
+        N("w_boreas_shrub_2"), N("w_boreas_stone_1"), P(4, 4), N("w_boreas_stone_3"), P(4, 2), N("w_boreas_statue"),
+        N("w_boreas_statue_d"), N("w_boreas_grass_1_1"), N("w_boreas_grass_1_2"), N("w_boreas_grass_1_3"),
+        N("w_boreas_grass_1_4"), N("w_boreas_grass_1_5"), N("w_boreas_grass_1_6"), N("w_boreas_grass_1_7"),
+        N("w_boreas_grass_1_8"), N("w_boreas_grass_1_9"), N("w_boreas_grass_1_10"), N("w_boreas_grass_1_11"),
+        N("w_boreas_grass_1_12"), P(2, 2),
+        N("w_boreas_shrub_1"), N("w_boreas_valun_body"), N("w_boreas_lizard"), P(3, 3), N("w_boreas_grass_1"),
+        N("w_boreas_grass_2"), N("w_boreas_grass_3"), N("w_boreas_grass_4"), N("w_boreas_grass_5"),
+        N("w_boreas_grass_6"), N("w_boreas_grass_7"), N("w_boreas_grass_8"), N("w_boreas_grass_9"),
+        N("w_boreas_grass_10"), N("w_boreas_grass_11"), N("w_boreas_grass_12"), N("w_boreas_grass_13"),
+        N("w_boreas_grass_14"), P(4, 3), N("=w_boreas_fx_lizard"),
+        N("w_boreas_leaf_shadow"), N("w_boreas_flowers"), N("w_boreas_wind_norm"), N("w_boreas_twig2"),
+        N("w_boreas_twig1"),
+    },
+    {
+        {"bush",
+         {{2500, {Fx("w_boreas_bush", "w_boreas_bush_dis"), Pool("w_boreas_fx_bush"), Sound("w_boreas_bush")}},
+          {500, {Release()}},
+          {0, {}}}},
+        {"debris",
+         {{4000,
+           {Show("w_boreas_altar_pillar_full"), Show("w_boreas_altar_pillar_1_fire"),
+            Show("w_boreas_altar_pillar_2_fire"), Show("w_boreas_altar_pillar_3_fire"), Show("w_boreas_vortex_1"),
+            Show("w_boreas_vortex_2"), Fx("w_boreas_altar_pillar_broken", "w_boreas_pillar_broken_dis"),
+            Fx("w_boreas_altar_pillar_full", "w_boreas_pillar_broken_app"),
+            Fx("w_boreas_altar_pillar_3_fire", "w_boreas_pillar_fire_1_app"),
+            Fx("w_boreas_altar_pillar_2_fire", "w_boreas_pillar_fire_2_app"),
+            Fx("w_boreas_altar_pillar_1_fire", "w_boreas_pillar_fire_3_app"),
+            Fx("w_boreas_vortex_1", "w_boreas_vortex_app"), Fx("w_boreas_vortex_2", "w_boreas_vortex_app"),
+            Sound("w_boreas_debris")}},
+          {200, {Pool("w_boreas_fx_pillar")}},
+          {200, {Release()}},
+          {0, {}}}},
+        {"slot1",
+         {{2000,
+           {Show("w_boreas_bas_1_full"), Fx("w_boreas_bas_1_slot", "w_boreas_bas_dis"),
+            Fx("w_boreas_bas_1_full", "w_boreas_bas_app"), Pool("w_boreas_wind_fast"), Pool("w_boreas_lightning_1"),
+            Pool("w_boreas_lightning_2"), Sound("w_boreas_slot1")}},
+          {500, {Fx("w_boreas_ship", "w_boreas_ship_dis")}},
+          {300, {Release()}},
+          {0, {}}}},
+        // The second slot opens the third panel, and the third the second.
+        {"slot2",
+         {{2000,
+           {Show("w_boreas_bas_3_full"), Fx("w_boreas_bas_3_slot", "w_boreas_bas_dis"),
+            Fx("w_boreas_bas_3_full", "w_boreas_bas_app"), Pool("w_boreas_wind_fast"), Pool("w_boreas_lightning_1"),
+            Pool("w_boreas_lightning_2"), Sound("w_boreas_slot2")}},
+          {1500, {Pool("w_boreas_tree_leaf_move_delete"), Fx("w_boreas_tree_leaf_move", "w_boreas_tree_leaf_move_dis")}},
+          {300, {Release()}},
+          {0, {}}}},
+        {"slot3",
+         {{2000,
+           {Show("w_boreas_bas_2_full"), Fx("w_boreas_bas_2_slot", "w_boreas_bas_dis"),
+            Fx("w_boreas_bas_2_full", "w_boreas_bas_app"), Pool("w_boreas_wind_fast"), Pool("w_boreas_lightning_1"),
+            Pool("w_boreas_lightning_2"), Sound("w_boreas_slot3"), Release()}},
+          {1500, {Fx("w_boreas_door", "w_boreas_door_dis"), Pool("w_boreas_fx_bas3")}},
+          {0, {}}}},
+        {"statue",
+         {{500,
+           {Show("w_boreas_statue_d"), Fx("w_boreas_statue_d", "w_boreas_statue_app"),
+            Fx("w_boreas_statue", "w_boreas_statue_dis"), Pool("w_boreas_statue_d_destroy"),
+            Sound("w_boreas_statue")}},
+          {500, {Release()}},
+          {0, {}}}},
+        {"shrub",
+         {{1500,
+           {Pool("w_boreas_shrub_1_delete"), Fx("w_boreas_shrub_1", "w_boreas_tree_leaf_move_dis"),
+            Create("w_boreas_fx_lizard"), Fx("w_boreas_lizard", "w_boreas_lizard_dis"), Sound("w_boreas_shrub")}},
+          {300, {Release()}},
+          {0, {}}}},
+    },
+    "effectc_fog",
+    "effectw_sky",
+};
+
+}  // namespace game
