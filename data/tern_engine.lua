@@ -37,6 +37,7 @@ local descriptors = {
     "players", "hidden_credits", "game_help", "hero_open",
     "tips_olive",
     "hidden_object",
+    "hidden_heroes",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

@@ -6,6 +6,7 @@
 #include <boost/format.hpp>
 #include <cstring>
 
+#include "engine/tern_fx.h"
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
@@ -19,8 +20,14 @@ using namespace tern_engine;
 
 const char* const kSceneHeroes[8] = {"zeus", "perseus", "apollo", "poseidon", "heracles", "boreas", "artemis", "ares"};
 
+bool IsSceneHolder(const char* name) { return std::strncmp(name, "holder ", 7) == 0; }
+
 const SceneDef* FindSceneDef(const std::string& hero) {
     if (hero == "apollo") return &kApolloScene;
+    if (hero == "zeus") return &kZeusScene;
+    if (hero == "perseus") return &kPerseusScene;
+    if (hero == "poseidon") return &kPoseidonScene;
+    if (hero == "heracles") return &kHeraclesScene;
     return nullptr;
 }
 
@@ -33,6 +40,10 @@ NodePtr SceneBlock::Node(const SceneDef& def, const std::string& name) const {
 
 SceneBlock* HiddenObjectGameModule::BlockOf(const std::string& hero) {
     if (hero == "apollo") return &apollo;
+    if (hero == "zeus") return &zeus;
+    if (hero == "perseus") return &perseus;
+    if (hero == "poseidon") return &poseidon;
+    if (hero == "heracles") return &heracles;
     return nullptr;
 }
 
@@ -57,7 +68,11 @@ void HiddenObjectGameModule::SceneBuild() {
         block.node_count = 0;
         for (const char* name : def.nodes) {
             if (block.node_count == SceneBlock::kMaxNodes) break;
-            block.nodes[block.node_count++] = factory.CreateNode(name);
+            block.nodes[block.node_count++] = factory.CreateNode(IsSceneHolder(name) ? "empty" : name);
+        }
+        for (const auto& pair : def.children) {
+            NodePtr parent = block.Node(def, pair.first);
+            if (parent) parent->AddChild(block.Node(def, pair.second), true);
         }
         block.clouds = Clouds();
         if (def.clouds_global) {
@@ -70,10 +85,25 @@ void HiddenObjectGameModule::SceneBuild() {
                               CurrentLevelName % def.clouds_global);
             }
         }
+        block.scroll = ScrollingLayer();
+        if (def.scroll_global) {
+            Lua::StackValue table = LevelLua.GetGlobal(def.scroll_global);
+            if (table.IsTable()) {
+                block.scroll.Load(table);
+            } else {
+                LogFormat(LOG_WARNING, "hidden_object", __LINE__,
+                          boost::format("level [%1%] has no table [%2%]: the scene has no scrolling layer") %
+                              CurrentLevelName % def.scroll_global);
+            }
+        }
         if (def.loop_sound) PlaySound(def.loop_sound, -1000);
         for (const char* name : def.hidden_at_start) {
             NodePtr node = block.Node(def, name);
             if (node) node->SetVisible(false);
+        }
+        for (const char* name : def.inactive_at_start) {
+            NodePtr node = block.Node(def, name);
+            if (node) node->SetActive(false);
         }
         const int rows = static_cast<int>(def.rows.size());
         for (int r = 0; r < rows && r < SceneBlock::kMaxRows; ++r) {
@@ -107,6 +137,9 @@ void HiddenObjectGameModule::SceneRender() {
                 case SceneRow::kClouds:
                     block.clouds.Render();
                     break;
+                case SceneRow::kScroll:
+                    block.scroll.Render();
+                    break;
             }
         }
     });
@@ -136,7 +169,7 @@ void HiddenObjectGameModule::SceneStartEvent() {
 
 namespace {
 
-void RunAction(HiddenObjectGameModule& game, const SceneDef& def, const SceneBlock& block, const SceneAction& a) {
+void RunAction(HiddenObjectGameModule& game, const SceneDef& def, SceneBlock& block, const SceneAction& a) {
     switch (a.kind) {
         case SceneAction::kShow:
         case SceneAction::kHide: {
@@ -165,6 +198,23 @@ void RunAction(HiddenObjectGameModule& game, const SceneDef& def, const SceneBlo
         case SceneAction::kRelease:
             game.ShowReleasedParts(game.event_name);
             break;
+        case SceneAction::kCreate:
+            for (int i = 0; i < block.node_count; ++i) {
+                if (std::strcmp(def.nodes[i], a.node) == 0) block.nodes[i] = NodeFactory::Instance().CreateNode(a.name);
+            }
+            break;
+        case SceneAction::kFxAtOrigin: {
+            NodePtr node = block.Node(def, a.node);
+            if (!node) break;
+            node->StartFX(a.name);
+            if (node->GetFX()) node->GetFX()->Restart(0, 0, 0, 0);
+            break;
+        }
+        case SceneAction::kActivate: {
+            NodePtr node = block.Node(def, a.node);
+            if (node) node->SetActive(true);
+            break;
+        }
     }
 }
 

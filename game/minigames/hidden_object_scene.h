@@ -6,16 +6,18 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/tern_node.h"
 #include "game/backgrounds/clouds.h"
+#include "game/backgrounds/scrolling_layer.h"
 
 namespace game {
 
 // One row of a scene's draw order, back to front.
 struct SceneRow {
-    enum Kind { kNode, kPart, kCover, kClouds };
+    enum Kind { kNode, kPart, kCover, kClouds, kScroll };
     Kind kind;
     const char* node;  // kNode: the scene node's name
     int a = 0, b = 0;  // kPart: item and part from 1; kCover: hidden number from 1
@@ -23,10 +25,14 @@ struct SceneRow {
 
 // One action of a script step.
 struct SceneAction {
-    enum Kind { kShow, kHide, kFx, kPartFx, kPool, kSound, kRelease };
+    // kCreate puts a node made anew from `name` in place of the handle
+    // `node` (a holder); kFxAtOrigin starts the FX `name` on `node` and
+    // runs its path from (0, 0) to (0, 0), whatever the descriptor says;
+    // kActivate lets `node` advance again.
+    enum Kind { kShow, kHide, kFx, kPartFx, kPool, kSound, kRelease, kCreate, kFxAtOrigin, kActivate };
     Kind kind;
-    const char* node;  // kShow, kHide, kFx: the scene node
-    const char* name;  // kFx, kPartFx: the FX; kPool: the node; kSound: the sound
+    const char* node;  // kShow, kHide, kFx, kCreate, kFxAtOrigin, kActivate: the scene node
+    const char* name;  // kFx, kPartFx, kFxAtOrigin: the FX; kPool, kCreate: the node; kSound: the sound
     int item = 0, part = 0;  // kPartFx, from 1
 };
 
@@ -42,6 +48,11 @@ struct SceneScript {
     std::vector<SceneStep> steps;
 };
 
+// A scene node named "holder 1", "holder 2" and so on starts as the
+// descriptor "empty"; an event's kCreate later fills it, and the new node
+// draws at the holder's rows.
+bool IsSceneHolder(const char* name);
+
 struct SceneDef {
     const char* hero;
     std::vector<const char*> nodes;            // in creation order
@@ -50,6 +61,10 @@ struct SceneDef {
     const char* loop_sound;                    // an endless ambient sound stopped on leaving, or nullptr
     std::vector<SceneRow> rows;
     std::vector<SceneScript> scripts;
+    const char* scroll_global = nullptr;  // level-file table of the kScroll layer, or nullptr
+    // (parent, child) pairs joined by Build: the child draws with its parent.
+    std::vector<std::pair<const char*, const char*>> children = {};
+    std::vector<const char*> inactive_at_start = {};  // not advanced until an event activates them
 };
 
 // What a built scene holds: its nodes by creation order and its extras.
@@ -60,6 +75,7 @@ struct SceneBlock {
     int node_count = 0;
     int row_node[kMaxRows] = {};  // kNode rows: index into nodes, -1 when unknown
     Clouds clouds;
+    ScrollingLayer scroll;
     // The node of that name, empty when the scene has none.
     tern_engine::NodePtr Node(const SceneDef& def, const std::string& name) const;
 };
@@ -70,5 +86,9 @@ extern const char* const kSceneHeroes[8];
 const SceneDef* FindSceneDef(const std::string& hero);
 
 extern const SceneDef kApolloScene;
+extern const SceneDef kZeusScene;
+extern const SceneDef kPerseusScene;
+extern const SceneDef kPoseidonScene;
+extern const SceneDef kHeraclesScene;
 
 }  // namespace game

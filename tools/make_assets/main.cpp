@@ -21,6 +21,7 @@
 #include "tools/make_assets/hero_art.h"
 #include "tools/make_assets/hero_power_textures.h"
 #include "tools/make_assets/hidden_object_art.h"
+#include "tools/make_assets/hero_scene_art.h"
 #include "tools/make_assets/interface_art.h"
 #include "tools/make_assets/particle_textures.h"
 #include "tools/make_assets/players_art.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     ok = assets::WritePlayersArt(out) && ok;
     ok = assets::WriteTipsOliveArt(out) && ok;
     ok = assets::WriteHiddenObjectArt(out) && ok;
+    ok = assets::WriteHeroSceneArt(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }

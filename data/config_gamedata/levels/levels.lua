@@ -211,3 +211,25 @@ levels_med_levels = {
     spark_time = { 6000, 11000 },
     start_step_time = { 600, 1500, 600 },
 }
+
+-- The hero scenes' hidden-object levels, one extra level each: Zeus's in
+-- chapter 1 (its tutorial runs on the first lap), Perseus's, Poseidon's and
+-- Heracles's in chapters 2 to 4.
+local hero_med = { chapter_1 = "level_med_zeus", chapter_2 = "level_med_perseus",
+                   chapter_3 = "level_med_poseidon", chapter_4 = "level_med_heracles" }
+for c, name in pairs(hero_med) do
+    local copy = {}
+    for k, v in pairs(levels_levels[c]) do copy[k] = v end
+    copy.level_extra = {}
+    for i, l in ipairs(levels_levels[c].level_extra) do copy.level_extra[i] = l end
+    table.insert(copy.level_extra, { name, 60 })
+    levels_levels[c] = copy
+    levels_mode[name] = { name = "med" }
+    levels_music[name] = { name = "music_level_2" }
+    levels_back[name] = { name = "g_back_olimp", scenario = 1 }
+    levels_startxy[name] = full
+    levels_fieldappear[name] = { { 1, 7, 5 } }
+    levels_chips[name] = { num = 1, skin = { 0 } }
+    levels_ver[name] = {}
+    levels_task[name] = {}
+end
