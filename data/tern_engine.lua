@@ -39,6 +39,7 @@ local descriptors = {
     "hidden_object",
     "picture_game",
     "hidden_object_end", "hidden_object_ares", "hidden_object_artemis", "hidden_object_boreas",
+    "hidden_heroes",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")

@@ -171,6 +171,11 @@ for _, name in ipairs({ "level_2_01_normal", "level_2_02_normal", "level_2_03_no
     levels_timer[name] = clock(180)
 end
 
+-- The hero scenes' hidden-object levels have no board tasks.
+for _, name in ipairs({ "level_med_zeus", "level_med_perseus", "level_med_poseidon", "level_med_heracles" }) do
+    levels_task[name] = {}
+end
+
 -- Chapter 4's levels of triggers and of bottom items, keys and doors.
 levels_task.level_4_01_normal = {
     { type = 8, num = 40, param = 0, prize = { 0, 300 } },

@@ -88,3 +88,47 @@ local boreas_items = { "A hammer", "A pillar drum", "The sun tablet", "The wave 
 for n = 1, 5 do
     covertext.w_common["boreas_slot_" .. n] = { intersect = "int_slot_" .. n, text = boreas_items[n] .. ": take it" }
 end
+
+-- Zeus's temple: its hiddens and its five items in their slots.
+for name, text in pairs({ pattern = "A rune stone with an empty hollow", cloto = "Cloto has lost her spindle",
+                          femida = "Femida holds out empty hands", gefest = "Gefest looks for his hammer",
+                          seal = "A round slot waits for a seal", fall = "A loose rock. Push it",
+                          pillar = "A column leans on the smith's rock" }) do
+    covertext.w_common["zeus_hidden_" .. name] = { intersect = "zeus_hidden_" .. name, text = text }
+end
+for n, name in ipairs({ "The amber", "The spindle", "The weights", "The hammer", "The seal" }) do
+    covertext.w_common["zeus_slot_" .. n] = { intersect = "int_slot_" .. n, text = name .. ": take it" }
+end
+
+-- Perseus's rock.
+for name, text in pairs({ grai = "The grai grope for their eye", aid = "Hands in the clouds wait for a tool",
+                          germes = "Germes has lost a sandal", aphrodite = "Aphrodite wants her garland",
+                          medusa = "Do not meet the gorgon's eyes", stone = "A stone fell from the wall. Push it",
+                          scum2 = "Green scum. Wipe it away" }) do
+    covertext.w_common["perseus_hidden_" .. name] = { intersect = "perseus_hidden_" .. name, text = text }
+end
+for n, name in ipairs({ "The eye", "The sickle", "The winged sandal", "The garland", "The mirror shield" }) do
+    covertext.w_common["perseus_slot_" .. n] = { intersect = "int_slot_" .. n, text = name .. ": take it" }
+end
+
+-- Poseidon's sea floor.
+for name, text in pairs({ octopus = "An octopus guards the floor", shell = "A big shell, open and empty",
+                          statue = "Poseidon's statue has lost its trident", mermaid = "Something glints behind the rock",
+                          chest = "A locked chest", eye = "The ship's eye is shut. Touch it",
+                          plant1 = "Swaying weed. Part it" }) do
+    covertext.w_common["poseidon_hidden_" .. name] = { intersect = "poseidon_hidden_" .. name, text = text }
+end
+for n, name in ipairs({ "The coral", "The pearl", "The key", "The trident head", "The starfish" }) do
+    covertext.w_common["poseidon_slot_" .. n] = { intersect = "int_slot_" .. n, text = name .. ": take it" }
+end
+
+-- Heracles's park.
+for name, text in pairs({ cup = "An empty stand for apples", pot = "An empty stand for gold",
+                          statue = "A dry fountain", obelisk = "Another dry fountain",
+                          slot = "A slot for a seal", hole = "A mound of earth. Dig it",
+                          twig = "A tuft of herbs. Pull it" }) do
+    covertext.w_common["heracles_hidden_" .. name] = { intersect = "heracles_hidden_" .. name, text = text }
+end
+for n, name in ipairs({ "The golden apple", "The coin", "The lion skin", "The bow", "The seal" }) do
+    covertext.w_common["heracles_slot_" .. n] = { intersect = "int_slot_" .. n, text = name .. ": take it" }
+end

@@ -228,3 +228,80 @@ w_boreas_1 = {
     boreas_win_urn = { nc = 1, sx = 0, sy = 0, circ = { { 610, 480, 30 } } },
     med_spy_boreas = { nc = 1, sx = 0, sy = 0, circ = { { 470, 330, 50 } } },
 }
+
+-- Zeus's temple: the hiddens, the parts where their pictures lie (window
+-- parts at the window opened at 512, 320), the two close-ups and the medal.
+w_common.zeus_hidden_pattern = { nc = 1, sx = 0, sy = 0, circ = { { 220, 594, 34 } } }
+w_common.zeus_hidden_cloto = { nr = 1, sx = 0, sy = 0, rect = { { 250, 475, 100, 130 } } }
+w_common.zeus_hidden_femida = { nr = 1, sx = 0, sy = 0, rect = { { 520, 430, 100, 180 } } }
+w_common.zeus_hidden_gefest = { nr = 1, sx = 0, sy = 0, rect = { { 705, 450, 80, 180 } } }
+w_common.zeus_hidden_seal = { nc = 1, sx = 0, sy = 0, circ = { { 860, 470, 36 } } }
+w_common.zeus_hidden_fall = { nc = 1, sx = 0, sy = 0, circ = { { 140, 520, 55 } } }
+w_common.zeus_hidden_pillar = { nr = 1, sx = 0, sy = 0, rect = { { 640, 500, 40, 120 } } }
+w_zeus_1 = {
+    zeus_part_1_1 = part(450, 250), zeus_part_1_2 = part(830, 610),
+    zeus_part_2_1 = part(250, 628), zeus_part_2_2 = part(480, 590), zeus_part_2_3 = part(422, 360),
+    zeus_part_3_1 = part(370, 500), zeus_part_3_2 = part(592, 370), zeus_part_3_3 = part(140, 505),
+    zeus_part_4_1 = part(330, 590), zeus_part_4_2 = part(170, 610), zeus_part_4_3 = part(520, 455),
+    zeus_part_5_1 = part(660, 610), zeus_part_5_2 = part(622, 350), zeus_part_5_3 = part(452, 380),
+    zeus_win_vault = { nc = 1, sx = 0, sy = 0, circ = { { 512, 205, 30 } } },
+    zeus_win_urn = { nc = 1, sx = 0, sy = 0, circ = { { 960, 560, 40 } } },
+    med_spy_zeus = { nc = 1, sx = 0, sy = 0, circ = { { 512, 150, 50 } } },
+}
+
+-- Perseus's rock.
+w_common.perseus_hidden_grai = { nr = 1, sx = 0, sy = 0, rect = { { 140, 495, 110, 130 } } }
+w_common.perseus_hidden_aid = { nc = 1, sx = 0, sy = 0, circ = { { 290, 240, 50 } } }
+w_common.perseus_hidden_germes = { nr = 1, sx = 0, sy = 0, rect = { { 520, 395, 90, 170 } } }
+w_common.perseus_hidden_aphrodite = { nr = 1, sx = 0, sy = 0, rect = { { 380, 320, 80, 165 } } }
+w_common.perseus_hidden_medusa = { nr = 1, sx = 0, sy = 0, rect = { { 140, 230, 80, 170 } } }
+w_common.perseus_hidden_stone = { nc = 1, sx = 0, sy = 0, circ = { { 640, 560, 45 } } }
+w_common.perseus_hidden_scum2 = { nc = 1, sx = 0, sy = 0, circ = { { 760, 600, 40 } } }
+w_perseus_1 = {
+    perseus_part_1_1 = part(412, 360), perseus_part_1_2 = part(80, 470), perseus_part_1_3 = part(760, 600),
+    perseus_part_2_1 = part(470, 600), perseus_part_2_2 = part(340, 480), perseus_part_2_3 = part(602, 370),
+    perseus_part_3_1 = part(572, 360), perseus_part_3_2 = part(120, 615), perseus_part_3_3 = part(380, 560),
+    perseus_part_4_1 = part(520, 610), perseus_part_4_2 = part(700, 480), perseus_part_4_3 = part(640, 570),
+    perseus_part_5_1 = part(300, 625), perseus_part_5_2 = part(880, 500), perseus_part_5_3 = part(472, 390),
+    perseus_win_crevice = { nc = 1, sx = 0, sy = 0, circ = { { 960, 400, 40 } } },
+    perseus_win_altar = { nc = 1, sx = 0, sy = 0, circ = { { 770, 330, 35 } } },
+    med_spy_perseus = { nc = 1, sx = 0, sy = 0, circ = { { 512, 250, 50 } } },
+}
+
+-- Poseidon's sea floor.
+w_common.poseidon_hidden_octopus = { nc = 1, sx = 0, sy = 0, circ = { { 250, 540, 60 } } }
+w_common.poseidon_hidden_shell = { nc = 1, sx = 0, sy = 0, circ = { { 900, 560, 42 } } }
+w_common.poseidon_hidden_statue = { nr = 1, sx = 0, sy = 0, rect = { { 335, 335, 95, 190 } } }
+w_common.poseidon_hidden_mermaid = { nc = 1, sx = 0, sy = 0, circ = { { 780, 540, 50 } } }
+w_common.poseidon_hidden_chest = { nr = 1, sx = 0, sy = 0, rect = { { 370, 530, 100, 80 } } }
+w_common.poseidon_hidden_eye = { nc = 1, sx = 0, sy = 0, circ = { { 550, 392, 20 } } }
+w_common.poseidon_hidden_plant1 = { nr = 1, sx = 0, sy = 0, rect = { { 670, 500, 60, 150 } } }
+w_poseidon_1 = {
+    poseidon_part_1_1 = part(600, 430), poseidon_part_1_2 = part(300, 620), poseidon_part_1_3 = part(412, 360),
+    poseidon_part_2_1 = part(960, 600), poseidon_part_2_2 = part(700, 600), poseidon_part_2_3 = part(602, 370),
+    poseidon_part_3_1 = part(700, 400), poseidon_part_3_2 = part(350, 560), poseidon_part_3_3 = part(572, 300),
+    poseidon_part_4_1 = part(472, 380), poseidon_part_4_2 = part(200, 500), poseidon_part_4_3 = part(480, 500),
+    poseidon_part_5_1 = part(492, 390), poseidon_part_5_2 = part(900, 570), poseidon_part_5_3 = part(380, 540),
+    poseidon_win_wreck = { nc = 1, sx = 0, sy = 0, circ = { { 700, 330, 35 } } },
+    poseidon_win_grotto = { nc = 1, sx = 0, sy = 0, circ = { { 160, 470, 40 } } },
+    med_spy_poseidon = { nc = 1, sx = 0, sy = 0, circ = { { 512, 250, 50 } } },
+}
+
+-- Heracles's park.
+w_common.heracles_hidden_cup = { nr = 1, sx = 0, sy = 0, rect = { { 245, 520, 110, 80 } } }
+w_common.heracles_hidden_pot = { nr = 1, sx = 0, sy = 0, rect = { { 75, 505, 110, 80 } } }
+w_common.heracles_hidden_statue = { nc = 1, sx = 0, sy = 0, circ = { { 250, 470, 60 } } }
+w_common.heracles_hidden_obelisk = { nc = 1, sx = 0, sy = 0, circ = { { 820, 470, 60 } } }
+w_common.heracles_hidden_slot = { nc = 1, sx = 0, sy = 0, circ = { { 700, 500, 35 } } }
+w_common.heracles_hidden_hole = { nc = 1, sx = 0, sy = 0, circ = { { 560, 610, 38 } } }
+w_common.heracles_hidden_twig = { nc = 1, sx = 0, sy = 0, circ = { { 760, 580, 40 } } }
+w_heracles_1 = {
+    heracles_part_1_1 = part(880, 600), heracles_part_1_2 = part(420, 300), heracles_part_1_3 = part(412, 360),
+    heracles_part_2_1 = part(300, 540), heracles_part_2_2 = part(560, 610), heracles_part_2_3 = part(602, 370),
+    heracles_part_3_1 = part(200, 620), heracles_part_3_2 = part(572, 300), heracles_part_3_3 = part(760, 580),
+    heracles_part_4_1 = part(400, 470), heracles_part_4_2 = part(130, 540), heracles_part_4_3 = part(472, 380),
+    heracles_part_5_1 = part(250, 470), heracles_part_5_2 = part(760, 390), heracles_part_5_3 = part(632, 310),
+    heracles_win_hollow = { nc = 1, sx = 0, sy = 0, circ = { { 380, 360, 30 } } },
+    heracles_win_basket = { nc = 1, sx = 0, sy = 0, circ = { { 980, 600, 30 } } },
+    med_spy_heracles = { nc = 1, sx = 0, sy = 0, circ = { { 512, 250, 50 } } },
+}

@@ -45,7 +45,14 @@ tips_texts = {
     TIP_G_BONUSLEVEL_1 = "A bonus level: gather all the gold you can before the time runs out!",
     TIP_G_BONUSLEVEL_2 = "Every chain here pays in gold. The longer, the richer!",
     TIP_G_MAGNET = "The magnet pulls tiles of one kind together. Try it!",
-    TIP_W_ISPY_COMMON = "Find the hidden objects in the picture. Their names are listed below.",
-    TIP_W_ISPY_GO = "Look closely: the next object is somewhere near!",
+    -- The hidden-object game's first level walks through these in turn.
+    TIP_W_ISPY_COMMON = "Five treasures lie in pieces in this picture. Find every piece and make them whole!",
+    TIP_W_ISPY_PART_1 = "A piece of a treasure glints right here. Click it to pick it up.",
+    TIP_W_ISPY_PART_2 = "One more piece and the treasure is whole. Find it and click it!",
+    TIP_W_ISPY_OBJECT = "The treasure is whole! Click it in its slot below to take it in hand.",
+    TIP_W_ISPY_USE = "Now click the place where the treasure belongs and watch what happens.",
+    TIP_W_ISPY_NEWPART = "The picture has changed and shows a new piece. Click it to collect it.",
+    TIP_W_ISPY_GO = "Look closely: the next piece is somewhere near!",
+    TIP_W_ISPY_TIP = "Stuck? The hint button shows where to look, then needs a while to charge again.",
 }
 for _, name in ipairs(tip_names or {}) do tips_texts[name] = tips_texts[name] or generic end

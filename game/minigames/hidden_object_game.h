@@ -185,6 +185,7 @@ public:
     int tutorial_step = 0;
     // The scenes' blocks; only the current scene's is filled, by its Build.
     SceneBlock apollo, ares, artemis, boreas;
+    SceneBlock zeus, perseus, poseidon, heracles;
 
     // Set when the level file could not be read: the half-loaded level is
     // neither updated nor drawn, and the player goes back to the main menu.

@@ -6,6 +6,7 @@
 #include <boost/format.hpp>
 #include <cstring>
 
+#include "engine/tern_fx.h"
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
@@ -19,11 +20,17 @@ using namespace tern_engine;
 
 const char* const kSceneHeroes[8] = {"zeus", "perseus", "apollo", "poseidon", "heracles", "boreas", "artemis", "ares"};
 
+bool IsSceneHolder(const char* name) { return name[0] == '=' || std::strncmp(name, "holder ", 7) == 0; }
+
 const SceneDef* FindSceneDef(const std::string& hero) {
     if (hero == "apollo") return &kApolloScene;
     if (hero == "ares") return &kAresScene;
     if (hero == "artemis") return &kArtemisScene;
     if (hero == "boreas") return &kBoreasScene;
+    if (hero == "zeus") return &kZeusScene;
+    if (hero == "perseus") return &kPerseusScene;
+    if (hero == "poseidon") return &kPoseidonScene;
+    if (hero == "heracles") return &kHeraclesScene;
     return nullptr;
 }
 
@@ -44,6 +51,10 @@ SceneBlock* HiddenObjectGameModule::BlockOf(const std::string& hero) {
     if (hero == "ares") return &ares;
     if (hero == "artemis") return &artemis;
     if (hero == "boreas") return &boreas;
+    if (hero == "zeus") return &zeus;
+    if (hero == "perseus") return &perseus;
+    if (hero == "poseidon") return &poseidon;
+    if (hero == "heracles") return &heracles;
     return nullptr;
 }
 
@@ -77,20 +88,27 @@ void HiddenObjectGameModule::SceneBuild() {
         block.node_count = 0;
         for (const char* name : def.nodes) {
             if (block.node_count == SceneBlock::kMaxNodes) break;
-            // A holder waits as the empty node until its event fills it.
-            block.nodes[block.node_count++] = factory.CreateNode(name[0] == '=' ? "empty" : name);
+            block.nodes[block.node_count++] = factory.CreateNode(IsSceneHolder(name) ? "empty" : name);
+        }
+        for (const auto& pair : def.children) {
+            NodePtr parent = block.Node(def, pair.first);
+            if (parent) parent->AddChild(block.Node(def, pair.second), true);
         }
         if (def.build_extra) def.build_extra(block);
-        block.sky = ScrollingLayer();
+        block.scroll = ScrollingLayer();
         block.clouds = Clouds();
         block.fog = Clouds();
-        if (def.sky_global && LevelTable(def.sky_global)) block.sky.Load(LevelLua.GetGlobal(def.sky_global));
+        if (def.scroll_global && LevelTable(def.scroll_global)) block.scroll.Load(LevelLua.GetGlobal(def.scroll_global));
         if (def.clouds_global && LevelTable(def.clouds_global)) block.clouds.Load(LevelLua.GetGlobal(def.clouds_global));
         if (def.fog_global && LevelTable(def.fog_global)) block.fog.Load(LevelLua.GetGlobal(def.fog_global));
         if (def.loop_sound) PlaySound(def.loop_sound, -1000);
         for (const char* name : def.hidden_at_start) {
             NodePtr node = block.Node(def, name);
             if (node) node->SetVisible(false);
+        }
+        for (const char* name : def.inactive_at_start) {
+            NodePtr node = block.Node(def, name);
+            if (node) node->SetActive(false);
         }
         const int rows = static_cast<int>(def.rows.size());
         for (int r = 0; r < rows && r < SceneBlock::kMaxRows; ++r) {
@@ -127,8 +145,8 @@ void HiddenObjectGameModule::SceneRender() {
                 case SceneRow::kFog:
                     block.fog.Render();
                     break;
-                case SceneRow::kSky:
-                    block.sky.Render();
+                case SceneRow::kScroll:
+                    block.scroll.Render();
                     break;
             }
         }
@@ -193,6 +211,23 @@ void RunAction(HiddenObjectGameModule& game, const SceneDef& def, SceneBlock& bl
             if (i < 0) break;
             block.nodes[i] = NodeFactory::Instance().CreateNode(a.node);
             if (a.name) block.nodes[i]->StartFX(a.name);
+            break;
+        }
+        case SceneAction::kFill:
+            for (int i = 0; i < block.node_count; ++i) {
+                if (std::strcmp(def.nodes[i], a.node) == 0) block.nodes[i] = NodeFactory::Instance().CreateNode(a.name);
+            }
+            break;
+        case SceneAction::kFxAtOrigin: {
+            NodePtr node = block.Node(def, a.node);
+            if (!node) break;
+            node->StartFX(a.name);
+            if (node->GetFX()) node->GetFX()->Restart(0, 0, 0, 0);
+            break;
+        }
+        case SceneAction::kActivate: {
+            NodePtr node = block.Node(def, a.node);
+            if (node) node->SetActive(true);
             break;
         }
     }

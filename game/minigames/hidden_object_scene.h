@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/tern_node.h"
@@ -21,7 +22,7 @@ struct SceneDef;
 
 // One row of a scene's draw order, back to front.
 struct SceneRow {
-    enum Kind { kNode, kPart, kCover, kClouds, kFog, kSky };
+    enum Kind { kNode, kPart, kCover, kClouds, kFog, kScroll };
     Kind kind;
     const char* node;  // kNode: the scene node's name (a holder's with its "=")
     int a = 0, b = 0;  // kPart: item and part from 1; kCover: hidden number from 1
@@ -29,10 +30,16 @@ struct SceneRow {
 
 // One action of a script step.
 struct SceneAction {
-    enum Kind { kShow, kHide, kFx, kPartFx, kPool, kSound, kRelease, kCreate };
+    // kCreate makes the node `node` into its holder "=" + `node`, starting the
+    // FX `name` on it when given; kFill makes the node `name` into the holder
+    // named `node` ("holder 1", ...); kFxAtOrigin starts the FX `name` on
+    // `node` and runs its path from (0, 0) to (0, 0), whatever the descriptor
+    // says; kActivate lets `node` advance again.
+    enum Kind { kShow, kHide, kFx, kPartFx, kPool, kSound, kRelease, kCreate, kFill, kFxAtOrigin, kActivate };
     Kind kind;
-    const char* node;  // kShow, kHide, kFx: the scene node; kCreate: the node made into its holder
-    const char* name;  // kFx, kPartFx: the FX; kPool: the node; kSound: the sound; kCreate: an FX or nullptr
+    const char* node;  // kShow, kHide, kFx, kFill, kFxAtOrigin, kActivate: the scene node; kCreate: the node made
+    const char* name;  // kFx, kPartFx, kFxAtOrigin: the FX; kPool, kFill: the node; kSound: the sound;
+                       // kCreate: an FX or nullptr
     int item = 0, part = 0;  // kPartFx, from 1
 };
 
@@ -48,8 +55,11 @@ struct SceneScript {
     std::vector<SceneStep> steps;
 };
 
-// A holder is a node list entry "=" + the name of the node that an event
-// creates into it; until then it is the node "empty".
+// A holder waits as the node "empty" until an event makes a node into it.
+// It is a node list entry "=" + the name of the node made into it (kCreate),
+// or one named "holder 1", "holder 2" and so on (kFill).
+bool IsSceneHolder(const char* name);
+
 struct SceneDef {
     const char* hero;
     std::vector<const char*> nodes;            // in creation order
@@ -58,12 +68,15 @@ struct SceneDef {
     const char* loop_sound;                    // an endless ambient sound stopped on leaving, or nullptr
     std::vector<SceneRow> rows;
     std::vector<SceneScript> scripts;
-    const char* fog_global = nullptr;  // level-file table of a second clouds layer
-    const char* sky_global = nullptr;  // level-file table of a scrolling sky
+    const char* fog_global = nullptr;     // level-file table of a second clouds layer
+    const char* scroll_global = nullptr;  // level-file table of the kScroll layer (a scrolling sky)
     // A scene's own extras: started once its nodes exist, and run every
     // frame before its event.
     void (*build_extra)(SceneBlock& block) = nullptr;
     void (*ambient)(HiddenObjectGameModule& game, const SceneDef& def, SceneBlock& block) = nullptr;
+    // (parent, child) pairs joined by Build: the child draws with its parent.
+    std::vector<std::pair<const char*, const char*>> children = {};
+    std::vector<const char*> inactive_at_start = {};  // not advanced until an event activates them
 };
 
 // What a built scene holds: its nodes by creation order and its extras.
@@ -75,7 +88,7 @@ struct SceneBlock {
     int node_count = 0;
     int row_node[kMaxRows] = {};  // kNode rows: index into nodes, -1 when unknown
     Clouds clouds, fog;
-    ScrollingLayer sky;
+    ScrollingLayer scroll;
     Countdown timers[kMaxTimers];  // ambient timers
     // The node of that name, empty when the scene has none.
     tern_engine::NodePtr Node(const SceneDef& def, const std::string& name) const;
@@ -92,5 +105,9 @@ extern const SceneDef kApolloScene;
 extern const SceneDef kAresScene;
 extern const SceneDef kArtemisScene;
 extern const SceneDef kBoreasScene;
+extern const SceneDef kZeusScene;
+extern const SceneDef kPerseusScene;
+extern const SceneDef kPoseidonScene;
+extern const SceneDef kHeraclesScene;
 
 }  // namespace game

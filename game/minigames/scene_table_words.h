@@ -12,7 +12,7 @@ inline SceneRow P(int item, int part) { return {SceneRow::kPart, nullptr, item, 
 inline SceneRow C(int hidden) { return {SceneRow::kCover, nullptr, hidden}; }
 inline SceneRow CloudRow() { return {SceneRow::kClouds, nullptr}; }
 inline SceneRow Fog() { return {SceneRow::kFog, nullptr}; }
-inline SceneRow Sky() { return {SceneRow::kSky, nullptr}; }
+inline SceneRow Sky() { return {SceneRow::kScroll, nullptr}; }
 inline SceneAction Show(const char* node) { return {SceneAction::kShow, node, nullptr}; }
 inline SceneAction Hide(const char* node) { return {SceneAction::kHide, node, nullptr}; }
 inline SceneAction Fx(const char* node, const char* fx) { return {SceneAction::kFx, node, fx}; }

@@ -73,7 +73,7 @@ protected:
 TEST_F(BoardDemoDataTest, EveryLevelLoadsWithItsMusicAndPictures) {
     Lua::StackValue modes = GameScript.GetGlobal("levels_mode");
     const std::vector<std::string> names = modes.Keys();
-    ASSERT_EQ(names.size(), 26u);
+    ASSERT_EQ(names.size(), 30u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         CastleFlag = true;  // the level by its name
@@ -141,7 +141,8 @@ TEST_F(BoardDemoDataTest, TheChapterListsMatchTheChapterCounts) {
         Lua::StackValue chapter = levels["chapter_" + std::to_string(c)];
         EXPECT_EQ(chapter["level_basic"].Length(), c == 1 ? 6 : 5) << c;
         EXPECT_EQ(chapter["level_reserve"].Length(), 1) << c;
-        EXPECT_EQ(chapter["level_extra"].Length(), 2) << c;
+        // Chapters 1 to 4 add a hero scene's hidden-object level.
+        EXPECT_EQ(chapter["level_extra"].Length(), c <= 4 ? 3 : 2) << c;
         EXPECT_EQ(chapter["level_final"].Length(), 1) << c;
     }
 }

@@ -84,6 +84,7 @@ TEST_F(IspySceneTest, ApolloDrawOrderMatchesItsGoldenList) {
             case SceneRow::kPart: out << "item " << row.a << " part " << row.b << "\n"; break;
             case SceneRow::kCover: out << "hidden " << row.a << " cover\n"; break;
             case SceneRow::kClouds: out << "clouds\n"; break;
+            case SceneRow::kScroll: out << "scrolling layer\n"; break;
         }
     }
     std::ifstream golden(DataDir() + "apollo_draw_order.txt");

@@ -44,7 +44,7 @@ protected:
                 case SceneRow::kCover: out << "hidden " << row.a << " cover\n"; break;
                 case SceneRow::kClouds: out << "clouds\n"; break;
                 case SceneRow::kFog: out << "fog\n"; break;
-                case SceneRow::kSky: out << "sky layer\n"; break;
+                case SceneRow::kScroll: out << "sky layer\n"; break;
             }
         }
         return out.str();

@@ -24,6 +24,7 @@
 #include "tools/make_assets/hidden_object_art.h"
 #include "tools/make_assets/hidden_object_medals_art.h"
 #include "tools/make_assets/hidden_object_scenes_art.h"
+#include "tools/make_assets/hero_scene_art.h"
 #include "tools/make_assets/interface_art.h"
 #include "tools/make_assets/particle_textures.h"
 #include "tools/make_assets/picture_art.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     ok = assets::WriteDisasterSounds(out) && ok;
     ok = assets::WriteHiddenObjectMedalArt(out) && ok;
     ok = assets::WriteHiddenObjectSceneArt(out) && ok;
+    ok = assets::WriteHeroSceneArt(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }

@@ -213,27 +213,37 @@ levels_med_levels = {
     start_step_time = { 600, 1500, 600 },
 }
 
--- Hidden-object levels in the scenes of Artemis (chapter 5), Boreas
--- (chapter 6) and Ares (the last chapter, whose hidden-object level ends
--- the game): each takes the place of Apollo's as its chapter's second
--- extra level.
+-- The hero scenes' hidden-object levels, one extra level each: Zeus's in
+-- chapter 1 (its tutorial runs on the first lap), Perseus's, Poseidon's and
+-- Heracles's in chapters 2 to 4, added after the chapter's extra levels;
+-- Artemis's (chapter 5), Boreas's (chapter 6) and Ares's (the last chapter,
+-- whose hidden-object level ends the game) in place of Apollo's as the
+-- chapter's second extra level.
 local med_levels = {
-    level_med_artemis = { "med", "music_level_1", "g_back_olimp", 1, 5 },
-    level_med_boreas = { "med", "music_level_2", "g_back_olimp", 1, 6 },
-    level_med_ares = { "med", "music_level_1", "g_back_olimp", 1, 8 },
+    level_med_zeus = { music = "music_level_2", chapter = 1 },
+    level_med_perseus = { music = "music_level_2", chapter = 2 },
+    level_med_poseidon = { music = "music_level_2", chapter = 3 },
+    level_med_heracles = { music = "music_level_2", chapter = 4 },
+    level_med_artemis = { music = "music_level_1", chapter = 5, place = 2 },
+    level_med_boreas = { music = "music_level_2", chapter = 6, place = 2 },
+    level_med_ares = { music = "music_level_1", chapter = 8, place = 2 },
 }
 for name, l in pairs(med_levels) do
-    levels_mode[name] = { name = l[1] }
-    levels_music[name] = { name = l[2] }
-    levels_back[name] = { name = l[3], scenario = l[4] }
+    levels_mode[name] = { name = "med" }
+    levels_music[name] = { name = l.music }
+    levels_back[name] = { name = "g_back_olimp", scenario = 1 }
     levels_startxy[name] = full
     levels_fieldappear[name] = { { 1, 7, 5 } }
     levels_chips[name] = { num = 1, skin = { 0 } }
     levels_ver[name] = {}
     levels_task[name] = {}
-    local c = levels_levels["chapter_" .. l[5]]
+    local c = levels_levels["chapter_" .. l.chapter]
     local copy = {}
     for k, v in pairs(c) do copy[k] = v end
-    copy.level_extra = { c.level_extra[1], { name, 60 } }
-    levels_levels["chapter_" .. l[5]] = copy
+    copy.level_extra = {}
+    for i, e in ipairs(c.level_extra) do
+        if not l.place or i < l.place then copy.level_extra[#copy.level_extra + 1] = e end
+    end
+    table.insert(copy.level_extra, { name, 60 })
+    levels_levels["chapter_" .. l.chapter] = copy
 end
