@@ -182,6 +182,8 @@ levels_task.level_4_02_normal = {
 }
 levels_timer.level_4_01_normal = clock(240)
 levels_timer.level_4_02_normal = clock(240)
+levels_timer.level_1_04_normal = clock(180)
+levels_timer.level_1_05_normal = clock(180)
 
 -- The crash level's broken picture: three parts that fly into place.
 levels_crash = levels_crash or {}
@@ -255,4 +257,6 @@ levels_hero = {
     level_3_01_normal = { hero_1 = "poseidon", hero_2 = "heracles", hero_3 = "athena" },
     level_3_02_normal = { hero_1 = "zeus", hero_2 = "boreas", hero_3 = "apollo" },
     level_3_03_normal = { hero_1 = "perseus", hero_2 = "artemis", hero_3 = "heracles" },
+    level_1_04_normal = { hero_1 = "zeus", hero_2 = "apollo", hero_3 = "poseidon" },
+    level_1_05_normal = { hero_1 = "heracles", hero_2 = "zeus", hero_3 = "artemis" },
 }

@@ -28,6 +28,7 @@
 #include "tools/make_assets/shop_sounds.h"
 #include "tools/make_assets/sounds.h"
 #include "tools/make_assets/tips_olive_art.h"
+#include "tools/make_assets/olive_scene_art.h"
 #include "tools/make_assets/textures.h"
 
 int main(int argc, char** argv) {
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     ok = assets::WriteCastleArt(out) && ok;
     ok = assets::WritePlayersArt(out) && ok;
     ok = assets::WriteTipsOliveArt(out) && ok;
+    ok = assets::WriteOliveSceneArt(out) && ok;
     ok = assets::WriteHiddenObjectArt(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
