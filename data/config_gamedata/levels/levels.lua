@@ -228,9 +228,7 @@ for name, l in pairs(tip_levels) do
 end
 levels_ver.level_1_04_normal = { moneta = { 1, 2, 6, 10, 4 } }
 levels_chests.level_1_05_normal = chest
-levels_task.level_1_04_normal = { { type = 8, num = 30, param = 0, prize = { 0, 0 } },
-                                  { type = 1, num = 0, optional = true, prize = { 0, 0 } } }
-levels_task.level_1_05_normal = { { type = 5, num = 0, prize = { 0, 0 } },
-                                  { type = 8, num = 30, param = 1, optional = true, prize = { 0, 0 } } }
+levels_task.level_1_04_normal = { { type = 8, num = 30, param = 0, prize = { 0, 0 } } }
+levels_task.level_1_05_normal = { { type = 5, num = 0, prize = { 0, 0 } } }
 table.insert(levels_levels.chapter_1.level_basic, { "level_1_04_normal", 70 })
 table.insert(levels_levels.chapter_1.level_basic, { "level_1_05_normal", 80 })
