@@ -153,7 +153,7 @@ void BuildHeroParts(const Lua::StackValue& table) {
     for (int k = 1; k <= kHeroClouds; ++k) {
         HeroCloud cloud;
         cloud.node = Create((boost::format("a49_hero_cloud_%1%") % k).str());
-        if (cloud.node) g_cloud_holder->AddChild(cloud.node, false);
+        if (cloud.node && g_cloud_holder) g_cloud_holder->AddChild(cloud.node, false);
         cloud.start = ReadPos(starts.IsTable() ? starts.GetIndex(k) : starts);
         cloud.end = ReadPos(ends.IsTable() ? ends.GetIndex(k) : ends);
         g_clouds.push_back(cloud);
@@ -165,7 +165,7 @@ void BuildHeroParts(const Lua::StackValue& table) {
     g_text[1] = CreateTextNode("nt_a49_hero_win_text");
     g_prompt = CreateTextNode("nt_a49_hero_win_con");
     for (const NodePtr& child : {NodePtr(g_text[0]), NodePtr(g_text[1]), NodePtr(g_prompt)}) {
-        if (child) g_hero_win->AddChild(child, false);
+        if (child && g_hero_win) g_hero_win->AddChild(child, false);
     }
     StartWindowFx(g_hero_win, "noalpha");
     g_text_index = 0;
