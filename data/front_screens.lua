@@ -99,3 +99,29 @@ a6_heroopen = {
     button_back_show_pos = { 950, 700 },
     button_back_hide_pos = { 1120, 700 },
 }
+
+-- The olive-tree scene: dust gusts every few seconds, slow clouds in the
+-- sky, the back button sliding in from the right edge, the seven clouds
+-- that gather round the hero, and the sounds of the shore.
+local function olive_cloud(y)
+    return { node = "a49_cloud", fx = "a49_cloud_drift", move_type = 1,
+             rect_start_area = { -200, y, -180, y + 30 }, rect_end_area = { 1200, y, 1240, y + 30 },
+             rect_full_area = { 0, y, 1000, y + 30 }, is_random_appear = true, pos_start = { 0, 0 } }
+end
+a49_olive = {
+    dust_fast_time_start = { 3000, 6000 },
+    dust_fast_time = { 7000, 14000 },
+    effectc_clouds = { dir_border = 2, limit_border_min = 0, limit_border_max = 1024, num_clouds = 3,
+                       clouds = { olive_cloud(40), olive_cloud(130), olive_cloud(220) } },
+    button_back_show_pos = { 950, 700 },
+    button_back_hide_pos = { 1120, 700 },
+    hero_cloud_start_pos = { { 1150, 120 }, { 1150, 420 }, { 600, -120 }, { 1150, 260 }, { 620, 620 },
+                             { 900, -120 }, { 1150, 540 } },
+    hero_cloud_end_pos = { { 880, 160 }, { 880, 440 }, { 690, 170 }, { 930, 300 }, { 690, 430 },
+                           { 790, 130 }, { 800, 470 } },
+    sounds = {
+        sound_surr_num = 4,
+        sound_surr_name = { "bg_waves", "bg_gulls", "bg_birds", "bg_wind" },
+        sound_surr_time = { { 4000, 7000 }, { 9000, 16000 }, { 7000, 12000 }, { 12000, 20000 } },
+    },
+}

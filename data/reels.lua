@@ -65,3 +65,10 @@ a30_reel.firstbuild = { actions = {
     { type = "a3_forb", data = "play", ttime = 0 },
     win("win_ok", "a30_text_play", -2, { 700, 560 }, "a30_arrow_down", { 930, 590 }),
 }}
+
+-- A new chapter: the olive tree is ready to grow, and only it takes the
+-- click, which opens the olive scene with the growth.
+a30_reel.olive_ready = { actions = {
+    { type = "a3_forb", data = "olive", ttime = 0 },
+    win("win_empty", "a30_text_olive", -2, { 760, 200 }, "a30_arrow_left", { 580, 190 }),
+}}

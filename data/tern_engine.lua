@@ -35,7 +35,7 @@ local descriptors = {
     "comics",
     "hero_mode",
     "players", "hidden_credits", "game_help", "hero_open",
-    "tips_olive",
+    "tips_olive", "olive_scene",
     "hidden_object",
     "picture_game",
     "hidden_object_end", "hidden_object_ares", "hidden_object_artemis", "hidden_object_boreas",

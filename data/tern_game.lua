@@ -49,7 +49,7 @@ for c = 1, 8 do
         },
     }
 end
-chapter_1.levels_levels.num_levels_basic = 6
+chapter_1.levels_levels.num_levels_basic = 8
 
 -- Trophy thresholds and the context tips' settings: filled by the trophy
 -- room and the tips window.

@@ -189,6 +189,13 @@ levels_task.level_4_02_normal = {
 }
 levels_timer.level_4_01_normal = clock(240)
 levels_timer.level_4_02_normal = clock(240)
+levels_timer.level_1_04_normal = clock(180)
+levels_timer.level_1_05_normal = clock(180)
+-- Zeus's red chips, and the chests of the board.
+levels_task.level_1_04_normal = { { type = 8, num = 30, param = 0, prize = { 0, 200 } },
+                                  { type = 1, optional = true, prize = { 1, 50 } } }
+levels_task.level_1_05_normal = { { type = 5, prize = { 1, 100 } },
+                                  { type = 8, num = 30, param = 1, optional = true, prize = { 0, 200 } } }
 
 -- The crash level's broken picture: three parts that fly into place.
 levels_crash = levels_crash or {}
@@ -262,4 +269,6 @@ levels_hero = {
     level_3_01_normal = { hero_1 = "poseidon", hero_2 = "heracles", hero_3 = "athena" },
     level_3_02_normal = { hero_1 = "zeus", hero_2 = "boreas", hero_3 = "apollo" },
     level_3_03_normal = { hero_1 = "perseus", hero_2 = "artemis", hero_3 = "heracles" },
+    level_1_04_normal = { hero_1 = "zeus", hero_2 = "apollo", hero_3 = "poseidon" },
+    level_1_05_normal = { hero_1 = "heracles", hero_2 = "zeus", hero_3 = "artemis" },
 }

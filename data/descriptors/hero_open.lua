@@ -64,7 +64,8 @@ end
 
 NODES.a6_panel = group(720, 520, { img("front_win_medium", 0, 0, 0.72) })
 NODES.nt_a49_hero_win_text = text("font_small", "", 0, 0, ink, 330)
-NODES.nt_a49_hero_win_con = text("font_title", "A new hero!", 0, -92, gold)
+-- The prompt under the olive scene's pages; this window keeps it hidden.
+NODES.nt_a49_hero_win_con = text("font_small", "Click to read on", 0, 112, gold)
 NODES.a6_button_back = group(0, 0)
 GUI.a6_ok = {
     type = 1, name = "a6_ok", width = 62, height = 62, text = "",

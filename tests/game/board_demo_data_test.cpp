@@ -73,7 +73,7 @@ protected:
 TEST_F(BoardDemoDataTest, EveryLevelLoadsWithItsMusicAndPictures) {
     Lua::StackValue modes = GameScript.GetGlobal("levels_mode");
     const std::vector<std::string> names = modes.Keys();
-    ASSERT_EQ(names.size(), 30u);
+    ASSERT_EQ(names.size(), 32u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         CastleFlag = true;  // the level by its name
@@ -139,7 +139,7 @@ TEST_F(BoardDemoDataTest, TheChapterListsMatchTheChapterCounts) {
     Lua::StackValue levels = GameScript.GetGlobal("levels_levels");
     for (int c = 1; c <= 8; ++c) {
         Lua::StackValue chapter = levels["chapter_" + std::to_string(c)];
-        EXPECT_EQ(chapter["level_basic"].Length(), c == 1 ? 6 : 5) << c;
+        EXPECT_EQ(chapter["level_basic"].Length(), c == 1 ? 8 : 5) << c;
         EXPECT_EQ(chapter["level_reserve"].Length(), 1) << c;
         // Chapters 1 to 4 add a hero scene's hidden-object level.
         EXPECT_EQ(chapter["level_extra"].Length(), c <= 4 ? 3 : 2) << c;

@@ -3,6 +3,8 @@
 
 #include "game/city/city_olive.h"
 #include "game/city/city_treasures.h"
+#include "game/profiles/profile_file.h"
+#include "game/profiles/profile_list.h"
 #include "game/screens/map_danger.h"
 #include "game/shell/random_geometry.h"
 #include "tests/game/city_fixture.h"
@@ -209,6 +211,30 @@ TEST_F(CityOliveTest, AClickPaysMarksAndShowsTheGold) {
     InputAt(405, 493, true);
     EXPECT_EQ(CurrentProfile.gold, 157);
     EXPECT_EQ(CurrentProfile.stat_mtreasure, 3);
+}
+
+TEST_F(CityOliveTest, AFoundTreasureStaysHiddenAfterTheProfileIsReloaded) {
+    ProfileList = ProfileListRecord();
+    ProfileList.is_live[0] = true;
+    ProfileList.name[0] = "Ann";
+    ProfileList.active_num = 0;
+    CurrentProfile.chapter = 1;
+    CurrentProfile.level_common = 4;
+    ASSERT_EQ(GameScript.DoString("levels_treasure.chapter_2 = levels_treasure.chapter_1"), 0);
+    CityTreasures.Init();
+    InputAt(200, 493, true);
+    ASSERT_EQ(CurrentProfile.map_treasure[1][0], 1);
+    SaveProfile();
+
+    CurrentProfile = PlayerProfile();
+    ASSERT_TRUE(LoadProfile());
+    EXPECT_EQ(CurrentProfile.map_treasure[1][0], 1);
+    EXPECT_EQ(CurrentProfile.map_treasure[0][0], 0) << "the flag stays with its chapter";
+    CityTreasures.Init();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(CityTreasures.slot[i].visible && CityTreasures.slot[i].index == 0) << i;
+    }
+    EXPECT_TRUE(CityTreasures.slot[0].visible) << "the others still show";
 }
 
 TEST_F(CityOliveTest, NoHoverNorClickWhileTheCityIsOffOrInDanger) {

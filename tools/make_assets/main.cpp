@@ -33,6 +33,7 @@
 #include "tools/make_assets/shop_sounds.h"
 #include "tools/make_assets/sounds.h"
 #include "tools/make_assets/tips_olive_art.h"
+#include "tools/make_assets/olive_scene_art.h"
 #include "tools/make_assets/textures.h"
 
 int main(int argc, char** argv) {
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     ok = assets::WriteCastleArt(out) && ok;
     ok = assets::WritePlayersArt(out) && ok;
     ok = assets::WriteTipsOliveArt(out) && ok;
+    ok = assets::WriteOliveSceneArt(out) && ok;
     ok = assets::WriteHiddenObjectArt(out) && ok;
     ok = assets::WritePictureArt(out) && ok;
     ok = assets::WriteDisasterArt(out) && ok;

@@ -14,4 +14,9 @@ tiles = {
     yy_10 = { 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0 },
 }
 
-predefined_element = {}
+-- A trigger on the bay's narrow end that turns two cells into bombs once a
+-- chain of green chips passes it, and a bomb ready beside it.
+predefined_element = {
+    { element = 46, pos = { 9, 8 }, effect = 3, cvet = 2, kol_el = 2, cell = { { 10, 9, 31 }, { 11, 9, 31 } } },
+    { element = 31, pos = { 8, 4 } },
+}

@@ -247,3 +247,25 @@ for name, l in pairs(med_levels) do
     table.insert(copy.level_extra, { name, 60 })
     levels_levels["chapter_" .. l.chapter] = copy
 end
+
+-- Chapter 1's seventh and eighth levels: Zeus's first rank with a coin on
+-- the board, and the chests, some behind locks.
+local tip_levels = {
+    level_1_04_normal = { "normal", "music_level_1", "g_back_coast", 1 },
+    level_1_05_normal = { "normal", "music_level_2", "g_back_meadow", 2 },
+}
+for name, l in pairs(tip_levels) do
+    levels_mode[name] = { name = l[1] }
+    levels_music[name] = { name = l[2] }
+    levels_back[name] = { name = l[3], scenario = l[4] }
+    levels_startxy[name] = full
+    levels_fieldappear[name] = { { 1, 7, 5 } }
+    levels_chips[name] = { num = 5, skin = five }
+    levels_ver[name] = {}
+end
+levels_ver.level_1_04_normal = { moneta = { 1, 2, 6, 10, 4 } }
+levels_chests.level_1_05_normal = chest
+levels_task.level_1_04_normal = { { type = 8, num = 30, param = 0, prize = { 0, 0 } } }
+levels_task.level_1_05_normal = { { type = 5, num = 0, prize = { 0, 0 } } }
+table.insert(levels_levels.chapter_1.level_basic, { "level_1_04_normal", 70 })
+table.insert(levels_levels.chapter_1.level_basic, { "level_1_05_normal", 80 })

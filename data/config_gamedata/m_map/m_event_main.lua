@@ -21,6 +21,8 @@ for c = 1, 8 do
     _G[C .. "_level_reserve"] = point({ events = { status = "default" } })
     _G[C .. "_level_final"] = point({ events = { man = "man_chapter_done", status = "default" } })
 end
+-- The second chapter opens with the olive tree ready to grow.
+ch_02_level_01.events.reel = "olive_ready"
 
 -- A new game starts again at the first level's state, and the welcome reel
 -- guides the player through the map and the first purchase.

@@ -1,0 +1,62 @@
+#!/bin/bash
+# The olive scene and the game help in the real window: a player whose
+# olive tree is ready clicks the tree behind the main menu for the olive
+# scene and comes back with Escape, then plays the first level, opens the
+# help from the menu plate over it and closes it with Escape. Each window
+# is checked by a colour where it stands.
+# usage: olive_help.sh <exe> <game folder> <profile template> <output folder>
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
+template="$3"
+e2e_init "$1" "$2" "$4"
+probe() { python3 "$here/png_pixel.py" "$E2E_SHOTS/$1.png" "$2" "$3"; }
+# True when the mean colour at (x, y) of the shot is within 40 of "r g b".
+near() {
+    local got
+    got=$(probe "$1" "$2" "$3")
+    awk -v a="$got" -v b="$4" 'BEGIN { split(a, x); split(b, y)
+        for (i = 1; i <= 3; i++) if (x[i] - y[i] > 40 || y[i] - x[i] > 40) exit 1 }'
+}
+expect_near() { near "$@" || e2e_fail "$1: at ($2, $3) $(probe "$1" "$2" "$3"), not near $4"; }
+expect_not_near() { near "$@" && e2e_fail "$1: at ($2, $3) still $(probe "$1" "$2" "$3")"; return 0; }
+
+# A click held long enough to be seen on a slow, loaded machine.
+slow_click() {
+    e2e_point "$1" "$2"
+    sleep 0.3
+    xdotool mousedown 1 sleep 0.6 mouseup 1
+}
+
+e2e_plant_player "$template" Tester level_basic 0 0 is_city_tree=1
+e2e_start
+e2e_wait_prompt
+e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
+e2e_settle 5
+# The olive tree behind the main menu, once the menu has settled and the
+# tree's hover text is up.
+e2e_settle 5
+e2e_point 470 215
+e2e_settle 1.5
+slow_click 470 215
+e2e_settle 5
+e2e_shot olive_scene
+expect_near olive_scene 100 60 "69 128 197"   # the scene's sky
+e2e_key Escape
+e2e_settle 5
+e2e_shot olive_left
+expect_not_near olive_left 100 60 "69 128 197"
+
+e2e_menu_to_level
+e2e_settle 4
+slow_click 148 722   # the help button on the menu plate
+e2e_settle 3
+e2e_shot help_open
+expect_near help_open 100 60 "33 42 51"   # the level darkened under the help
+e2e_key Escape
+e2e_settle 3
+e2e_shot help_closed
+expect_not_near help_closed 100 60 "33 42 51"
+e2e_running || e2e_fail "the game ended"
+e2e_close_twice
+e2e_check_run_log olive_help
+echo "ok: screenshots in $E2E_SHOTS"
