@@ -25,7 +25,7 @@ local always = { "", false }
 man_potter = {
     name = 2, type = "potter", stype = "citizen", face_node = "potter", snd_click = "m_man_click_voice_1",
     no_sicon = 0, start_rect = { 400, 560, 460, 580 }, active_term = always,
-    quests = { { "q_potter_day", 70 }, { "q_walk", 20 }, { "q_free", 10 } },
+    quests = { { "q_potter_day", 50 }, { "q_potter_work", 30 }, { "q_walk", 10 }, { "q_free", 10 } },
 }
 
 -- The fisher sits on the river's lower bank; the story's save points send
@@ -33,14 +33,14 @@ man_potter = {
 man_fisher = {
     name = 3, type = "fisher", stype = "citizen", face_node = "fisher", snd_click = "m_man_click_voice_2",
     no_sicon = 0, start_rect = { 140, 452, 170, 462 }, active_term = always,
-    quests = { { "q_fish", 50 }, { "q_walk", 30 }, { "q_free", 20 } },
+    quests = { { "q_fish", 40 }, { "q_fisher_tale", 20 }, { "q_walk", 25 }, { "q_free", 15 } },
 }
 
 -- The merchant comes to town only once the first house is restored.
 man_merchant = {
     name = 4, type = "merchant", stype = "citizen", face_node = "merchant", snd_click = "m_man_click_voice_1",
     no_sicon = 0, start_rect = { 120, 335, 200, 345 }, active_term = { "build_house1", true },
-    quests = { { "q_merchant_round", 70 }, { "q_free", 30 } },
+    quests = { { "q_merchant_round", 50 }, { "q_merchant_stall", 30 }, { "q_free", 20 } },
 }
 
 -- The shepherd keeps an eye on the flock by the sheepfold.

@@ -127,13 +127,12 @@ q_potter_day = quest({
         { type = "qa_move", fx = "m_man_fx_pottery_out", node = "walk" },
         { type = "qa_freenode", freenode = { "m_man_pot_stall", 1, false } },
         { type = "qa_stayanim_time", node = "work", ttime = { 3000, 5000 }, dirx = -1,
-          icon = { "icon_pot", 0, 100, 1 }, status_text = { "potter_work", 70 } },
+          status_text = { "potter_work", 70 } },
         { type = "qa_dtext", node = "talk" },
         { type = "qa_goto", dest_rect = { 330, 516, 600, 528 }, fx = men_walk, node = "walk" },
         { type = "qa_stayanim_time", node = "stand", ttime = { 1200, 2200 }, dirx = 512 },
         { type = "qa_pause", ttime = { 400, 900 } },
-        { type = "qa_rndrect", dest_rect = lower_spots, fx = men_walk, node = "walk",
-          icon = { "icon_good_rnd", 0, 40, 2 } },
+        { type = "qa_rndrect", dest_rect = lower_spots, fx = men_walk, node = "walk" },
         { type = "qa_dtext", node = "talk" },
         { type = "qa_goto", dest_rect = { 476, 522, 486, 526 }, fx = men_walk, node = "walk" },
         { type = "qa_stayfx_time", node = "stand", dest_rect = { 0, 0, 0, 0 }, fx = "m_man_fx_fade_out",
@@ -144,6 +143,18 @@ q_potter_day = quest({
     repeats = { { 7, 9, 1, 3 } },
 })
 
+-- A quiet hour at the stall, no talk: now and then he shows his jar.
+-- (A quest with a text group shows no status icons at all.)
+q_potter_work = quest({
+    stextall = "potter_work",
+    actions = {
+        { type = "qa_goto", dest_rect = { 440, 518, 462, 526 }, fx = men_walk, node = "walk" },
+        { type = "qa_stayanim_time", node = "work", ttime = { 4000, 6500 }, dirx = -1,
+          icon = { "icon_pot", 0, 100, 1 } },
+        { type = "qa_stayanim_time", node = "stand", ttime = { 1000, 2000 }, dirx = -1 },
+    },
+})
+
 -- Away from the map for a while: a building's scene may call him.
 q_free = quest({ actions = { { type = "qa_nodraw", ttime = { 5000, 9000 } } } })
 
@@ -152,21 +163,30 @@ q_walk = quest({
     stextall = "walk_stroll",
     actions = {
         { type = "qa_rndrect", dest_rect = lower_spots, fx = men_walk, node = "walk" },
-        { type = "qa_stayanim_time", node = "stand", ttime = { 1500, 3000 }, dirx = -1 },
+        { type = "qa_stayanim_time", node = "stand", ttime = { 2500, 3500 }, dirx = -1,
+          icon = { "icon_good_rnd", 0, 30, 1 } },
         { type = "qa_rndrect", dest_rect = lower_spots, fx = men_walk, node = "walk" },
         { type = "qa_stayanim_time", node = "stand", ttime = { 1000, 2000 }, dirx = 512 },
     },
 })
 
 q_fish = quest({
-    dtext = "fisher_talk",
     stextall = "fisher_wait",
     actions = {
         { type = "qa_goto", dest_rect = { 140, 452, 170, 458 }, fx = men_walk, node = "walk" },
         { type = "qa_stayanim_time", node = "work", ttime = { 4000, 7000 }, dirx = -1,
           icon = { "icon_fish", 0, 60, 2 }, status_text = { "fisher_catch", 50 } },
-        { type = "qa_dtext", node = "talk" },
         { type = "qa_stayanim_time", node = "stand", ttime = { 1500, 2500 }, dirx = -1 },
+    },
+})
+-- His memories of the river, told on its bank.
+q_fisher_tale = quest({
+    dtext = "fisher_talk",
+    stextall = "fisher_wait",
+    actions = {
+        { type = "qa_goto", dest_rect = { 140, 452, 170, 458 }, fx = men_walk, node = "walk" },
+        { type = "qa_stayanim_time", node = "stand", ttime = { 800, 1200 }, dirx = -1 },
+        { type = "qa_dtext", node = "talk" },
     },
 })
 
@@ -182,10 +202,20 @@ q_merchant_round = quest({
           status_text = { "merchant_prices", 0 } },
         { type = "qa_dtext", node = "talk" },
         { type = "qa_rndrect", dest_rect = upper_spots, fx = men_walk, node = "walk" },
-        { type = "qa_stayanim_time", node = "stand", ttime = { 2500, 3500 }, dirx = -1,
-          icon = { "icon_coin", 0, 60, 1 } },
+        { type = "qa_stayanim_time", node = "stand", ttime = { 2500, 3500 }, dirx = -1 },
         { type = "qa_dtext", node = "talk" },
         { type = "qa_goto", dest_rect = { -24, 334, -20, 338 }, fx = men_walk, node = "walk" },
+    },
+})
+
+-- His stall on the bank: he counts his coins.
+q_merchant_stall = quest({
+    stextall = "merchant_prices",
+    actions = {
+        { type = "qa_rndrect", dest_rect = upper_spots, fx = men_walk, node = "walk" },
+        { type = "qa_stayanim_time", node = "work", ttime = { 3000, 5000 }, dirx = -1,
+          icon = { "icon_coin", 0, 70, 2 } },
+        { type = "qa_stayanim_time", node = "stand", ttime = { 1500, 2500 }, dirx = -1 },
     },
 })
 
