@@ -112,7 +112,7 @@ FX.m_man_walk_slow = walk(28, 60000)
 FX.m_sheep_walk = walk(22, 60000)
 FX.m_man_fx_trot = walk(90)
 -- Paths of their own: the potter steps out beside his shop, the merchant
--- walks in along the river bank from the west road.
+-- walks in along the river bank from the east road.
 local function path(x1, y1, x2, y2, speed, fade_in)
     local fx = walk(speed, 20000)
     fx.pos = { x1, y1, x2, y2 }
@@ -120,7 +120,7 @@ local function path(x1, y1, x2, y2, speed, fade_in)
     return fx
 end
 FX.m_man_fx_pottery_out = path(486, 540, 470, 524, 30, 500)
-FX.m_man_fx_road_in = path(-30, 338, 140, 338, 45)
+FX.m_man_fx_road_in = path(1054, 338, 880, 338, 45)
 -- Fading through a door while standing.
 FX.m_man_fx_fade_out = fade(255, 0, 700)
 

@@ -32,14 +32,14 @@ man_potter = {
 -- him fishing again.
 man_fisher = {
     name = 3, type = "fisher", stype = "citizen", face_node = "fisher", snd_click = "m_man_click_voice_2",
-    no_sicon = 0, start_rect = { 140, 452, 170, 462 }, active_term = always,
+    no_sicon = 0, start_rect = { 205, 446, 235, 450 }, active_term = always,
     quests = { { "q_fish", 40 }, { "q_fisher_tale", 20 }, { "q_walk", 25 }, { "q_free", 15 } },
 }
 
 -- The merchant comes to town only once the first house is restored.
 man_merchant = {
     name = 4, type = "merchant", stype = "citizen", face_node = "merchant", snd_click = "m_man_click_voice_1",
-    no_sicon = 0, start_rect = { 120, 335, 200, 345 }, active_term = { "build_house1", true },
+    no_sicon = 0, start_rect = { 880, 332, 960, 342 }, active_term = { "build_house1", true },
     quests = { { "q_merchant_round", 50 }, { "q_merchant_stall", 30 }, { "q_free", 20 } },
 }
 

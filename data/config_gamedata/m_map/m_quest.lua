@@ -113,8 +113,10 @@ end
 local men_walk = "m_man_walk"
 -- The lower path, in front of the middle row and above the lowest one,
 -- and the river's upper bank before the houses.
-local lower_spots = { { 20, 514, 120, 528 }, { 200, 514, 330, 528 }, { 330, 514, 600, 528 }, { 600, 514, 740, 528 } }
-local upper_spots = { { 20, 330, 170, 340 }, { 170, 330, 330, 340 }, { 470, 330, 640, 340 } }
+-- (The shop's slots cover the map's left edge, the play button its lower
+-- right corner: the townsfolk keep away from both.)
+local lower_spots = { { 130, 514, 200, 528 }, { 200, 514, 330, 528 }, { 330, 514, 600, 528 }, { 600, 514, 740, 528 } }
+local upper_spots = { { 200, 330, 330, 340 }, { 470, 330, 640, 340 }, { 660, 330, 860, 340 } }
 
 -- The potter's day: indoors, out through the side door, a jar set down
 -- for sale, work, a word, a stroll along the path (and once or twice
@@ -173,7 +175,7 @@ q_walk = quest({
 q_fish = quest({
     stextall = "fisher_wait",
     actions = {
-        { type = "qa_goto", dest_rect = { 140, 452, 170, 458 }, fx = men_walk, node = "walk" },
+        { type = "qa_goto", dest_rect = { 205, 446, 235, 450 }, fx = men_walk, node = "walk" },
         { type = "qa_stayanim_time", node = "work", ttime = { 4000, 7000 }, dirx = -1,
           icon = { "icon_fish", 0, 60, 2 }, status_text = { "fisher_catch", 50 } },
         { type = "qa_stayanim_time", node = "stand", ttime = { 1500, 2500 }, dirx = -1 },
@@ -184,27 +186,27 @@ q_fisher_tale = quest({
     dtext = "fisher_talk",
     stextall = "fisher_wait",
     actions = {
-        { type = "qa_goto", dest_rect = { 140, 452, 170, 458 }, fx = men_walk, node = "walk" },
+        { type = "qa_goto", dest_rect = { 205, 446, 235, 450 }, fx = men_walk, node = "walk" },
         { type = "qa_stayanim_time", node = "stand", ttime = { 800, 1200 }, dirx = -1 },
         { type = "qa_dtext", node = "talk" },
     },
 })
 
 -- The merchant walks in along the river bank, cries his goods, strolls
--- and leaves again by the west road.
+-- and leaves again by the east road.
 q_merchant_round = quest({
     dtext = "merchant_talk",
     stextall = "merchant_goods",
     actions = {
         { type = "qa_nodraw", ttime = { 800, 2000 } },
         { type = "qa_move", fx = "m_man_fx_road_in", node = "walk" },
-        { type = "qa_stayanim_time", node = "talk", ttime = { 1500, 2500 }, dirx = 110,
+        { type = "qa_stayanim_time", node = "talk", ttime = { 1500, 2500 }, dirx = 745,
           status_text = { "merchant_prices", 0 } },
         { type = "qa_dtext", node = "talk" },
         { type = "qa_rndrect", dest_rect = upper_spots, fx = men_walk, node = "walk" },
         { type = "qa_stayanim_time", node = "stand", ttime = { 2500, 3500 }, dirx = -1 },
         { type = "qa_dtext", node = "talk" },
-        { type = "qa_goto", dest_rect = { -24, 334, -20, 338 }, fx = men_walk, node = "walk" },
+        { type = "qa_goto", dest_rect = { 1044, 334, 1048, 338 }, fx = men_walk, node = "walk" },
     },
 })
 
@@ -307,7 +309,8 @@ for _, b in ipairs(layout) do
     if restorable[kind] then
         local short = string.sub(name, 7)
         local fy = math.min(y + 14, 616)
-        local front = { x + 20, fy, x + 50, fy + 6 }
+        if x > 810 and fy > 596 then fy = 596 end
+        local front = { math.min(x + 20, 950), fy, math.min(x + 50, 980), fy + 6 }
         _G["q_look_" .. short] = quest({
             term = { name, false },
             stextall = "look_ruin",
