@@ -260,7 +260,7 @@ Image Horse(Pose pose, int f) {
     float hx = 67, hy = 12;
     if (rear) hx = 66, hy = 6 - f;
     if (pose == Pose::kWork) hx = 68, hy = 50 + f;
-    FillPolygon(im, {46, 27, 60, 36, hx + 1, hy + 7, hx - 6, hy - 2}, coat);
+    FillPolygon(im, {47, 25, hx - 6, hy - 2, hx + 1, hy + 7, 61, 38}, coat);
     FillPolygon(im, {hx - 7, hy - 3, hx + 9, hy + 3, hx + 8, hy + 8, hx - 3, hy + 6}, coat);
     FillEllipse(im, hx + 7, hy + 5, 3, 2.6f, coat_dark);
     FillEllipse(im, hx - 1, hy + 0.5f, 1.3f, 1.3f, kInk);
