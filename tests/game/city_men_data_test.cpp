@@ -198,6 +198,7 @@ local function body(q, n, by)
 end
 local function text(key, what) if type(status[key]) ~= "string" then fault("%s: no status text %s", what, tostring(key)) end end
 local function rect(r) return type(r) == "table" and #r == 4 end
+local walk_seen = {}
 for q, by in pairs(quest_men) do
     local t = quests[q]
     if type(t) ~= "table" then
@@ -229,7 +230,8 @@ for q, by in pairs(quest_men) do
             if a.node and a.type ~= "qa_nodraw" and a.type ~= "qa_pause" then body(what, a.node, by) end
             if a.fx then
                 if not FX[a.fx] then fault("%s: no effect %s", what, a.fx) end
-                walk_fx[#walk_fx + 1] = a.fx
+                if not walk_seen[a.fx] then walk_fx[#walk_fx + 1] = a.fx end
+                walk_seen[a.fx] = true
             end
             if a.ttime and not (type(a.ttime) == "table" and #a.ttime == 2) then fault("%s: ttime", what) end
             if (a.type == "qa_goto" or a.type == "qa_stayfx_time") and not rect(a.dest_rect) then fault("%s: dest_rect", what) end
