@@ -40,6 +40,7 @@ local descriptors = {
     "picture_game",
     "hidden_object_end", "hidden_object_ares", "hidden_object_artemis", "hidden_object_boreas",
     "hidden_heroes",
+    "city_men",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")
@@ -49,6 +50,7 @@ end
 texts = texts or {}
 for _, name in ipairs({ "a2_mainmenu", "a35_levelstart", "a36_levelfailed",
                        "a16_player_add", "shop_room",
-                       "a18_extra" }) do
+                       "a18_extra",
+                       "city_men" }) do
     dofile("texts/" .. name .. ".lua")
 end
