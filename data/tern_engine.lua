@@ -37,6 +37,7 @@ local descriptors = {
     "players", "hidden_credits", "game_help", "hero_open",
     "tips_olive",
     "hidden_object",
+    "city_men",
 }
 for _, name in ipairs(descriptors) do
     dofile("descriptors/" .. name .. ".lua")
@@ -46,6 +47,7 @@ end
 texts = texts or {}
 for _, name in ipairs({ "a2_mainmenu", "a35_levelstart", "a36_levelfailed",
                        "a16_player_add", "shop_room",
-                       "a18_extra" }) do
+                       "a18_extra",
+                       "city_men" }) do
     dofile("texts/" .. name .. ".lua")
 end

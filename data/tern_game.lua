@@ -76,8 +76,8 @@ dofile("config_gamedata/levels/levels.lua")
 
 -- The city map's tuning (read when the city loads) and its water.
 local city_common = {
-    man_icon_general_time = 4000, man_dtext_time_default = 3000, man_click_mode_time = 2000,
-    man_click_mode_dtext_wtype = "full", man_qa_stext_default_ver = 30,
+    man_icon_general_time = 4000, man_dtext_time_default = 3000, man_click_mode_time = 3500,
+    man_click_mode_dtext_wtype = "click", man_qa_stext_default_ver = 30,
     build_bquest_ver_time = 9000, build_quest_free_time = 5000,
     general_icon_good_num = 3, general_icon_bad_num = 3, general_icon_build_bad_num = 2,
     general_stext_good_num = 3, general_stext_bad_num = 3,
@@ -144,6 +144,12 @@ m_man_swin = m_man_swin or {}
 m_man_swin.swin_max_sizes = 2
 m_man_swin.swin_full_s2 = swin("m_edip_balloon_s1", "nt_edip_dtext_s1", 1, 220, 48)
 m_man_swin.swin_full_s1 = swin("m_edip_balloon_s2", "nt_edip_dtext_s2", 3, 280, 92)
+-- The townsfolk's click balloons, in the same two sizes: their name over
+-- what they say.
+m_man_swin.swin_click_s2 = swin("m_man_balloon_c2", "nt_m_man_dtext_c2", 1, 220, 48)
+m_man_swin.swin_click_s1 = swin("m_man_balloon_c1", "nt_m_man_dtext_c1", 3, 280, 92)
+m_man_swin.swin_click_s2.title_node = "nt_m_man_dtext_title"
+m_man_swin.swin_click_s1.title_node = "nt_m_man_dtext_title"
 
 -- The four buildings of each chapter's shop.
 levels_levels = levels_levels or {}

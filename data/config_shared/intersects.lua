@@ -79,7 +79,7 @@ do
             end
         end
     end
-    -- The guide, placed at his feet.
+    -- The guide and the townsfolk, placed at their feet.
     map.man = { nr = 1, sx = 0, sy = 0, rect = { { -18, -60, 36, 62 } } }
 end
 

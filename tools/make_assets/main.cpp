@@ -6,6 +6,7 @@
 
 #include "tools/make_assets/city_art.h"
 #include "tools/make_assets/city_life_art.h"
+#include "tools/make_assets/city_men_art.h"
 #include "tools/make_assets/comic_art.h"
 #include "tools/make_assets/background_sheets.h"
 #include "tools/make_assets/board_border_textures.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
     ok = assets::WritePlayersArt(out) && ok;
     ok = assets::WriteTipsOliveArt(out) && ok;
     ok = assets::WriteHiddenObjectArt(out) && ok;
+    ok = assets::WriteCityMenArt(out) && ok;
+    ok = assets::WriteCityMenSounds(out) && ok;
     if (!ok) std::fprintf(stderr, "make_assets: some assets could not be written\n");
     return ok ? 0 : 1;
 }
