@@ -1,6 +1,9 @@
 #include "game/city/city_map.h"
 
+#include <boost/format.hpp>
+
 #include "engine/tern_input.h"
+#include "engine/tern_log.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_sound.h"
 #include "game/city/city_buildings.h"
@@ -55,7 +58,13 @@ void ReadSettings(CityMapSettings& s) {
         s.def_edip_dtext_len_max = num("def_edip_dtext_len_max");
     }
     Lua::StackValue swin = GameScript.GetGlobal("m_man_swin");
-    if (swin.IsTable()) s.swin_max_sizes = swin.GetField("swin_max_sizes").ToInt();
+    if (!swin.IsTable()) return;
+    s.swin_max_sizes = swin.GetField("swin_max_sizes").ToInt();
+    if (s.swin_max_sizes < 1) {
+        LogFormat(LOG_WARNING, "city_map", __LINE__,
+                  boost::format("m_man_swin: swin_max_sizes is %1%; balloons take size 1") % s.swin_max_sizes);
+        s.swin_max_sizes = 1;
+    }
 }
 
 }  // namespace

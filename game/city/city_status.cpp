@@ -106,9 +106,9 @@ void CityMapModule::ApplyGeneralStatus(const std::string& name) {
     if (per_bad >= 0) bad_per = per_bad;
     icon_limit = maxi;
     const CityMapSettings& s = settings;
-    statuses.assign(CityMen.men.size(), GeneralStatus());
-    for (size_t i = 0; i < CityMen.men.size(); ++i) {
-        CityMenModule::Man& man = CityMen.men[i];
+    statuses.assign(CityMen.count, GeneralStatus());
+    for (int i = 0; i < CityMen.count; ++i) {
+        CityMan& man = CityManArray[i];
         if (!man.live) continue;
         const bool bad = RandomInRange(0, 100) < bad_per;
         const int r2 = RandomInRange(0, 100);
@@ -138,9 +138,7 @@ void CityMapModule::ApplyGeneralStatus(const std::string& name) {
             st.text = (boost::format("general_%1%_good_%2%") % man.stype % (t + 1)).str();
             st.icon = (boost::format("icon_good_%1%") % (c + 1)).str();
         }
-        man.status_icon = st.icon;
-        man.status_text = st.text;
-        man.status_good = st.good;
+        man.SetGeneralStatus(st.icon, st.veri, st.text, st.good);
     }
 }
 

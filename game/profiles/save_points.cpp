@@ -208,8 +208,8 @@ void SavePointSeam::SetEventChance(const std::string& building, int chance) {
 }
 std::vector<std::string> SavePointSeam::LiveMen() {
     std::vector<std::string> names;
-    for (const auto& man : CityMen.men) {
-        if (man.live) names.push_back(man.name);
+    for (int i = 0; i < CityMen.count; ++i) {
+        if (CityManArray[i].live) names.push_back(CityManArray[i].name);
     }
     return names;
 }
@@ -217,15 +217,11 @@ void SavePointSeam::AddQuestToMan(const std::string& man, const std::string& que
     CityMen.AddQuestToMan(man, quest, ver);
 }
 void SavePointSeam::RestartLiveMan(const std::string& man) { CityMen.RestartLiveMan(man); }
-void SavePointSeam::AddQuestToAll(const std::string& quest, int ver) {
-    for (auto& man : CityMen.men) CityMen.AddQuestToMan(man.name, quest, ver);
-}
-void SavePointSeam::RestartAll() {}
-void SavePointSeam::ManStopAndChoose(const std::string&) {}
-void SavePointSeam::RestartMan(const std::string&) {}
-void SavePointSeam::SetManLive(const std::string& man, bool live) {
-    if (auto* m = CityMen.Find(man)) m->live = live;
-}
+void SavePointSeam::AddQuestToAll(const std::string& quest, int ver) { CityMen.AddQuestToAll(quest, ver); }
+void SavePointSeam::RestartAll() { CityMen.RestartAll(); }
+void SavePointSeam::ManStopAndChoose(const std::string& man) { CityMen.RestartLiveMan(man); }
+void SavePointSeam::RestartMan(const std::string& man) { CityMen.RestartMan(man); }
+void SavePointSeam::SetManLive(const std::string& man, bool live) { CityMen.SetManLive(man, live); }
 void SavePointSeam::ResetCrash() { CityCrash.Reset(); }
 void SavePointSeam::QueueCrashCommand(const std::string& name, const std::string& command, int tout) {
     CityCrash.QueueCommand(name, command, tout);

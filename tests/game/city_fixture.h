@@ -12,6 +12,7 @@
 #include "game/profiles/save_points.h"
 #include "game/shell/game_scripts.h"
 #include "tests/game/front_fixture.h"
+#include "tests/game/plain_men.h"
 
 namespace testing_support {
 
@@ -151,14 +152,14 @@ map = {
                   0);
         game::CurrentProfile.save_point = "ch_01_level_01";
         game::LastSavePointName = "ch_01_level_03";
-        game::CityMen.men.clear();
+        game::CityMen.count = 0;
         game::CityMap.Load();
         fake->SetMousePos(900, 700);
     }
 
     void TearDown() override {
         game::SetSavePointSeam(nullptr);
-        game::CityMen.men.clear();
+        ClearMen();
         game::CityBuildings.count = 0;
         game::LastSavePointName.clear();
         FrontTest::TearDown();

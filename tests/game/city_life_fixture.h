@@ -136,7 +136,7 @@ protected:
     void TearDown() override {
         game::ScriptRandomDraws({});
         game::CityCrash.Reset();
-        game::CityMen.noted.clear();
+        game::CityMen.count = 0;
         CityTest::TearDown();
     }
     game::CityBuilding& B(const std::string& name) { return *game::CityBuildings.Find(name); }

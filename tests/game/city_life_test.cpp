@@ -11,6 +11,7 @@
 #include "game/screens/a3_map.h"
 #include "game/screens/map_danger.h"
 #include "tests/game/city_life_fixture.h"
+#include "tests/game/plain_men.h"
 
 using namespace game;
 
@@ -56,6 +57,8 @@ TEST_F(CityScriptsTest, DelayedSoundsOutliveTheSlotAndResetsDropThem) {
 }
 
 TEST_F(CityScriptsTest, ScriptRowsActThroughNodesLooksSoundsAndLayers) {
+    testing_support::DefinePlainQuests({"q_stable_click"});
+    testing_support::LoadPlainMen({"man_stable_sim_u_1", "man_stable_sim_u_2", "man_stable_sim_u_3", "man_stable_sim_u_4"});
     struct Case {
         const char* building;
         bool built;
@@ -106,7 +109,9 @@ TEST_F(CityScriptsTest, ScriptRowsActThroughNodesLooksSoundsAndLayers) {
         EXPECT_EQ(SceneDrawQueue.CountAt(c.layer) - at_layer, c.pushes) << c.event;
     }
     EXPECT_EQ(B("build_port").look.nodes[3]->GetPosition().x, 60) << "the second ship moves for variant 1";
-    EXPECT_EQ(CityMen.noted.size(), 8u) << "four stable men stopped and sent";
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(CityManArray[n - 1].quest, "q_stable_click") << "stable man " << n << " sent at once";
+    }
 }
 
 TEST_F(CityScriptsTest, TogglesAndStateCyclesFromTheirValuesAfterALookRebuild) {

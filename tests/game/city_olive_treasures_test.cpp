@@ -8,6 +8,7 @@
 #include "game/screens/map_danger.h"
 #include "game/shell/random_geometry.h"
 #include "tests/game/city_fixture.h"
+#include "tests/game/plain_men.h"
 
 using namespace game;
 
@@ -52,9 +53,8 @@ levels_treasure = {
 }
 )lua"),
                   0);
-        CityMenModule::Man hint;
-        hint.name = "man_norm_m_sim_mtreasure";
-        CityMen.men.push_back(hint);
+        testing_support::DefinePlainQuests({"q_norm_m_sim_mtreasure_dis"});
+        testing_support::LoadPlainMen({"man_norm_m_sim_mtreasure"});
         CityOlive.Load();
         CityTreasures.Load();
         SetGameplayLogOn(true);
@@ -180,11 +180,11 @@ TEST_F(CityOliveTest, TreasuresShowThroughTheirLevelRange) {
         EXPECT_EQ(CityTreasures.slot[2].visible, first_in_range) << level;
     }
     // The hint man stands beside the first one until a treasure is found.
-    EXPECT_TRUE(CityMen.Find("man_norm_m_sim_mtreasure")->live);
-    EXPECT_EQ(CityMen.Find("man_norm_m_sim_mtreasure")->x, 430.0f);
+    EXPECT_TRUE(CityManArray[0].live);
+    EXPECT_EQ(CityManArray[0].Position().x, 430.0f);
     CurrentProfile.stat_mtreasure = 1;
     CityTreasures.Init();
-    EXPECT_FALSE(CityMen.Find("man_norm_m_sim_mtreasure")->live);
+    EXPECT_FALSE(CityManArray[0].live) << "live only while build_landscape is restored";
 }
 
 TEST_F(CityOliveTest, AClickPaysMarksAndShowsTheGold) {
@@ -198,7 +198,7 @@ TEST_F(CityOliveTest, AClickPaysMarksAndShowsTheGold) {
     EXPECT_EQ(CityTreasures.found_text->GetText(), u"+50 gold");
     EXPECT_EQ(CityTreasures.found_text->GetPosition().y, 460.0f) << "40 above the treasure";
     EXPECT_EQ(Count(GameplayLog(), "+++ CLICK TREASURE +++"), 1);
-    EXPECT_EQ(CityMen.noted.back(), "RestartMan man_norm_m_sim_mtreasure");
+    EXPECT_EQ(CityManArray[0].quest, "q_norm_m_sim_mtreasure_dis") << "the hint man leaves at once";
     InputAt(200, 493, true);
     EXPECT_EQ(CurrentProfile.gold, 57) << "a taken treasure takes no more clicks";
 

@@ -5,6 +5,7 @@
 #include "game/city/city_water.h"
 #include "game/screens/map_danger.h"
 #include "tests/game/city_fixture.h"
+#include "tests/game/plain_men.h"
 
 using namespace game;
 
@@ -154,15 +155,21 @@ TEST_F(CityBuildingsTest, AOneTimeEventRunsOnce) {
 }
 
 TEST_F(CityBuildingsTest, AFullRunningTableStartsNothing) {
-    CityMen.men = {{"man_a", "", true, {}, "", "", true}};
+    testing_support::DefinePlainQuests({"q_a", "q_free"});
+    testing_support::LoadPlainMen({"man_a"});
+    CityMan& man = CityManArray[0];
+    man.AddQuest("q_free", 101);
+    man.StopQuest();
+    man.ChooseQuest();
+    man.Update();
+    ASSERT_TRUE(CityMen.IsManFree("man_a"));
     CityBuilding& b = Big();
     for (auto& r : b.running) r.running = true;
     b.StartEvent("ev_block", false);
-    EXPECT_TRUE(CityMen.men[0].quests.empty());
+    EXPECT_EQ(man.quest, "q_free");
     for (auto& r : b.running) r.running = false;
     b.StartEvent("ev_block", false);
-    ASSERT_EQ(CityMen.men[0].quests.size(), 1u);
-    EXPECT_EQ(CityMen.men[0].quests[0], "q_a");
+    EXPECT_EQ(man.quest, "q_a") << "the free man is sent on the event's quest at once";
 }
 
 TEST_F(CityBuildingsTest, EventChancesAreSharedOverTheRuinsEvents) {
@@ -301,7 +308,8 @@ TEST_F(CityBuildingsTest, WaterDrawsNothingBeforeItLoads) {
 class CityStatusTest : public testing_support::CityTest {};
 
 TEST_F(CityStatusTest, MoodsFromTheStatusTableAndTheBuildsDone) {
-    CityMen.men = {{"man_a", "fisher", true, {}, "", "", true}, {"man_b", "potter", false, {}, "", "", true}};
+    testing_support::LoadPlainMen({"man_a", "man_b"});
+    CityManArray[1].live = false;
     ASSERT_EQ(MapScripts[9].DoString(R"lua(
 ch_01_level_01 = { builds_done = { "build_house1", "build_mill", "build_big", "build_x", "build_y", "build_z" },
                    icons = { maxi = 3, veri = 7, per_bad = -1 } }

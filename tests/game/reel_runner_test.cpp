@@ -6,6 +6,7 @@
 #include "game/city/city_neighbours.h"
 #include "game/profiles/player_profile.h"
 #include "game/screens/a3_map.h"
+#include "tests/game/plain_men.h"
 #include "tests/game/reel_fixture.h"
 
 using namespace game;
@@ -23,8 +24,8 @@ protected:
 };
 
 TEST_F(ReelRunnerTest, EachActionTypeDoesItsPart) {
-    CityMen.men.assign(1, CityMenModule::Man());
-    CityMen.men[0].name = "man_fisher";
+    testing_support::DefinePlainQuests({"q_fish"});
+    testing_support::LoadPlainMen({"man_fisher"});
     struct Case {
         const char* action;
         std::function<bool()> done;
@@ -35,7 +36,7 @@ TEST_F(ReelRunnerTest, EachActionTypeDoesItsPart) {
         {"type = 'save_point', data = 'ch_02_level_03'", [] { return CurrentProfile.save_point == "ch_02_level_03"; }},
         {"type = 'edip_quest', data = 'q_walk'", [] { return CityGuide.quest_name == "q_walk"; }},
         {"type = 'man_quest', man_name = 'man_fisher', data = 'q_fish'",
-         [] { return CityMen.men[0].quests == std::vector<std::string>{"q_fish"}; }},
+         [] { return CityManArray[0].quest == "q_fish"; }},
         {"type = 'a3_int', data = 'fast_hide_all'", [] { return A3GroupX("menu") == -220 || A3GroupY("menu") == -100; }},
         {"type = 'a3_int', data = 'fast_hide_buy'", [] { return A3GroupX("buy") == -300; }},
         {"type = 'something_else'", [] { return MapAllowedButton == "all"; }},
@@ -62,7 +63,7 @@ TEST_F(ReelRunnerTest, EachActionTypeDoesItsPart) {
     A30_Start("slides");
     EXPECT_EQ(A3GroupY("menu"), 0);
     EXPECT_EQ(A3GroupX("buy"), 0);
-    CityMen.men.clear();
+    testing_support::ClearMen();
 }
 
 TEST_F(ReelRunnerTest, YesAndNoJumpAfterTheWindowHasClosed) {
