@@ -2,23 +2,13 @@
 // a pillar, a girl, sheep, a raven, trees, stones, grass and bushes under
 // drifting clouds. Seven hiddens are scripted.
 #include "game/minigames/hidden_object_scene.h"
+#include "game/minigames/scene_table_words.h"
 
 namespace game {
 
 namespace {
 
-using R = SceneRow;
-using A = SceneAction;
-
-R N(const char* node) { return {R::kNode, node}; }
-R P(int item, int part) { return {R::kPart, nullptr, item, part}; }
-R C(int hidden) { return {R::kCover, nullptr, hidden}; }
-A Show(const char* node) { return {A::kShow, node, nullptr}; }
-A Fx(const char* node, const char* fx) { return {A::kFx, node, fx}; }
-A PartFx(int item, int part, const char* fx) { return {A::kPartFx, nullptr, fx, item, part}; }
-A Pool(const char* node) { return {A::kPool, nullptr, node}; }
-A Sound(const char* sound) { return {A::kSound, nullptr, sound}; }
-A Release() { return {A::kRelease, nullptr, nullptr}; }
+using namespace scene_words;
 
 }  // namespace
 
@@ -40,7 +30,7 @@ const SceneDef kApolloScene = {
     "effectc_clouds_1",
     nullptr,
     {
-        N("w_apollo_back"), {R::kClouds, nullptr}, N("w_apollo_moun"),
+        N("w_apollo_back"), CloudRow(), N("w_apollo_moun"),
         P(3, 6), P(5, 6),
         N("w_apollo_poplar_1"), N("w_apollo_poplar_2"), N("w_apollo_poplar_3"), N("w_apollo_poplar_4"),
         N("w_apollo_poplar_5"), N("w_apollo_gate"), N("w_apollo_ray_1"), N("w_apollo_statue_empty"),

@@ -3,23 +3,13 @@
 // bushes and the hero's figure behind a cover. Nine hiddens are scripted;
 // three holders take the nodes that "slot", "jug1" and "jug2" create.
 #include "game/minigames/hidden_object_scene.h"
+#include "game/minigames/scene_table_words.h"
 
 namespace game {
 
 namespace {
 
-using R = SceneRow;
-using A = SceneAction;
-
-R N(const char* node) { return {R::kNode, node}; }
-R P(int item, int part) { return {R::kPart, nullptr, item, part}; }
-R C(int hidden) { return {R::kCover, nullptr, hidden}; }
-A Show(const char* node) { return {A::kShow, node, nullptr}; }
-A Fx(const char* node, const char* fx) { return {A::kFx, node, fx}; }
-A Fill(const char* holder, const char* node) { return {A::kFill, holder, node}; }
-A Pool(const char* node) { return {A::kPool, nullptr, node}; }
-A Sound(const char* sound) { return {A::kSound, nullptr, sound}; }
-A Release() { return {A::kRelease, nullptr, nullptr}; }
+using namespace scene_words;
 
 // "cup" and "pot": a stand fills, then its hollow shows; the gold takes the
 // apples' FX.
@@ -66,7 +56,7 @@ const SceneDef kHeraclesScene = {
     "effectc_clouds_1",
     nullptr,
     {
-        N("w_heracles_back"), {R::kClouds, nullptr}, N("w_heracles_grass_1"), N("w_heracles_cover_near"),
+        N("w_heracles_back"), CloudRow(), N("w_heracles_grass_1"), N("w_heracles_cover_near"),
         N("w_heracles_far_moun"), N("w_heracles_far_town"), N("w_heracles_far_tree"), P(5, 2),
         N("w_heracles_jug_2"), N("holder 3"), N("w_heracles_pillar_far"), P(2, 5), P(4, 3), N("w_heracles_bush_1"),
         P(2, 8), P(1, 6),

@@ -4,24 +4,14 @@
 // scum. Ten hiddens are scripted; the motion comes from the nodes' own
 // descriptors. The second hand is a child of the first and draws with it.
 #include "game/minigames/hidden_object_scene.h"
+#include "game/minigames/scene_table_words.h"
 
 namespace game {
 
 namespace {
 
-using R = SceneRow;
+using namespace scene_words;
 using A = SceneAction;
-
-R N(const char* node) { return {R::kNode, node}; }
-R P(int item, int part) { return {R::kPart, nullptr, item, part}; }
-R C(int hidden) { return {R::kCover, nullptr, hidden}; }
-A Show(const char* node) { return {A::kShow, node, nullptr}; }
-A Fx(const char* node, const char* fx) { return {A::kFx, node, fx}; }
-A FxAtOrigin(const char* node, const char* fx) { return {A::kFxAtOrigin, node, fx}; }
-A Fill(const char* holder, const char* node) { return {A::kFill, holder, node}; }
-A Pool(const char* node) { return {A::kPool, nullptr, node}; }
-A Sound(const char* sound) { return {A::kSound, nullptr, sound}; }
-A Release() { return {A::kRelease, nullptr, nullptr}; }
 
 // A patch of scum fades; only the middle one bursts as well.
 SceneScript Scum(const char* hidden, const char* node, bool burst) {

@@ -4,24 +4,13 @@
 // scripted. The ship's eye animation waits hidden and still (inactive)
 // until its script, so it starts from its first frame.
 #include "game/minigames/hidden_object_scene.h"
+#include "game/minigames/scene_table_words.h"
 
 namespace game {
 
 namespace {
 
-using R = SceneRow;
-using A = SceneAction;
-
-R N(const char* node) { return {R::kNode, node}; }
-R P(int item, int part) { return {R::kPart, nullptr, item, part}; }
-R C(int hidden) { return {R::kCover, nullptr, hidden}; }
-A Show(const char* node) { return {A::kShow, node, nullptr}; }
-A Hide(const char* node) { return {A::kHide, node, nullptr}; }
-A Activate(const char* node) { return {A::kActivate, node, nullptr}; }
-A Fx(const char* node, const char* fx) { return {A::kFx, node, fx}; }
-A Pool(const char* node) { return {A::kPool, nullptr, node}; }
-A Sound(const char* sound) { return {A::kSound, nullptr, sound}; }
-A Release() { return {A::kRelease, nullptr, nullptr}; }
+using namespace scene_words;
 
 // A plant sways aside, silently.
 SceneScript Plant(const char* hidden, const char* node, const char* fx) {

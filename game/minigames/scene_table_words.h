@@ -19,6 +19,12 @@ inline SceneAction Fx(const char* node, const char* fx) { return {SceneAction::k
 inline SceneAction Pool(const char* node) { return {SceneAction::kPool, nullptr, node}; }
 inline SceneAction Sound(const char* sound) { return {SceneAction::kSound, nullptr, sound}; }
 inline SceneAction Release() { return {SceneAction::kRelease, nullptr, nullptr}; }
+inline SceneAction PartFx(int item, int part, const char* fx) {
+    return {SceneAction::kPartFx, nullptr, fx, item, part};
+}
+inline SceneAction Fill(const char* holder, const char* node) { return {SceneAction::kFill, holder, node}; }
+inline SceneAction FxAtOrigin(const char* node, const char* fx) { return {SceneAction::kFxAtOrigin, node, fx}; }
+inline SceneAction Activate(const char* node) { return {SceneAction::kActivate, node, nullptr}; }
 // Makes `node` anew into its holder, with `fx` started on it when given.
 inline SceneAction Create(const char* node, const char* fx = nullptr) { return {SceneAction::kCreate, node, fx}; }
 

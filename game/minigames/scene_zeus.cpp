@@ -5,24 +5,14 @@
 // scripted; three holders take the nodes that "cloto", "pillar" and "fall"
 // create.
 #include "game/minigames/hidden_object_scene.h"
+#include "game/minigames/scene_table_words.h"
 
 namespace game {
 
 namespace {
 
-using R = SceneRow;
+using namespace scene_words;
 using A = SceneAction;
-
-R N(const char* node) { return {R::kNode, node}; }
-R P(int item, int part) { return {R::kPart, nullptr, item, part}; }
-R C(int hidden) { return {R::kCover, nullptr, hidden}; }
-A Show(const char* node) { return {A::kShow, node, nullptr}; }
-A Hide(const char* node) { return {A::kHide, node, nullptr}; }
-A Fx(const char* node, const char* fx) { return {A::kFx, node, fx}; }
-A Fill(const char* holder, const char* node) { return {A::kFill, holder, node}; }
-A Pool(const char* node) { return {A::kPool, nullptr, node}; }
-A Sound(const char* sound) { return {A::kSound, nullptr, sound}; }
-A Release() { return {A::kRelease, nullptr, nullptr}; }
 
 // Gefest's two poses take turns: one appears while the other fades.
 std::vector<A> SwapTo(const char* shown, const char* faded) {
@@ -44,8 +34,8 @@ const SceneDef kZeusScene = {
     "effectc_clouds_3",
     nullptr,
     {
-        N("w_zeus_back"), {R::kScroll, nullptr}, N("w_zeus_fx_templeshine"), N("w_zeus_temple"), P(1, 1),
-        {R::kClouds, nullptr}, N("w_zeus_mounfar_1"), N("w_zeus_mounfar_2"),
+        N("w_zeus_back"), Sky(), N("w_zeus_fx_templeshine"), N("w_zeus_temple"), P(1, 1),
+        CloudRow(), N("w_zeus_mounfar_1"), N("w_zeus_mounfar_2"),
         N("w_zeus_mounfar_3"), N("w_zeus_fargod"), P(2, 5), N("w_zeus_land"), N("w_zeus_rainbow"),
         N("w_zeus_gate_flash"), N("w_zeus_mslot"), C(5),
         P(3, 4), N("w_zeus_seal"), N("w_zeus_fire"), P(3, 3), N("w_zeus_tree1"), N("w_zeus_mounnear"),

@@ -1,8 +1,10 @@
 #!/bin/bash
-# The olive scene and the game help in the real window: a player whose
-# olive tree is ready clicks the tree behind the main menu for the olive
-# scene and comes back with Escape, then plays the first level, opens the
-# help from the menu plate over it and closes it with Escape. Each window
+# The hidden credits, the olive scene and the game help in the real window:
+# three clicks on the hidden places of the main menu's title open the
+# credits, Escape closes them; a player whose olive tree is ready clicks the
+# tree behind the main menu for the olive scene and comes back with Escape,
+# then plays the first level, opens the help from the menu plate over it and
+# closes it with Escape. Each window
 # is checked by a colour where it stands.
 # usage: olive_help.sh <exe> <game folder> <profile template> <output folder>
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,6 +34,19 @@ e2e_start
 e2e_wait_prompt
 e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
 e2e_settle 5
+# The middles of the three hidden places, left to right.
+slow_click 275 96
+e2e_settle 1
+slow_click 515 96
+e2e_settle 1
+slow_click 755 96
+e2e_settle 4
+e2e_shot credits_open
+expect_near credits_open 700 450 "233 210 161"   # the credits' parchment
+e2e_key Escape
+e2e_settle 4
+e2e_shot credits_closed
+expect_not_near credits_closed 700 450 "233 210 161"
 # The olive tree behind the main menu, once the menu has settled and the
 # tree's hover text is up.
 e2e_settle 5
@@ -40,11 +55,11 @@ e2e_settle 1.5
 slow_click 470 215
 e2e_settle 5
 e2e_shot olive_scene
-expect_near olive_scene 100 60 "69 128 197"   # the scene's sky
+expect_near olive_scene 300 345 "117 172 221"   # the sky under the clouds
 e2e_key Escape
 e2e_settle 5
 e2e_shot olive_left
-expect_not_near olive_left 100 60 "69 128 197"
+expect_not_near olive_left 300 345 "117 172 221"
 
 e2e_menu_to_level
 e2e_settle 4

@@ -124,7 +124,9 @@ covertext = { w_common = {
     void LoadLevel(const std::string& file = "small_level.lua", const std::string& extra = "") {
         game::LevelLua.Close();
         ASSERT_EQ(game::LevelLua.DoFile(DataDir() + file), 0);
-        if (!extra.empty()) ASSERT_EQ(game::LevelLua.DoString(extra), 0);
+        if (!extra.empty()) {
+            ASSERT_EQ(game::LevelLua.DoString(extra), 0);
+        }
         game.Load();
     }
     // Loaded and past the start sequence: the level is in play.
