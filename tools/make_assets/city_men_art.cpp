@@ -19,30 +19,6 @@ const uint32_t kLeather = 0xFF7A4A26;
 const uint32_t kGold = 0xFFD9AE3C;
 const uint32_t kBronze = 0xFFB8863A;
 
-uint32_t Px(const Image& im, int x, int y) { return im.pixels[static_cast<size_t>(y) * im.width + x]; }
-
-Image Mirrored(const Image& im) {
-    Image out(im.width, im.height);
-    for (int y = 0; y < im.height; ++y)
-        for (int x = 0; x < im.width; ++x) out.At(im.width - 1 - x, y) = Px(im, x, y);
-    return out;
-}
-
-Image Flipped(const Image& im) {
-    Image out(im.width, im.height);
-    for (int y = 0; y < im.height; ++y)
-        for (int x = 0; x < im.width; ++x) out.At(x, im.height - 1 - y) = Px(im, x, y);
-    return out;
-}
-
-void Blit(Image& to, const Image& from, int x0, int y0) {
-    for (int y = 0; y < from.height; ++y)
-        for (int x = 0; x < from.width; ++x) {
-            const uint32_t c = Px(from, x, y);
-            if ((c >> 24) && x0 + x >= 0 && y0 + y >= 0 && x0 + x < to.width && y0 + y < to.height)
-                to.At(x0 + x, y0 + y) = c;
-        }
-}
 
 // A curve of short strokes through `n` points of f(t), t from 0 to 1.
 template <typename F>

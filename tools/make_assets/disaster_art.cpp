@@ -16,14 +16,6 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-uint32_t Px(const Image& im, int x, int y) { return im.pixels[static_cast<size_t>(y) * im.width + x]; }
-
-Image Mirrored(const Image& im) {
-    Image out(im.width, im.height);
-    for (int y = 0; y < im.height; ++y)
-        for (int x = 0; x < im.width; ++x) out.At(im.width - 1 - x, y) = Px(im, x, y);
-    return out;
-}
 
 // Soft, billowing haze: many faint discs, thicker in the middle. White, so
 // that each disaster tints it.

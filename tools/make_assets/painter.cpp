@@ -307,4 +307,27 @@ bool DrawText(Image& img, const std::string& font_file, float pixel_height, floa
     return true;
 }
 
+Image Mirrored(const Image& im) {
+    Image out(im.width, im.height);
+    for (int y = 0; y < im.height; ++y)
+        for (int x = 0; x < im.width; ++x) out.At(im.width - 1 - x, y) = im.pixels[static_cast<size_t>(y) * im.width + x];
+    return out;
+}
+
+Image Flipped(const Image& im) {
+    Image out(im.width, im.height);
+    for (int y = 0; y < im.height; ++y)
+        for (int x = 0; x < im.width; ++x) out.At(x, im.height - 1 - y) = im.pixels[static_cast<size_t>(y) * im.width + x];
+    return out;
+}
+
+void Blit(Image& to, const Image& from, int x0, int y0) {
+    for (int y = 0; y < from.height; ++y)
+        for (int x = 0; x < from.width; ++x) {
+            const uint32_t c = from.pixels[static_cast<size_t>(y) * from.width + x];
+            if ((c >> 24) && x0 + x >= 0 && y0 + y >= 0 && x0 + x < to.width && y0 + y < to.height)
+                to.At(x0 + x, y0 + y) = c;
+        }
+}
+
 }  // namespace assets

@@ -58,4 +58,12 @@ bool DrawText(Image& img, const std::string& font_file, float pixel_height, floa
               const std::string& text, uint32_t fill_top, uint32_t fill_bottom, uint32_t outline, float outline_px,
               int shadow_alpha);
 
+// Copies of a picture turned left to right and upside down.
+Image Mirrored(const Image& im);
+Image Flipped(const Image& im);
+
+// Copies the pixels of `from` that are not fully clear onto `to` at
+// (x0, y0), leaving out what falls outside `to`.
+void Blit(Image& to, const Image& from, int x0, int y0);
+
 }  // namespace assets
