@@ -5,8 +5,9 @@
 //
 // Two measures:
 // - Submission: update, drawing and the batcher's AddQuad are timed; the
-//   batches go to OpenGL outside the timing (one batcher per texture, so
-//   none is flushed mid-frame). This is the engine's cost per particle.
+//   batches go to OpenGL, and the driver finishes them, outside the timing
+//   (one batcher per texture, so none is flushed mid-frame). This is the
+//   engine's cost per particle.
 // - WithDraw: the same with the OpenGL draw calls timed too; on a machine
 //   without a GPU that is Mesa's software renderer at work.
 //
@@ -205,9 +206,16 @@ void RunFullSystems(benchmark::State& state, const char* first, const char* seco
             particles += s.GetLiveCount();
             s.Render(40.0f * i + 100, 384, 0, 1, 1, 1, 1, 1, 1);
         }
-        if (!time_the_draws) state.PauseTiming();
-        hge.EndFrame();
-        if (!time_the_draws) state.ResumeTiming();
+        if (!time_the_draws) {
+            state.PauseTiming();
+            hge.EndFrame();
+            // The driver finishes the frame here, not in its worker threads
+            // during the next timed frame.
+            glFinish();
+            state.ResumeTiming();
+        } else {
+            hge.EndFrame();
+        }
     }
     hge.Finish();
     const double frames = static_cast<double>(state.iterations());

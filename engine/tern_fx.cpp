@@ -58,6 +58,7 @@ FX& FX::operator=(const FX& other) {
     if (this == &other) return *this;
     motion_ = other.motion_ ? other.motion_->Clone() : nullptr;
     for (int i = 0; i < kChannelCount; ++i) tracks_[i] = other.tracks_[i];
+    present_channels_ = other.present_channels_;
     additional_modules_ = other.additional_modules_;
     for (int i = 0; i < 4; ++i) {
         descriptor_points_[i] = other.descriptor_points_[i];
@@ -117,6 +118,7 @@ void FX::Apply(const std::shared_ptr<const FXDescriptor>& descriptor) {
             tracks_[i].SetPresent(false);
         }
     }
+    NoteChannels();
 
     // Entries are added or reloaded by name, never removed.
     for (const auto& entry : d.modules) {
@@ -130,6 +132,13 @@ void FX::Apply(const std::shared_ptr<const FXDescriptor>& descriptor) {
     }
 
     Start();
+}
+
+void FX::NoteChannels() {
+    present_channels_ = 0;
+    for (int i = 0; i < kChannelCount; ++i) {
+        if (tracks_[i].IsPresent()) present_channels_ |= static_cast<uint16_t>(1u << i);
+    }
 }
 
 std::shared_ptr<FX> FX::LoadAgain(float sx, float sy, float ex, float ey) const {
@@ -199,8 +208,8 @@ void FX::Start() {
 }
 
 void FX::Rewind() {
-    for (FXTrack& track : tracks_) {
-        if (track.IsPresent()) track.Reset();
+    for (int i = 0; i < kChannelCount; ++i) {
+        if (Has(static_cast<Channel>(i))) tracks_[i].Reset();
     }
     Start();
 }
@@ -232,11 +241,11 @@ void FX::Update(float dt) {
     if (IsFinished() && restarts_left_ == 0) return;
     values_fresh_ = false;
     pause_clock_ += dt;
-    if (tracks_[kPause].IsPresent()) dt *= tracks_[kPause].GetValue(pause_clock_, Progress());
+    if (Has(kPause)) dt *= tracks_[kPause].GetValue(pause_clock_, Progress());
     elapsed_ += dt;
     if (motion_) {
         // Read at the new elapsed time with the progress from before the step.
-        const float velocity = tracks_[kVelocity].IsPresent() ? GetTrackValue(kVelocity) : 0;
+        const float velocity = ValueOr(kVelocity, 0);
         motion_->Update(dt, velocity);
     }
     if (IsFinished() && restarts_left_ != 0) {
@@ -260,12 +269,12 @@ float FX::GetY() const { return motion_ ? motion_->GetY() : points_[1]; }
 float FX::GetDirection() const { return motion_ ? motion_->GetDirection() : 0; }
 
 float FX::GetTrackValue(int channel) const {
-    if (channel < 0 || channel >= kChannelCount || !tracks_[channel].IsPresent()) return 0;
+    if (channel < 0 || channel >= kChannelCount || !Has(static_cast<Channel>(channel))) return 0;
     return tracks_[channel].GetValue(elapsed_, Progress());
 }
 
 float FX::ValueOr(Channel channel, float absent) const {
-    return tracks_[channel].IsPresent() ? GetTrackValue(channel) : absent;
+    return Has(channel) ? tracks_[channel].GetValue(elapsed_, Progress()) : absent;
 }
 
 float FX::GetVelocity() const { return ValueOr(kVelocity, 0); }
@@ -279,7 +288,7 @@ const FX::Values& FX::Evaluated() const {
     if (values_fresh_) return values_;
     values_.angle = ValueOr(kAngle, 0) * kDegToRad;
     values_.hscale = ValueOr(kHScale, 1);
-    values_.vscale = tracks_[kVScale].IsPresent() ? GetTrackValue(kVScale) : values_.hscale;
+    values_.vscale = ValueOr(kVScale, values_.hscale);
     const uint32_t argb = ((ColorByte(GetAlpha()) * 256 + ColorByte(ValueOr(kRed, 255))) * 256 +
                            ColorByte(ValueOr(kGreen, 255))) * 256 +
                           ColorByte(ValueOr(kBlue, 255));
@@ -298,6 +307,7 @@ void FX::SetPause(float time_ms, float factor) {
     // The factor until `time_ms`, a ramp to 1 over the next 0.01 ms, then 1.
     pause.SetData({0, factor, factor, time_ms, factor, factor, time_ms + 0.01f, 1, 1});
     pause.Reset();
+    NoteChannels();
 }
 
 }  // namespace tern_engine

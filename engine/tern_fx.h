@@ -5,6 +5,7 @@
 // calls Update once a frame and reads the getters.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -111,29 +112,36 @@ private:
     };
 
     float Progress() const { return motion_ ? motion_->GetProgress() : 0; }
+    bool Has(Channel channel) const { return (present_channels_ >> channel & 1u) != 0; }
     float ValueOr(Channel channel, float absent) const;
     void StartMotion();
     void Apply(const std::shared_ptr<const FXDescriptor>& descriptor);
+    // Notes which tracks are present, after any change to them.
+    void NoteChannels();
     const Values& Evaluated() const;
 
-    std::shared_ptr<FXMotion> motion_;
-    FXTrack tracks_[kChannelCount];
-    // Kept, copied and saved for the animation modules; never evaluated here.
-    std::map<std::string, FXTrack> additional_modules_;
-    float descriptor_points_[4] = {0, 0, 0, 0};  // sx, sy, ex, ey as the descriptor gives them
-    float points_[4] = {0, 0, 0, 0};             // as SetCoords chose them
+    // What every frame reads comes first, in as few cache lines as can be:
+    // a scene holds thousands of effects.
+    uint16_t present_channels_ = 0;  // bit c: tracks_[c] is present
+    bool stopped_ = true;
+    mutable bool values_fresh_ = false;
+    int stop_flags_ = 0;
     float elapsed_ = 0;      // seconds of effect time (after the pause factor)
     float pause_clock_ = 0;  // seconds of unscaled time since the last start
     float lifetime_ = 0;     // seconds
-    int restarts_ = 0;       // negative: for ever
     int restarts_left_ = 0;
-    int stop_flags_ = 0;
-    bool stopped_ = true;
+    mutable Values values_;
+    std::shared_ptr<FXMotion> motion_;
+    FXTrack tracks_[kChannelCount];
+
+    int restarts_ = 0;  // negative: for ever
+    float descriptor_points_[4] = {0, 0, 0, 0};  // sx, sy, ex, ey as the descriptor gives them
+    float points_[4] = {0, 0, 0, 0};             // as SetCoords chose them
+    // Kept, copied and saved for the animation modules; never evaluated here.
+    std::map<std::string, FXTrack> additional_modules_;
     // Set by the first load only; the loads after it clear it.
     std::shared_ptr<const FXDescriptor> descriptor_;
     int loads_ = 0;
-    mutable Values values_;
-    mutable bool values_fresh_ = false;
 };
 
 }  // namespace tern_engine

@@ -48,23 +48,22 @@ void FXTrack::Reset() {
     const size_t n = data_.size() / 3;  // a trailing one or two numbers are ignored
     const float scale = KeyScale(param_);
     keys_.resize(n);
-    rate_.resize(n);
     float low = 0, high = 0;  // carried from key to key after replacement
     for (size_t i = 0; i < n; ++i) {
-        keys_[i] = data_[3 * i] * scale;
+        keys_[i].at = data_[3 * i] * scale;
         if (data_[3 * i + 1] != kCarry) low = data_[3 * i + 1];
         if (data_[3 * i + 2] != kCarry) high = data_[3 * i + 2];
-        rate_[i] = RandomFloat(low, high);
+        keys_[i].rate = RandomFloat(low, high);
     }
-    if (type_ != 2) {
-        curve_ = rate_;
-        return;
-    }
-    // The integral by trapezoids, one per segment.
-    curve_.resize(n);
     for (size_t i = 0; i < n; ++i) {
-        curve_[i] = i == 0 ? start_value_
-                           : curve_[i - 1] + (keys_[i] - keys_[i - 1]) * (rate_[i - 1] + rate_[i]) / 2;
+        Key& k = keys_[i];
+        if (type_ != 2) {
+            k.value = k.rate;
+        } else {
+            // The integral by trapezoids, one per segment.
+            const Key* before = i == 0 ? nullptr : &keys_[i - 1];
+            k.value = before ? before->value + (k.at - before->at) * (before->rate + k.rate) / 2 : start_value_;
+        }
     }
 }
 
@@ -75,25 +74,26 @@ float FXTrack::GetValue(float time, float progress) const {
     const float d = period_ > 0 ? std::fmod(x, period_) : x;
 
     // The first segment that ends at or after d; past the last key, the last key.
-    size_t i = 0;
-    while (i + 1 < n && d > keys_[i + 1]) ++i;
-    const bool last = i + 1 == n;
-    const float diff = d - keys_[i];
+    const Key* k = keys_.data();
+    const Key* const last_key = k + (n - 1);
+    while (k != last_key && d > k[1].at) ++k;
+    const bool last = k == last_key;
+    const float diff = d - k->at;
     float f = 0;
     if (!last) {
         // Two keys at the same place make a jump: up to it, the first value holds.
-        const float width = keys_[i + 1] - keys_[i];
+        const float width = k[1].at - k->at;
         f = width != 0 ? diff / width : 0;
     }
 
     if (type_ == 2) {
-        const float m = rate_[i];
-        const float r = last ? m : m + f * (rate_[i + 1] - m);
-        float result = diff * (r + m) / 2 + curve_[i];
-        if (period_ > 0) result += curve_[n - 1] * std::trunc(x / period_);
+        const float m = k->rate;
+        const float r = last ? m : m + f * (k[1].rate - m);
+        float result = diff * (r + m) / 2 + k->value;
+        if (period_ > 0) result += last_key->value * std::trunc(x / period_);
         return result;
     }
-    return last ? curve_[i] : curve_[i] + f * (curve_[i + 1] - curve_[i]);
+    return last ? k->value : k->value + f * (k[1].value - k->value);
 }
 
 std::string FXTrack::SaveToLua() const {

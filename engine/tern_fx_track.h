@@ -42,16 +42,21 @@ public:
     const std::vector<float>& GetData() const { return data_; }
 
 private:
+    // One key as Reset builds it: where it stands in input units, the value
+    // there (the drawn value, or the integral up to it for type 2) and the
+    // drawn value.
+    struct Key {
+        float at, value, rate;
+    };
+
+    // What every frame reads comes first.
     bool present_ = false;
     int type_ = 1;         // 2: integral; anything else: value
     int param_ = 0;        // 0: time in seconds, keys in ms; otherwise progress, keys in percent
     float period_ = -1;    // > 0: the input repeats
+    std::vector<Key> keys_;  // built by Reset, one per loaded triple
     float start_value_ = 0;  // the integral at the first key
-    std::vector<float> data_;   // triples key, low, high, as loaded
-    // Built by Reset, always all three of the same length (one per key).
-    std::vector<float> keys_;   // in input units
-    std::vector<float> curve_;  // drawn values, or the integral at each key for type 2
-    std::vector<float> rate_;   // drawn values
+    std::vector<float> data_;  // triples key, low, high, as loaded
 };
 
 // Elements 1..n of a Lua array as floats; empty for anything but a table.

@@ -4,6 +4,21 @@
 
 namespace tern_engine {
 
+namespace {
+// How far ahead a walk of the list asks for the nodes it will reach: the
+// nodes are scattered over the heap, and a frame walks thousands of them.
+const size_t kPrefetchAhead = 4;
+
+inline void PrefetchLines(const void* at, int lines) {
+    const char* p = static_cast<const char*>(at);
+    for (int line = 0; line < lines; ++line) __builtin_prefetch(p + 64 * line);
+}
+
+// The first lines of a node, where the per-frame fields are, and (for
+// drawable nodes) what follows them.
+inline void PrefetchNode(const Node* node) { PrefetchLines(node, 6); }
+}  // namespace
+
 // Marks a walk of the list; the outermost one lets the kept nodes go.
 class SceneRegistry::Walk {
 public:
@@ -86,7 +101,15 @@ void SceneRegistry::Update() {
     // what a clear drops is kept until the walk ends.
     {
         Walk walk(*this);
-        for (size_t i = 0; i < nodes_.size(); ++i) nodes_[i]->Update(false);
+        // Each node two steps ahead, its effect (read from the node, by
+        // then at hand) one step ahead.
+        for (size_t i = 0; i < nodes_.size(); ++i) {
+            if (i + 2 * kPrefetchAhead < nodes_.size()) PrefetchNode(nodes_[i + 2 * kPrefetchAhead].get());
+            if (i + kPrefetchAhead < nodes_.size()) {
+                if (const FX* fx = nodes_[i + kPrefetchAhead]->fx_.get()) PrefetchLines(fx, 12);
+            }
+            nodes_[i]->Update(false);
+        }
         for (size_t i = 0; i < nodes_.size(); ++i) {
             Node* node = nodes_[i].get();
             if (!node->HasParent()) node->UpdateWorld(true);
@@ -102,6 +125,7 @@ void SceneRegistry::Update() {
 void SceneRegistry::RenderLayer(int layer) {
     Walk walk(*this);
     for (size_t i = 0; i < nodes_.size(); ++i) {
+        if (i + kPrefetchAhead < nodes_.size()) PrefetchNode(nodes_[i + kPrefetchAhead].get());
         Node* node = nodes_[i].get();
         if (node->GetLayer() == layer) node->Render(false);
     }
