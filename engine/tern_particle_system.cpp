@@ -9,6 +9,9 @@ namespace tern_engine {
 
 namespace {
 
+// How many records ahead the first pass of a frame asks for.
+const int kPrefetchAhead = 8;
+
 // One colour channel times 255, truncated and held within 0..255 so that
 // it cannot spill into its neighbour. Inline: it runs four times a particle.
 inline uint32_t ChannelByte(float v) {
@@ -69,6 +72,12 @@ void ParticleSystem::RemoveDead() {
     Particle* dead[kParticlePoolSize];
     int kept = 0, dropped = 0;
     for (int i = 0; i < live_count_; ++i) {
+        // The first pass of a frame over the records: ask for them ahead.
+        if (i + kPrefetchAhead < live_count_) {
+            const char* ahead = reinterpret_cast<const char*>(live_[i + kPrefetchAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + sizeof(Particle) - 1);
+        }
         Particle* p = live_[i];
         if (p->IsAlive()) {
             live_[kept++] = p;
