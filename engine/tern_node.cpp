@@ -147,7 +147,17 @@ void Node::UpdateWorld(bool recursive) {
     world_.z = z;
     effective_visible_ = visible_ && (!parent_ || parent_->effective_visible_);
     if (!recursive) return;
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateWorld(true);
+    const size_t n = children_.size();
+    for (size_t i = 0; i < n; ++i) {
+        // Siblings lie apart on the heap: ask for the next ones early.
+        if (i + 2 < n) {
+            const char* next = reinterpret_cast<const char*>(children_[i + 2].get());
+            __builtin_prefetch(next);
+            __builtin_prefetch(next + 64);
+            __builtin_prefetch(next + 128);
+        }
+        children_[i]->UpdateWorld(true);
+    }
 }
 
 void Node::WorldAngleCosSin(float* c, float* s) {
