@@ -6,6 +6,7 @@
 #include "engine/tern_fx.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
+#include "engine/tern_prefetch.h"
 #include "engine/tern_scene_registry.h"
 
 namespace tern_engine {
@@ -150,12 +151,7 @@ void Node::UpdateWorld(bool recursive) {
     const size_t n = children_.size();
     for (size_t i = 0; i < n; ++i) {
         // Siblings lie apart on the heap: ask for the next ones early.
-        if (i + 2 < n) {
-            const char* next = reinterpret_cast<const char*>(children_[i + 2].get());
-            __builtin_prefetch(next);
-            __builtin_prefetch(next + 64);
-            __builtin_prefetch(next + 128);
-        }
+        if (i + 2 < n) PrefetchLines(children_[i + 2].get(), 3);
         children_[i]->UpdateWorld(true);
     }
 }

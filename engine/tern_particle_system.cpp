@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/tern_core.h"
+#include "engine/tern_prefetch.h"
 #include "engine/tern_ps_manager.h"
 
 namespace tern_engine {
@@ -73,11 +74,7 @@ void ParticleSystem::RemoveDead() {
     int kept = 0, dropped = 0;
     for (int i = 0; i < live_count_; ++i) {
         // The first pass of a frame over the records: ask for them ahead.
-        if (i + kPrefetchAhead < live_count_) {
-            const char* ahead = reinterpret_cast<const char*>(live_[i + kPrefetchAhead]);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + sizeof(Particle) - 1);
-        }
+        if (i + kPrefetchAhead < live_count_) PrefetchObject(live_[i + kPrefetchAhead], sizeof(Particle));
         Particle* p = live_[i];
         if (p->IsAlive()) {
             live_[kept++] = p;

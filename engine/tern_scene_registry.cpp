@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/tern_prefetch.h"
+
 namespace tern_engine {
 
 namespace {
-// How far ahead a walk of the list asks for the nodes it will reach: the
-// nodes are scattered over the heap, and a frame walks thousands of them.
+// How many places ahead a walk of the list asks for the nodes it will reach.
 const size_t kPrefetchAhead = 4;
-
-inline void PrefetchLines(const void* at, int lines) {
-    const char* p = static_cast<const char*>(at);
-    for (int line = 0; line < lines; ++line) __builtin_prefetch(p + 64 * line);
-}
 
 // The first lines of a node, where the per-frame fields are, and (for
 // drawable nodes) what follows them.
@@ -101,8 +97,8 @@ void SceneRegistry::Update() {
     // what a clear drops is kept until the walk ends.
     {
         Walk walk(*this);
-        // Each node two steps ahead, its effect (read from the node, by
-        // then at hand) one step ahead.
+        // Each node eight places ahead, its effect four places ahead (read
+        // from the node, which is at hand by then).
         for (size_t i = 0; i < nodes_.size(); ++i) {
             if (i + 2 * kPrefetchAhead < nodes_.size()) PrefetchNode(nodes_[i + 2 * kPrefetchAhead].get());
             if (i + kPrefetchAhead < nodes_.size()) {
