@@ -26,9 +26,10 @@ a30_reel.reel_welcome = { actions = {
         { yes_goto = 3, no_goto = 2 }),
     --  2
     win("win_ok", "a30_text_later", -2, { 512, 300 }, "a30_arrow_down", { 512, 420 }),
-    --  3: the town as the story has it, and the save point to return to
+    --  3: the town as the story has it, and the save point to return to:
+    --     the first level's, without this greeting
     { type = "run_point", data = "tutorial_town", ttime = 0 },
-    { type = "save_point", data = "ch_01_level_01", ttime = 0 },
+    { type = "save_point", data = "ch_01_level_01_3", ttime = 0 },
     --  5: nothing is pending for the mini-game yet
     { type = "run_minigame", data = "", ttime = 0 },
     { type = "edip_quest", data = "qe_welcome", ttime = 0 },

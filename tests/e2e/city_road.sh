@@ -86,6 +86,9 @@ stop_game() {
   wait_end "a close request did not end the game"
 }
 
+# Ilse has been greeted on the map, but not yet won a level.
+sed 's/^save_point = .*/save_point = "ch_01_level_01_3";/' "$(cd "$(dirname "$0")/.." && pwd)/data/profiles/profile_new.lua" \
+  >"$storage/profile_2.lua"
 cat >"$storage/profile_list.lua" <<'LIST'
 next_uin = 3;
 active_num = 0;
@@ -117,7 +120,7 @@ point 252 292
 sleep 1.5
 shot 06_map_hover
 stop_game
-grep -q 'save_point = "ch_01_level_01";' "$storage/profile_2.lua" || fail "the save point was not kept"
+grep -q 'save_point = "ch_01_level_01_3";' "$storage/profile_2.lua" || fail "the save point was not kept"
 grep -q "node \[m_b_" "$log" && fail "a building's node is missing"
 
 # ---- 2. three buildings restored ----

@@ -2,11 +2,12 @@
 # Plays the front end's main road in the real window, in a virtual X display
 # with a home of its own, driven with xdotool:
 #  1. a fresh start: logos, loading bar and prompt; a click leads the new
-#     (temporary) player to the map, whose menu button opens the main menu;
-#     the exit question follows the pointer, "no" brings the menu back and
-#     "yes" ends the program;
-#  2. a named player at the level with the short clock: main menu, map, the
-#     level-start window and the level; the time runs out into the
+#     (temporary) player through the intro to the map, which greets them
+#     and asks their name; a close request there ends the program, and the
+#     unnamed player is not kept;
+#  2. a named player at the level with the short clock: the main menu, whose
+#     exit question follows the pointer and whose "no" brings the menu back;
+#     the map, the level-start window and the level; the time runs out into the
 #     level-failed window, whose menu button leads to the main menu; back in
 #     the level, a close request asks, "no" goes on with the level, and a
 #     second request and its answer end the game.
@@ -25,25 +26,8 @@ e2e_wait_prompt
 e2e_shot 02_prompt
 e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y  # the temporary player goes through the intro to the map
 e2e_skip_intro
-e2e_shot 03_map
-e2e_click $E2E_MAP_MENU_X $E2E_MAP_MENU_Y
-e2e_settle 3
-e2e_shot 04_main_menu
-e2e_click $E2E_MENU_EXIT_X $E2E_MENU_EXIT_Y
-e2e_settle 1.5
-e2e_point $E2E_EXIT_YES_X $E2E_EXIT_YES_Y
-e2e_settle 0.6
-e2e_shot 05_exit_yes
-e2e_point $E2E_EXIT_NO_X $E2E_EXIT_NO_Y
-e2e_settle 0.6
-e2e_shot 06_exit_no
-e2e_click $E2E_EXIT_NO_X $E2E_EXIT_NO_Y
-e2e_settle 1.5
-e2e_running || e2e_fail "'no' ended the program"
-e2e_shot 07_menu_again
-e2e_click $E2E_MENU_EXIT_X $E2E_MENU_EXIT_Y
-e2e_settle 1.5
-e2e_click $E2E_EXIT_YES_X $E2E_EXIT_YES_Y
+e2e_shot 03_map_greeting
+kill -TERM "$E2E_GAME"
 e2e_expect_exit_status 0
 
 for f in options.lua profile_list.lua profile_0.lua config.lua; do
@@ -60,6 +44,18 @@ e2e_shot 08_prompt_named
 e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y  # a named player goes to the main menu
 e2e_settle 3
 e2e_shot 09_main_menu_named
+e2e_click $E2E_MENU_EXIT_X $E2E_MENU_EXIT_Y
+e2e_settle 1.5
+e2e_point $E2E_EXIT_YES_X $E2E_EXIT_YES_Y
+e2e_settle 0.6
+e2e_shot 09a_exit_yes
+e2e_point $E2E_EXIT_NO_X $E2E_EXIT_NO_Y
+e2e_settle 0.6
+e2e_shot 09b_exit_no
+e2e_click $E2E_EXIT_NO_X $E2E_EXIT_NO_Y
+e2e_settle 1.5
+e2e_running || e2e_fail "'no' ended the program"
+e2e_shot 09c_menu_again
 e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
 e2e_settle 3
 e2e_shot 10_map

@@ -225,9 +225,11 @@ e2e_plant_player() {
     printf 'next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\nname = { "%s","","","","","" };\nslot = { 0,1,2,3,4,5 };\n' \
         "$name" >"$E2E_STORAGE/profile_list.lua"
     # Context tips stay off unless a script asks for them: they hold a level
-    # until they are closed.
+    # until they are closed. A named player has been greeted on the map: the
+    # first level's save point after the greeting.
     local args=(-e "s/^level_type = .*/level_type = \"$type\";/" -e "s/^level_num = .*/level_num = $num;/"
-                -e "s/^level_common = .*/level_common = $common;/" -e "s/^is_show_tips = .*/is_show_tips = 0;/")
+                -e "s/^level_common = .*/level_common = $common;/" -e "s/^is_show_tips = .*/is_show_tips = 0;/"
+                -e "s/^save_point = .*/save_point = \"ch_01_level_01_3\";/")
     local pair
     for pair in "$@"; do args+=(-e "s/^${pair%%=*} = .*/${pair%%=*} = ${pair#*=};/"); done
     sed "${args[@]}" "$template" >"$E2E_STORAGE/profile_0.lua"

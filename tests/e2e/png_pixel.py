@@ -2,6 +2,10 @@
 """Prints the mean colour "r g b" of a small square of a screenshot.
 
 usage: png_pixel.py <file.png> <x> <y> [half size, default 3]
+       png_pixel.py --ink <file.png> <x0> <y0> <x1> <y1>
+The second form prints the first and last column of the rectangle that
+holds dark ink (text on a light note), or "none": how wide a line of text
+came out.
 
 Reads 8-bit RGB or RGBA PNGs without interlacing, as the game's F2
 screenshots are, with the standard library only.
@@ -56,7 +60,22 @@ def read_png(path):
     return width, height, channels, rows
 
 
+def ink_columns(path, x0, y0, x1, y1):
+    width, height, channels, rows = read_png(path)
+    columns = []
+    for xx in range(max(0, x0), min(width, x1 + 1)):
+        for yy in range(max(0, y0), min(height, y1 + 1)):
+            r, g, b = rows[yy][xx * channels:xx * channels + 3]
+            if 299 * r + 587 * g + 114 * b < 90 * 1000:
+                columns.append(xx)
+                break
+    print(f"{columns[0]} {columns[-1]}" if columns else "none")
+
+
 def main():
+    if sys.argv[1] == "--ink":
+        ink_columns(sys.argv[2], *(int(v) for v in sys.argv[3:7]))
+        return
     path, x, y = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
     half = int(sys.argv[4]) if len(sys.argv) > 4 else 3
     width, height, channels, rows = read_png(path)

@@ -11,6 +11,7 @@
 #include "game/backgrounds/meadow_background.h"
 #include "game/backgrounds/octopus_background.h"
 #include "tests/game/background_fixture.h"
+#include "tests/support/demo_data.h"
 
 using game::LevelBackground;
 
@@ -51,7 +52,7 @@ class BackgroundKindsTest : public testing_support::BackgroundTest {
 protected:
     void SetUp() override {
         BackgroundTest::SetUp();
-        const std::string data = std::string(std::getenv("TEST_DATA_DIR")) + "/../../data";
+        const std::string data = testing_support::DemoDataDir();
         for (const char* file : {"shared", "backgrounds"}) {
             ASSERT_EQ(tern_engine::Lua::GetEngineState()->DoFile(data + "/descriptors/" + file + ".lua"), 0) << file;
         }

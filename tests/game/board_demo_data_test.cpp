@@ -14,16 +14,12 @@
 #include "game/profiles/player_profile.h"
 #include "game/shell/game_scripts.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/demo_data.h"
 
 using namespace game;
 using namespace tern_engine;
 
 namespace {
-
-std::string GameDataDir() {
-    const char* dir = std::getenv("TEST_DATA_DIR");
-    return std::string(dir ? dir : ".") + "/../../data";
-}
 
 // The screen areas the in-level interface covers once its panels are in:
 // the level title, the view window, the timer tube, the score plate, four
@@ -48,14 +44,14 @@ protected:
         Lua::State* engine = Lua::GetEngineState();
         ASSERT_EQ(engine->DoString("TEXTURES = {} IMAGES = {} NODES = {} FX = {}"), 0);
         for (const char* file : {"shared", "sounds", "board", "board_sounds", "board_border"}) {
-            ASSERT_EQ(engine->DoFile(GameDataDir() + "/descriptors/" + file + ".lua"), 0) << file;
+            ASSERT_EQ(engine->DoFile(testing_support::DemoDataDir() + "/descriptors/" + file + ".lua"), 0) << file;
         }
         InitTextures();
-        ASSERT_EQ(engine->DoString("dir_leveldata = [[" + GameDataDir() + "/config_gamedata/levels/]]"), 0);
-        ASSERT_EQ(GameScript.DoFile(GameDataDir() + "/config_gamedata/levels/levels.lua"), 0);
+        ASSERT_EQ(engine->DoString("dir_leveldata = [[" + testing_support::DemoDataDir() + "/config_gamedata/levels/]]"), 0);
+        ASSERT_EQ(GameScript.DoFile(testing_support::DemoDataDir() + "/config_gamedata/levels/levels.lua"), 0);
         // The board reads its border colour from the level's background file.
         work_dir_ = std::filesystem::current_path();
-        std::filesystem::current_path(GameDataDir());
+        std::filesystem::current_path(testing_support::DemoDataDir());
     }
     void TearDown() override {
         std::filesystem::current_path(work_dir_);

@@ -13,15 +13,11 @@
 #include "engine/tern_fx.h"
 #include "engine/tern_lua.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/demo_data.h"
 
 using namespace tern_engine;
 
 namespace {
-
-std::string GameDataDir() {
-    const char* dir = std::getenv("TEST_DATA_DIR");
-    return std::string(dir ? dir : ".") + "/../../data";
-}
 
 // Runs in an interpreter holding the city's descriptors and texts; each city
 // script and the game script run into a table of their own, as the game
@@ -257,7 +253,7 @@ protected:
         EngineTest::SetUp();
         AttachFake();
         work_dir_ = std::filesystem::current_path();
-        std::filesystem::current_path(GameDataDir());
+        std::filesystem::current_path(testing_support::DemoDataDir());
     }
     void TearDown() override {
         std::filesystem::current_path(work_dir_);

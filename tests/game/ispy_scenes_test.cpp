@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "tests/game/ispy_fixture.h"
+#include "tests/support/demo_data.h"
 
 using namespace game;
 
@@ -197,7 +198,7 @@ TEST_F(IspyScenesTest, BoreasSlotsAddWindAndLightningToTheSceneEffects) {
 TEST_F(IspyScenesTest, DemoLevelsPlayEveryEventWithTheShippedData) {
     // The shipped pictures' descriptors over the test's stand-ins: every
     // node, effect and picture a demo level and its scene name exists.
-    const std::string data = std::string(std::getenv("TEST_DATA_DIR")) + "/../../data/";
+    const std::string data = testing_support::DemoDataDir() + "/";
     ASSERT_EQ(tern_engine::Lua::GetEngineState()->DoString(
                   "TEXTURES = {} IMAGES = {} NODES = {} PS = {} CURSOR = {} GUI = { a3_menu = {}, a3_help = {}, "
                   "a2_exit = {} } FX = { bg_cloud_slow = { stopflags = 0, lifetime = 0, pos = { 0, 0, 0, 0 } } } "

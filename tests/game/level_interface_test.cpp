@@ -12,6 +12,7 @@
 #include "game/level/level_flow.h"
 #include "game/shell/cover_node.h"
 #include "tests/game/shell_fixture.h"
+#include "tests/support/demo_data.h"
 
 using namespace game;
 
@@ -26,18 +27,13 @@ std::string LastLine(const std::vector<std::string>& lines, const std::string& n
 }
 
 // The shipped demo data.
-std::string DataDir() {
-    const char* dir = std::getenv("TEST_DATA_DIR");
-    return std::string(dir ? dir : ".") + "/../../data";
-}
-
 class LevelInterfaceTest : public testing_support::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
         StartEngineOnFake();
         ASSERT_EQ(GameScript.DoFile("tern_game.lua"), 0);
-        ASSERT_EQ(GameScript.DoFile(DataDir() + "/tern_game_interface.lua"), 0);
+        ASSERT_EQ(GameScript.DoFile(testing_support::DemoDataDir() + "/tern_game_interface.lua"), 0);
         ASSERT_EQ(GameScript.DoString(R"lua(
 levels_task = { lv = {
     { type = 8, num = 3, param = 2 },
@@ -78,9 +74,9 @@ TEST_F(LevelInterfaceTest, TasksTakeTheirTargetsAndWinWhenTheRequiredAreDone) {
 }
 
 TEST_F(LevelInterfaceTest, EveryDemoBoardLevelLoadsItsInterfaceWithoutErrors) {
-    ASSERT_EQ(GameScript.DoFile(DataDir() + "/config_gamedata/levels/levels.lua"), 0);
-    ASSERT_EQ(CoverNodeScript.DoFile(DataDir() + "/config_shared/covernode.lua"), 0);
-    ASSERT_EQ(GameScript.DoFile(DataDir() + "/tern_game_interface.lua"), 0);
+    ASSERT_EQ(GameScript.DoFile(testing_support::DemoDataDir() + "/config_gamedata/levels/levels.lua"), 0);
+    ASSERT_EQ(CoverNodeScript.DoFile(testing_support::DemoDataDir() + "/config_shared/covernode.lua"), 0);
+    ASSERT_EQ(GameScript.DoFile(testing_support::DemoDataDir() + "/tern_game_interface.lua"), 0);
     const std::vector<std::string> names = GameScript.GetGlobal("levels_mode").Keys();
     int board_levels = 0;
     for (const std::string& name : names) {

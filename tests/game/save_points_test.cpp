@@ -1,9 +1,13 @@
 // Save points: their names, applying them, and the city's stepped loading.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "game/profiles/map_loading.h"
 #include "game/screens/a30_reel.h"
+#include "game/profiles/new_player.h"
 #include "tests/game/city_fixture.h"
+#include "tests/support/demo_data.h"
 
 using namespace game;
 
@@ -234,6 +238,51 @@ TEST_F(SavePointTest, StepMapLoadingSequence) {
     EXPECT_TRUE(StepMapLoading());
     EXPECT_EQ(MapLoadingProgress, 7) << "any other value stays";
     EXPECT_TRUE(seam.calls.empty());
+}
+
+// The shipped save points greet every new player, and only once: the save
+// point a new player or a new lap starts from hands the map a reel that asks
+// for the player's name, and the save point that reel leaves behind greets
+// no more. A demo once started its players without the greeting, so no name
+// was ever asked and the unnamed player was dropped at exit.
+TEST_F(SavePointTest, TheDemoGreetsEveryNewPlayerOnce) {
+    const std::string data = testing_support::DemoDataDir();
+    ASSERT_EQ(MapScripts[5].DoFile(data + "/config_gamedata/m_map/m_event_main.lua"), 0);
+    ASSERT_EQ(GameScript.DoFile(data + "/reels.lua"), 0);
+    ASSERT_EQ(GameScript.DoString(R"lua(
+function reel_steps(name)
+    local steps = {}
+    for _, action in ipairs(a30_reel[name].actions) do
+        steps[#steps + 1] = action.type .. " " .. tostring(action.data or "")
+    end
+    return table.concat(steps, "\n")
+end
+)lua"),
+              0);
+    InitProfile(true);
+    const std::string new_player = CurrentProfile.save_point;
+    for (const std::string& start : {new_player, std::string("ch_01_level_01_2")}) {
+        SCOPED_TRACE(start);
+        PendingReelSet = false;
+        ApplySavePoint(start);
+        ASSERT_TRUE(PendingReelSet);
+        ASSERT_TRUE(GameScript.GetGlobal("a30_reel")[PendingReelName.c_str()].IsTable()) << PendingReelName;
+        ASSERT_EQ(GameScript.DoString("steps = reel_steps('" + PendingReelName + "')"), 0);
+        const std::string steps = GameScript.GetGlobal("steps").ToString();
+        EXPECT_NE(steps.find("new_player"), std::string::npos) << steps;
+
+        // The reel's own save points, in its order, then a new start.
+        std::istringstream lines(steps);
+        for (std::string line; std::getline(lines, line);) {
+            const std::string kind = line.substr(0, line.find(' ')), what = line.substr(line.find(' ') + 1);
+            if (kind == "run_point") ApplySavePoint(what);
+            if (kind == "save_point") CurrentProfile.save_point = what;
+        }
+        PendingReelSet = false;
+        ApplySavePoint(CurrentProfile.save_point);
+        EXPECT_FALSE(PendingReelSet) << CurrentProfile.save_point << " greets again with " << PendingReelName;
+        EXPECT_EQ(CurrentProfile.save_point.rfind("ch_01_level_01", 0), 0u) << "still the first level's state";
+    }
 }
 
 }  // namespace

@@ -8,25 +8,21 @@
 #include "engine/tern_node_factory.h"
 #include "game/shell/transitions.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/demo_data.h"
 
 using namespace tern_engine;
 
 namespace {
 
 // The shipped game data beside the tests' own data folder.
-std::string GameDataDir() {
-    const char* dir = std::getenv("TEST_DATA_DIR");
-    return std::string(dir ? dir : ".") + "/../../data";
-}
-
 class ShellDemoDataTest : public testing_support::EngineTest {};
 
 TEST_F(ShellDemoDataTest, EveryTransitionOverlayHasAnEffectThatFinishes) {
     AttachFake();
     Lua::State* lua = Lua::GetEngineState();
     ASSERT_EQ(lua->DoString("NODES = {} FX = {}"), 0);
-    ASSERT_EQ(lua->DoFile(GameDataDir() + "/descriptors/fx_shell.lua"), 0);
-    ASSERT_EQ(lua->DoFile(GameDataDir() + "/descriptors/nodes_shell.lua"), 0);
+    ASSERT_EQ(lua->DoFile(testing_support::DemoDataDir() + "/descriptors/fx_shell.lua"), 0);
+    ASSERT_EQ(lua->DoFile(testing_support::DemoDataDir() + "/descriptors/nodes_shell.lua"), 0);
 
     std::vector<std::string> names;
     for (int code = 0; code <= 51; ++code) {
@@ -58,7 +54,7 @@ TEST_F(ShellDemoDataTest, EveryTransitionOverlayHasAnEffectThatFinishes) {
 TEST_F(ShellDemoDataTest, EveryHoverGroupNamesSoundsThatExist) {
     AttachFake();
     Lua::State* lua = Lua::GetEngineState();
-    const std::string dir = GameDataDir() + "/";
+    const std::string dir = testing_support::DemoDataDir() + "/";
     ASSERT_EQ(lua->DoString("TEXTURES = {} IMAGES = {} NODES = {} FX = {} GUI = {} PS = {}"), 0);
     // The descriptor files of the sounds the hints may use; sounds.lua
     // makes the table.

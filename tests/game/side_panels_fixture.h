@@ -16,6 +16,7 @@
 #include "game/shell/cover_node.h"
 #include "game/shell/hit_shapes.h"
 #include "tests/game/interface_fixture.h"
+#include "tests/support/demo_data.h"
 
 namespace testing_support {
 
@@ -68,7 +69,7 @@ g_int = {}
 for i = 1, 3 do g_int["hero_slot_" .. i] = { nc = 1, sx = 0, sy = 0, circ = { { 64 + (i - 1) * 122, 586, 56 } } } end
 )lua"),
                   0);
-        ASSERT_EQ(game::CoverNodeScript.DoFile(DemoDataDir() + "/config_shared/covernode.lua"), 0);
+        ASSERT_EQ(game::CoverNodeScript.DoFile(testing_support::DemoDataDir() + "/config_shared/covernode.lua"), 0);
         game::HeroBoard.has_stone = [this] { return stone; };
         game::HeroBoard.has_lock_or_monolith = [this] { return lock; };
         game::HeroBoard.has_black_chip = [this] { return black; };
@@ -84,11 +85,6 @@ for i = 1, 3 do g_int["hero_slot_" .. i] = { nc = 1, sx = 0, sy = 0, circ = { { 
         InterfaceTest::TearDown();
     }
 
-    // The shipped demo data.
-    static std::string DemoDataDir() {
-        const char* dir = std::getenv("TEST_DATA_DIR");
-        return std::string(dir ? dir : ".") + "/../../data";
-    }
     // The mouse at (x, y) for the next frames.
     void MouseAt(float x, float y) { fake->SetMousePos(x, y); }
     // A left click at (x, y): moved there, pressed in one frame, released in the next.

@@ -24,11 +24,15 @@ end
 -- The second chapter opens with the olive tree ready to grow.
 ch_02_level_01.events.reel = "olive_ready"
 
--- A new game starts again at the first level's state, and the welcome reel
--- guides the player through the map and the first purchase.
+-- A new player starts here: the welcome reel greets them, asks their name
+-- and guides them through the map and the first purchase. The reel hands
+-- the player on to ch_01_level_01_3, the same town without the greeting, so
+-- that it runs once; a player who leaves before that is greeted again.
+ch_01_level_01.events.reel = "reel_welcome"
+-- A new lap starts again at the first level's state, with the greeting.
 ch_01_level_01_2 = point({ save_point = "ch_01_level_01",
                            events = { status = "ch_01_level_01", edip = "ch_01_level_01", reel = "reel_welcome" } })
-ch_01_level_01_3 = point({ save_point = "ch_01_level_01", events = { status = "ch_01_level_01", edip = "ch_01_level_01" } })
+ch_01_level_01_3 = point({ events = { man = "man_story", status = "ch_01_level_01", edip = "ch_01_level_01" } })
 -- The fourth level brings a storm over the city, which passes: it breaks
 -- out two seconds after the save point and is lifted eight seconds later.
 ch_01_level_04.effect = { {
@@ -57,8 +61,8 @@ for n = 1, 6 do
     _G[C .. "03"].effect = { { del_all_old = true, eff = { command("work", 0), command("end", 25000) } } }
 end
 
--- The town as the welcome reel sets it: the story's first state.
-tutorial_town = point({ save_point = "ch_01_level_01", events = { man = "man_story", status = "ch_01_level_01" } })
+-- The town as the welcome reel sets it: the story's first state, greeted.
+tutorial_town = point({ save_point = "ch_01_level_01_3", events = { man = "man_story", status = "ch_01_level_01" } })
 
 -- The first house restored, and the map's reminder fifteen seconds later,
 -- which hands the player on to the second level's state.
