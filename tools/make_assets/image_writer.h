@@ -7,6 +7,12 @@
 
 namespace assets {
 
+// A pixel bound clamped to 0..limit while still a float, so that a shape far
+// off the picture (or not a number) cannot overflow the conversion to int.
+inline int PixelBound(float v, int limit) {
+    return static_cast<int>(v < static_cast<float>(limit) ? (v > 0 ? v : 0.0f) : static_cast<float>(limit));
+}
+
 struct Image {
     int width, height;
     std::vector<uint32_t> pixels;  // 0xAARRGGBB

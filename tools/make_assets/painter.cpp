@@ -22,10 +22,10 @@ float Cover(float d) { return Clamp01(0.5f - d); }
 
 template <typename F>
 void ForBox(Image& img, float x0, float y0, float x1, float y1, F f) {
-    const int ix0 = std::max(0, static_cast<int>(std::floor(x0)));
-    const int iy0 = std::max(0, static_cast<int>(std::floor(y0)));
-    const int ix1 = std::min(img.width, static_cast<int>(std::ceil(x1)) + 1);
-    const int iy1 = std::min(img.height, static_cast<int>(std::ceil(y1)) + 1);
+    const int ix0 = PixelBound(std::floor(x0), img.width);
+    const int iy0 = PixelBound(std::floor(y0), img.height);
+    const int ix1 = PixelBound(std::ceil(x1) + 1, img.width);
+    const int iy1 = PixelBound(std::ceil(y1) + 1, img.height);
     for (int y = iy0; y < iy1; ++y)
         for (int x = ix0; x < ix1; ++x) f(x, y, x + 0.5f, y + 0.5f);
 }
