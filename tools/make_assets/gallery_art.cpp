@@ -134,10 +134,25 @@ Image Sky() {
     return img;
 }
 
+// The shade laid over the foot of the gallery and of the new-hero screen:
+// clear at its top, so it rises from the floor below the portraits without
+// an edge across them. Its last rows, below the screen, are clear too: a
+// scaled sprite filters its top row against them.
+Image Cover() {
+    Image img(256, 64);
+    for (int y = 0; y < 60; ++y) {
+        const float t = (y + 0.5f) / 60;
+        const int alpha = static_cast<int>(std::lround(110 * t * t * (3 - 2 * t)));
+        for (int x = 0; x < 256; ++x) img.At(x, y) = Argb(alpha, 10, 6, 2);
+    }
+    return img;
+}
+
 }  // namespace
 
 bool WriteGalleryArt(const std::string& game_dir) {
     bool ok = WritePng(game_dir + "textures/front/gallery_sky.png", Sky());
+    ok = WritePng(game_dir + "textures/front/gallery_cover.png", Cover()) && ok;
     for (int h = 0; h < 8; ++h) {
         const std::string name = kHeroes[h].name;
         ok = WritePng(game_dir + "textures/front/gallery_hero_" + name + ".png", Portrait(h, false)) && ok;

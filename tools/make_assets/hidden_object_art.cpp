@@ -15,17 +15,6 @@ namespace {
 
 const float kPi = 3.14159265f;
 
-// Leafy green blobs: a crown of overlapping discs, darker below.
-void Crown(Image& img, float cx, float cy, float rx, float ry, uint32_t light, uint32_t dark, int seed) {
-    std::minstd_rand rnd(seed);
-    std::uniform_real_distribution<float> u(-1.0f, 1.0f);
-    for (int i = 0; i < 26; ++i) {
-        const float x = cx + u(rnd) * rx * 0.8f, y = cy + u(rnd) * ry * 0.8f;
-        const float r = std::min(rx, ry) * (0.35f + 0.15f * u(rnd));
-        FillDisc(img, x, y, r, Mix(light, dark, 0.5f + 0.5f * (y - cy) / ry), dark);
-    }
-}
-
 Image Back() {
     Image img(1024, 768);
     GradientRect(img, 0, 0, 1024, 768, 0xFF5C9ED8, 0xFFF6E6C0);
@@ -201,7 +190,7 @@ Image Tree(bool second) {
     FillPolygon(img, {w / 2 - 18, h, w / 2 - 10, h * 0.45f, w / 2 + 10, h * 0.45f, w / 2 + 22, h}, 0xFF6A4426);
     if (!second) FillEllipse(img, w / 2, h * 0.78f, 9, 14, 0xFF2A1A10);
     Crown(img, w / 2, h * 0.32f, w * 0.45f, h * 0.3f, second ? 0xFF8AB448 : 0xFF5C9A3C, second ? 0xFF4A7A2A : 0xFF2E5E24,
-          second ? 11 : 7);
+          second ? 11 : 7, 26);
     return img;
 }
 
@@ -217,7 +206,7 @@ Image Leaves() {
 
 Image BushFlowers() {
     Image img(180, 100);
-    Crown(img, 90, 60, 80, 36, 0xFF5A9A3A, 0xFF2E6024, 13);
+    Crown(img, 90, 60, 80, 36, 0xFF5A9A3A, 0xFF2E6024, 13, 26);
     std::minstd_rand rnd(6);
     for (int i = 0; i < 16; ++i) {
         FillDisc(img, 20.0f + static_cast<float>(rnd() % 140), 34.0f + static_cast<float>(rnd() % 50), 5, 0xFFFFD0E0,
@@ -257,7 +246,7 @@ Image Seal() {
 
 Image Bush() {
     Image img(200, 150);
-    Crown(img, 100, 84, 92, 60, 0xFF3E7A30, 0xFF1E4A1C, 17);
+    Crown(img, 100, 84, 92, 60, 0xFF3E7A30, 0xFF1E4A1C, 17, 26);
     return img;
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <random>
 
 namespace assets {
 
@@ -305,6 +306,18 @@ bool DrawText(Image& img, const std::string& font_file, float pixel_height, floa
             if (f > 0) BlendPixel(img, x, y, Mix(fill_top, fill_bottom, (y - top_y) / (bottom_y - top_y)), f);
         }
     return true;
+}
+
+void Crown(Image& img, float cx, float cy, float rx, float ry, uint32_t light, uint32_t dark, int seed, int puffs) {
+    std::minstd_rand rnd(seed);
+    std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+    for (int i = 0; i < puffs; ++i) {
+        float x = cx + u(rnd) * rx * 0.8f, y = cy + u(rnd) * ry * 0.8f;
+        const float r = std::min(rx, ry) * (0.35f + 0.15f * u(rnd));
+        x = std::min(std::max(x, r + 1), img.width - r - 1);
+        y = std::min(std::max(y, r + 1), img.height - r - 1);
+        FillDisc(img, x, y, r, Mix(light, dark, 0.5f + 0.5f * (y - cy) / ry), dark);
+    }
 }
 
 Image Mirrored(const Image& im) {
