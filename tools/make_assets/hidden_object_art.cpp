@@ -82,6 +82,17 @@ Image Ray() {
     return img;
 }
 
+// The sun disc, 88 pixels across at scale 1: twelve rays round a golden disc.
+void SunDisc(Image& img, float cx, float cy, float scale) {
+    for (int k = 0; k < 12; ++k) {
+        const float a = kPi / 6 * k, c = std::cos(a), s = std::sin(a);
+        Line(img, cx + 24 * scale * c, cy + 24 * scale * s, cx + 44 * scale * c, cy + 44 * scale * s, 6 * scale,
+             0xFFF4B030);
+    }
+    FillDisc(img, cx, cy, 28 * scale, 0xFFFFF0A0, 0xFFE0A020);
+    DiscBevel(img, cx, cy, 28 * scale, 3 * scale, 0.4f);
+}
+
 // Apollo on his pillar: an empty outline of stone, or the golden figure.
 Image Statue(bool full) {
     Image img(96, 180);
@@ -99,6 +110,9 @@ Image Statue(bool full) {
     return img;
 }
 
+// The pillar, drawn round (512, 400): its round slot, above the grass that
+// hides the pillar's foot, is where the level puts the slot's hidden, its
+// cover and the placed sun disc, at (512, 365).
 Image Pillar() {
     Image img(70, 160);
     FillRoundRect(img, 12, 0, 58, 160, 3, 0xFFF0ECE2, 0xFFB4AC9C);
@@ -235,12 +249,10 @@ Image Pebbles() {
     return img;
 }
 
-// The golden seal that closes the pillar's slot.
+// The sun disc set into the pillar's slot: the item as the player carried it.
 Image Seal() {
     Image img(48, 48);
-    FillDisc(img, 24, 24, 20, 0xFFFFE89A, 0xFFC89420);
-    DiscBevel(img, 24, 24, 20, 3, 0.5f);
-    FillRing(img, 24, 24, 9, 11, 0xFF8A5A14);
+    SunDisc(img, 24, 24, 0.5f);
     return img;
 }
 
@@ -391,14 +403,8 @@ Image Cursor(int kind) {
 Image Item(int n) {
     Image img(96, 96);
     switch (n) {
-        case 1:  // sun disc
-            for (int k = 0; k < 12; ++k) {
-                const float a = kPi / 6 * k;
-                Line(img, 48 + 24 * std::cos(a), 48 + 24 * std::sin(a), 48 + 44 * std::cos(a), 48 + 44 * std::sin(a), 6,
-                     0xFFF4B030);
-            }
-            FillDisc(img, 48, 48, 28, 0xFFFFF0A0, 0xFFE0A020);
-            DiscBevel(img, 48, 48, 28, 3, 0.4f);
+        case 1:
+            SunDisc(img, 48, 48, 1);
             break;
         case 2:  // lyre
             Line(img, 22, 20, 26, 78, 8, 0xFFD8A030);
