@@ -10,7 +10,7 @@ game_help_tabs = {
     },
     {
         { "el_coin", { "item", 14 }, "Coins", "Clear a coin in a chain and its gold is yours.", "level_1_01_normal" },
-        { "el_lightning", { "item", 3 }, "Lightning", "A flash of time: it adds seconds to the clock.", "level_1_02_normal" },
+        { "el_lightning", { "item", 8 }, "Lightning", "Chain a lightning orb: its bolts strike every chip along the ways it points.", "level_1_02_normal" },
         { "el_bomb", { "item", 12 }, "Bombs", "Chain a bomb to blow up the chips around it.", "level_1_02_normal" },
         { "el_megabomb", { "item", 13 }, "Great bombs", "A bigger blast that clears a wide ring of the board.", "level_1_03_normal" },
         { "el_magnet", { "item", 5 }, "Magnets", "Pulls every chip of its colour off the board.", "level_1_06_normal" },

@@ -132,7 +132,7 @@ w_common = {
     apollo_hidden_girl = { nr = 1, sx = 0, sy = 0, rect = { { 828, 428, 64, 146 } } },
     apollo_hidden_sheep = { nr = 1, sx = 0, sy = 0, rect = { { 255, 465, 225, 85 } } },
     apollo_hidden_raven = { nc = 1, sx = 0, sy = 0, circ = { { 185, 300, 32 } } },
-    apollo_hidden_slot = { nc = 1, sx = 0, sy = 0, circ = { { 512, 445, 26 } } },
+    apollo_hidden_slot = { nc = 1, sx = 0, sy = 0, circ = { { 512, 365, 24 } } },
     apollo_hidden_lira = { nr = 1, sx = 0, sy = 0, rect = { { 470, 170, 84, 170 } } },
     apollo_hidden_bush = { nc = 1, sx = 0, sy = 0, circ = { { 930, 565, 70 } } },
 }

@@ -115,7 +115,8 @@ n("petal_1", "petals", 648, 600)
 n("stone", "stone", 700, 560)
 n("stone_1", "stone_1", 430, 592)
 n("stone_2", "stone_2", 80, 640)
-n("stone_lira", "seal", 512, 445)
+-- The sun disc set into the pillar's round slot (the pillar's picture puts it there).
+n("stone_lira", "seal", 512, 365)
 n("grass_1", "grass", 0, 636)
 n("grass_2", "grass", -60, 616, 1, { 255, 200, 220, 200 })
 n("bush", "bush", 930, 560)
@@ -129,14 +130,14 @@ NODES.w_apollo_cloud_2 = img("apollo_cloud_2", 0, 0)
 
 -- Hidden covers: a warm glow over the hidden, transparent until hovered.
 local covers = { stone = { 430, 592, 1.1 }, girl = { 860, 495, 1.3 }, sheep = { 370, 505, 1.9 },
-                 raven = { 185, 300, 0.8 }, slot = { 512, 445, 0.6 }, lira = { 512, 250, 1.5 }, bush = { 930, 560, 1.6 } }
+                 raven = { 185, 300, 0.8 }, slot = { 512, 365, 0.6 }, lira = { 512, 250, 1.5 }, bush = { 930, 560, 1.6 } }
 for name, c in pairs(covers) do
     NODES["w_apollo_hidden_" .. name .. "_cover"] = group(c[1], c[2], { img("glow", 0, 0, c[3], { 200, 255, 244, 180 }) })
 end
 NODES.w_apollo_win_hollow_back = group(0, 0, { img("apollo_win_hollow", 0, 0) })
 NODES.w_apollo_win_cave_back = group(0, 0, { img("apollo_win_cave", 0, 0) })
 -- Pool effects of the events.
-NODES.w_apollo_fx_slot_1 = group(512, 445, { img("glow", 0, 0, 0.9, { 255, 255, 230, 120 }) }, "w_ispy_burst", true)
+NODES.w_apollo_fx_slot_1 = group(512, 365, { img("glow", 0, 0, 0.9, { 255, 255, 230, 120 }) }, "w_ispy_burst", true)
 NODES.w_apollo_fx_slot_2 = group(512, 250, { img("glow", 0, 0, 2.2, { 255, 255, 240, 170 }) }, "w_ispy_burst", true)
 NODES.w_apollo_fx_strings = group(512, 230, { img("spark", -40, 0), img("spark", 0, -30), img("spark", 40, 0) },
                                   "w_ispy_twinkle_long", true)

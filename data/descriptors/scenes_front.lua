@@ -107,7 +107,9 @@ local function gallery_tex(name)
 end
 gallery_tex("gallery_sky")
 NODES.sky_main = img("gallery_sky", 512, 384, 4)
-NODES.a6_cover = group(0, 0, { img("shadow", 512, 740, 4, { 120, 255, 255, 255 }) })
+-- A shade rising from the floor, clear where the portraits stand.
+gallery_tex("gallery_cover")
+NODES.a6_cover = group(0, 0, { img("gallery_cover", 512, 680, 4) })
 NODES.a19_panel = group(0, 0, { img("win_medium", 650, 380, 1) })
 NODES.a19_button_back = group(0, 0)
 NODES.a19_button_next = group(0, 0)

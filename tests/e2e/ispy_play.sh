@@ -35,7 +35,7 @@ e2e_click 430 600      # the part under the stone
 e2e_settle 2
 e2e_click 250 713      # the sun disc, whole, out of its slot
 e2e_settle 0.5
-e2e_click 512 445      # onto the pillar's slot: the statue appears
+e2e_click 512 365      # onto the pillar's slot: the statue appears
 e2e_settle 2
 e2e_shot ispy_statue
 e2e_settle 3

@@ -66,9 +66,16 @@ struct Cell {
                 Put(x, y, alpha * std::clamp((1 - d) * std::min(rx, ry) + 0.5f, 0.0f, 1.0f), c);
             }
     }
+    // A rectangle; a pixel it covers in part takes that part, so slanted
+    // shapes built of thin rectangles keep smooth edges.
     void Rect(float x0f, float y0f, float x1f, float y1f, Rgb c, float alpha = 1) const {
-        for (int y = static_cast<int>(y0f); y < y1f; ++y)
-            for (int x = static_cast<int>(x0f); x < x1f; ++x) Put(x, y, alpha, c);
+        for (int y = static_cast<int>(std::floor(y0f)); y < y1f; ++y) {
+            const float cover_y = std::min(y + 1.0f, y1f) - std::max(static_cast<float>(y), y0f);
+            for (int x = static_cast<int>(std::floor(x0f)); x < x1f; ++x) {
+                const float cover_x = std::min(x + 1.0f, x1f) - std::max(static_cast<float>(x), x0f);
+                Put(x, y, alpha * cover_x * cover_y, c);
+            }
+        }
     }
 };
 
@@ -171,19 +178,32 @@ void DrawSky(const Cell& c, const Palette& p) {
     }
 }
 
-// Ground under a ridge line, darker downwards, transparent above.
+// Ground under a ridge line, darker downwards, transparent above. The line
+// is sampled four times across each pixel, so steep slopes stay smooth; snow
+// fades in on the high peaks and out below their tops.
 void DrawRidge(const Cell& c, uint32_t colour, float base, float amplitude, float wavelength, uint32_t seed,
                bool peaks, bool snow = false) {
     const Rgb col = Hex(colour);
-    for (int x = 0; x < c.w; ++x) {
+    auto top_at = [&](float x) {
         float r = Ridge(x / wavelength, 1 << 20, seed);
         if (peaks) r = 1 - std::fabs(2 * r - 1);
-        const float top = base - amplitude * r;
+        return base - amplitude * r;
+    };
+    const float snow_line = c.h * 0.45f;
+    for (int x = 0; x < c.w; ++x) {
+        float tops[4];
+        for (int k = 0; k < 4; ++k) tops[k] = top_at(x + (k + 0.5f) / 4);
+        const float top = top_at(x + 0.5f);
+        const float snowy = snow ? std::clamp((snow_line - top) / 8, 0.0f, 1.0f) : 0;
         for (int y = 0; y < c.h; ++y) {
-            const float a = std::clamp(y - top + 0.5f, 0.0f, 1.0f);
+            float a = 0, band = 0;
+            for (float t : tops) {
+                a += std::clamp(y + 1 - t, 0.0f, 1.0f) / 4;
+                band += std::clamp(6.5f - (y + 0.5f - t), 0.0f, 1.0f) / 4;
+            }
             const float shade = 1.1f - 0.45f * (y - top) / c.h;
             Rgb px = Scale(col, shade);
-            if (snow && y - top < 6 && top < c.h * 0.45f) px = Mix(px, Rgb{1, 1, 1}, 0.75f);
+            if (snowy > 0) px = Mix(px, Rgb{1, 1, 1}, 0.75f * snowy * band);
             c.Put(x, y, a, px);
         }
     }
@@ -218,9 +238,12 @@ void DrawFigure(const Cell& c, const Palette& p) {
             c.Ellipse(52, 34, 14, 10, Scale(body, 1.25f), 0.5f);
             break;
         case kSerpent:
+            // From a thin tail low in the cell up to the neck, all inside the
+            // cell so nothing of it is cut by the cell's edge.
             for (int i = 0; i < 120; ++i) {
                 const float t = i / 120.0f;
-                c.Disc(20 + t * 80 + 14 * std::sin(t * 9), 120 - t * 95 + 10 * std::cos(t * 7), 11 - t * 4, body);
+                const float r = 2 + 9 * std::min(1.0f, t * 3) - 3 * t;
+                c.Disc(20 + t * 80 + 14 * std::sin(t * 9), 112 - t * 87 + 8 * std::cos(t * 7), r, body);
             }
             c.Ellipse(102, 22, 16, 11, body);
             c.Disc(108, 18, 3, accent);

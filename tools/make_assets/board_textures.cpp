@@ -210,6 +210,31 @@ void Arrow(Image& img, int x0, int y0, double cx, double cy, double angle, uint3
           colour, false);
 }
 
+// A lightning bolt through the centre along `angle`: a zigzag shaft with a
+// head at either end, the directions a lightning bonus strikes.
+void Bolt(Image& img, int x0, int y0, double cx, double cy, double angle, uint32_t colour) {
+    const double c = std::cos(angle), s = std::sin(angle);
+    // The zigzag's corners along the bolt (u) and across it (v).
+    static const double kCorners[][2] = {{-14, 0}, {-6, -4.5}, {-2, 3}, {6, -3}, {14, 0}};
+    auto zigzag = [c, s](double x, double y) {
+        const double u = x * c + y * s, v = -x * s + y * c;
+        double d = 1e9;
+        for (int i = 0; i + 1 < 5; ++i) {
+            const double ax = kCorners[i][0], ay = kCorners[i][1], bx = kCorners[i + 1][0], by = kCorners[i + 1][1];
+            const double vx = bx - ax, vy = by - ay;
+            const double t = std::max(0.0, std::min(1.0, ((u - ax) * vx + (v - ay) * vy) / (vx * vx + vy * vy)));
+            d = std::min(d, std::hypot(u - ax - t * vx, v - ay - t * vy));
+        }
+        return d - 2.2;
+    };
+    auto heads = [c, s](double x, double y) {
+        const double u = x * c + y * s, v = -x * s + y * c;
+        return std::min(Polygon(u - 15, v, 7, 3, 0), Polygon(u + 15, v, 7, 3, kPi));
+    };
+    Paint(img, x0, y0, kChip, kChip, cx, cy, [&](double x, double y) { return std::min(zigzag(x, y), heads(x, y)); },
+          colour, false);
+}
+
 bool WriteItems(const std::string& dir) {
     Image img(8 * kChip, 5 * kChip);
     auto plain = [](uint32_t body, Shape shape) {
@@ -253,13 +278,13 @@ bool WriteItems(const std::string& dir) {
         Arrow(im, x0, y0, cx, cy, kPi / 4, 0xFFFF5050);
         Arrow(im, x0, y0, cx, cy, -kPi / 4, 0xFFFF5050);
     });
-    // 7 to 11 lightning bonuses: an orb with arrows along the directions it strikes.
+    // 7 to 11 lightning bonuses: an orb with bolts along the directions it strikes.
     const double kUR = -kPi / 6, kUD = kPi / 2, kDR = kPi / 6;
     const std::vector<std::vector<double>> bonus = {{kUR}, {kUD}, {kDR}, {kUR, kDR}, {kUR, kUD, kDR}};
     for (int b = 0; b < 5; ++b) {
         Item(img, 7 + b, [&bonus, b](Image& im, int x0, int y0, double cx, double cy) {
             Paint(im, x0, y0, kChip, kChip, cx, cy, [](double x, double y) { return Circle(x, y, 21); }, 0xFF6040C0);
-            for (double a : bonus[b]) Arrow(im, x0, y0, cx, cy, a, 0xFFFFF080);
+            for (double a : bonus[b]) Bolt(im, x0, y0, cx, cy, a, 0xFFFFF080);
         });
     }
     // 12 bomb, 13 megabomb.

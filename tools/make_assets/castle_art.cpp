@@ -209,10 +209,12 @@ Image Smith(bool leaving) {
     return img;
 }
 
+// Every puff and its shadow lie inside the picture, so the cloud ends in
+// round puffs and not in a cut along the picture's edge.
 Image Cloud() {
     Image img(420, 200);
-    const float puffs[][3] = {{90, 120, 70}, {170, 96, 86}, {260, 104, 80}, {340, 126, 62},
-                              {140, 140, 60}, {230, 146, 70}, {310, 150, 50}};
+    const float puffs[][3] = {{90, 112, 62}, {170, 92, 80}, {260, 98, 76}, {340, 118, 58},
+                              {140, 134, 52}, {230, 138, 54}, {310, 140, 46}};
     for (const auto& p : puffs) FillDisc(img, p[0], p[1] + 6, p[2], 0x60A0A0C0, 0x00A0A0C0);
     for (const auto& p : puffs) FillDisc(img, p[0], p[1], p[2] - 4, 0xFFFFFFFF, 0xFFE4E8F4);
     return img;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "tools/make_assets/image_writer.h"
+#include "tools/make_assets/painter.h"
 
 namespace assets {
 
@@ -20,14 +22,6 @@ const uint32_t kBronzeDark = 0xFF6E4222;
 const uint32_t kTerracotta = 0xFFB8553A;
 const uint32_t kOutline = 0xFF3A2A1C;
 
-uint32_t Mix(uint32_t a, uint32_t b, float t) {
-    auto ch = [t](uint32_t x, uint32_t y, int s) {
-        const float v = ((x >> s) & 0xFF) * (1 - t) + ((y >> s) & 0xFF) * t;
-        return static_cast<uint32_t>(std::min(255.0f, std::max(0.0f, v))) << s;
-    };
-    return ch(a, b, 24) | ch(a, b, 16) | ch(a, b, 8) | ch(a, b, 0);
-}
-
 // A small deterministic noise for stone and grass grain.
 float Grain(int x, int y) {
     uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
@@ -40,34 +34,6 @@ void Outline(Image& im, int x0, int y0, int x1, int y1, uint32_t color, int t = 
     im.FillRect(x0, y1 - t, x1, y1, color);
     im.FillRect(x0, y0, x0 + t, y1, color);
     im.FillRect(x1 - t, y0, x1, y1, color);
-}
-
-// Fills the triangle (x0,y0) (x1,y1) (x2,y2).
-void FillTriangle(Image& im, float x0, float y0, float x1, float y1, float x2, float y2, uint32_t color) {
-    const int minx = std::max(0, static_cast<int>(std::min({x0, x1, x2})));
-    const int maxx = std::min(im.width - 1, static_cast<int>(std::max({x0, x1, x2})));
-    const int miny = std::max(0, static_cast<int>(std::min({y0, y1, y2})));
-    const int maxy = std::min(im.height - 1, static_cast<int>(std::max({y0, y1, y2})));
-    auto edge = [](float ax, float ay, float bx, float by, float px, float py) {
-        return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
-    };
-    const float area = edge(x0, y0, x1, y1, x2, y2);
-    for (int y = miny; y <= maxy; ++y)
-        for (int x = minx; x <= maxx; ++x) {
-            const float px = x + 0.5f, py = y + 0.5f;
-            const float w0 = edge(x1, y1, x2, y2, px, py), w1 = edge(x2, y2, x0, y0, px, py),
-                        w2 = edge(x0, y0, x1, y1, px, py);
-            if ((area > 0 && w0 >= 0 && w1 >= 0 && w2 >= 0) || (area < 0 && w0 <= 0 && w1 <= 0 && w2 <= 0))
-                im.At(x, y) = color;
-        }
-}
-
-void FillEllipse(Image& im, float cx, float cy, float rx, float ry, uint32_t color) {
-    for (int y = 0; y < im.height; ++y)
-        for (int x = 0; x < im.width; ++x) {
-            const float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
-            if (dx * dx + dy * dy <= 1) im.At(x, y) = color;
-        }
 }
 
 // Marble with grain between two rows.
@@ -96,8 +62,8 @@ Image House(int variant) {
     im.FillRect(42, 52, 56, 78, kBronzeDark);
     im.FillRect(20, 44, 32, 56, 0xFF4A5A70);
     im.FillRect(64, 44, 76, 56, 0xFF4A5A70);
-    FillTriangle(im, 4, 36, 92, 36, 48, 6, RoofColor(variant));
-    FillTriangle(im, 14, 33, 82, 33, 48, 12, Mix(RoofColor(variant), 0xFFFFFFFF, 0.2f));
+    FillPolygon(im, {4, 36, 92, 36, 48, 6}, RoofColor(variant));
+    FillPolygon(im, {14, 33, 82, 33, 48, 12}, Mix(RoofColor(variant), 0xFFFFFFFF, 0.2f));
     im.FillRect(4, 34, 92, 38, kOutline);
     return im;
 }
@@ -110,8 +76,8 @@ Image Temple(int variant) {
     for (int i = 0; i < 6; ++i) Column(im, 16 + i * 18, 38, 10, 76);
     MarbleRect(im, 8, 28, 120, 38);
     im.FillRect(8, 30, 120, 33, RoofColor(variant));
-    FillTriangle(im, 4, 28, 124, 28, 64, 4, Mix(kMarble, kMarbleShade, 0.3f));
-    FillTriangle(im, 18, 26, 110, 26, 64, 10, RoofColor(variant));
+    FillPolygon(im, {4, 28, 124, 28, 64, 4}, Mix(kMarble, kMarbleShade, 0.3f));
+    FillPolygon(im, {18, 26, 110, 26, 64, 10}, RoofColor(variant));
     return im;
 }
 
@@ -133,8 +99,8 @@ Image Ruin(int w, int h) {
     Image im(w, h);
     MarbleRect(im, 4, h - 12, w - 4, h);
     for (int x = 10, i = 0; x < w - 16; x += 20, ++i) Column(im, x, h - 12 - 14 - (i % 3) * 10, 9, h - 14);
-    FillEllipse(im, w * 0.7f, h - 8, 10, 5, kMarbleShade);
-    FillEllipse(im, w * 0.3f, h - 6, 7, 4, kMarbleDark);
+    im.FillEllipse(w * 0.7f, h - 8, 10, 5, kMarbleShade);
+    im.FillEllipse(w * 0.3f, h - 6, 7, 4, kMarbleDark);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (im.At(x, y) >> 24) im.At(x, y) = Mix(im.At(x, y), 0xFF807868, 0.35f);
@@ -160,8 +126,8 @@ Image Tree() {
 
 Image Hill() {
     Image im(192, 80);
-    FillEllipse(im, 96, 80, 96, 70, 0xFF8A8A4C);
-    FillEllipse(im, 80, 80, 60, 50, 0xFF9C9A58);
+    im.FillEllipse(96, 80, 96, 70, 0xFF8A8A4C);
+    im.FillEllipse(80, 80, 60, 50, 0xFF9C9A58);
     for (int i = 0; i < 6; ++i) im.FillCircle(40 + i * 22, 44 + (i % 2) * 8, 7, 0xFF4C7A30);
     return im;
 }
@@ -169,7 +135,7 @@ Image Hill() {
 Image Hut() {
     Image im(72, 64);
     MarbleRect(im, 12, 30, 60, 62);
-    FillTriangle(im, 6, 32, 66, 32, 36, 6, kGold);
+    FillPolygon(im, {6, 32, 66, 32, 36, 6}, kGold);
     im.FillRect(30, 42, 42, 62, kBronzeDark);
     return im;
 }
@@ -182,11 +148,13 @@ Image Ground() {
             im.At(x, y) = Mix(0xFF7FA048, 0xFF9CB45A, g * 0.5f + 0.25f * std::sin(x * 0.01f + y * 0.02f));
         }
     // Paths of beaten earth.
+    auto path = [&im](int x, float y0, float width) {
+        for (int y = static_cast<int>(y0); y <= static_cast<int>(y0 + width); ++y)
+            im.Cover(x, y, 0xFFC9B07A, std::min(y + 1 - y0, y0 + width - y));
+    };
     for (int x = 0; x < 1024; ++x) {
-        const int y = 500 + static_cast<int>(20 * std::sin(x * 0.012f));
-        im.FillRect(x, y, x + 1, y + 10, 0xFFC9B07A);
-        const int y2 = 210 + static_cast<int>(16 * std::sin(x * 0.015f + 1));
-        im.FillRect(x, y2, x + 1, y2 + 8, 0xFFC9B07A);
+        path(x, 500 + 20 * std::sin((x + 0.5f) * 0.012f), 10);
+        path(x, 210 + 16 * std::sin((x + 0.5f) * 0.015f + 1), 8);
     }
     return im;
 }
@@ -198,12 +166,14 @@ Image WaterBand(int w, int h, uint32_t deep, uint32_t shallow, bool waves_top_on
         for (int x = 0; x < w; ++x) {
             const float top = 8 + 6 * std::sin(x * 0.02f);
             const float bottom = waves_top_only ? h + 1.0f : h - 8 - 6 * std::sin(x * 0.017f + 2);
-            if (y < top || y > bottom) continue;
+            // Banks covered in part where they cross a pixel, so they stay smooth.
+            const float bank = std::min(y + 1 - top, bottom - y);
+            if (bank <= 0) continue;
             const float edge = std::min(y - top, bottom - y);
             const float t = std::min(1.0f, edge / 18.0f);
             uint32_t c = Mix(shallow, deep, t);
             if (static_cast<int>(y + 6 * std::sin(x * 0.05f)) % 17 == 0) c = Mix(c, 0xFFFFFFFF, 0.25f);
-            im.At(x, y) = c;
+            im.Cover(x, y, c, bank);
         }
     return im;
 }
@@ -212,7 +182,7 @@ Image Patch(uint32_t color) {
     Image im(48, 20);
     for (int ring = 0; ring < 5; ++ring) {
         const uint32_t alpha = 0x18 + ring * 0x14;
-        FillEllipse(im, 24, 10, 24 - ring * 4, 10 - ring * 2, alpha << 24 | (color & 0xFFFFFF));
+        im.FillEllipse(24, 10, 24 - ring * 4, 10 - ring * 2, alpha << 24 | (color & 0xFFFFFF));
     }
     return im;
 }
@@ -230,11 +200,13 @@ Image Coin() {
 
 Image Star() {
     Image im(40, 40);
-    for (int i = 0; i < 5; ++i) {
-        const float a = -1.5708f + i * 1.2566f, b = a + 2.5133f;
-        FillTriangle(im, 20, 20, 20 + 19 * std::cos(a), 20 + 19 * std::sin(a), 20 + 19 * std::cos(b),
-                     20 + 19 * std::sin(b), kGold);
+    std::vector<float> points;
+    for (int i = 0; i < 10; ++i) {
+        const float a = -1.5708f + i * 0.6283f, r = i % 2 == 0 ? 19.0f : 7.3f;
+        points.push_back(20 + r * std::cos(a));
+        points.push_back(20 + r * std::sin(a));
     }
+    FillPolygon(im, points, kGold);
     return im;
 }
 
@@ -242,16 +214,16 @@ Image Hourglass() {
     Image im(40, 40);
     im.FillRect(8, 2, 32, 6, kBronze);
     im.FillRect(8, 34, 32, 38, kBronze);
-    FillTriangle(im, 10, 6, 30, 6, 20, 20, 0xFFE8D8A8);
-    FillTriangle(im, 10, 34, 30, 34, 20, 20, kGold);
+    FillPolygon(im, {10, 6, 30, 6, 20, 20}, 0xFFE8D8A8);
+    FillPolygon(im, {10, 34, 30, 34, 20, 20}, kGold);
     return im;
 }
 
 Image Laurel() {
     Image im(48, 40);
     for (int i = 0; i < 6; ++i) {
-        FillEllipse(im, 8 + i * 2.0f, 30 - i * 4.5f, 5, 3, 0xFF5A8A34);
-        FillEllipse(im, 40 - i * 2.0f, 30 - i * 4.5f, 5, 3, 0xFF5A8A34);
+        im.FillEllipse(8 + i * 2.0f, 30 - i * 4.5f, 5, 3, 0xFF5A8A34);
+        im.FillEllipse(40 - i * 2.0f, 30 - i * 4.5f, 5, 3, 0xFF5A8A34);
     }
     im.FillCircle(24, 22, 9, kGold);
     return im;

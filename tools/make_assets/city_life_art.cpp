@@ -285,7 +285,7 @@ Image Rainbow() {
         for (int y = 0; y < 96; ++y)
             for (int x = 0; x < 192; ++x) {
                 const float d = std::hypot(x + 0.5f - 96, y + 0.5f - 96);
-                if (d <= r && d > r - 7) im.At(x, y) = bands[b];
+                im.Cover(x, y, bands[b], std::min(r - d + 0.5f, d - (r - 7) + 0.5f));
             }
     }
     return im;

@@ -127,13 +127,15 @@ Image Ghost(int look) {
     return im;
 }
 
-// A bank of storm cloud, dark underneath.
+// A bank of storm cloud, dark underneath; every puff lies inside the
+// picture, so the bank ends in round puffs rather than cut edges.
 Image StormCloud() {
     Image im(512, 180);
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> u(0, 1);
     for (int i = 0; i < 60; ++i) {
-        const float x = 30 + u(rng) * 452, y = 50 + u(rng) * 70, r = 30 + u(rng) * 34;
+        const float r = 30 + u(rng) * 34;
+        const float x = std::clamp(30 + u(rng) * 452, r + 1, 511 - r), y = std::clamp(50 + u(rng) * 70, r + 1, 179 - r);
         const int shade = static_cast<int>(70 + (120 - y) * 0.9f);
         FillDisc(im, x, y, r, Argb(235, shade + 30, shade + 34, shade + 46), Argb(200, shade, shade + 4, shade + 14));
     }

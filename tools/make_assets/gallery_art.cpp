@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "tools/make_assets/hero_busts.h"
 #include "tools/make_assets/image_writer.h"
 #include "tools/make_assets/painter.h"
 
@@ -13,37 +14,6 @@ namespace {
 
 const float kPi = 3.14159265f;
 const int kW = 240, kH = 300;
-
-struct Hero {
-    const char* name;
-    uint32_t robe, robe_dark, hair;
-};
-const Hero kHeroes[8] = {
-    {"zeus", 0xFFE8E2F4, 0xFF9C92C0, 0xFFE6E6E6},     {"perseus", 0xFFC84A3A, 0xFF7A2A20, 0xFF4A3020},
-    {"apollo", 0xFFF2C848, 0xFFB0801E, 0xFFE8C060},   {"poseidon", 0xFF3A8AB4, 0xFF1E4A6A, 0xFF6A8A9A},
-    {"heracles", 0xFF8A5A30, 0xFF4A2E14, 0xFF2A1A10}, {"boreas", 0xFFB4D4E8, 0xFF6A8AA8, 0xFFD8E4EE},
-    {"artemis", 0xFF5A9A4A, 0xFF2E5A26, 0xFF8A5030},  {"athena", 0xFF9AA0AE, 0xFF50566A, 0xFF3A2A20},
-};
-
-// A bust on an arched plaque: shoulders and robe, neck, head and hair.
-void Bust(Image& img, const Hero& h, bool closed) {
-    const uint32_t skin = closed ? 0xFF20202A : 0xFFE8C09A;
-    const uint32_t robe = closed ? 0xFF18181E : h.robe, robe_dark = closed ? 0xFF101014 : h.robe_dark;
-    const uint32_t hair = closed ? 0xFF141418 : h.hair;
-    FillEllipse(img, 120, 268, 96, 60, robe_dark);
-    FillEllipse(img, 120, 262, 88, 52, robe);
-    Line(img, 70, 222, 140, 300, 10, robe_dark);
-    FillEllipse(img, 120, 192, 20, 26, skin);
-    FillEllipse(img, 120, 140, 40, 48, skin);
-    FillEllipse(img, 120, 104, 44, 26, hair);
-    FillEllipse(img, 84, 132, 10, 30, hair);
-    FillEllipse(img, 156, 132, 10, 30, hair);
-    if (!closed) {
-        FillDisc(img, 106, 142, 4, 0xFF3A2A1A, 0xFF3A2A1A);
-        FillDisc(img, 134, 142, 4, 0xFF3A2A1A, 0xFF3A2A1A);
-        Line(img, 110, 168, 130, 168, 2.5f, 0xFFA0604A);
-    }
-}
 
 // The hero's emblem in the lower right corner.
 void Emblem(Image& img, int hero, bool closed) {
@@ -112,7 +82,7 @@ Image Portrait(int hero, bool closed) {
     // frame and the picture's border.
     Image bust(kW, kH);
     if (!closed) Glow(bust, 120, 130, 90, 0x60FFFFFF);
-    Bust(bust, kHeroes[hero], closed);
+    HeroBust(bust, hero, 120, 140, 1, closed);
     for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) {
             const float d = RoundRectDistance(x + 0.5f, y + 0.5f, 18, 18, kW - 18, kH - 18, 14);
@@ -134,12 +104,27 @@ Image Sky() {
     return img;
 }
 
+// The shade laid over the foot of the gallery and of the new-hero screen:
+// clear at its top, so it rises from the floor below the portraits without
+// an edge across them. Its last rows, below the screen, are clear too: a
+// scaled sprite filters its top row against them.
+Image Cover() {
+    Image img(256, 64);
+    for (int y = 0; y < 60; ++y) {
+        const float t = (y + 0.5f) / 60;
+        const int alpha = static_cast<int>(std::lround(110 * t * t * (3 - 2 * t)));
+        for (int x = 0; x < 256; ++x) img.At(x, y) = Argb(alpha, 10, 6, 2);
+    }
+    return img;
+}
+
 }  // namespace
 
 bool WriteGalleryArt(const std::string& game_dir) {
     bool ok = WritePng(game_dir + "textures/front/gallery_sky.png", Sky());
+    ok = WritePng(game_dir + "textures/front/gallery_cover.png", Cover()) && ok;
     for (int h = 0; h < 8; ++h) {
-        const std::string name = kHeroes[h].name;
+        const std::string name = kHeroLooks[h].name;
         ok = WritePng(game_dir + "textures/front/gallery_hero_" + name + ".png", Portrait(h, false)) && ok;
         ok = WritePng(game_dir + "textures/front/gallery_closed_" + name + ".png", Portrait(h, true)) && ok;
     }

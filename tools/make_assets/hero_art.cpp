@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "tools/make_assets/hero_busts.h"
 #include "tools/make_assets/painter.h"
 #include "tools/make_assets/sounds.h"
 
@@ -63,65 +64,6 @@ bool WriteSidePlates(const std::string& dir) {
     return ok;
 }
 
-// The hero's sign on its face, in light ink.
-void Emblem(Image& img, int hero, float cx, float cy) {
-    const uint32_t ink = 0xFFFFF6DC;
-    switch (hero) {
-        case 0:  // a bolt
-            FillPolygon(img, {cx + 6, cy - 22, cx - 10, cy + 2, cx - 1, cy + 2, cx - 6, cy + 22, cx + 11, cy - 4,
-                              cx + 2, cy - 4}, ink);
-            break;
-        case 1:  // a round shield with a boss
-            FillDisc(img, cx, cy, 18, ink, 0xFFD8C8A0);
-            FillDisc(img, cx, cy, 6, 0xFFB08A40, 0xFF7A5A20);
-            break;
-        case 2:  // the sun
-            for (int i = 0; i < 12; ++i) {
-                const float a = i * kPi / 6;
-                Line(img, cx + 12 * std::cos(a), cy + 12 * std::sin(a), cx + 21 * std::cos(a), cy + 21 * std::sin(a),
-                     3, ink);
-            }
-            FillDisc(img, cx, cy, 10, ink, 0xFFFFE8A0);
-            break;
-        case 3:  // a trident
-            Line(img, cx, cy - 8, cx, cy + 22, 4, ink);
-            Line(img, cx - 12, cy - 8, cx + 12, cy - 8, 4, ink);
-            for (float x : {cx - 12, cx, cx + 12}) FillPolygon(img, {x - 4, cy - 8, x + 4, cy - 8, x, cy - 22}, ink);
-            break;
-        case 4:  // a club
-            FillPolygon(img, {cx - 4, cy + 22, cx + 4, cy + 22, cx + 10, cy - 14, cx - 10, cy - 14}, ink);
-            FillDisc(img, cx, cy - 14, 10, ink, 0xFFD8C8A0);
-            break;
-        case 5:  // wind
-            for (int i = 0; i < 3; ++i) {
-                const float y = cy - 12 + i * 12;
-                Line(img, cx - 20, y, cx + 10 - i * 6, y, 3.5f, ink);
-                FillRing(img, cx + 10 - i * 6, y - 5, 3, 6.5f, ink);
-            }
-            break;
-        case 6: {  // a bow with its arrow
-            const float bx = cx - 14;
-            for (int i = 0; i < 12; ++i) {
-                const float a0 = -1.1f + i * 2.2f / 12, a1 = -1.1f + (i + 1) * 2.2f / 12;
-                Line(img, bx + 24 * std::cos(a0), cy + 24 * std::sin(a0), bx + 24 * std::cos(a1),
-                     cy + 24 * std::sin(a1), 4, ink);
-            }
-            Line(img, bx + 24 * std::cos(-1.1f), cy + 24 * std::sin(-1.1f), bx + 24 * std::cos(1.1f),
-                 cy + 24 * std::sin(1.1f), 1.5f, ink);
-            Line(img, cx - 18, cy, cx + 18, cy, 2.5f, ink);
-            FillPolygon(img, {cx + 22, cy, cx + 12, cy - 6, cx + 12, cy + 6}, ink);
-            break;
-        }
-        default:  // an owl's eyes
-            FillDisc(img, cx - 9, cy - 2, 9, ink, 0xFFE8DCB0);
-            FillDisc(img, cx + 9, cy - 2, 9, ink, 0xFFE8DCB0);
-            FillDisc(img, cx - 9, cy - 2, 4, 0xFF2A2410, 0xFF2A2410);
-            FillDisc(img, cx + 9, cy - 2, 4, 0xFF2A2410, 0xFF2A2410);
-            FillPolygon(img, {cx - 3, cy + 6, cx + 3, cy + 6, cx, cy + 13}, 0xFFE8A030);
-            break;
-    }
-}
-
 // The button disc of a hero: 88 x 88. Look 0 passive (dim), 1 active (the
 // hero's colour, lit), 2 pressed (darker).
 Image HeroButton(int hero, int look) {
@@ -135,9 +77,16 @@ Image HeroButton(int hero, int look) {
     return img;
 }
 
+// The hero's face over the button: the bust of the gallery's portrait,
+// head and neck, kept inside the button's disc with a soft edge.
 Image HeroFace(int hero) {
-    Image img(72, 72);
-    Emblem(img, hero, 36, 36);
+    Image bust(72, 72), img(72, 72);
+    HeroBust(bust, hero, 36, 32, 0.52f, false);
+    for (int y = 0; y < 72; ++y)
+        for (int x = 0; x < 72; ++x) {
+            const float inside = 31.5f - std::hypot(x + 0.5f - 36, y + 0.5f - 36);
+            if (inside > 0) BlendPixel(img, x, y, bust.At(x, y), inside);
+        }
     return img;
 }
 

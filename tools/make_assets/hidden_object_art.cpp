@@ -15,17 +15,6 @@ namespace {
 
 const float kPi = 3.14159265f;
 
-// Leafy green blobs: a crown of overlapping discs, darker below.
-void Crown(Image& img, float cx, float cy, float rx, float ry, uint32_t light, uint32_t dark, int seed) {
-    std::minstd_rand rnd(seed);
-    std::uniform_real_distribution<float> u(-1.0f, 1.0f);
-    for (int i = 0; i < 26; ++i) {
-        const float x = cx + u(rnd) * rx * 0.8f, y = cy + u(rnd) * ry * 0.8f;
-        const float r = std::min(rx, ry) * (0.35f + 0.15f * u(rnd));
-        FillDisc(img, x, y, r, Mix(light, dark, 0.5f + 0.5f * (y - cy) / ry), dark);
-    }
-}
-
 Image Back() {
     Image img(1024, 768);
     GradientRect(img, 0, 0, 1024, 768, 0xFF5C9ED8, 0xFFF6E6C0);
@@ -93,6 +82,17 @@ Image Ray() {
     return img;
 }
 
+// The sun disc, 88 pixels across at scale 1: twelve rays round a golden disc.
+void SunDisc(Image& img, float cx, float cy, float scale) {
+    for (int k = 0; k < 12; ++k) {
+        const float a = kPi / 6 * k, c = std::cos(a), s = std::sin(a);
+        Line(img, cx + 24 * scale * c, cy + 24 * scale * s, cx + 44 * scale * c, cy + 44 * scale * s, 6 * scale,
+             0xFFF4B030);
+    }
+    FillDisc(img, cx, cy, 28 * scale, 0xFFFFF0A0, 0xFFE0A020);
+    DiscBevel(img, cx, cy, 28 * scale, 3 * scale, 0.4f);
+}
+
 // Apollo on his pillar: an empty outline of stone, or the golden figure.
 Image Statue(bool full) {
     Image img(96, 180);
@@ -110,6 +110,9 @@ Image Statue(bool full) {
     return img;
 }
 
+// The pillar, drawn round (512, 400): its round slot, above the grass that
+// hides the pillar's foot, is where the level puts the slot's hidden, its
+// cover and the placed sun disc, at (512, 365).
 Image Pillar() {
     Image img(70, 160);
     FillRoundRect(img, 12, 0, 58, 160, 3, 0xFFF0ECE2, 0xFFB4AC9C);
@@ -201,7 +204,7 @@ Image Tree(bool second) {
     FillPolygon(img, {w / 2 - 18, h, w / 2 - 10, h * 0.45f, w / 2 + 10, h * 0.45f, w / 2 + 22, h}, 0xFF6A4426);
     if (!second) FillEllipse(img, w / 2, h * 0.78f, 9, 14, 0xFF2A1A10);
     Crown(img, w / 2, h * 0.32f, w * 0.45f, h * 0.3f, second ? 0xFF8AB448 : 0xFF5C9A3C, second ? 0xFF4A7A2A : 0xFF2E5E24,
-          second ? 11 : 7);
+          second ? 11 : 7, 26);
     return img;
 }
 
@@ -217,7 +220,7 @@ Image Leaves() {
 
 Image BushFlowers() {
     Image img(180, 100);
-    Crown(img, 90, 60, 80, 36, 0xFF5A9A3A, 0xFF2E6024, 13);
+    Crown(img, 90, 60, 80, 36, 0xFF5A9A3A, 0xFF2E6024, 13, 26);
     std::minstd_rand rnd(6);
     for (int i = 0; i < 16; ++i) {
         FillDisc(img, 20.0f + static_cast<float>(rnd() % 140), 34.0f + static_cast<float>(rnd() % 50), 5, 0xFFFFD0E0,
@@ -246,18 +249,16 @@ Image Pebbles() {
     return img;
 }
 
-// The golden seal that closes the pillar's slot.
+// The sun disc set into the pillar's slot: the item as the player carried it.
 Image Seal() {
     Image img(48, 48);
-    FillDisc(img, 24, 24, 20, 0xFFFFE89A, 0xFFC89420);
-    DiscBevel(img, 24, 24, 20, 3, 0.5f);
-    FillRing(img, 24, 24, 9, 11, 0xFF8A5A14);
+    SunDisc(img, 24, 24, 0.5f);
     return img;
 }
 
 Image Bush() {
     Image img(200, 150);
-    Crown(img, 100, 84, 92, 60, 0xFF3E7A30, 0xFF1E4A1C, 17);
+    Crown(img, 100, 84, 92, 60, 0xFF3E7A30, 0xFF1E4A1C, 17, 26);
     return img;
 }
 
@@ -402,14 +403,8 @@ Image Cursor(int kind) {
 Image Item(int n) {
     Image img(96, 96);
     switch (n) {
-        case 1:  // sun disc
-            for (int k = 0; k < 12; ++k) {
-                const float a = kPi / 6 * k;
-                Line(img, 48 + 24 * std::cos(a), 48 + 24 * std::sin(a), 48 + 44 * std::cos(a), 48 + 44 * std::sin(a), 6,
-                     0xFFF4B030);
-            }
-            FillDisc(img, 48, 48, 28, 0xFFFFF0A0, 0xFFE0A020);
-            DiscBevel(img, 48, 48, 28, 3, 0.4f);
+        case 1:
+            SunDisc(img, 48, 48, 1);
             break;
         case 2:  // lyre
             Line(img, 22, 20, 26, 78, 8, 0xFFD8A030);

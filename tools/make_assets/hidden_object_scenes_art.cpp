@@ -36,16 +36,6 @@ void Figure(Image& img, float cx, float foot, float h, uint32_t body, uint32_t s
     Line(img, cx - w * 0.6f, foot - h * 0.02f, cx + w * 0.6f, foot - h * 0.02f, 3, trim);
 }
 
-void Crown(Image& img, float cx, float cy, float rx, float ry, uint32_t light, uint32_t dark, int seed) {
-    std::minstd_rand rnd(seed);
-    std::uniform_real_distribution<float> u(-1.0f, 1.0f);
-    for (int i = 0; i < 30; ++i) {
-        const float x = cx + u(rnd) * rx * 0.8f, y = cy + u(rnd) * ry * 0.8f;
-        const float r = std::min(rx, ry) * (0.35f + 0.15f * u(rnd));
-        FillDisc(img, x, y, r, Mix(light, dark, 0.5f + 0.5f * (y - cy) / ry), dark);
-    }
-}
-
 Image Blob(int w, int h, uint32_t light, uint32_t dark) {
     Image img(w, h);
     FillEllipse(img, w * 0.5f, h * 0.55f, w * 0.48f, h * 0.42f, dark);
@@ -288,15 +278,10 @@ Image ArtemisBack() {
     GradientRect(img, 0, 0, 1024, 420, 0xFF8EC8E8, 0xFFE8F0D8);
     FillPolygon(img, {0, 330, 160, 240, 340, 300, 520, 220, 700, 290, 860, 200, 1024, 260, 1024, 440, 0, 440},
                 0xFF7AA8A0);
-    for (int k = 0; k < 14; ++k) Crown(img, 40.0f + 75 * k, 360.0f + (k % 3) * 12, 60, 70, 0xFF4E8A4A, 0xFF24502A, k);
+    for (int k = 0; k < 14; ++k) Crown(img, 40.0f + 75 * k, 360.0f + (k % 3) * 12, 60, 70, 0xFF4E8A4A, 0xFF24502A, k, 30);
     GradientRect(img, 0, 420, 1024, 768, 0xFF5E9A48, 0xFF3A6A2E);
     // The lake lies under this picture: its place is left open.
-    for (int y = 440; y < 620; ++y) {
-        for (int x = 220; x < 1024; ++x) {
-            const float dx = (x - 620.0f) / 400.0f, dy = (y - 530.0f) / 88.0f;
-            if (dx * dx + dy * dy < 1.0f) img.At(x, y) = 0;
-        }
-    }
+    img.FillEllipse(620, 530, 400, 88, 0);
     return img;
 }
 
@@ -339,7 +324,7 @@ Image ArtemisTree(bool right) {
     Image img(260, 520);
     FillPolygon(img, {110, 520, 120, 260, 140, 260, 160, 520}, 0xFF6A4A2A);
     if (!right) FillEllipse(img, 135, 420, 18, 26, 0xFF2A1A0E);  // the hollow
-    Crown(img, 130, 170, 120, 150, 0xFF5A9A4A, 0xFF2A5A2A, right ? 7 : 8);
+    Crown(img, 130, 170, 120, 150, 0xFF5A9A4A, 0xFF2A5A2A, right ? 7 : 8, 30);
     return img;
 }
 
@@ -760,18 +745,18 @@ std::vector<Job> BoreasJobs() {
         {"boreas_panel_wave", [] { return BoreasPanel(2); }}, {"boreas_panel_wind", [] { return BoreasPanel(3); }},
         {"boreas_bush", [] {
              Image img(140, 110);
-             Crown(img, 70, 60, 60, 45, 0xFF8A7A4A, 0xFF5A4A2A, 21);
+             Crown(img, 70, 60, 60, 45, 0xFF8A7A4A, 0xFF5A4A2A, 21, 30);
              return img;
          }},
         {"boreas_door", BoreasDoor}, {"boreas_vortex", BoreasVortex}, {"boreas_tree", BoreasTree},
         {"boreas_tree_leaves", [] {
              Image img(260, 160);
-             Crown(img, 130, 80, 120, 70, 0xFF6A8A4A, 0xFF3A5A2A, 31);
+             Crown(img, 130, 80, 120, 70, 0xFF6A8A4A, 0xFF3A5A2A, 31, 30);
              return img;
          }},
         {"boreas_shrub", [] {
              Image img(130, 100);
-             Crown(img, 65, 55, 58, 42, 0xFF5A8A3A, 0xFF2A5A1E, 41);
+             Crown(img, 65, 55, 58, 42, 0xFF5A8A3A, 0xFF2A5A1E, 41, 30);
              return img;
          }},
         {"boreas_boulder", [] { return Blob(150, 100, 0xFFA8A49C, 0xFF6A665E); }},

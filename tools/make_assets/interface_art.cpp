@@ -4,45 +4,27 @@
 #include <cmath>
 
 #include "tools/make_assets/image_writer.h"
+#include "tools/make_assets/painter.h"
 #include "tools/make_assets/sounds.h"
 
 namespace assets {
 
 namespace {
 
-uint32_t Argb(int a, int r, int g, int b) {
-    return static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 |
-           static_cast<uint32_t>(b);
-}
-
-uint32_t Mix(uint32_t c1, uint32_t c2, float t) {
-    auto ch = [&](int shift) {
-        const float a = static_cast<float>((c1 >> shift) & 0xFF), b = static_cast<float>((c2 >> shift) & 0xFF);
-        return static_cast<uint32_t>(a + (b - a) * t + 0.5f) << shift;
-    };
-    return ch(24) | ch(16) | ch(8) | ch(0);
-}
-
 // A rounded box with a bevelled border: light at the top, dark at the bottom.
+// Its outline and the border's inner edge are anti-aliased.
 void RoundBox(Image& img, int x0, int y0, int x1, int y1, int radius, uint32_t border, uint32_t fill_top,
               uint32_t fill_bottom) {
-    auto inside = [&](int x, int y, int inset) {
-        const int r = std::max(1, radius - inset);
-        const int ax = x0 + inset, ay = y0 + inset, bx = x1 - 1 - inset, by = y1 - 1 - inset;
-        if (x < ax || x > bx || y < ay || y > by) return false;
-        const int cx = std::min(std::max(x, ax + r), bx - r), cy = std::min(std::max(y, ay + r), by - r);
-        const int dx = x - cx, dy = y - cy;
-        return dx * dx + dy * dy <= r * r;
-    };
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            if (!inside(x, y, 0)) continue;
+    const float r = static_cast<float>(std::max(1, radius)), r_in = static_cast<float>(std::max(1, radius - 3));
+    for (int y = std::max(0, y0); y < std::min(img.height, y1); ++y) {
+        for (int x = std::max(0, x0); x < std::min(img.width, x1); ++x) {
+            const float px = x + 0.5f, py = y + 0.5f;
+            const float outer = 0.5f - RoundRectDistance(px, py, x0, y0, x1, y1, r);
+            if (outer <= 0) continue;
+            const float inner = 0.5f - RoundRectDistance(px, py, x0 + 3, y0 + 3, x1 - 3, y1 - 3, r_in);
             const float t = static_cast<float>(y - y0) / static_cast<float>(std::max(1, y1 - y0 - 1));
-            if (!inside(x, y, 3)) {
-                img.At(x, y) = Mix(Mix(border, 0xFFFFFFFF, 0.35f), Mix(border, 0xFF000000, 0.4f), t);
-            } else {
-                img.At(x, y) = Mix(fill_top, fill_bottom, t);
-            }
+            const uint32_t rim = Mix(Mix(border, 0xFFFFFFFF, 0.35f), Mix(border, 0xFF000000, 0.4f), t);
+            img.Cover(x, y, Mix(rim, Mix(fill_top, fill_bottom, t), std::min(1.0f, std::max(0.0f, inner))), outer);
         }
     }
     // A thin highlight under the top border.
@@ -55,9 +37,8 @@ void RoundBox(Image& img, int x0, int y0, int x1, int y1, int radius, uint32_t b
 void Ring(Image& img, float cx, float cy, float r, float width, uint32_t color) {
     for (int y = static_cast<int>(cy - r - 1); y <= static_cast<int>(cy + r + 1); ++y) {
         for (int x = static_cast<int>(cx - r - 1); x <= static_cast<int>(cx + r + 1); ++x) {
-            if (x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
             const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-            if (d <= r && d >= r - width) img.At(x, y) = color;
+            img.Cover(x, y, color, std::min(r - d + 0.5f, d - (r - width) + 0.5f));
         }
     }
 }
@@ -66,6 +47,7 @@ void Shine(Image& img, float cx, float cy, float r) {
     img.FillCircle(cx - r * 0.35f, cy - r * 0.35f, r * 0.28f, 0xB0FFFFFF);
 }
 
+// A polygon, its edge pixels covered by 4 x 4 samples.
 void Polygon(Image& img, const float* xy, int n, uint32_t color) {
     float minx = 1e9f, maxx = -1e9f, miny = 1e9f, maxy = -1e9f;
     for (int i = 0; i < n; ++i) {
@@ -74,16 +56,20 @@ void Polygon(Image& img, const float* xy, int n, uint32_t color) {
         miny = std::min(miny, xy[2 * i + 1]);
         maxy = std::max(maxy, xy[2 * i + 1]);
     }
+    auto inside = [&](float px, float py) {
+        bool in = false;
+        for (int i = 0, j = n - 1; i < n; j = i++) {
+            const float xi = xy[2 * i], yi = xy[2 * i + 1], xj = xy[2 * j], yj = xy[2 * j + 1];
+            if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) in = !in;
+        }
+        return in;
+    };
     for (int y = static_cast<int>(miny); y <= static_cast<int>(maxy); ++y) {
         for (int x = static_cast<int>(minx); x <= static_cast<int>(maxx); ++x) {
-            if (x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
-            bool in = false;
-            const float px = x + 0.5f, py = y + 0.5f;
-            for (int i = 0, j = n - 1; i < n; j = i++) {
-                const float xi = xy[2 * i], yi = xy[2 * i + 1], xj = xy[2 * j], yj = xy[2 * j + 1];
-                if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) in = !in;
-            }
-            if (in) img.At(x, y) = color;
+            int hits = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx) hits += inside(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4);
+            img.Cover(x, y, color, hits / 16.0f);
         }
     }
 }

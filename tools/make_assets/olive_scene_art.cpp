@@ -119,10 +119,11 @@ Image Gust() {
     return img;
 }
 
-// A cloud, 256 x 110: round puffs, light on top, shaded underneath.
+// A cloud, 256 x 110: round puffs, light on top, shaded underneath, all of
+// them inside the picture so that none is cut flat by its edge.
 Image Cloud(uint32_t light, uint32_t shade) {
     Image img(256, 110);
-    const float puffs[][3] = {{60, 68, 34}, {104, 50, 44}, {156, 46, 48}, {202, 64, 36}, {130, 76, 40}};
+    const float puffs[][3] = {{60, 68, 34}, {104, 50, 44}, {156, 50, 46}, {202, 64, 36}, {130, 70, 34}};
     for (const auto& p : puffs) FillDisc(img, p[0], p[1] + 4, p[2], shade, shade);
     for (const auto& p : puffs) FillDisc(img, p[0], p[1], p[2] - 3, light, Mix(light, shade, 0.35f));
     return img;

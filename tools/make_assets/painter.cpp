@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <random>
 
 namespace assets {
 
@@ -22,10 +23,10 @@ float Cover(float d) { return Clamp01(0.5f - d); }
 
 template <typename F>
 void ForBox(Image& img, float x0, float y0, float x1, float y1, F f) {
-    const int ix0 = std::max(0, static_cast<int>(std::floor(x0)));
-    const int iy0 = std::max(0, static_cast<int>(std::floor(y0)));
-    const int ix1 = std::min(img.width, static_cast<int>(std::ceil(x1)) + 1);
-    const int iy1 = std::min(img.height, static_cast<int>(std::ceil(y1)) + 1);
+    const int ix0 = PixelBound(std::floor(x0), img.width);
+    const int iy0 = PixelBound(std::floor(y0), img.height);
+    const int ix1 = PixelBound(std::ceil(x1) + 1, img.width);
+    const int iy1 = PixelBound(std::ceil(y1) + 1, img.height);
     for (int y = iy0; y < iy1; ++y)
         for (int x = ix0; x < ix1; ++x) f(x, y, x + 0.5f, y + 0.5f);
 }
@@ -305,6 +306,18 @@ bool DrawText(Image& img, const std::string& font_file, float pixel_height, floa
             if (f > 0) BlendPixel(img, x, y, Mix(fill_top, fill_bottom, (y - top_y) / (bottom_y - top_y)), f);
         }
     return true;
+}
+
+void Crown(Image& img, float cx, float cy, float rx, float ry, uint32_t light, uint32_t dark, int seed, int puffs) {
+    std::minstd_rand rnd(seed);
+    std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+    for (int i = 0; i < puffs; ++i) {
+        float x = cx + u(rnd) * rx * 0.8f, y = cy + u(rnd) * ry * 0.8f;
+        const float r = std::min(rx, ry) * (0.35f + 0.15f * u(rnd));
+        x = std::min(std::max(x, r + 1), img.width - r - 1);
+        y = std::min(std::max(y, r + 1), img.height - r - 1);
+        FillDisc(img, x, y, r, Mix(light, dark, 0.5f + 0.5f * (y - cy) / ry), dark);
+    }
 }
 
 Image Mirrored(const Image& im) {

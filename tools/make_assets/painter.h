@@ -58,6 +58,11 @@ bool DrawText(Image& img, const std::string& font_file, float pixel_height, floa
               const std::string& text, uint32_t fill_top, uint32_t fill_bottom, uint32_t outline, float outline_px,
               int shadow_alpha);
 
+// Leafy blobs: `puffs` overlapping discs round (cx, cy) within rx, ry,
+// lighter above and darker below, from a seeded random series. Each disc is
+// kept inside the picture, so a crown is never cut flat by its edge.
+void Crown(Image& img, float cx, float cy, float rx, float ry, uint32_t light, uint32_t dark, int seed, int puffs);
+
 // Copies of a picture turned left to right and upside down.
 Image Mirrored(const Image& im);
 Image Flipped(const Image& im);

@@ -15,7 +15,7 @@ hidden_1 = { name = "stone", use_item = "", hint_pos = { 430, 590 }, need = "" }
 hidden_2 = { name = "girl", use_item = "wreath", hint_pos = { 860, 480 }, need = "" }
 hidden_3 = { name = "sheep", use_item = "crook", hint_pos = { 360, 505 }, need = "" }
 hidden_4 = { name = "raven", use_item = "bread", hint_pos = { 185, 300 }, need = "" }
-hidden_5 = { name = "slot", use_item = "sun_disc", hint_pos = { 512, 445 }, need = "" }
+hidden_5 = { name = "slot", use_item = "sun_disc", hint_pos = { 512, 365 }, need = "" }
 hidden_6 = { name = "lira", use_item = "lyre", hint_pos = { 512, 250 }, need = "slot" }
 hidden_7 = { name = "bush", use_item = "", hint_pos = { 930, 560 }, need = "" }
 
