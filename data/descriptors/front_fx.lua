@@ -50,8 +50,11 @@ FX.a13_logo = fx({ stopflags = 1, lifetime = 1600,
     color_a = alpha(0, 0, 0, 700, 255, 255, 1600, 255, 255),
     pause = { type = 1; param = 0; data = { 0, 1, 1, 1000, 1, 1, 1000.01, 0.35, 0.35 } } })
 FX.a13_loading_dis = fx({ stopflags = 1, lifetime = 500, color_a = alpha(0, 255, 255, 500, 0, 0) })
+-- The prompt waits, unseen, while the bar and its "Loading..." fade out
+-- (a13_loading_dis), and only then comes up and pulses.
 FX.a13_press_app = fx({ stopflags = 0, lifetime = 0,
-    color_a = alpha(0, 0, 0, 500, 255, 255, 1200, 140, 140, 1900, 255, 255) })
+    color_a = alpha(0, 0, 0, 500, 255, 255, 1200, 140, 140, 1900, 255, 255),
+    pause = { type = 1; param = 0; data = { 0, 0, 0, 550, 0, 0, 550.01, 1, 1 } } })
 FX.a13_press_app.color_a.period = 1.9
 FX.a13_live_app = fx({ stopflags = 0, lifetime = 0, color_a = alpha(0, 0, 0, 600, 255, 255),
     hscale = scale(0, 0.9, 0.9, 600, 1, 1) })

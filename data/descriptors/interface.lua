@@ -180,7 +180,7 @@ end
 NODES.a7_least_window = image("g_int_score_plate", 330, 410, 0, white, 1, nil)
 NODES.a7_least_window.node_data.hscale = 1.65
 NODES.a7_least_window.node_data.vscale = 2.0
-local labels = { gold = "Level gold", score = "For the score", time = "For the time", total = "Total" }
+local labels = { gold = "Gold found", score = "Score bonus", time = "Time bonus", total = "Total gold" }
 for i, line in ipairs({ "gold", "score", "time", "total" }) do
     local d = text("font_large", 640, 420 + i * 46, gold_text, 2)
     d.children = { text("font_small", -250, 0, light_text, 0, labels[line]) }

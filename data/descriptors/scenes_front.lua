@@ -135,16 +135,19 @@ FX.a19_picture_dis = fx({ stopflags = 1, lifetime = 400, color_a = track(0, 255,
 FX.a19_picture_gone = fx({ stopflags = 0, lifetime = 0, color_a = track(0, 0, 0) })
 
 local heroes = {
-    { "zeus", "Zeus", "Lord of the sky. His thunderbolt clears whole rows of the board at once." },
-    { "perseus", "Perseus", "Swift on winged sandals, he reaches any cell of the board in a blink." },
-    { "apollo", "Apollo", "His lyre sets the chips in tune: he lines up three of a colour for you." },
-    { "poseidon", "Poseidon", "The trident raises the sea and washes a column clean." },
-    { "heracles", "Heracles", "His club breaks the hardest stones and monoliths." },
-    { "boreas", "Boreas", "The north wind shuffles the board when no move is left." },
-    { "artemis", "Artemis", "Her arrows strike the chips you need from across the board." },
-    { "athena", "Athena", "The owl of wisdom shows the best move and adds time to the clock." },
+    -- name, title, the open story, and the words for him or her
+    { "zeus", "Zeus", "Lord of the sky. His thunderbolt clears whole rows of the board at once.", "him", "his" },
+    { "perseus", "Perseus", "Swift on winged sandals, he reaches any cell of the board in a blink.", "him", "his" },
+    { "apollo", "Apollo", "His lyre sets the chips in tune: he lines up three of a colour for you.", "him", "his" },
+    { "poseidon", "Poseidon", "The trident raises the sea and washes a column clean.", "him", "his" },
+    { "heracles", "Heracles", "His club breaks the hardest stones and monoliths.", "him", "his" },
+    { "boreas", "Boreas", "The north wind shuffles the board when no move is left.", "him", "his" },
+    { "artemis", "Artemis", "Her arrows strike the chips you need from across the board.", "her", "her" },
+    { "athena", "Athena", "The owl of wisdom shows the best move and adds time to the clock.", "her", "her" },
 }
-texts.hero_names = { num = {}, closed = "A hero not yet met" }
+-- A closed hero may already have lent his power in a level: the gallery
+-- names him and says that his story is what is still to come.
+texts.hero_names = { num = {}, closed = "A story still untold" }
 for i, h in ipairs(heroes) do
     local n = h[1]
     texts.hero_names.num[i] = h[2]
@@ -160,5 +163,6 @@ for i, h in ipairs(heroes) do
     end
     NODES["nt_a19_hero_text_" .. n .. "_open"] = text("font_small", h[3], 650, 380, ink, 300)
     NODES["nt_a19_hero_text_" .. n .. "_close"] =
-        text("font_small", "Play on through the story: this hero joins the town when the time comes.", 650, 380, ink, 300)
+        text("font_small", h[2] .. " lends a power in the levels that call on " .. h[4] .. ". The whole story opens "
+             .. "when you find " .. h[5] .. " treasures in a hidden-object scene.", 650, 380, ink, 300)
 end

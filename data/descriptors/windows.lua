@@ -57,17 +57,19 @@ local function button(name, label, x, y)
 end
 
 -- ---- the level results ----
+-- Each line is gold: what the level brought and what was paid for the
+-- score, the time left and the chests, so each says so.
 
 local rows = { gold = -95, score = -35, time = 25, total = 105 }
 NODES.a7_scrool = group(512, 384, {
     { type = 1, image = "front_scroll", node_data = at(0, 0, 0.85) },
     text("font_title", "Level complete!", 0, -165, gold),
-    text("font_button", "Gold", -150, rows.gold, ink, 0),
-    text("font_button", "Score", -150, rows.score, ink, 0),
-    text("font_button", "Total", -150, rows.total, ink, 0),
+    text("font_button", "Gold found", -150, rows.gold, ink, 0),
+    text("font_button", "Score bonus", -150, rows.score, ink, 0),
+    text("font_button", "Total gold", -150, rows.total, ink, 0),
     { type = 1, image = "front_bar_groove", node_data = at(0, rows.total - 32, 0.6, { 160, 255, 255, 255 }) },
 })
-NODES.a7_bonus_cover = group(0, 0, { text("font_button", "Chest prize", -150, rows.time, ink, 0),
+NODES.a7_bonus_cover = group(0, 0, { text("font_button", "Chest bonus", -150, rows.time, ink, 0),
                                      text("font_small", "chests", 60, rows.time, ink, 0) })
 NODES.a7_notime_cover = group(0, 0, { text("font_small", "Relaxed play: no time bonus", 0, rows.time, ink) })
 local function icon(image, y, label, s)
