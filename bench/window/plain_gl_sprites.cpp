@@ -1,8 +1,13 @@
 // The reference for sprite_window: the same sprites, moved and drawn by a
 // bare SDL2 + OpenGL program that streams every frame's quads into one
-// buffer object and draws them with one indexed call. Same output line.
+// buffer object and draws them with one indexed call (one a sprite when the
+// sprites take several textures in turn). Same output line.
 //
-// usage: plain_gl_sprites <sprites> <seconds>
+// The quads go up by the fastest path Mesa's llvmpipe has: the buffer is
+// orphaned (data nullptr) and filled with sub-data before the clear. Handing
+// the data to glBufferData after the clear ran at about half the rate.
+//
+// usage: plain_gl_sprites <sprites> <seconds> [<px> [<textures>]]
 //   With 0 seconds it leaves after its first presented frame (start-up time).
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
@@ -10,6 +15,7 @@
 #include <SDL.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -40,12 +46,15 @@ double CpuSeconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <sprites> <seconds>\n", argv[0]);
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: %s <sprites> <seconds> [<px> [<textures>]]\n", argv[0]);
         return 2;
     }
     const int count = std::atoi(argv[1]);
     const double seconds = std::atof(argv[2]);
+    const int px = argc > 3 ? std::max(2, std::atoi(argv[3])) : 32;
+    const int texture_count = argc > 4 ? std::max(1, std::atoi(argv[4])) : 1;
+    const int r = px / 2;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("plain_gl_sprites", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
                                           kHeight, SDL_WINDOW_OPENGL);
@@ -54,19 +63,21 @@ int main(int argc, char** argv) {
     if (!context) return 1;
     SDL_GL_SetSwapInterval(0);
 
-    std::vector<unsigned> pixels(32 * 32);
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            const int dx = x - 16, dy = y - 16;
-            pixels[y * 32 + x] = dx * dx + dy * dy < 256 ? 0xFF40C0FF : 0;  // RGBA bytes, little-endian
+    std::vector<unsigned> pixels(size_t(px) * px);
+    for (int y = 0; y < px; ++y) {
+        for (int x = 0; x < px; ++x) {
+            const int dx = x - r, dy = y - r;
+            pixels[size_t(y) * px + x] = dx * dx + dy * dy < r * r ? 0xFF40C0FF : 0;  // RGBA bytes, little-endian
         }
     }
-    GLuint tex;
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 32, 32, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<GLuint> textures(static_cast<size_t>(texture_count));
+    glGenTextures(texture_count, textures.data());
+    for (GLuint tex : textures) {
+        glBindTexture(GL_TEXTURE_2D, tex);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, px, px, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -108,7 +119,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     auto measure_start = start;
     double cpu_start = 0;
-    long frames = 0;
+    long frames = 0, draw_calls = 0;
     bool measuring = false;
     for (;;) {
         SDL_Event e;
@@ -122,7 +133,7 @@ int main(int argc, char** argv) {
             if (m.x < 0 || m.x > kWidth) m.dx = -m.dx;
             if (m.y < 0 || m.y > kHeight) m.dy = -m.dy;
             m.angle += m.spin * dt;
-            const float c = std::cos(m.angle) * 16, s = std::sin(m.angle) * 16;
+            const float c = std::cos(m.angle) * r, s = std::sin(m.angle) * r;
             for (int k = 0; k < 4; ++k) {
                 Vertex& v = vertices[size_t(i) * 4 + k];
                 v.x = m.x + cx[k] * c - cy[k] * s;
@@ -133,13 +144,24 @@ int main(int argc, char** argv) {
                 v.rgba[3] = (unsigned char)m.alpha;
             }
         }
-        glClearColor(0.125f, 0.19f, 0.25f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
+        const GLsizeiptr bytes = GLsizeiptr(vertices.size() * sizeof(Vertex));
+        glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
         glVertexPointer(2, GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
         glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
         glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, rgba)));
-        glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_INT, nullptr);
+        glClearColor(0.125f, 0.19f, 0.25f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (texture_count == 1) {
+            glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_INT, nullptr);
+        } else {
+            for (int q = 0; q < count; ++q) {
+                glBindTexture(GL_TEXTURE_2D, textures[size_t(q % texture_count)]);
+                glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(size_t(q) * 6 * sizeof(GLuint)));
+            }
+        }
+        draw_calls += texture_count == 1 ? 1 : count;
         SDL_GL_SwapWindow(window);
         if (seconds <= 0) {
             glFinish();
@@ -151,6 +173,7 @@ int main(int argc, char** argv) {
             measure_start = std::chrono::steady_clock::now();
             cpu_start = CpuSeconds();
             frames = 0;
+            draw_calls = 0;
             continue;
         }
         if (!measuring) continue;
@@ -159,8 +182,12 @@ int main(int argc, char** argv) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - measure_start).count();
     const double cpu = CpuSeconds() - cpu_start;
-    if (frames > 0) std::printf("plain sprites=%d fps=%.1f frame_ms=%.3f cpu_ms_per_frame=%.3f draw_calls_per_frame=1.0\n", count,
-                frames / wall, wall * 1000 / frames, cpu * 1000 / frames);
+    if (frames > 0) {
+        std::printf("plain sprites=%d px=%d textures=%d fps=%.1f frame_ms=%.3f cpu_ms_per_frame=%.3f "
+                    "draw_calls_per_frame=%.1f\n",
+                    count, px, texture_count, frames / wall, wall * 1000 / frames, cpu * 1000 / frames,
+                    double(draw_calls) / frames);
+    }
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -1,16 +1,18 @@
-// Many moving, turning, alpha-blended sprites of one 32 x 32 texture in a
-// 1024 x 768 window with the frame cap lifted (HGE_FPS set far above any
+// Many moving, turning, alpha-blended sprites (32 x 32 px by default, each
+// texture a disc of the sprite's size, of one texture or of several used in
+// turn, so that every sprite is a draw call of its own) in a 1024 x 768 window with the frame cap lifted (HGE_FPS set far above any
 // reachable rate), drawn either as quads handed straight to the platform
 // layer or as image nodes in the SceneRegistry. Prints frames per second,
 // CPU time and draw calls per frame. Run it under xvfb-run (see
 // bench/window_sprites.sh), never from the test suite.
 //
-// usage: sprite_window <quads|nodes> <sprites> <seconds>
+// usage: sprite_window <quads|nodes> <sprites> <seconds> [<px> [<textures>]]
 //   With 0 seconds it leaves after its first presented frame (start-up time).
 #include <GL/gl.h>
 #include <dlfcn.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -48,9 +50,11 @@ struct Run {
     bool nodes = false;
     int count = 0;
     double seconds = 0;
+    int px = 32;
+    int texture_count = 1;
     std::vector<Mover> movers;
     std::vector<NodePtr> node_list;
-    TextureRef texture;
+    std::vector<TextureRef> textures;
     hgeQuad quad;
     std::chrono::steady_clock::time_point start, measure_start;
     double cpu_at_measure = 0;
@@ -105,8 +109,12 @@ bool Frame() {
 
 void DrawQuads() {
     hgeQuad& q = g_run.quad;
-    for (const Mover& m : g_run.movers) {
-        const float c = std::cos(m.angle) * 16, s = std::sin(m.angle) * 16;
+    const float half = g_run.px * 0.5f;
+    const size_t texture_count = g_run.textures.size();
+    for (size_t k = 0; k < g_run.movers.size(); ++k) {
+        const Mover& m = g_run.movers[k];
+        q.tex = g_run.textures[k % texture_count]->GetHandle();
+        const float c = std::cos(m.angle) * half, s = std::sin(m.angle) * half;
         const float cx[4] = {-1, 1, 1, -1}, cy[4] = {-1, -1, 1, 1};
         for (int i = 0; i < 4; ++i) {
             q.v[i].x = m.x + cx[i] * c - cy[i] * s;
@@ -141,19 +149,22 @@ bool Render() {
 void MakeScene() {
     Lua::GetEngineState()->DoString("TEXTURES = {}; IMAGES = {}");
     InitTextures();
-    g_run.texture = TextureRef(CreateResource("texture", "bench_sprite", "bench"));
-    g_run.texture->Create(32, 32);
-    if (uint32_t* p = g_run.texture->Lock(false, 0, 0, 0, 0)) {
-        for (int y = 0; y < 32; ++y) {
-            for (int x = 0; x < 32; ++x) {
-                const int dx = x - 16, dy = y - 16;
-                p[y * 32 + x] = dx * dx + dy * dy < 256 ? 0xFFFFC040 : 0x00000000;
+    const int px = g_run.px, r = px / 2;
+    for (int t = 0; t < g_run.texture_count; ++t) {
+        TextureRef texture(CreateResource("texture", "bench_sprite_" + std::to_string(t), "bench"));
+        texture->Create(px, px);
+        if (uint32_t* p = texture->Lock(false, 0, 0, 0, 0)) {
+            for (int y = 0; y < px; ++y) {
+                for (int x = 0; x < px; ++x) {
+                    const int dx = x - r, dy = y - r;
+                    p[y * px + x] = dx * dx + dy * dy < r * r ? 0xFFFFC040 : 0x00000000;
+                }
             }
+            texture->Unlock();
         }
-        g_run.texture->Unlock();
+        g_run.textures.push_back(texture);
     }
     g_run.quad = hgeQuad();
-    g_run.quad.tex = g_run.texture->GetHandle();
     g_run.quad.blend = BLEND_DEFAULT;
     const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (int i = 0; i < 4; ++i) {
@@ -172,8 +183,9 @@ void MakeScene() {
         m.alpha = 0x80 + rand() % 0x80;
         g_run.movers.push_back(m);
         if (g_run.nodes) {
-            auto node = std::make_shared<ImageNode>(Sprite(g_run.texture, 0, 0, 32, 32));
-            node->GetSprite().SetHotSpot(16, 16);
+            auto node = std::make_shared<ImageNode>(Sprite(g_run.textures[size_t(i) % g_run.textures.size()], 0, 0,
+                                                           float(px), float(px)));
+            node->GetSprite().SetHotSpot(float(r), float(r));
             node->SetPosition(m.x, m.y, false);
             node->SetColor(1, 1, 1, m.alpha / 255.0f);
             SceneRegistry::Instance().Add(node, true, true);
@@ -201,13 +213,15 @@ extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const vo
 }
 
 int main(int argc, char** argv) {
-    if (argc != 4 || (std::strcmp(argv[1], "quads") != 0 && std::strcmp(argv[1], "nodes") != 0)) {
-        std::fprintf(stderr, "usage: %s <quads|nodes> <sprites> <seconds>\n", argv[0]);
+    if (argc < 4 || argc > 6 || (std::strcmp(argv[1], "quads") != 0 && std::strcmp(argv[1], "nodes") != 0)) {
+        std::fprintf(stderr, "usage: %s <quads|nodes> <sprites> <seconds> [<px> [<textures>]]\n", argv[0]);
         return 2;
     }
     g_run.nodes = std::strcmp(argv[1], "nodes") == 0;
     g_run.count = std::atoi(argv[2]);
     g_run.seconds = std::atof(argv[3]);
+    if (argc > 4) g_run.px = std::max(2, std::atoi(argv[4]));
+    if (argc > 5) g_run.texture_count = std::max(1, std::atoi(argv[5]));
     HGE* hge = hgeCreate(HGE_VERSION);
     g_run.hge = hge;
     AttachHgeForTests(hge, std::filesystem::temp_directory_path().string());
@@ -229,13 +243,13 @@ int main(int argc, char** argv) {
     const double cpu = CpuSeconds() - g_run.cpu_at_measure;
     const long frames = g_run.frames > 0 ? g_run.frames : 1;
     if (g_run.seconds > 0) {
-        std::printf("%s sprites=%d fps=%.1f frame_ms=%.3f cpu_ms_per_frame=%.3f draw_calls_per_frame=%.1f\n",
-                    argv[1], g_run.count, g_run.frames / wall, wall * 1000 / frames, cpu * 1000 / frames,
+        std::printf("%s sprites=%d px=%d textures=%d fps=%.1f frame_ms=%.3f cpu_ms_per_frame=%.3f draw_calls_per_frame=%.1f\n",
+                    argv[1], g_run.count, g_run.px, g_run.texture_count, g_run.frames / wall, wall * 1000 / frames, cpu * 1000 / frames,
                     double(g_run.draw_calls) / frames);
     }
     g_run.node_list.clear();
     SceneRegistry::Instance().Clear();
-    g_run.texture = TextureRef();
+    g_run.textures.clear();
     ClearResources();
     hge->System_Shutdown();
     ResetEngineForTests();

@@ -1,0 +1,89 @@
+/* Preloaded into an SDL2 + GL program (LD_PRELOAD) to watch its frames from
+   outside, without changing it:
+   - FRAME_PROBE_EXIT=1: the process ends right after its first presented
+     frame (the swap handed on, the driver finished): start-up time from
+     exec to the first frame on screen, the same way for any program.
+   - FRAME_PROBE_OUT=<file>: every second a line is appended with the
+     frames presented, the draw calls and the process CPU time a frame over
+     that second, and the resident memory:
+       frames=<n> draw_calls_per_frame=<f> cpu_ms_per_frame=<f> rss_mb=<f> */
+#define _GNU_SOURCE
+#include <GL/gl.h>
+#include <SDL.h>
+#include <dlfcn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+static long g_frames, g_draw_calls;
+static double g_last_wall = -1, g_last_cpu;
+
+static double WallSeconds(void) {
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+static double CpuSeconds(void) {
+    struct rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+static double ResidentMb(void) {
+    long pages = 0, resident = 0;
+    FILE* f = fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    if (fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    fclose(f);
+    return resident * (double)sysconf(_SC_PAGESIZE) / (1024.0 * 1024.0);
+}
+
+static void Report(void) {
+    const char* out = getenv("FRAME_PROBE_OUT");
+    if (!out) return;
+    const double wall = WallSeconds(), cpu = CpuSeconds();
+    if (g_last_wall < 0) {
+        g_last_wall = wall, g_last_cpu = cpu, g_frames = 0, g_draw_calls = 0;
+        return;
+    }
+    if (wall - g_last_wall < 1.0) return;
+    FILE* f = fopen(out, "a");
+    if (f) {
+        fprintf(f, "frames=%ld draw_calls_per_frame=%.1f cpu_ms_per_frame=%.2f rss_mb=%.1f\n", g_frames,
+                (double)g_draw_calls / g_frames, (cpu - g_last_cpu) * 1000 / g_frames, ResidentMb());
+        fclose(f);
+    }
+    g_last_wall = wall, g_last_cpu = cpu, g_frames = 0, g_draw_calls = 0;
+}
+
+void SDL_GL_SwapWindow(SDL_Window* window) {
+    typedef void (*Swap)(SDL_Window*);
+    static Swap real;
+    if (!real) real = (Swap)dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
+    if (real) real(window);
+    if (getenv("FRAME_PROBE_EXIT")) {
+        glFinish();
+        _exit(0);
+    }
+    ++g_frames;
+    Report();
+}
+
+void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
+    typedef void (*Draw)(GLenum, GLint, GLsizei);
+    static Draw real;
+    if (!real) real = (Draw)dlsym(RTLD_NEXT, "glDrawArrays");
+    ++g_draw_calls;
+    if (real) real(mode, first, count);
+}
+
+void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
+    typedef void (*Draw)(GLenum, GLsizei, GLenum, const void*);
+    static Draw real;
+    if (!real) real = (Draw)dlsym(RTLD_NEXT, "glDrawElements");
+    ++g_draw_calls;
+    if (real) real(mode, count, type, indices);
+}
