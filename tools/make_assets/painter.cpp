@@ -20,8 +20,19 @@ int Channel(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF
 // Coverage of a pixel by a shape from its signed distance.
 float Cover(float d) { return Clamp01(0.5f - d); }
 
+// Boxes are tested before their bounds become ints: a box that reaches
+// beyond any picture (a shape whose coordinates ran away) draws nothing.
+bool PaintableBox(float x0, float y0, float x1, float y1) {
+    const float kFar = 1e8f;
+    for (float v : {x0, y0, x1, y1}) {
+        if (!(std::fabs(v) < kFar)) return false;
+    }
+    return true;
+}
+
 template <typename F>
 void ForBox(Image& img, float x0, float y0, float x1, float y1, F f) {
+    if (!PaintableBox(x0, y0, x1, y1)) return;
     const int ix0 = std::max(0, static_cast<int>(std::floor(x0)));
     const int iy0 = std::max(0, static_cast<int>(std::floor(y0)));
     const int ix1 = std::min(img.width, static_cast<int>(std::ceil(x1)) + 1);
