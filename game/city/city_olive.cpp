@@ -1,5 +1,7 @@
 #include "game/city/city_olive.h"
 
+#include <algorithm>
+
 #include <boost/format.hpp>
 
 #include "engine/tern_config.h"
@@ -27,6 +29,8 @@ using namespace tern_engine;
 
 CityOliveModule CityOlive;
 
+int CityOliveModule::Level() { return std::max(0, std::min(CurrentProfile.olive, kTopLevel)); }
+
 void CityOliveModule::Load() {
     NodeFactory& factory = NodeFactory::Instance();
     main = factory.CreateNode("m_olive_main");
@@ -41,7 +45,7 @@ void CityOliveModule::Load() {
 }
 
 void CityOliveModule::RefreshLook() {
-    tree = NodeFactory::Instance().CreateNode((boost::format("m_olive_tree_%1%") % (CurrentProfile.olive + 1)).str());
+    tree = NodeFactory::Instance().CreateNode((boost::format("m_olive_tree_%1%") % (Level() + 1)).str());
     if (main) {
         main->RemoveAllChildren(false);
         if (tree) main->AddChild(tree, true);
@@ -66,7 +70,7 @@ void CityOliveModule::Reset() {
     const PlayerProfile& p = CurrentProfile;
     // The hint stands beside the tree between chapters only.
     if (p.level_common == 0 && p.chapter > 0 && !p.is_game_win && !p.is_game_ending)
-        effect = factory.CreateNode((boost::format("m_olive_upgrade_1_%1%") % p.olive).str());
+        effect = factory.CreateNode((boost::format("m_olive_upgrade_1_%1%") % Level()).str());
 }
 
 void CityOliveModule::Input() {
@@ -140,7 +144,7 @@ void CityOliveModule::RenderCoverText() {
 }
 
 void CityOliveModule::Upgrade() {
-    CurrentProfile.olive = std::min(CurrentProfile.olive + 1, kTopLevel);
+    CurrentProfile.olive = std::min(Level() + 1, kTopLevel);
     RefreshLook();
 }
 

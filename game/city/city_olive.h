@@ -19,6 +19,10 @@ public:
     static constexpr int kTopLevel = 7;
     static constexpr int kCoverRestMs = 500;
 
+    // The profile's olive level held to 0..kTopLevel: the tree's looks and
+    // the olive scene's pictures are named by it.
+    static int Level();
+
     void Load();
     // The tree's look for the profile's level, then Reset.
     void RefreshLook();

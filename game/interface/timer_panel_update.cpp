@@ -18,6 +18,7 @@
 #include "game/screens/tip_queue.h"
 #include "game/shell/random_geometry.h"
 #include "game/shell/screen_table.h"
+#include "game/interface/level_stats.h"
 
 namespace game {
 
@@ -168,7 +169,7 @@ void TimerPanelModule::UpdateFlights(int ms) {
 
 void TimerPanelModule::CountScore(int ms) {
     CountInSteps(ms, score_pending, score_count_ms, score_count_period, score_count_step, [this](int n) {
-        CurrentProfile.score += n;
+        AddSaturated(CurrentProfile.score, n);
         score_shown += n;
         TaskPanel.OnEvent(13, n, 0);
         if (score_text) score_text->SetText(NumberText(score_shown));
@@ -177,7 +178,7 @@ void TimerPanelModule::CountScore(int ms) {
 
 void TimerPanelModule::CountGold(int ms) {
     CountInSteps(ms, gold_pending, gold_count_ms, gold_count_period, gold_count_step, [this](int n) {
-        CurrentProfile.gold += n;
+        AddSaturated(CurrentProfile.gold, n);
         gold_shown += n;
         TaskPanel.OnEvent(14, n, 0);
         if (gold_text) gold_text->SetText(NumberText(gold_shown));

@@ -34,7 +34,7 @@ bool UpPanelModule::Load() {
     text = CreateTextNode("nt_g_int_up_text");
     text->SetText(FormatScreenText("g_int_common", "up_text",
                                    {std::to_string(CurrentProfile.chapter + 1),
-                                    std::to_string(CurrentProfile.level_common + 1), ModeTitle(CurrentLevelMode)}));
+                                    std::to_string(static_cast<long long>(CurrentProfile.level_common) + 1), ModeTitle(CurrentLevelMode)}));
     Lua::StackValue debug = GameScript.GetGlobal("debug");
     if (debug.IsTable() && debug["gamefield_up_panel"].ToBool()) {
         main->AddChild(back, false);

@@ -10,6 +10,7 @@
 #include "game/interface/task_panel.h"
 #include "game/interface/timer_panel.h"
 #include "game/level/board.h"
+#include "game/level/level_position.h"
 #include "game/minigames/hidden_object_game.h"
 #include "game/profiles/game_options.h"
 #include "game/profiles/gameplay_log.h"
@@ -47,7 +48,25 @@ int BonusChestNext = 0;
 
 namespace {
 
-std::string ChapterKey() { return (boost::format("chapter_%1%") % (CurrentProfile.chapter + 1)).str(); }
+std::string ChapterKey() {
+    return (boost::format("chapter_%1%") % (static_cast<long long>(CurrentProfile.chapter) + 1)).str();
+}
+
+// A position the chapter's lists lack (an edited file, or game data that
+// changed under a saved player) moves onto a level they hold; only a
+// chapter that lists no level at all is the game data's fault.
+void SettleCurrentLevel() {
+    PlayerProfile& p = CurrentProfile;
+    const std::string group = p.level_type;
+    const int num = p.level_num;
+    if (!SettleLevelPosition(GameScript, p)) {
+        Lua::RaiseDataError("levels_levels." + ChapterKey() + " of the game data (tern_game.lua) lists no level");
+    }
+    if (group == p.level_type && num == p.level_num) return;
+    LogFormat(LOG_WARNING, "level_flow", __LINE__,
+              boost::format("the game data lists no level %1%.%2%[%3%]; %1%.%4%[%5%] is played instead") %
+                  ChapterKey() % group % (static_cast<long long>(num) + 1) % p.level_type % (p.level_num + 1));
+}
 
 }  // namespace
 
@@ -73,14 +92,19 @@ void ChooseLevel() {
         CurrentLevelName = CastleLevelName;
         LevelGold = 0;
     } else {
-        Lua::StackValue entry = GameScript.GetGlobal("levels_levels")[ChapterKey()][CurrentProfile.level_type]
-                                                                     [CurrentProfile.level_num + 1];
+        SettleCurrentLevel();
+        Lua::StackValue entry = ChapterLevels(GameScript, CurrentProfile.chapter)[CurrentProfile.level_type]
+                                             [CurrentProfile.level_num + 1];
         CurrentLevelName = entry[1].ToString();
         LevelGold = entry[2].ToInt();
     }
     const std::string dir = Lua::GetEngineState()->GetGlobal("dir_leveldata").ToString();
     LevelLua.DoFile(dir + CurrentLevelName + ".lua");
-    CurrentLevelMode = GameScript.GetGlobal("levels_mode")[CurrentLevelName]["name"].ToString();
+    Lua::StackValue mode = GameScript.GetGlobal("levels_mode");
+    if (!mode.IsTable() || !mode[CurrentLevelName].IsTable()) {
+        Lua::RaiseDataError("levels_mode." + CurrentLevelName + " is missing from the game data (tern_game.lua)");
+    }
+    CurrentLevelMode = mode[CurrentLevelName]["name"].ToString();
 }
 
 void StartLevel() {
@@ -138,27 +162,8 @@ int CastleMusicDuckPercent(int music_volume) {
 }
 
 void LevelGroupFromIndex() {
-    const int chapter = CurrentProfile.chapter >= 0 && CurrentProfile.chapter < kChapterCount ? CurrentProfile.chapter : 0;
-    const ChapterLevelCount& counts = ChapterLevelCounts[chapter];
-    const int b = counts.num_levels_basic, r = counts.num_levels_reserve, e = counts.num_levels_extra;
-    const int common = CurrentProfile.level_common;
-    if (common < b) {
-        CurrentProfile.level_type = "level_basic";
-        CurrentProfile.level_num = common;
-    } else if (common < b + r) {
-        CurrentProfile.level_type = "level_reserve";
-        CurrentProfile.level_num = common - b;
-    } else if (e <= 0) {
-        // No extra level to cycle through: the chapter's final level follows.
-        LogFormat(LOG_WARNING, "level_flow", __LINE__,
-                  boost::format("chapter %1% has no extra levels; level %2% goes to its final level") %
-                      (chapter + 1) % common);
-        CurrentProfile.level_type = "level_final";
-        CurrentProfile.level_num = 0;
-    } else {
-        CurrentProfile.level_type = "level_extra";
-        CurrentProfile.level_num = (common - b - r) % e;
-    }
+    LevelPositionFromIndex(CurrentProfile.chapter, CurrentProfile.level_common, CurrentProfile.level_type,
+                           CurrentProfile.level_num);
 }
 
 void RestoreLevelStartTotals() {

@@ -34,20 +34,20 @@ void MoveProgressOn() {
             CurrentProfile.is_game_ending = true;
         }
     } else {
-        ++CurrentProfile.level_common;
+        AddSaturated(CurrentProfile.level_common, 1);
     }
     LevelGroupFromIndex();
 }
 
 void RecordCastleWin() {
-    ++CurrentProfile.extra_num;
+    AddSaturated(CurrentProfile.extra_num, 1);
     if (CastleLevelIndex < 0 || CastleLevelIndex >= kHeroLevels) {
         LogFormat(LOG_ERROR, "level_win", __LINE__,
                   boost::format("castle level index %1% is outside 0..%2%") % CastleLevelIndex % (kHeroLevels - 1));
         return;
     }
     int& state = CurrentProfile.extra_levels[CastleLevelIndex];
-    if (state == 1) CurrentProfile.castle_coins += TimerPanel.hero_coins;
+    if (state == 1) AddSaturated(CurrentProfile.castle_coins, TimerPanel.hero_coins);
     state = 2;
 }
 
@@ -73,7 +73,7 @@ void WinLevel() {
 
 void ChooseAndWinLevel() {
     ChooseLevel();
-    CurrentProfile.gold += LevelGold;
+    AddSaturated(CurrentProfile.gold, LevelGold);
     WinLevel();
 }
 

@@ -71,6 +71,7 @@ int FirstFreeSlot() {
 bool IsTemporaryPlayerName(const std::string& name) { return name == kTemporaryPlayerName; }
 
 void SetProfileGameScript(Lua::State* script) { g_game_script = script; }
+Lua::State* ProfileGameScript() { return g_game_script; }
 
 void InitProfile(bool full) {
     MapDanger = false;

@@ -20,6 +20,8 @@ bool IsTemporaryPlayerName(const std::string& name);
 // The game script holding m_common and a44_gamehelp, run by the shell; with
 // none every start value read from it is 0 or empty.
 void SetProfileGameScript(tern_engine::Lua::State* script);
+// That script; null when none is set.
+tern_engine::Lua::State* ProfileGameScript();
 
 // Start values in CurrentProfile: `full` for a new player; otherwise a new
 // lap for a player who has won, keeping hero mode, trophies, opened heroes

@@ -9,6 +9,7 @@
 #include "game/city/map_buildings.h"
 #include "game/profiles/new_player.h"
 #include "game/profiles/profile_list.h"
+#include "game/profiles/profile_ranges.h"
 #include "game/profiles/storage_file.h"
 
 namespace game {
@@ -85,11 +86,6 @@ const std::vector<std::string>& ProfileFileKeys() {
     return keys;
 }
 
-struct PendingTrophies {
-    int kinds[TrophyBookModule::kMaxPending] = {};
-    int count = 0;
-};
-
 // The buildings that are scenery: never restored, whatever the file says.
 bool IsSceneryBuilding(const std::string& name) {
     static const char* const kScenery[] = {"build_landscape", "build_river", "build_sea",   "build_tree1",
@@ -143,31 +139,23 @@ public:
         }
     }
 
-    // The queue holds at most ten kinds, and no more than the list gives.
-    void TrophyQueue(PendingTrophies& out) {
-        int count = std::min(Int("trophy_agent_order_num"), TrophyBookModule::kMaxPending);
-        if (count > 0) {
+    // The count as written, and no more entries than the queue holds or
+    // the list gives.
+    void TrophyQueue(StoredTrophyQueue& out) {
+        out.count = Int("trophy_agent_order_num");
+        const int wanted = std::min(out.count, TrophyBookModule::kMaxPending);
+        if (wanted > 0) {
             const Lua::StackValue list = lua_.GetGlobal("trophy_agent_order");
-            count = std::min(count, list.Length());
-            for (int i = 0; i < count; ++i) out.kinds[i] = StoredInt(list.GetIndex(i + 1), "trophy_agent_order");
+            const int n = std::min(wanted, list.Length());
+            for (int i = 0; i < n; ++i) out.kinds.push_back(StoredInt(list.GetIndex(i + 1), "trophy_agent_order"));
         }
-        out.count = std::max(count, 0);
     }
 
 private:
     Lua::State& lua_;
 };
 
-// Values that index fixed arrays of the record are kept inside them.
-int Bounded(const char* key, int value, int low, int high) {
-    if (value >= low && value <= high) return value;
-    LogFormat(LOG_WARNING, "profile_file", __LINE__,
-              boost::format("profile value %1% = %2% is out of range, %3% used") % key % value %
-                  (value < low ? low : high));
-    return value < low ? low : high;
-}
-
-void ReadProfile(Lua::State& lua, PlayerProfile& p, GameOptionsRecord& options, PendingTrophies& trophies) {
+void ReadProfile(Lua::State& lua, PlayerProfile& p, GameOptionsRecord& options, StoredTrophyQueue& trophies) {
     ProfileReader r(lua);
     p.uin = r.Int("uin");
     p.is_play = r.Flag("is_play");
@@ -177,7 +165,7 @@ void ReadProfile(Lua::State& lua, PlayerProfile& p, GameOptionsRecord& options, 
     p.score = r.Int("score");
     p.gold = r.Int("gold");
     p.gold_draw = r.Int("gold_draw");
-    p.castle_upgrade = Bounded("castle_upgrade", r.Int("castle_upgrade"), 0, kCastleParts);
+    p.castle_upgrade = r.Int("castle_upgrade");
     p.castle_coins = r.Int("castle_coins");
     p.castle_coins_draw = r.Int("castle_coins_draw");
     r.Texts("castle_name", p.castle_name);
@@ -198,7 +186,7 @@ void ReadProfile(Lua::State& lua, PlayerProfile& p, GameOptionsRecord& options, 
     r.MapBuildings(p.is_map_build);
     r.IntTable("build_need_res_gold", p.build_need_res_gold);
     r.Ints("build_variant", p.build_variant);
-    p.chapter = Bounded("chapter", r.Int("chapter"), 0, kChapters - 1);
+    p.chapter = r.Int("chapter");
     p.level_common = r.Int("level_common");
     p.level_type = r.Text("level_type");
     p.level_num = r.Int("level_num");
@@ -341,21 +329,26 @@ bool LoadProfile() {
     // Read into copies, so that a file found broken halfway changes nothing.
     PlayerProfile profile;
     GameOptionsRecord options;
-    PendingTrophies trophies;
-    const bool read = ReadStorageFile(ProfileFileName(ProfileList.slot[active]), ProfileFileKeys(),
-                                      [&](Lua::State& lua) {
-                                          profile = CurrentProfile;
-                                          ReadProfile(lua, profile, options, trophies);
-                                      });
+    StoredTrophyQueue trophies;
+    const std::string file = ProfileFileName(ProfileList.slot[active]);
+    const bool read = ReadStorageFile(file, ProfileFileKeys(), [&](Lua::State& lua) {
+        profile = CurrentProfile;
+        trophies = StoredTrophyQueue();
+        ReadProfile(lua, profile, options, trophies);
+    });
     if (!read) {
         ResetProfile();
         return false;
     }
+    ProfileRanges ranges(file);
+    KeepProfileInRange(profile, options, trophies, ranges);
     CurrentProfile = profile;
     GameOptions.sound_volume = options.sound_volume;
     GameOptions.music_volume = options.music_volume;
     GameOptions.is_cursor_system = options.is_cursor_system;
-    TrophyBook.RestorePending(trophies.kinds, trophies.count);
+    TrophyBook.RestorePending(trophies.kinds.data(), static_cast<int>(trophies.kinds.size()));
+    // The sound values replace the ones that were out of range on disk too.
+    if (ranges.Changed()) SaveProfile();
     return true;
 }
 

@@ -5,10 +5,12 @@
 
 namespace game {
 
-std::string MakeSavePointName() {
-    const PlayerProfile& p = CurrentProfile;
-    const std::string chapter = (boost::format("0%1%") % (p.chapter + 1)).str();
-    const int n = p.level_num + 1;
+std::string MakeSavePointName() { return SavePointNameOf(CurrentProfile); }
+
+std::string SavePointNameOf(const PlayerProfile& p) {
+    // Wide sums: the numbers come from the player's file.
+    const std::string chapter = (boost::format("0%1%") % (static_cast<long long>(p.chapter) + 1)).str();
+    const long long n = static_cast<long long>(p.level_num) + 1;
     const std::string level = (boost::format(n < 10 ? "0%1%" : "%1%") % n).str();
     if (p.level_type == "level_basic") {
         if (p.level_num == 0 && p.chapter > 0) return (boost::format("ch_0%1%_level_finish") % p.chapter).str();

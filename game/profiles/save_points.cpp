@@ -164,6 +164,12 @@ void RunManCommand(const ManCommand& c) {
 
 }  // namespace
 
+bool IsSavePoint(const std::string& name) {
+    if (name.empty()) return false;
+    const Lua::StackValue table = MapScripts[kMainScript].GetGlobal(name);
+    return table.IsTable() && table.GetField("events").IsTable();
+}
+
 void SetSavePointSeam(SavePointSeam* seam) { Seam = seam ? seam : &DefaultSeam; }
 
 void ApplySavePoint(const std::string& name) {

@@ -12,6 +12,8 @@
 
 namespace game {
 
+struct PlayerProfile;
+
 // The last name given to ApplySavePoint other than "restored", before any
 // fallback to "default".
 extern std::string LastSavePointName;
@@ -19,6 +21,12 @@ extern std::string LastSavePointName;
 // The save point of the profile's current level; empty for an unknown
 // level group.
 std::string MakeSavePointName();
+// The same for any record.
+std::string SavePointNameOf(const PlayerProfile& profile);
+
+// A save point of m_event_main: a global table there with an events
+// table. Other globals of the script ("_G", "string", ...) are none.
+bool IsSavePoint(const std::string& name);
 
 // A broken save point (no events, no "default", no chapter entry) is
 // logged as one Error naming it; the profile's save point and the reset

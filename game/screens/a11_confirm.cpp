@@ -17,6 +17,7 @@
 #include "game/screens/a9_players.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
+#include "game/interface/level_stats.h"
 
 namespace game {
 
@@ -97,7 +98,7 @@ void RunAction() {
         case 11:
             CityMap.EnableInteraction();
             if (g_confirmed) {
-                ++CurrentProfile.play_lap;
+                AddSaturated(CurrentProfile.play_lap, 1);
                 A2_StartPlay(1);
             }
             break;

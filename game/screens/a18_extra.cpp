@@ -24,6 +24,7 @@
 #include "game/shell/screen_table.h"
 #include "game/shell/text_format.h"
 #include "game/shell/transitions.h"
+#include "game/interface/level_stats.h"
 
 namespace game {
 
@@ -311,7 +312,7 @@ void StepCoins() {
     CoinsTimerMs += GetFrameDeltaMs();
     if (CoinsTimerMs <= CoinsChangeTime) return;
     CoinsTimerMs -= CoinsChangeTime;
-    CurrentProfile.castle_coins_draw += CoinsChangeNum;
+    AddSaturated(CurrentProfile.castle_coins_draw, CoinsChangeNum);
     if (CurrentProfile.castle_coins_draw > CurrentProfile.castle_coins) {
         CurrentProfile.castle_coins_draw = CurrentProfile.castle_coins;
     }

@@ -1,5 +1,7 @@
 #include "game/screens/a25_treasures.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/tern_core.h"
@@ -133,7 +135,7 @@ float BarWidth(int level, int counter, int target) {
 
 void ShowAwardNodes(int step) {
     Stand& s = g_stands[g_awarded_kind];
-    const int n = CurrentProfile.trophy[g_awarded_kind];  // 0..2: index of the new level's nodes
+    const int n = std::max(0, TrophyLevel(g_awarded_kind));  // 0..2: index of the new level's nodes
     if (step == 3) {
         StartWindowFx(s.empty_fig[n], "a25_trophy_new_dis");
         s.full_fig[n]->SetVisible(true);
@@ -209,7 +211,7 @@ void A25_Build() {
 
     for (int i = 0; i < kTrophyStands; ++i) {
         Stand& s = g_stands[i];
-        const int level = CurrentProfile.trophy[i];
+        const int level = TrophyLevel(i);
         const std::string prefix = "a25_trophy_" + s.name;
         for (int n = 0; n < 3; ++n) {
             const std::string num = std::to_string(n + 1);
@@ -245,7 +247,7 @@ void A25_Build() {
 void A25_BuildTrophyCovers() {
     for (int i = 0; i < kTrophyStands; ++i) {
         Stand& s = g_stands[i];
-        const int level = CurrentProfile.trophy[i];
+        const int level = TrophyLevel(i);
         TrophyBook.GetProgress(i);
         int counter = TrophyBook.progress_counter;
         const int target = TrophyBook.progress_target;
@@ -275,8 +277,9 @@ void A25_AwardNextTrophy() {
     TrophyAwardRunning = true;
     TrophyAwardStep = 0;
     g_award_timer.Start(10);
+    // A level raised from none (or a stray value below it) is 0; 2 stays 2.
     int& level = CurrentProfile.trophy[kind];
-    if (level < 2) ++level;
+    level = std::min(TrophyLevel(kind) + 1, 2);
     WriteGameplayLog("++++++++++ TROPHY: " + std::to_string(kind + 1) + " - " + g_awarded_name + " - " +
                      std::to_string(level) + " ++++++++++");
 }
@@ -307,7 +310,7 @@ void A25_Update() {
         TrophyAwardStep = 5;
     }
     if (TrophyAwardStep == 5 && g_award_timer.Update()) {
-        g_stands[g_awarded_kind].empty_fig[CurrentProfile.trophy[g_awarded_kind]]->SetVisible(false);
+        g_stands[g_awarded_kind].empty_fig[std::max(0, TrophyLevel(g_awarded_kind))]->SetVisible(false);
         TrophyAwardRunning = false;
         A25_BuildTrophyCovers();
         A25_AwardNextTrophy();

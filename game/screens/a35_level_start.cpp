@@ -90,7 +90,7 @@ void A35_Open() {
     if (g_level_text) {
         g_level_text->SetText(FormatScreenText("a35_levelstart", "level",
                                                {std::to_string(CurrentProfile.chapter + 1),
-                                                std::to_string(CurrentProfile.level_common + 1)}));
+                                                std::to_string(static_cast<long long>(CurrentProfile.level_common) + 1)}));
     }
     g_prompt_wait.Start(500);
     g_prompt_shown = false;

@@ -17,6 +17,7 @@
 #include "game/shell/screen_table.h"
 #include "game/shell/text_format.h"
 #include "game/shell/transitions.h"
+#include "game/interface/level_stats.h"
 
 namespace game {
 
@@ -137,7 +138,8 @@ void A36_OnRestart(Gui::Button*) {
 void A36_OnSkip(Gui::Button*) {
     CurrentProfile.skips = CurrentProfile.skips > 0 ? CurrentProfile.skips - 1 : 0;
     const int value = LevelWindows.level_gold_value ? LevelWindows.level_gold_value() : 0;
-    CurrentProfile.gold = LevelStartProfile.gold + value;
+    CurrentProfile.gold = LevelStartProfile.gold;
+    AddSaturated(CurrentProfile.gold, value);
     if (LevelWindows.win_level) LevelWindows.win_level();
     StartTransition(30);
     WriteGameplayLog("*** skip normal ***");

@@ -8,6 +8,7 @@
 #include "game/profiles/player_profile.h"
 #include "game/screens/a25_treasures.h"
 #include "game/screens/dialog_frame.h"
+#include "game/screens/trophy_book.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/text_format.h"
@@ -54,7 +55,7 @@ void A37_Open(int kind, bool is_new) {
     g_desc = desc;
     if (g_ok) frame->AddChild(g_ok, false);
     frame->AddChild(empty, false);
-    const int level = (kind >= 0 && kind < kTrophyStands) ? CurrentProfile.trophy[kind] : -1;
+    const int level = TrophyLevel(kind);
     for (int n = 1; n <= 3; ++n) frame->AddChild(Create("a25_info_star_e_" + std::to_string(n)), false);
     for (int n = 1; n <= level + 1 && n <= 3; ++n) {
         NodePtr star = Create("a25_info_star_f_" + std::to_string(n));
@@ -88,7 +89,7 @@ void A37_Update() {
         A37_Close();
         return;
     }
-    if (was_opening && !g_dialog.opening && g_new && CurrentProfile.trophy[g_kind < 0 || g_kind > 11 ? 0 : g_kind] >= 0) {
+    if (was_opening && !g_dialog.opening && g_new && TrophyLevel(g_kind) >= 0) {
         g_star_fx = Create("a25_new_star_fx_2");
         g_star_fx->SetPosition(g_star_point.x, g_star_point.y, true);
         g_dialog.frame->AddChild(g_star_fx, false);

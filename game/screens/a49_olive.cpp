@@ -109,7 +109,7 @@ void ReadRange(const Lua::StackValue& value, int& min, int& max) {
 std::string OliveName(int level) { return (boost::format("a49_olive_0%1%") % (level + 1)).str(); }
 
 void MakeOlive() {
-    g_olive_name = OliveName(CurrentProfile.olive);
+    g_olive_name = OliveName(CityOliveModule::Level());
     g_olive = Create(g_olive_name);
 }
 
@@ -138,7 +138,7 @@ void ReadPages() {
     g_pages.clear();
     const Lua::StackValue texts = Lua::GetEngineState()->GetGlobal("texts");
     const Lua::StackValue own = Field(texts, "man_edip");
-    const std::string key = (boost::format("a49_win_text_%1%") % (CurrentProfile.olive + 1)).str();
+    const std::string key = (boost::format("a49_win_text_%1%") % (CityOliveModule::Level() + 1)).str();
     const Lua::StackValue list = own.IsTable() ? own.GetField(key) : own;
     if (!list.IsTable()) return;
     const int count = std::min(list.Length(), kMaxPages);
@@ -180,7 +180,7 @@ void StepUpgrade() {
         case 0:
             g_upgrade_timer.Start(1000);
             CityOlive.Upgrade();
-            ApplySavePoint((boost::format("olive_upgrade_%1%") % CurrentProfile.olive).str());
+            ApplySavePoint((boost::format("olive_upgrade_%1%") % CityOliveModule::Level()).str());
             g_upgrade_step = 1;
             break;
         case 1: {
@@ -198,7 +198,7 @@ void StepUpgrade() {
         }
         case 2:
             g_upgrade_timer.Start(8000);
-            g_effects.AddByName((boost::format("a49_upgrade_effect_2_%1%") % CurrentProfile.olive).str(),
+            g_effects.AddByName((boost::format("a49_upgrade_effect_2_%1%") % CityOliveModule::Level()).str(),
                                 "a49_upgrade_effect_2");
             g_upgrade_step = 3;
             break;

@@ -1,11 +1,14 @@
 #include "game/screens/trophy_book.h"
 
+#include <algorithm>
+
 #include <boost/format.hpp>
 
 #include "engine/tern_fx.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
+#include "game/interface/level_stats.h"
 #include "game/profiles/player_profile.h"
 #include "game/screens/dialog_frame.h"
 #include "game/shell/game_scripts.h"
@@ -26,9 +29,20 @@ const char* const kThresholdKeys[kTrophyKindCount] = {
 };
 
 // The next level to reach from the level held.
+// A total and the current level's own count, without passing the int range.
+int WithLevelCount(int total, const std::function<int()>& level_count) {
+    if (level_count) AddSaturated(total, level_count());
+    return total;
+}
+
 int NextLevel(int held) { return held == 0 ? 1 : (held == 1 ? 2 : 0); }
 
 }  // namespace
+
+int TrophyLevel(int kind) {
+    if (kind < 0 || kind >= kAwardableTrophyKinds) return -1;
+    return std::max(-1, std::min(CurrentProfile.trophy[kind], 2));
+}
 
 void TrophyBookModule::Load() {
     pending_count = 0;
@@ -69,8 +83,8 @@ int TrophyBookModule::Counter(int kind, bool with_level) const {
         case 5: return p.stat_chips;
         case 6: return p.stat_heroes;
         case 7: return p.stat_chests;
-        case 8: return p.stat_no_zeus + (with_level && level_no_zeus_count ? level_no_zeus_count() : 0);
-        case 9: return p.stat_level_halftime + (with_level && level_halftime_count ? level_halftime_count() : 0);
+        case 8: return WithLevelCount(p.stat_no_zeus, with_level ? level_no_zeus_count : nullptr);
+        case 9: return WithLevelCount(p.stat_level_halftime, with_level ? level_halftime_count : nullptr);
         case 10: return p.stat_mtreasure;
         case 11: return p.stat_build_contract;
         default: return 0;
@@ -79,7 +93,7 @@ int TrophyBookModule::Counter(int kind, bool with_level) const {
 
 void TrophyBookModule::Check(int kind) {
     if (kind < 0 || kind >= kAwardableTrophyKinds) return;
-    const int held = CurrentProfile.trophy[kind];
+    const int held = TrophyLevel(kind);
     if (held == 2) return;
     if (IsPending(kind)) return;
     if (pending_count >= kMaxPending) return;
@@ -128,7 +142,7 @@ void TrophyBookModule::RestorePending(const int* kinds, int count) {
 
 void TrophyBookModule::GetProgress(int kind) {
     if (kind < 0 || kind >= kAwardableTrophyKinds) return;
-    const int held = CurrentProfile.trophy[kind];
+    const int held = TrophyLevel(kind);
     progress_counter = Counter(kind, false);
     progress_target = thresholds[kind][held == 0 ? 1 : (held == 1 || held == 2 ? 2 : 0)];
 }

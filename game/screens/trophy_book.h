@@ -16,6 +16,10 @@ const int kTrophyKindCount = 18;
 const int kAwardableTrophyKinds = 12;
 const int kPopupTrophyKinds = 8;
 
+// The profile's level of a trophy kind 0..11, held to -1 (none) .. 2 (three
+// stars): the screens index their three figures and stars by it.
+int TrophyLevel(int kind);
+
 class TrophyBookModule {
 public:
     static constexpr int kMaxPending = 10;

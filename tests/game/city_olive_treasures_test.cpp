@@ -1,6 +1,8 @@
 // The olive tree and the treasures on the city map.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "game/city/city_olive.h"
 #include "game/city/city_treasures.h"
 #include "game/profiles/profile_file.h"
@@ -149,6 +151,16 @@ TEST_F(CityOliveTest, UpgradeGrowsToTheTopLookAndTheHintShowsBetweenChapters) {
     CityOlive.Upgrade();
     EXPECT_EQ(CurrentProfile.olive, 7) << "the top level stays";
     EXPECT_EQ(CityOlive.tree->GetPosition().x, 8) << "m_olive_tree_8";
+    // A level beyond the looks (a record no file check held) keeps the nearest look.
+    for (const int olive : {INT_MAX, 9999, -3}) {
+        CurrentProfile.olive = olive;
+        CityOlive.RefreshLook();
+        ASSERT_TRUE(CityOlive.tree) << olive;
+        EXPECT_EQ(CityOlive.tree->GetPosition().x, olive < 0 ? 1 : 8) << olive;
+    }
+    CurrentProfile.olive = INT_MAX;
+    CityOlive.Upgrade();
+    EXPECT_EQ(CurrentProfile.olive, 7);
 
     struct Case {
         int level_common, chapter;

@@ -74,8 +74,42 @@ TEST_F(LevelFlowTest, ChoosingReadsTheProgressOrTheCastle) {
     EXPECT_EQ(CurrentLevelName, "final_a");
     EXPECT_EQ(LevelGold, 0);
     CastleFlag = false;
-    CurrentProfile.level_type = "level_nowhere";
-    EXPECT_THROW(ChooseLevel(), tern_engine::Lua::Error) << "missing level data is the caller's to handle";
+}
+
+// A position the level lists lack (an edited file, or data changed under a
+// saved player) plays a level the chapter lists; only data without any
+// level is the data's fault, and the message says where.
+TEST_F(LevelFlowTest, ChoosingAPositionTheDataLacksPlaysALevelOfTheChapter) {
+    struct Case {
+        int common;
+        const char* type;
+        int num;
+        const char* level;  // chosen
+        const char* warning;
+    };
+    const Case cases[] = {
+        {0, "level_basic", 9999, "basic_a", "no level chapter_1.level_basic[10000]; chapter_1.level_basic[1]"},
+        {1, "level_nowhere", 0, "basic_b", "no level chapter_1.level_nowhere[1]; chapter_1.level_basic[2]"},
+        {0, "level_final", -5, "final_a", "no level chapter_1.level_final[-4]; chapter_1.level_final[1]"},
+        {1, "level_basic", 2147483647, "basic_b", "level_basic[2147483648]; chapter_1.level_basic[2]"},
+    };
+    for (const Case& c : cases) {
+        CurrentProfile.level_common = c.common;
+        CurrentProfile.level_type = c.type;
+        CurrentProfile.level_num = c.num;
+        ASSERT_NO_THROW(ChooseLevel()) << c.type << " " << c.num;
+        EXPECT_EQ(CurrentLevelName, c.level) << c.type << " " << c.num;
+        EXPECT_EQ(CountLogLines(c.warning), 1) << c.warning;
+    }
+    ASSERT_EQ(GameScript.DoString("levels_levels.chapter_2 = { level_basic = {} }"), 0);
+    CurrentProfile.chapter = 1;
+    EXPECT_THROW(ChooseLevel(), tern_engine::Lua::Error);
+    EXPECT_EQ(tern_engine::Lua::LastErrorContext(), "levels_levels.chapter_2 of the game data (tern_game.lua) lists no level");
+    CurrentProfile.chapter = 0;
+    CurrentProfile.level_type = "level_reserve";
+    CurrentProfile.level_num = 0;
+    EXPECT_THROW(ChooseLevel(), tern_engine::Lua::Error);
+    EXPECT_EQ(tern_engine::Lua::LastErrorContext(), "levels_mode.reserve_a is missing from the game data (tern_game.lua)");
 }
 
 TEST_F(LevelFlowTest, WinsMoveTheProgressOn) {

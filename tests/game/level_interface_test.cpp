@@ -103,7 +103,8 @@ TEST_F(LevelInterfaceTest, EveryDemoBoardLevelLoadsItsInterfaceWithoutErrors) {
 }
 
 TEST_F(LevelInterfaceTest, MissingLevelDataEndsTheFrameWithALuaError) {
-    CurrentProfile.level_type = "level_nowhere";
+    // A chapter without any level is the game data's fault, not the player's.
+    ASSERT_EQ(GameScript.DoString("levels_levels = {}"), 0);
     ScreenOn(13);
     StartTransition(5);
     bool thrown = false;

@@ -54,7 +54,7 @@ PlayerProfile FixtureProfile() {
     p.level_type = "level_reserve";
     p.level_num = 4;
     p.olive = 5;
-    p.run_minigame = "minigame_zeus";
+    p.run_minigame = "p_crash_3";
     p.save_point = "ch_04_level_05";
     p.is_extra_first_time = false;
     p.is_extra_start_time = true;
@@ -120,8 +120,8 @@ TEST_F(ProfileFileTest, SaveAndLoadKeepEveryField) {
     // Strings that a plain quoting would break, and letters beyond ASCII.
     CurrentProfile.msg_name = "say \"hi\" \\ back\nslash\t]]\x01 end";
     CurrentProfile.castle_name[49] = "Σπάρτη \"\\";
-    CurrentProfile.level_type = std::string("nul\0inside", 10);
-    CurrentProfile.run_minigame = "--[[";
+    CurrentProfile.castle_name[48] = std::string("nul\0inside", 10);
+    CurrentProfile.castle_name[47] = "--[[";
     CurrentProfile.save_point = "a\r\nb";
     const PlayerProfile saved = CurrentProfile;
     const std::string saved_text = Current();
@@ -134,7 +134,7 @@ TEST_F(ProfileFileTest, SaveAndLoadKeepEveryField) {
     EXPECT_EQ(Current(), saved_text);
     EXPECT_EQ(CurrentProfile.msg_name, saved.msg_name);
     EXPECT_EQ(CurrentProfile.castle_name[49], saved.castle_name[49]);
-    EXPECT_EQ(CurrentProfile.level_type, saved.level_type);
+    EXPECT_EQ(CurrentProfile.castle_name[48], saved.castle_name[48]);
     EXPECT_EQ(GameOptions.sound_volume, 30);
     EXPECT_FALSE(GameOptions.is_cursor_system);
     ASSERT_EQ(TrophyBook.pending_count, 3);
@@ -159,14 +159,14 @@ TEST_F(ProfileFileTest, EditedValuesAreConvertedAndBounded) {
     UseFixture();
     SaveProfile();
     std::string text = Stored("profile_0.lua");
-    text += "is_play = true;\nis_time = 7;\nscore = -12.9;\ngold = 3.99;\nchapter = 40;\n"
+    text += "is_play = true;\nis_time = 7;\nuin = -12.9;\ngold = 3.99;\nchapter = 40;\n"
             "castle_upgrade = -5;\ntrophy_agent_order_num = 50;\n"
             "trophy_agent_order = { 1,2,3,4,5,6,7,8,9,10,11,12 };\n";
     Store("profile_0.lua", text);
     ASSERT_TRUE(LoadProfile());
     EXPECT_TRUE(CurrentProfile.is_play);
     EXPECT_TRUE(CurrentProfile.is_time) << "a non-zero number reads as true";
-    EXPECT_EQ(CurrentProfile.score, -12) << "truncated toward zero";
+    EXPECT_EQ(CurrentProfile.uin, -12) << "truncated toward zero";
     EXPECT_EQ(CurrentProfile.gold, 3);
     EXPECT_EQ(CurrentProfile.chapter, kChapters - 1) << "chapter indexes the treasures";
     EXPECT_EQ(CurrentProfile.castle_upgrade, 0);

@@ -14,6 +14,7 @@
 #include "game/profiles/profile_list.h"
 #include "game/screens/map_danger.h"
 #include "game/screens/trophy_book.h"
+#include "game/shell/game_scripts.h"
 #include "tests/support/engine_fixture.h"
 
 namespace testing_support {
@@ -39,6 +40,8 @@ protected:
         game::MapDanger = false;
         for (std::string& name : game::MapBuildingNames) name.clear();
         game::SetProfileGameScript(nullptr);
+        // Without the city-map script no save-point name is checked.
+        game::MapScripts[5].Close();
         game::SetGameplayLogOn(false);
     }
 

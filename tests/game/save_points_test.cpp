@@ -26,6 +26,8 @@ TEST(SavePointNames, EveryRowOfTheTable) {
         {2, "level_basic", 3, "ch_03_level_04"},       {0, "level_reserve", 0, "ch_01_level_reserve_01"},
         {0, "level_reserve", 3, "ch_01_level_reserve"}, {4, "level_extra", 0, "ch_05_level_reserve"},
         {6, "level_final", 0, "ch_07_level_final"},    {0, "level_castle", 0, ""},
+        // A number from an edited file is counted on past the int range.
+        {0, "level_basic", 2147483647, "ch_01_level_2147483648"},
     };
     for (const Case& c : cases) {
         CurrentProfile = PlayerProfile();

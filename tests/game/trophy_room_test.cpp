@@ -3,6 +3,8 @@
 // the hover window's numbers and bar, and the window's stars and text.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "game/level/level_flow.h"
 #include "game/screens/a25_treasures.h"
 #include "game/screens/a37_new_trophy.h"
@@ -138,6 +140,26 @@ TEST_F(TrophyRoomTest, LevelTwoStaysTwoAndShowsTheTopLevelAgain) {
     CloseWindow();
     RunFrames(10, 20);
     EXPECT_TRUE(A25StandNode(5, "f_3")->IsVisible());
+    A25_Close();
+}
+
+// The stands have three figures: a level out of range in the record (a
+// player file, or a caller) is held to none .. three stars where it is used.
+TEST_F(TrophyRoomTest, LevelsOutOfRangeAreHeldToTheStandsFigures) {
+    CurrentProfile.trophy[4] = -7;
+    CurrentProfile.trophy[6] = INT_MAX;
+    Queue({4, 6});
+    A25_Open(0);
+    EXPECT_EQ(CurrentProfile.trophy[4], 0) << "raised from below none to one star";
+    for (int award = 0; award < 2; ++award) {
+        ToWindow();
+        CloseWindow();
+        RunFrames(320, 20);
+    }
+    EXPECT_EQ(CurrentProfile.trophy[6], 2);
+    EXPECT_TRUE(A25StandNode(4, "f_1")->IsVisible());
+    EXPECT_TRUE(A25StandNode(6, "f_3")->IsVisible());
+    EXPECT_FALSE(TrophyAwardRunning);
     A25_Close();
 }
 
