@@ -22,13 +22,17 @@ const uint32_t kInk = 0xFF4A2E12;
 std::string Path(const std::string& dir, const std::string& name) { return dir + "textures/front/" + name + ".png"; }
 
 // Veins of the marble: faint wandering lines.
+// The random draws are unsigned: they are turned to int before the offsets
+// are taken off, or a negative offset wraps round to a huge one. A vein ends
+// where it would leave the marble.
 void MarbleVeins(Image& img, float x0, float y0, float x1, float y1, unsigned seed) {
     std::minstd_rand rnd(seed);
     for (int v = 0; v < 7; ++v) {
-        float x = x0 + (rnd() % 1000) / 1000.0f * (x1 - x0), y = y0;
-        const float drift = ((rnd() % 200) - 100) / 100.0f;
-        while (y < y1) {
-            const float nx = x + drift * 6 + ((rnd() % 100) - 50) / 10.0f, ny = y + 12;
+        float x = x0 + static_cast<int>(rnd() % 1000) / 1000.0f * (x1 - x0), y = y0;
+        const float drift = (static_cast<int>(rnd() % 200) - 100) / 100.0f;
+        while (y + 12 < y1 - 6) {
+            const float nx = x + drift * 6 + (static_cast<int>(rnd() % 100) - 50) / 10.0f, ny = y + 12;
+            if (nx < x0 + 8 || nx > x1 - 8) break;
             Line(img, x, y, nx, ny, 1.2f, 0x30806850);
             x = nx, y = ny;
         }

@@ -47,33 +47,6 @@ void Shine(Image& img, float cx, float cy, float r) {
     img.FillCircle(cx - r * 0.35f, cy - r * 0.35f, r * 0.28f, 0xB0FFFFFF);
 }
 
-// A polygon, its edge pixels covered by 4 x 4 samples.
-void Polygon(Image& img, const float* xy, int n, uint32_t color) {
-    float minx = 1e9f, maxx = -1e9f, miny = 1e9f, maxy = -1e9f;
-    for (int i = 0; i < n; ++i) {
-        minx = std::min(minx, xy[2 * i]);
-        maxx = std::max(maxx, xy[2 * i]);
-        miny = std::min(miny, xy[2 * i + 1]);
-        maxy = std::max(maxy, xy[2 * i + 1]);
-    }
-    auto inside = [&](float px, float py) {
-        bool in = false;
-        for (int i = 0, j = n - 1; i < n; j = i++) {
-            const float xi = xy[2 * i], yi = xy[2 * i + 1], xj = xy[2 * j], yj = xy[2 * j + 1];
-            if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) in = !in;
-        }
-        return in;
-    };
-    for (int y = static_cast<int>(miny); y <= static_cast<int>(maxy); ++y) {
-        for (int x = static_cast<int>(minx); x <= static_cast<int>(maxx); ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < 4; ++sy)
-                for (int sx = 0; sx < 4; ++sx) hits += inside(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4);
-            img.Cover(x, y, color, hits / 16.0f);
-        }
-    }
-}
-
 // Icons of 32 x 32 in an 8-column atlas, in this order.
 enum Icon {
     kTile, kGem, kMonolith, kChest, kPhoenix, kCoin, kStone, kBomb,
@@ -94,9 +67,9 @@ void DrawIcon(Image& img, int icon) {
             break;
         case kGem: {
             const float pts[] = {cx, oy + 3, ox + 28, oy + 13, cx, oy + 29, ox + 4, oy + 13};
-            Polygon(img, pts, 4, 0xFF2AA8E0);
+            FillPolygon(img, {pts, pts + 8}, 0xFF2AA8E0);
             const float top[] = {cx, oy + 3, ox + 28, oy + 13, cx, oy + 15, ox + 4, oy + 13};
-            Polygon(img, top, 4, 0xFF8AE0FF);
+            FillPolygon(img, {top, top + 8}, 0xFF8AE0FF);
             break;
         }
         case kMonolith:
@@ -110,7 +83,7 @@ void DrawIcon(Image& img, int icon) {
             break;
         case kPhoenix: {
             const float wing[] = {cx, oy + 6, ox + 30, oy + 10, ox + 20, oy + 20, cx, oy + 29, ox + 12, oy + 20, ox + 2, oy + 10};
-            Polygon(img, wing, 6, 0xFFFF7A20);
+            FillPolygon(img, {wing, wing + 12}, 0xFFFF7A20);
             img.FillCircle(cx, oy + 12, 4, 0xFFFFD040);
             break;
         }
@@ -132,7 +105,7 @@ void DrawIcon(Image& img, int icon) {
             break;
         case kCombo: {
             const float bolt[] = {ox + 18, oy + 2, ox + 8, oy + 18, ox + 15, oy + 18, ox + 12, oy + 30, ox + 25, oy + 12, ox + 17, oy + 12};
-            Polygon(img, bolt, 6, 0xFFFFE040);
+            FillPolygon(img, {bolt, bolt + 12}, 0xFFFFE040);
             break;
         }
         case kScore: case kStar: {
@@ -143,12 +116,12 @@ void DrawIcon(Image& img, int icon) {
                 star[2 * i] = cx + r * std::cos(a);
                 star[2 * i + 1] = cy + 1 + r * std::sin(a);
             }
-            Polygon(img, star, 10, icon == kStar ? 0xFFFFF0A0 : 0xFFFFC030);
+            FillPolygon(img, {star, star + 20}, icon == kStar ? 0xFFFFF0A0 : 0xFFFFC030);
             break;
         }
         case kCrash: case kPart: {
             const float shard[] = {ox + 5, oy + 6, ox + 26, oy + 4, ox + 22, oy + 16, ox + 28, oy + 28, ox + 8, oy + 24};
-            Polygon(img, shard, 5, icon == kPart ? 0xFFD8A070 : 0xFFC06040);
+            FillPolygon(img, {shard, shard + 10}, icon == kPart ? 0xFFD8A070 : 0xFFC06040);
             break;
         }
         case kChip:
@@ -177,7 +150,7 @@ void DrawIcon(Image& img, int icon) {
         case kDone: {
             img.FillCircle(cx, cy, 13, 0xFF2A8A30);
             const float tick[] = {ox + 8, oy + 16, ox + 12, oy + 12, ox + 15, oy + 16, ox + 23, oy + 7, ox + 26, oy + 11, ox + 15, oy + 23};
-            Polygon(img, tick, 6, 0xFFFFFFFF);
+            FillPolygon(img, {tick, tick + 12}, 0xFFFFFFFF);
             break;
         }
         case kBubble:
@@ -296,8 +269,8 @@ bool WritePlates(const std::string& dir) {
     RoundBox(ribbon, 30, 10, 530, 100, 24, 0xFFE8C040, 0xF0803018, 0xF0501008);
     const float left[] = {0, 30, 40, 30, 40, 90, 0, 90, 16, 60};
     const float right[] = {560, 30, 520, 30, 520, 90, 560, 90, 544, 60};
-    Polygon(ribbon, left, 5, 0xF0602010);
-    Polygon(ribbon, right, 5, 0xF0602010);
+    FillPolygon(ribbon, {left, left + 10}, 0xF0602010);
+    FillPolygon(ribbon, {right, right + 10}, 0xF0602010);
     ok = WritePng(dir + "textures/g_int_ribbon.png", ribbon) && ok;
     return ok;
 }

@@ -29,9 +29,12 @@ Image HugeWindow(int w, int h) {
     std::minstd_rand rnd(9);
     for (int v = 0; v < 9; ++v) {
         float x = m + 20 + rnd() % (w - 2 * static_cast<int>(m) - 40), y = m + 12;
-        const float drift = ((rnd() % 200) - 100) / 100.0f;
-        while (y < h - m - 14) {
-            const float nx = x + drift * 6 + ((rnd() % 100) - 50) / 10.0f, ny = y + 12;
+        // Turned to int before the offsets are taken off (the draws are
+        // unsigned); a vein ends where it would leave the marble.
+        const float drift = (static_cast<int>(rnd() % 200) - 100) / 100.0f;
+        while (y + 12 < h - m - 20) {
+            const float nx = x + drift * 6 + (static_cast<int>(rnd() % 100) - 50) / 10.0f, ny = y + 12;
+            if (nx < m + 18 || nx > w - m - 18) break;
             Line(img, x, y, nx, ny, 1.2f, 0x28806850);
             x = nx, y = ny;
         }
