@@ -7,7 +7,7 @@ covernodes = {
     -- The map screen: what its play button does.
     a3_map = {
         default_ttime = 700,
-        default_win = "marble",
+        default_win = "marble_above",
         default_intersect_group = "a3_map",
         default_fx_app = "hint_appear",
         default_fx_dis = "hint_disappear",
@@ -40,6 +40,18 @@ windows = {
         hotspot = {
             left_up = { 110, 60 }, right_up = { -110, 60 },
             right_down = { -110, -60 }, left_down = { 110, -60 },
+        },
+    },
+    -- The same window high over the mouse in the lower right quarter, so
+    -- that it leaves a button in the corner (the map's play button) in view.
+    marble_above = {
+        node = {
+            left_up = "a3_hint_window", right_up = "a3_hint_window",
+            right_down = "a3_hint_window", left_down = "a3_hint_window",
+        },
+        hotspot = {
+            left_up = { 110, 60 }, right_up = { -110, 60 },
+            right_down = { -60, -190 }, left_down = { 110, -60 },
         },
     },
     plain = {
