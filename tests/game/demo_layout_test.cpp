@@ -3,10 +3,12 @@
 // quads drawn. Every board cell of every demo level lies clear of the
 // panels of its level's layout; no restored building stands under the
 // map's slots and plaques; a tip's window leaves uncovered what its arrow
-// names, and the map's play hint leaves its button uncovered.
+// names, and the map's play hint leaves its button uncovered; the picture
+// game's loose parts start whole on the screen and apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -337,6 +339,28 @@ TEST_F(DemoLayoutTest, ThePlayHintLeavesThePlayButtonUncovered) {
             const Rect win{x + w.left, y + w.top, x + w.right, y + w.bottom};
             EXPECT_FALSE(CircleOverlaps(bx, by, radius, win)) << "mouse at (" << x << "," << y << "): " << win;
             EXPECT_GE(win.top, 0) << "mouse at (" << x << "," << y << ")";
+        }
+    }
+}
+
+TEST_F(DemoLayoutTest, LoosePicturePartsLieWholeOnScreenAndApart) {
+    for (int picture = 1; picture <= 8; ++picture) {
+        Lua::StackValue game = GameScript.GetGlobal("p_crash_" + std::to_string(picture));
+        SCOPED_TRACE(picture);
+        ASSERT_TRUE(game.IsTable());
+        const std::string prefix = game["prist_name"].ToString();
+        std::vector<Rect> parts;
+        for (int n = 1; n <= game["num_parts"].ToInt(); ++n) {
+            Lua::StackValue start = game["parts_info"]["part_" + std::to_string(n)]["start_pos"];
+            char node[64];
+            std::snprintf(node, sizeof node, "%spart_%02d", prefix.c_str(), n);
+            parts.push_back(DrawnNode(node, start[1].ToFloat(), start[2].ToFloat()));
+            const Rect& r = parts.back();
+            ASSERT_GT(r.right - r.left, 100) << node;
+            EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= 1024 && r.bottom <= 768) << node << " " << r;
+            for (size_t k = 0; k + 1 < parts.size(); ++k) {
+                EXPECT_FALSE(r.Overlaps(parts[k])) << node << " " << r << " over part " << k + 1 << " " << parts[k];
+            }
         }
     }
 }
