@@ -12,8 +12,11 @@ a8_tips.common = {
         parchment = {
             win_node = "a8_win_parchment", button_ok = "a8_ok", mentor_pos = { -170, 4 },
             -- The window's middle from the arrow's point, by region: the card
-            -- stands away from the point on the side the arrow comes from.
-            arrow_dpos = { { 250, 160 }, { 310, 0 }, { 250, -160 }, { -250, 160 }, { -310, 0 }, { -250, -160 },
+            -- stands away from the point on the side the arrow comes from. On
+            -- the left the points are 65 px above a task plate (300 x 68 px
+            -- from the point's x): the card stands below the plate in the
+            -- upper third and right of it in the middle one.
+            arrow_dpos = { { 250, 284 }, { 560, 0 }, { 250, -160 }, { -250, 160 }, { -310, 0 }, { -250, -160 },
                            { 0, 180 }, { 0, -180 } },
         },
     },

@@ -2,8 +2,7 @@
 -- picture, p_crash_1 to p_crash_8. Two pictures are painted: the harbour
 -- (prefix "p_harbour_") and the hill temple ("p_temple_"), each 480 x 360
 -- centred on (512, 400) and cut into 4 x 3 cells of 120 pixels; a part's
--- place is the centre of its cell. The loose parts start along the sides
--- of the table and below the frame.
+-- place is the centre of its cell. The loose parts start around the frame.
 
 p_common = {
     crash_part_spos = { 0, 0 },
@@ -23,9 +22,13 @@ local places = {}
 for r = 0, 2 do
     for c = 0, 3 do places[#places + 1] = { 332 + 120 * c, 280 + 120 * r } end
 end
+-- A loose part's picture is 184 px square (the cell and its tabs): the
+-- spots keep every part whole on the screen, apart from the others and
+-- clear of the menu and help plates: three down each side, three below
+-- the frame and three above it.
 local starts = {
-    { 118, 250 }, { 906, 250 }, { 124, 400 }, { 900, 560 }, { 430, 690 }, { 112, 560 },
-    { 910, 405 }, { 600, 694 }, { 120, 700 }, { 770, 690 }, { 260, 690 }, { 906, 700 },
+    { 92, 220 }, { 932, 220 }, { 92, 404 }, { 932, 404 }, { 92, 670 }, { 932, 670 },
+    { 328, 670 }, { 512, 670 }, { 696, 670 }, { 330, 112 }, { 514, 112 }, { 698, 112 },
 }
 
 local function picture(scene, tip, show_tip, help_time, order)

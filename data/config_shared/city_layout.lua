@@ -2,44 +2,47 @@
 -- middle of the building's foot (x, y) and its look (house, temple, tower,
 -- or the scenery's tree, hill, hut, islet, rock). Read by the node
 -- descriptors, the hit shapes and the building tables, so that the three
--- agree. The order is the order of different_builds, which is the layout of
--- the profiles' building arrays: append only, never reorder.
+-- agree. Every building stands clear of the map screen's buttons, counter
+-- and column of buy slots (the hit shapes a3_map.all_interface_info), so
+-- that a restored one is never hidden behind them. The order is the order
+-- of different_builds, which is the layout of the profiles' building
+-- arrays: append only, never reorder.
 city_layout = {
     { "build_landscape", 512, 118, "hill" },
-    { "build_tree1", 60, 160, "tree" },
-    { "build_tree2", 965, 150, "tree" },
-    { "build_academy", 190, 205, "temple" },
+    { "build_tree1", 215, 108, "tree" },
+    { "build_tree2", 965, 185, "tree" },
+    { "build_academy", 190, 207, "temple" },
     { "build_philosofy", 345, 195, "temple" },
     { "build_parfenon", 690, 200, "temple" },
     { "build_paladium", 850, 210, "temple" },
-    { "build_house1", 110, 310, "house" },
-    { "build_house2", 250, 318, "house" },
-    { "build_house3", 390, 308, "house" },
+    { "build_house1", 175, 310, "house" },
+    { "build_house2", 300, 318, "house" },
+    { "build_house3", 425, 308, "house" },
     { "build_forum", 555, 318, "temple" },
     { "build_sathene", 745, 312, "temple" },
     { "build_szeus", 905, 318, "temple" },
     { "build_bridge", 470, 420, "tower" },
     { "build_river", 300, 392, "islet" },
     { "build_mill", 640, 430, "house" },
-    { "build_garden", 85, 500, "house" },
-    { "build_hospital", 225, 508, "house" },
-    { "build_theatre", 370, 505, "temple" },
+    { "build_garden", 172, 500, "house" },
+    { "build_hospital", 278, 508, "house" },
+    { "build_theatre", 400, 505, "temple" },
     { "build_edip", 505, 492, "hut" },
     { "build_stadium", 650, 512, "temple" },
     { "build_stable", 800, 500, "house" },
     { "build_sheep", 935, 502, "house" },
-    { "build_well", 60, 600, "tower" },
-    { "build_wind", 165, 606, "tower" },
-    { "build_yard", 285, 610, "house" },
-    { "build_pottery", 420, 602, "house" },
+    { "build_well", 160, 600, "tower" },
+    { "build_wind", 235, 606, "tower" },
+    { "build_yard", 335, 610, "house" },
+    { "build_pottery", 445, 602, "house" },
     { "build_road", 545, 606, "house" },
     { "build_ztemple", 690, 612, "temple" },
-    { "build_tower", 820, 604, "tower" },
-    { "build_wall", 955, 598, "tower" },
-    { "build_port", 250, 700, "house" },
-    { "build_lighthouse", 905, 712, "tower" },
+    { "build_tower", 815, 604, "tower" },
+    { "build_wall", 955, 588, "tower" },
+    { "build_port", 330, 700, "house" },
+    { "build_lighthouse", 780, 716, "tower" },
     { "build_sea", 600, 712, "rock" },
-    { "build_tree3", 35, 410, "tree" },
+    { "build_tree3", 190, 420, "tree" },
     { "build_tree4", 995, 410, "tree" },
 }
 

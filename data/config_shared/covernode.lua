@@ -7,7 +7,7 @@ covernodes = {
     -- The map screen: what its play button does.
     a3_map = {
         default_ttime = 700,
-        default_win = "marble",
+        default_win = "marble_above",
         default_intersect_group = "a3_map",
         default_fx_app = "hint_appear",
         default_fx_dis = "hint_disappear",
@@ -30,28 +30,28 @@ covernodes = {
     },
 }
 
+-- A window style: the same node in each quarter of the screen, and the
+-- window's place from the mouse for each quarter.
+local function style(node, hotspot)
+    return { node = { left_up = node, right_up = node, right_down = node, left_down = node }, hotspot = hotspot }
+end
+
 windows = {
     -- A small marble window with a gold rim, the look of the front end.
-    marble = {
-        node = {
-            left_up = "a3_hint_window", right_up = "a3_hint_window",
-            right_down = "a3_hint_window", left_down = "a3_hint_window",
-        },
-        hotspot = {
-            left_up = { 110, 60 }, right_up = { -110, 60 },
-            right_down = { -110, -60 }, left_down = { 110, -60 },
-        },
-    },
-    plain = {
-        node = {
-            left_up = "hint_window", right_up = "hint_window",
-            right_down = "hint_window", left_down = "hint_window",
-        },
-        hotspot = {
-            left_up = { 90, 50 }, right_up = { -90, 50 },
-            right_down = { -90, -50 }, left_down = { 90, -50 },
-        },
-    },
+    marble = style("a3_hint_window", {
+        left_up = { 110, 60 }, right_up = { -110, 60 },
+        right_down = { -110, -60 }, left_down = { 110, -60 },
+    }),
+    -- The same window high over the mouse in the lower right quarter, so
+    -- that it leaves a button in the corner (the map's play button) in view.
+    marble_above = style("a3_hint_window", {
+        left_up = { 110, 60 }, right_up = { -110, 60 },
+        right_down = { -60, -190 }, left_down = { 110, -60 },
+    }),
+    plain = style("hint_window", {
+        left_up = { 90, 50 }, right_up = { -90, 50 },
+        right_down = { -90, -50 }, left_down = { 90, -50 },
+    }),
 }
 
 -- The trophy room: a window over each stand; the room fills its content.

@@ -32,7 +32,14 @@ end
 -- hang from a plain node that carries the effect.)
 NODES.windows_shadow = group(0, 0, { img("shadow", 512, 384, 4) }, "windows_shadow_appear")
 NODES.win_medium = group(512, 384, { img("win_medium", 0, 0) })
-NODES.win_medium_2 = group(512, 384, { img("win_medium_2", 0, 0) })
+-- The level-failed window holds a title, two lines and a row of buttons:
+-- the wide frame at four fifths of its height.
+NODES.win_medium_2 = group(512, 384, { { type = 1, image = "front_win_medium_2",
+                                         node_data = { x = 0, y = 0, hscale = 1, vscale = 0.8,
+                                                       color = { 255, 255, 255, 255 } } } })
+-- The pause window: a narrow panel for its title and column of buttons,
+-- small enough to lie wholly under the help scroll opened from it.
+NODES.win_pause = group(512, 384, { img("menu_panel", 0, 0, 0.85) })
 -- The new-trophy window: a small marble window in the middle of the screen.
 NODES.win_light_small_2 = group(512, 384, { img("win_light_small_2", 0, 0, 1.25) })
 

@@ -167,10 +167,8 @@ void CityMan::RenderAction() {
             PushLikeMan(shadow);
         }
     }
-    if (balloon_root) {
-        balloon_root->SetPosition(at.x, at.y, true);
-        SceneDrawQueue.PushTop(balloon_root);
-    }
+    // The balloon is drawn by CityMen.RenderBalloons, over the whole scene.
+    if (balloon_root) balloon_root->SetPosition(at.x, at.y, true);
 }
 
 void CityMan::Render() {

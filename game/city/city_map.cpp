@@ -167,7 +167,6 @@ void CityMapModule::Render() {
     CityTreasures.Render();
     SceneDrawQueue.Flush();
     CityCrash.Render();
-    CityGuide.RenderBalloon();
     if (interactive) {
         CityMen.RenderCoverTexts();
         CityBuildings.RenderCoverTexts();
@@ -177,6 +176,10 @@ void CityMapModule::Render() {
     scene_pool.Render();
     layer19_pool.Render();
     layer20_pool.Render();
+    // What the townsfolk and the guide say is read over everything else of
+    // the city: labels, sparkles and building effects.
+    CityMen.RenderBalloons();
+    CityGuide.RenderBalloon();
 }
 
 }  // namespace game

@@ -71,6 +71,13 @@ void CityMenModule::Render() {
     }
 }
 
+void CityMenModule::RenderBalloons() {
+    for (int i = 0; i < count; ++i) {
+        const CityMan& m = CityManArray[i];
+        if (m.live && m.balloon_root) UpdateAndRenderNode(m.balloon_root);
+    }
+}
+
 void CityMenModule::RenderCoverTexts() {
     for (int i = 0; i < count; ++i) {
         const CityMan& m = CityManArray[i];

@@ -25,6 +25,8 @@ public:
     void Update();
     void Render();
     void RenderCoverTexts();
+    // The speech balloons, last of the city: over its labels and sparkles.
+    void RenderBalloons();
     void RestartAll();
     // Live men now showing their general status icon.
     int CountShownIcons() const;

@@ -76,7 +76,7 @@ void A4_Open() {
 }
 
 void A4_Build() {
-    g_dialog.Begin(kScreen, "", "win_medium_2", "a4_win", "windows_shadow");
+    g_dialog.Begin(kScreen, "", "win_pause", "a4_win", "windows_shadow");
     A4_BindButtons();
 }
 

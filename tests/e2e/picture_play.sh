@@ -34,9 +34,9 @@ carry() {
     e2e_point "$3" "$4"
     xdotool sleep 0.3 mousedown 1 sleep 0.2 mouseup 1 sleep 0.4
 }
-carry 430 690 332 280   # part 1
-carry 906 250 452 280   # part 2
-e2e_point 260 690
+carry 92 670 332 280    # part 1
+carry 932 220 452 280   # part 2
+e2e_point 514 112
 xdotool sleep 0.3 mousedown 1 sleep 0.2 mouseup 1 sleep 0.3
 e2e_point 520 420
 e2e_settle 0.5

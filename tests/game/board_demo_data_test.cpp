@@ -1,6 +1,6 @@
 // The shipped demo levels: each one loads onto the board without an error,
-// every cell lies clear of the in-level interface, and every node, effect
-// and sound the board names for it exists.
+// every cell lies on the screen, and every node, effect and sound the board
+// names for it exists. (DemoLayoutTest keeps the cells clear of the panels.)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,20 +20,6 @@ using namespace game;
 using namespace tern_engine;
 
 namespace {
-
-// The screen areas the in-level interface covers once its panels are in:
-// the level title, the view window, the timer tube, the score plate, four
-// task slots, the hero slots and the menu plate. A cell under one of them
-// could be neither seen nor clicked.
-struct ScreenArea {
-    int left, top, right, bottom;
-    const char* panel;
-};
-const ScreenArea kInterfaceAreas[] = {
-    {283, 0, 739, 47, "title"},   {914, 0, 1002, 80, "view"},   {910, 105, 1010, 768, "timer"},
-    {678, 398, 902, 512, "score"}, {8, 148, 312, 452, "tasks"},  {3, 520, 370, 664, "heroes"},
-    {6, 664, 205, 762, "menu"},
-};
 
 class BoardDemoDataTest : public testing_support::EngineTest {
 protected:
@@ -96,12 +82,6 @@ TEST_F(BoardDemoDataTest, EveryLevelLoadsWithItsMusicAndPictures) {
                 EXPECT_LE(c.x + 35, 1024);
                 EXPECT_GE(c.y - 31, 0);
                 EXPECT_LE(c.y + 31, 768);
-                for (const ScreenArea& a : kInterfaceAreas) {
-                    const bool under = c.x - 35 < a.right && c.x + 35 > a.left && c.y - 31 < a.bottom &&
-                                       c.y + 31 > a.top;
-                    EXPECT_FALSE(under) << "cell " << i / kBoardRows << "," << i % kBoardRows << " under the "
-                                        << a.panel;
-                }
             }
             // Pictures of breaking blockers, also for levels without them.
             Board.Cell(0, 0).monolith_level = 0;

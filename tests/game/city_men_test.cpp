@@ -357,9 +357,10 @@ TEST_F(CityMenLifeTest, EachActionKindDrawsItsNodes) {
         const char* quest;
         int at_y, below, top;  // pushes at the man's row, the row above, the top layer
     };
+    // The balloons are not queued: CityMen.RenderBalloons draws them after the scene.
     SceneDrawQueue.Flush();
-    for (const Case& c : {Case{"q_idle", 2, 1, 1}, Case{"q_hidden", 0, 0, 0}, Case{"q_free", 1, 0, 1},
-                          Case{"q_mute", 2, 1, 1}}) {
+    for (const Case& c : {Case{"q_idle", 2, 1, 0}, Case{"q_hidden", 0, 0, 0}, Case{"q_free", 1, 0, 0},
+                          Case{"q_mute", 2, 1, 0}}) {
         Man(0).PlaceAt(100, 300);
         Run(0, c.quest);
         Man(0).Render();
@@ -370,7 +371,7 @@ TEST_F(CityMenLifeTest, EachActionKindDrawsItsNodes) {
     }
     Man(1).Render();
     EXPECT_EQ(SceneDrawQueue.CountAt(766), 3) << "the guard, his icon and shadow at his fixed layer";
-    EXPECT_EQ(SceneDrawQueue.CountAt(DrawQueue::kTopLayer), 1);
+    EXPECT_EQ(SceneDrawQueue.CountAt(DrawQueue::kTopLayer), 0);
     SceneDrawQueue.Flush();
 
     Run(0, "q_freenode");

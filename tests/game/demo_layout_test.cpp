@@ -1,0 +1,368 @@
+// The shipped demo as the player sees it: the game folder with its scripts
+// and generated pictures, drawn on the recording HGE and measured from the
+// quads drawn. Every board cell of every demo level lies clear of the
+// panels of its level's layout; no restored building stands under the
+// map's slots and plaques; a tip's window leaves uncovered what its arrow
+// names, and the map's play hint leaves its button uncovered; the picture
+// game's loose parts start whole on the screen and apart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/tern_fx_modules.h"
+#include "engine/tern_lua.h"
+#include "engine/tern_node_factory.h"
+#include "engine/tern_ps_manager.h"
+#include "engine/tern_resource_manager.h"
+#include "engine/tern_scene_registry.h"
+#include "engine/tern_texture.h"
+#include "game/interface/level_interface.h"
+#include "game/interface/level_stats.h"
+#include "game/interface/task_panel.h"
+#include "game/level/board.h"
+#include "game/level/level_flow.h"
+#include "game/profiles/player_profile.h"
+#include "game/shell/cover_node.h"
+#include "game/shell/game_scripts.h"
+#include "game/shell/hit_shapes.h"
+#include "tests/support/engine_fixture.h"
+
+using namespace game;
+using namespace tern_engine;
+
+namespace {
+
+struct Rect {
+    float left, top, right, bottom;
+    bool Empty() const { return right <= left || bottom <= top; }
+    bool Overlaps(const Rect& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+    bool Holds(float x, float y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Rect& r) {
+    return out << "(" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")";
+}
+
+// A board cell is a hexagon with its corners left and right: 72 px from
+// corner to corner, 62 px from edge to edge.
+const float kHexHalfWidth = 36, kHexHalfHeight = 31, kHexEdgeHalf = 18;
+
+bool HexOverlaps(float cx, float cy, const Rect& r) {
+    const float top = std::max(r.top, cy - kHexHalfHeight), bottom = std::min(r.bottom, cy + kHexHalfHeight);
+    if (top >= bottom) return false;
+    // The hexagon is widest at its middle row: the rectangle's row nearest to it.
+    const float dy = std::fabs(std::clamp(cy, top, bottom) - cy);
+    const float half = kHexHalfWidth - (kHexHalfWidth - kHexEdgeHalf) * dy / kHexHalfHeight;
+    return r.left < cx + half && cx - half < r.right;
+}
+
+bool CircleOverlaps(float cx, float cy, float radius, const Rect& r) {
+    const float dx = cx - std::clamp(cx, r.left, r.right), dy = cy - std::clamp(cy, r.top, r.bottom);
+    return dx * dx + dy * dy < radius * radius;
+}
+
+class DemoLayoutTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        ResetResourceManagerForTests();
+        EngineTest::SetUp();
+        AttachFake();
+        work_dir_ = std::filesystem::current_path();
+        std::filesystem::current_path(DEMO_GAME_DIR);
+        Lua::State* lua = Lua::GetEngineState();
+        ASSERT_EQ(lua->DoFile("tern_engine.lua"), 0);
+        // Texture files are looked up beside the program, which this is not.
+        ASSERT_EQ(lua->DoString("for _, t in pairs(TEXTURES) do t.file = [[" DEMO_GAME_DIR
+                                "/]] .. (string.gsub(t.file, '\\\\', '/')) end"),
+                  0);
+        InitTextures();
+        // Every picture at hand, whichever screen would load it.
+        Lua::StackValue textures = lua->GetGlobal("TEXTURES");
+        std::set<std::string> groups;
+        for (const std::string& name : textures.Keys()) groups.insert(textures[name]["group"].ToString());
+        for (const std::string& group : groups) LoadResourceGroup(group);
+        RegisterFXModules();
+        RegisterEmitterShapes();
+        RegisterAffectors();
+        ParticleSystemManager::LoadTemplates();
+        ASSERT_EQ(GameScript.DoFile("tern_game.lua"), 0);
+        LoadCoverNodes();
+        LoadIntersects();
+        CurrentProfile = PlayerProfile();
+        SceneRegistry::Instance().Clear();
+    }
+    void TearDown() override {
+        LevelInterface.Clear();
+        Board.ClearPools();
+        SceneRegistry::Instance().Clear();
+        ClearResources();
+        ResetResourceManagerForTests();
+        std::filesystem::current_path(work_dir_);
+        Lua::GetEngineState()->DoString("TEXTURES = nil IMAGES = nil NODES = nil FX = nil SOUNDS = nil GUI = nil");
+        // The demo's scripts would otherwise stay for the tests that follow.
+        GameScript.Close();
+        CoverNodeScript.Close();
+        IntersectScript.Close();
+        CastleFlag = false;
+        EngineTest::TearDown();
+    }
+
+    // The rectangles of the quads drawn since the last scene began, without
+    // those drawn fully transparent.
+    std::vector<Rect> DrawnRects() const {
+        std::vector<Rect> rects;
+        for (const hgeQuad& q : fake->quads) {
+            bool seen = false;
+            Rect r{1e9f, 1e9f, -1e9f, -1e9f};
+            for (const hgeVertex& v : q.v) {
+                seen = seen || (v.col >> 24) != 0;
+                r.left = std::min(r.left, v.x), r.right = std::max(r.right, v.x);
+                r.top = std::min(r.top, v.y), r.bottom = std::max(r.bottom, v.y);
+            }
+            if (seen && !r.Empty()) rects.push_back(r);
+        }
+        return rects;
+    }
+    static Rect Bounds(const std::vector<Rect>& rects) {
+        Rect all{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const Rect& r : rects) {
+            all.left = std::min(all.left, r.left), all.top = std::min(all.top, r.top);
+            all.right = std::max(all.right, r.right), all.bottom = std::max(all.bottom, r.bottom);
+        }
+        return all;
+    }
+    // A node built by name and drawn once its own effects have run out.
+    Rect DrawnNode(const std::string& name, float x, float y) {
+        NodePtr node = NodeFactory::Instance().CreateNode(name);
+        node->SetPosition(x, y, true);
+        fake->frame_delta = 0.05f;
+        for (int i = 0; i < 40; ++i) {
+            fake->StepFrame();
+            UpdateAndRenderNode(node);
+        }
+        fake->Gfx_BeginScene(0);
+        UpdateAndRenderNode(node);
+        return Bounds(DrawnRects());
+    }
+
+    // The panels and plates of the in-level interface for the current mode,
+    // once they have come in and the start banner has gone.
+    std::vector<Rect> InterfacePanels() {
+        LevelInterface.LoadLayout();
+        TaskPanel.LoadLevelTasks();
+        LevelInterface.ShowStartBanner();
+        fake->frame_delta = 0.02f;
+        for (int i = 0; i < 250; ++i) {
+            fake->StepFrame();
+            SceneRegistry::Instance().Update();
+            LevelCalls.Update(-1.0f);
+            LevelInterface.Update();
+            LevelStats.MarkFieldReady();
+            LevelInterface.UpdateLevelEnd();
+            LevelInterface.Render();
+        }
+        fake->Gfx_BeginScene(0);
+        LevelInterface.Render();
+        std::vector<Rect> rects = DrawnRects();
+        LevelInterface.Clear();
+        SceneRegistry::Instance().Clear();
+        return rects;
+    }
+
+    std::vector<std::string> DemoLevels() const {
+        std::vector<std::string> names = GameScript.GetGlobal("levels_mode").Keys();
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // Chooses the level as the castle does, by its name, and opens its
+    // board; false for a level played without one.
+    bool OpenLevel(const std::string& name) {
+        CastleFlag = true;
+        CastleLevelName = name;
+        CurrentProfile = PlayerProfile();
+        ChooseLevel();
+        CastleFlag = name.find("castle") != std::string::npos;
+        if (!IsBoardMode(CurrentLevelMode)) return false;
+        Board.Open();
+        return true;
+    }
+
+    std::filesystem::path work_dir_;
+};
+
+TEST_F(DemoLayoutTest, EveryBoardCellLiesClearOfItsLevelsPanels) {
+    int boards = 0;
+    for (const std::string& name : DemoLevels()) {
+        SCOPED_TRACE(name);
+        if (!OpenLevel(name)) continue;
+        if (!IsBoardMode(CurrentLevelMode)) continue;
+        ++boards;
+        std::vector<std::pair<float, float>> cells;
+        for (const FieldCell& c : Board.cells) {
+            if (c.exists) cells.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
+        }
+        ASSERT_GT(cells.size(), 40u);
+        Board.ClearPools();
+        // A level is played timed or relaxed, as the player chose: both layouts.
+        for (bool timed : {true, false}) {
+            LevelTimed = timed;
+            const std::vector<Rect> panels = InterfacePanels();
+            ASSERT_GT(panels.size(), 10u) << "timed " << timed;
+            for (const auto& [x, y] : cells) {
+                for (const Rect& r : panels) {
+                    EXPECT_FALSE(HexOverlaps(x, y, r)) << "timed " << timed << ": the cell at (" << x << "," << y
+                                                       << ") lies under " << r;
+                }
+            }
+        }
+    }
+    EXPECT_GT(boards, 20);
+}
+
+TEST_F(DemoLayoutTest, NoRestoredBuildingStandsUnderTheMapsSlotsAndPlaques) {
+    // The map's own areas (buttons, counter, the column of buy slots) as the
+    // hit shapes that keep clicks off the city.
+    Lua::StackValue zones = IntersectScript.GetGlobal("a3_map")["all_interface_info"]["rect"];
+    std::vector<Rect> plates;
+    for (int i = 1; i <= zones.Length(); ++i) {
+        Lua::StackValue z = zones[i];
+        const float x = z[1].ToFloat(), y = z[2].ToFloat();
+        plates.push_back({x, y, x + z[3].ToFloat(), y + z[4].ToFloat()});
+    }
+    // The buy slots as drawn.
+    Lua::StackValue slots = GameScript.GetGlobal("a3_map")["buy_slot_pos"];
+    for (int i = 1; i <= slots.Length(); ++i) {
+        plates.push_back(DrawnNode("a3_buy_icon_back", slots[i][1].ToFloat(), slots[i][2].ToFloat()));
+    }
+    ASSERT_EQ(plates.size(), 9u);
+    Lua::State layout;
+    ASSERT_EQ(layout.DoFile("config_shared/city_layout.lua"), 0);
+    Lua::StackValue builds = layout.GetGlobal("city_layout");
+    Lua::StackValue sizes = layout.GetGlobal("city_look_size");
+    ASSERT_EQ(builds.Length(), 36);
+    for (int i = 1; i <= builds.Length(); ++i) {
+        Lua::StackValue b = builds[i];
+        Lua::StackValue size = sizes[b[4].ToString()];
+        const float x = b[2].ToFloat(), y = b[3].ToFloat(), w = size[1].ToFloat(), h = size[2].ToFloat();
+        const Rect drawn{x - w / 2, y - h, x + w / 2, y};
+        for (const Rect& p : plates) EXPECT_FALSE(drawn.Overlaps(p)) << b[1].ToString() << " " << drawn << " under " << p;
+    }
+}
+
+TEST_F(DemoLayoutTest, TipWindowsLeaveWhatTheirArrowsNameUncovered) {
+    Lua::StackValue tips = GameScript.GetGlobal("a8_tips");
+    Lua::StackValue style = tips["common"]["win"]["parchment"];
+    const Rect card = DrawnNode(style["win_node"].ToString(), 0, 0);
+    ASSERT_GT(card.right - card.left, 200) << card;
+    // The window of a one-arrow tip for a point, by the point's screen region.
+    auto window_at = [&](float x, float y) {
+        const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+        int region = ix < 1024 / 3 ? (iy < 256 ? 1 : iy < 512 ? 2 : 3)
+                     : ix >= 2 * (1024 / 3) ? (iy < 256 ? 4 : iy < 512 ? 5 : 6)
+                                            : (iy < 384 - 50 ? 7 : 8);
+        if (ix >= 340 && ix < 512 && iy >= 354 && iy < 384) region = 1;
+        if (ix >= 512 && ix < 684 && iy >= 354 && iy < 384) region = 4;
+        if (ix >= 340 && ix < 512 && iy >= 384 && iy < 414) region = 3;
+        if (ix >= 512 && ix < 684 && iy >= 384 && iy < 414) region = 6;
+        Lua::StackValue d = style["arrow_dpos"][region];
+        const float wx = x + d[1].ToFloat(), wy = y + d[2].ToFloat();
+        return Rect{wx + card.left, wy + card.top, wx + card.right, wy + card.bottom};
+    };
+    const Rect screen{0, 0, 1024, 768};
+    auto on_screen = [&](const Rect& r) {
+        return r.left >= screen.left && r.top >= screen.top && r.right <= screen.right && r.bottom <= screen.bottom;
+    };
+    // The task tips point above a slot's shown place (the plate hangs from
+    // it): the window leaves the point and the whole plate free.
+    const Rect plate = DrawnNode("g_int_task_main", 0, 0);
+    for (int s = 1; s <= 4; ++s) {
+        Lua::StackValue pos = GameScript.GetGlobal("g_interface")["pos_task_slot_show_" + std::to_string(s)];
+        const float x = pos[1].ToFloat(), y = pos[2].ToFloat();
+        const Rect win = window_at(x, y - 65);
+        EXPECT_FALSE(win.Holds(x, y - 65)) << "slot " << s << ": " << win;
+        EXPECT_FALSE(win.Overlaps({x + plate.left, y + plate.top, x + plate.right, y + plate.bottom}))
+            << "slot " << s << ": " << win;
+        EXPECT_TRUE(on_screen(win)) << "slot " << s << ": " << win;
+    }
+    // The board tips point at a cell of the board: any cell of a demo level.
+    for (const std::string& name : DemoLevels()) {
+        if (!OpenLevel(name)) continue;
+        for (const FieldCell& c : Board.cells) {
+            if (!c.exists) continue;
+            const Rect win = window_at(static_cast<float>(c.x), static_cast<float>(c.y));
+            EXPECT_FALSE(HexOverlaps(static_cast<float>(c.x), static_cast<float>(c.y), win))
+                << name << " (" << c.x << "," << c.y << "): " << win;
+            EXPECT_TRUE(on_screen(win)) << name << " (" << c.x << "," << c.y << "): " << win;
+        }
+        Board.ClearPools();
+    }
+    // Tips with arrows of their own leave their points free.
+    for (const std::string& name : tips.Keys()) {
+        Lua::StackValue tip = tips[name];
+        if (!tip.IsTable() || tip["arrow_mode"].ToInt() != 2) continue;
+        const float x = tip["pos_win"][1].ToFloat(), y = tip["pos_win"][2].ToFloat();
+        const Rect win{x + card.left, y + card.top, x + card.right, y + card.bottom};
+        Lua::StackValue points = tip["pos_arrows"];
+        for (int i = 1; i <= points.Length(); ++i) {
+            EXPECT_FALSE(win.Holds(points[i][1].ToFloat(), points[i][2].ToFloat())) << name << " arrow " << i;
+        }
+    }
+}
+
+TEST_F(DemoLayoutTest, ThePlayHintLeavesThePlayButtonUncovered) {
+    Lua::StackValue hint = CoverNodeScript.GetGlobal("covernodes")["a3_map"];
+    const std::string style_name = !hint["play"]["win"].IsNil() ? hint["play"]["win"].ToString()
+                                                                  : hint["default_win"].ToString();
+    Lua::StackValue style = CoverNodeScript.GetGlobal("windows")[style_name];
+    Lua::StackValue circle = IntersectScript.GetGlobal("a3_map")["button_play"]["circ"][1];
+    const float bx = circle[1].ToFloat(), by = circle[2].ToFloat(), radius = circle[3].ToFloat();
+    // The window follows the mouse at the hot spot of the mouse's quarter of
+    // the screen: wherever on the button the mouse rests.
+    const char* quarters[] = {"left_up", "right_up", "right_down", "left_down"};
+    Rect windows[4];
+    for (int q = 0; q < 4; ++q) {
+        Lua::StackValue spot = style["hotspot"][quarters[q]];
+        windows[q] = DrawnNode(style["node"][quarters[q]].ToString(), spot[1].ToFloat(), spot[2].ToFloat());
+        ASSERT_GT(windows[q].right - windows[q].left, 100) << windows[q];
+    }
+    for (float x = bx - radius; x <= bx + radius; x += 4) {
+        for (float y = by - radius; y <= by + radius; y += 4) {
+            if ((x - bx) * (x - bx) + (y - by) * (y - by) > radius * radius) continue;
+            const Rect& w = windows[x < 512 ? (y < 384 ? 0 : 3) : (y < 384 ? 1 : 2)];
+            const Rect win{x + w.left, y + w.top, x + w.right, y + w.bottom};
+            EXPECT_FALSE(CircleOverlaps(bx, by, radius, win)) << "mouse at (" << x << "," << y << "): " << win;
+            EXPECT_GE(win.top, 0) << "mouse at (" << x << "," << y << ")";
+        }
+    }
+}
+
+TEST_F(DemoLayoutTest, LoosePicturePartsLieWholeOnScreenAndApart) {
+    for (int picture = 1; picture <= 8; ++picture) {
+        Lua::StackValue game = GameScript.GetGlobal("p_crash_" + std::to_string(picture));
+        SCOPED_TRACE(picture);
+        ASSERT_TRUE(game.IsTable());
+        const std::string prefix = game["prist_name"].ToString();
+        std::vector<Rect> parts;
+        for (int n = 1; n <= game["num_parts"].ToInt(); ++n) {
+            Lua::StackValue start = game["parts_info"]["part_" + std::to_string(n)]["start_pos"];
+            char node[64];
+            std::snprintf(node, sizeof node, "%spart_%02d", prefix.c_str(), n);
+            parts.push_back(DrawnNode(node, start[1].ToFloat(), start[2].ToFloat()));
+            const Rect& r = parts.back();
+            ASSERT_GT(r.right - r.left, 100) << node;
+            EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= 1024 && r.bottom <= 768) << node << " " << r;
+            for (size_t k = 0; k + 1 < parts.size(); ++k) {
+                EXPECT_FALSE(r.Overlaps(parts[k])) << node << " " << r << " over part " << k + 1 << " " << parts[k];
+            }
+        }
+    }
+}
+
+}  // namespace
