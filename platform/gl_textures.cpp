@@ -6,7 +6,7 @@
 
 namespace platform {
 
-HTEXTURE TextureStore::Add(int image_w, int image_h) {
+HTEXTURE TextureStore::Add(int image_w, int image_h, bool allocate) {
     if (image_w <= 0 || image_h <= 0 || image_w > kMaxTextureSize || image_h > kMaxTextureSize) {
         return 0;
     }
@@ -18,26 +18,43 @@ HTEXTURE TextureStore::Add(int image_w, int image_h) {
     t.surface_h = sh;
     t.image_w = image_w;
     t.image_h = image_h;
-    t.pixels.assign(size_t(sw) * size_t(sh), 0u);
+    if (allocate) t.pixels.assign(size_t(sw) * size_t(sh), 0u);
     return handle;
 }
 
-HTEXTURE TextureStore::Create(int width, int height) { return Add(width, height); }
+HTEXTURE TextureStore::Create(int width, int height) { return Add(width, height, true); }
 
 HTEXTURE TextureStore::LoadFromMemory(const void* data, size_t size, hgeTextureInfo* info) {
-    DecodedImage image;
-    if (!DecodeImage(data, size, &image)) return 0;
-    HTEXTURE handle = Add(image.width, image.height);
+    int w = 0, h = 0;
+    if (!ReadImageSize(data, size, &w, &h)) return 0;
+    HTEXTURE handle = Add(w, h, false);
     if (!handle) return 0;
     Texture& t = textures_[handle];
-    CopyIntoSurface(image, t.surface_w, t.pixels.data());
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    t.encoded.assign(bytes, bytes + size);
+    t.keep_copy = false;
     if (info) {
         info->surface_width = t.surface_w;
         info->surface_height = t.surface_h;
-        info->image_width = image.width;
-        info->image_height = image.height;
+        info->image_width = w;
+        info->image_height = h;
     }
     return handle;
+}
+
+void TextureStore::EnsurePixels(Texture& t) {
+    if (t.on_gpu_only) {
+        ReadBack(t);
+        return;
+    }
+    if (t.encoded.empty()) return;
+    t.pixels.assign(size_t(t.surface_w) * size_t(t.surface_h), 0u);
+    DecodedImage image;
+    if (DecodeImage(t.encoded.data(), t.encoded.size(), &image) && image.width == t.image_w &&
+        image.height == t.image_h) {
+        CopyIntoSurface(image, t.surface_w, t.pixels.data());
+    }
+    std::vector<unsigned char>().swap(t.encoded);
 }
 
 void TextureStore::Free(HTEXTURE tex) {
@@ -80,6 +97,8 @@ uint32_t* TextureStore::Lock(HTEXTURE tex, bool read_only, int left, int top, in
         height > t.surface_h - top) {
         return nullptr;
     }
+    EnsurePixels(t);
+    t.keep_copy = true;  // locked once, locked again: no read-back each time
     t.locked = true;
     t.lock_read_only = read_only;
     t.lock_x = left;
@@ -114,6 +133,7 @@ void TextureStore::Unlock(HTEXTURE tex) {
 }
 
 void TextureStore::Upload(Texture& t) {
+    EnsurePixels(t);
     if (t.gl_name == 0) {
         GLuint name = 0;
         glGenTextures(1, &name);
@@ -130,6 +150,20 @@ void TextureStore::Upload(Texture& t) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     t.dirty = false;
+    if (!t.keep_copy && !t.locked) {
+        std::vector<uint32_t>().swap(t.pixels);
+        t.on_gpu_only = true;
+    }
+}
+
+void TextureStore::ReadBack(Texture& t) {
+    if (!t.on_gpu_only) return;
+    t.pixels.assign(size_t(t.surface_w) * size_t(t.surface_h), 0u);
+    glBindTexture(GL_TEXTURE_2D, t.gl_name);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, t.pixels.data());
+    t.on_gpu_only = false;
 }
 
 void TextureStore::AttachContext() { has_context_ = true; }
@@ -138,6 +172,7 @@ void TextureStore::DetachContext() {
     if (!has_context_) return;
     for (auto& entry : textures_) {
         Texture& t = entry.second;
+        ReadBack(t);
         if (t.gl_name) {
             GLuint name = t.gl_name;
             glDeleteTextures(1, &name);

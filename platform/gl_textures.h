@@ -1,6 +1,15 @@
-// Textures: a CPU copy of every texture's pixels, mirrored into OpenGL
-// whenever a context exists. Textures can be made, locked and written before
-// the window is up; they reach the GPU on first use.
+// Textures: the pixels of every texture, mirrored into OpenGL whenever a
+// context exists. Textures can be made, locked and written before the window
+// is up; they reach the GPU on first use.
+//
+// A picture loaded from a file is decoded when it is first drawn or locked:
+// until then only the file's bytes are kept (its size is read from the
+// header), so pictures a screen loads but never shows cost little. Never
+// locked, it lets its CPU copy go once it has reached the GPU: the driver
+// keeps its own, and most pictures are only ever drawn. Locking it (or
+// losing the context) reads the pixels back, and from then on it keeps its
+// copy, like every texture that is written. A file whose header reads well
+// but whose pixels do not decode stays transparent black.
 #pragma once
 
 #include <cstddef>
@@ -54,16 +63,25 @@ private:
         int surface_w = 0, surface_h = 0;
         int image_w = 0, image_h = 0;
         std::vector<uint32_t> pixels;
+        std::vector<unsigned char> encoded;  // the file, until it is decoded
         unsigned gl_name = 0;
         bool dirty = true;  // the CPU copy is newer than the GPU's
+        bool keep_copy = true;  // false: the copy goes after a full upload
+        bool on_gpu_only = false;  // the copy went; the GL texture has the pixels
         int linear = -1;    // the filter set on the GL texture; -1 not set yet
         bool locked = false;
         bool lock_read_only = true;
         int lock_x = 0, lock_y = 0, lock_w = 0, lock_h = 0;
     };
 
-    HTEXTURE Add(int image_w, int image_h);
+    HTEXTURE Add(int image_w, int image_h, bool allocate);
+    // Gives the texture its CPU pixels: decoded from the file, read back
+    // from the GPU, or already there.
+    void EnsurePixels(Texture& t);
     void Upload(Texture& t);
+    // Brings back the CPU copy of a texture that let it go; from the GL
+    // texture, which exists while the copy is gone.
+    void ReadBack(Texture& t);
     const Texture* Find(HTEXTURE tex) const;
 
     std::map<HTEXTURE, Texture> textures_;

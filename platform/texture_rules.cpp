@@ -12,15 +12,25 @@ int SurfaceSize(int image_size) {
     return size;
 }
 
-bool DecodeImage(const void* data, size_t size, DecodedImage* out) {
+bool ReadImageSize(const void* data, size_t size, int* width, int* height) {
     if (!data || size == 0 || size > 0x7FFFFFFF) return false;
     int w = 0, h = 0, channels = 0;
-    const auto* bytes = static_cast<const stbi_uc*>(data);
-    if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &channels)) return false;
+    if (!stbi_info_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &w, &h, &channels)) {
+        return false;
+    }
     if (w <= 0 || h <= 0 || w > kMaxTextureSize || h > kMaxTextureSize ||
         static_cast<long long>(w) * h > kMaxImagePixels) {
         return false;
     }
+    *width = w;
+    *height = h;
+    return true;
+}
+
+bool DecodeImage(const void* data, size_t size, DecodedImage* out) {
+    int w = 0, h = 0, channels = 0;
+    if (!ReadImageSize(data, size, &w, &h)) return false;
+    const auto* bytes = static_cast<const stbi_uc*>(data);
     stbi_uc* rgba = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
     if (!rgba) return false;
     out->width = w;

@@ -26,6 +26,9 @@ struct DecodedImage {
 // PNG, JPG, TGA, BMP or GIF held in memory; false for pictures larger
 // than the limits above.
 bool DecodeImage(const void* data, size_t size, DecodedImage* out);
+// The size such a picture announces, from its header alone; false where
+// DecodeImage would refuse it for its kind or its size.
+bool ReadImageSize(const void* data, size_t size, int* width, int* height);
 // Copies the image into the top-left corner of a surface of the given pitch.
 void CopyIntoSurface(const DecodedImage& image, int surface_pitch, uint32_t* surface);
 

@@ -346,7 +346,7 @@ void Mixer::Mix(float* out, int frames) {
 void Mixer::MixVoice(Voice& voice, float* out, int frames) {
     const PcmSound& pcm = *voice.pcm;
     const size_t length = pcm.Frames();
-    const float* data = pcm.samples.data();
+    const int16_t* data = pcm.samples.data();
     const size_t channels = static_cast<size_t>(pcm.channels);
     const size_t right = channels - 1;  // a mono sound feeds both sides
     ChannelControls& controls = voice.controls;
@@ -356,10 +356,10 @@ void Mixer::MixVoice(Voice& voice, float* out, int frames) {
         const size_t index = static_cast<size_t>(voice.position);
         const float frac = static_cast<float>(voice.position - static_cast<double>(index));
         const size_t next = index + 1 < length ? index + 1 : (voice.loop ? 0 : index);
-        const float* a = data + index * channels;
-        const float* b = data + next * channels;
-        const float left_sample = a[0] + (b[0] - a[0]) * frac;
-        const float right_sample = a[right] + (b[right] - a[right]) * frac;
+        const int16_t* a = data + index * channels;
+        const int16_t* b = data + next * channels;
+        const float left_sample = (a[0] + (b[0] - a[0]) * frac) * (1.0f / PcmSound::kScale);
+        const float right_sample = (a[right] + (b[right] - a[right]) * frac) * (1.0f / PcmSound::kScale);
         out[2 * i] += left_sample * controls.LeftGain();
         out[2 * i + 1] += right_sample * controls.RightGain();
 

@@ -48,8 +48,9 @@ int DecodeWav(const uint8_t* data, size_t size, PcmSound* out) {
 
     out->channels = channels;
     out->rate = spec.freq;
+    const float* floats = reinterpret_cast<const float*>(work.data());
     out->samples.resize(converted / sizeof(float));
-    std::memcpy(out->samples.data(), work.data(), out->samples.size() * sizeof(float));
+    for (size_t i = 0; i < out->samples.size(); ++i) out->samples[i] = PcmSound::FromFloat(floats[i]);
     out->samples.resize(out->Frames() * static_cast<size_t>(channels));  // whole frames only
     return out->Frames() > 0 ? BASS_OK : BASS_ERROR_FILEFORM;
 }
@@ -75,8 +76,8 @@ int DecodeOgg(const uint8_t* data, size_t size, PcmSound* out) {
     out->samples.resize(static_cast<size_t>(frames) * kept);
     for (size_t f = 0; f < static_cast<size_t>(frames); ++f) {
         const short* frame = decoded + f * static_cast<size_t>(channels);
-        out->samples[f * kept] = frame[0] / 32768.0f;
-        if (kept == 2) out->samples[f * kept + 1] = frame[right_source] / 32768.0f;
+        out->samples[f * kept] = frame[0];
+        if (kept == 2) out->samples[f * kept + 1] = frame[right_source];
     }
     std::free(decoded);
     return BASS_OK;

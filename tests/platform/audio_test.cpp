@@ -32,12 +32,15 @@ constexpr int kRate = 44100;
 
 // ---- fixtures ----
 
+// One step of a stored 16-bit sample: the most a mixed value may be off.
+constexpr float kSampleStep = 1.0f / 32768;
+
 // A sound that holds one value, so a mixed frame shows its gain directly.
 PcmSound Constant(size_t frames, float value = 1.0f, int rate = kRate) {
     PcmSound pcm;
     pcm.channels = 1;
     pcm.rate = rate;
-    pcm.samples.assign(frames, value);
+    pcm.samples.assign(frames, PcmSound::FromFloat(value));
     return pcm;
 }
 
@@ -289,7 +292,7 @@ TEST(AudioMixer, FourthPlaybackTakesOverTheLongestPlayingOne) {
     ASSERT_EQ(BASS_OK, mixer.SetAttributes(channels[0], -1, 10, -101));
     ASSERT_EQ(BASS_OK, mixer.SetAttributes(channels[2], -1, 10, -101));
     ASSERT_EQ(BASS_OK, mixer.SetAttributes(fourth, -1, 10, -101));
-    EXPECT_NEAR(0.3f, MixFrames(mixer, 1)[0], 1e-6);
+    EXPECT_NEAR(0.3f, MixFrames(mixer, 1)[0], kSampleStep);
 }
 
 TEST(AudioMixer, FullSampleRefusesANewPlaybackUnlessItMayTakeOneOver) {
@@ -426,7 +429,7 @@ TEST(AudioMixer, ResamplingInterpolatesBetweenFrames) {
     PcmSound ramp;
     ramp.channels = 1;
     ramp.rate = kRate;
-    ramp.samples = {0.0f, 0.4f, 0.8f};
+    ramp.samples = {PcmSound::FromFloat(0.0f), PcmSound::FromFloat(0.4f), PcmSound::FromFloat(0.8f)};
     const HSAMPLE sample = AddSample(mixer, ramp, 1, 0);
     HCHANNEL channel = 0;
     ASSERT_EQ(BASS_OK, mixer.GetChannel(sample, false, &channel));
@@ -434,7 +437,7 @@ TEST(AudioMixer, ResamplingInterpolatesBetweenFrames) {
     ASSERT_EQ(BASS_OK, mixer.Play(channel, false));
     const std::vector<float> out = MixFrames(mixer, 4);
     const float expected[] = {0.0f, 0.2f, 0.4f, 0.6f};
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(expected[i], out[2 * i], 1e-6) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(expected[i], out[2 * i], kSampleStep) << i;
 }
 
 TEST(AudioMixer, LoudMixSaturatesInsteadOfWrapping) {
@@ -451,8 +454,8 @@ TEST(AudioMixer, LoudMixSaturatesInsteadOfWrapping) {
         Mixer mixer;
         for (float value : c.sounds) PlayNew(mixer, AddSample(mixer, Constant(10, value), 1, 0));
         const std::vector<float> out = MixFrames(mixer, 1);
-        EXPECT_FLOAT_EQ(c.expected, out[0]) << c.sounds.size() << " sounds";
-        EXPECT_FLOAT_EQ(c.expected, out[1]) << c.sounds.size() << " sounds";
+        EXPECT_NEAR(c.expected, out[0], 3 * kSampleStep) << c.sounds.size() << " sounds";
+        EXPECT_NEAR(c.expected, out[1], 3 * kSampleStep) << c.sounds.size() << " sounds";
     }
 }
 
@@ -504,8 +507,8 @@ TEST(AudioMixer, VolumeAndPanSetTheGainOfEachSide) {
         const HCHANNEL channel = PlayNew(mixer, sample);
         ASSERT_EQ(BASS_OK, mixer.SetAttributes(channel, -1, c.volume, c.pan));
         const std::vector<float> out = MixFrames(mixer, 1);
-        EXPECT_NEAR(c.left, out[0], 1e-6) << c.volume << " " << c.pan;
-        EXPECT_NEAR(c.right, out[1], 1e-6) << c.volume << " " << c.pan;
+        EXPECT_NEAR(c.left, out[0], kSampleStep) << c.volume << " " << c.pan;
+        EXPECT_NEAR(c.right, out[1], kSampleStep) << c.volume << " " << c.pan;
     }
 }
 
@@ -726,7 +729,7 @@ TEST(TrackerMusic, GarbageIsNotAModule) {
 
 // ---- decoding ----
 
-TEST(SoundDecoder, WavBecomesFloatFramesAtItsOwnRate) {
+TEST(SoundDecoder, WavBecomes16BitFramesAtItsOwnRate) {
     struct Case {
         int channels, bits, rate;
         std::vector<int> values;
@@ -745,7 +748,7 @@ TEST(SoundDecoder, WavBecomesFloatFramesAtItsOwnRate) {
         EXPECT_EQ(c.rate, pcm.rate);
         ASSERT_EQ(c.expected.size(), pcm.samples.size());
         for (size_t i = 0; i < c.expected.size(); ++i) {
-            EXPECT_NEAR(c.expected[i], pcm.samples[i], 1e-3) << c.bits << " bits, sample " << i;
+            EXPECT_NEAR(c.expected[i], pcm.At(i), 1e-3) << c.bits << " bits, sample " << i;
         }
     }
 }
@@ -761,7 +764,7 @@ TEST(SoundDecoder, OggVorbisDecodes) {
         EXPECT_EQ(c.channels, pcm.channels);
         EXPECT_EQ(c.rate, pcm.rate);
         EXPECT_EQ(1280u, pcm.Frames());
-        EXPECT_EQ(0.0, Rms(pcm.samples));
+        EXPECT_TRUE(std::all_of(pcm.samples.begin(), pcm.samples.end(), [](int16_t s) { return s == 0; }));
     }
 }
 

@@ -1,6 +1,7 @@
 // The SDL / OpenGL implementation: its pure rules without a display, then
 // the whole interface on SDL's offscreen video driver with Mesa's software
 // OpenGL (skipped where no such context can be made).
+#include <algorithm>
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -270,6 +271,16 @@ TEST(TextureStore, SurfacesArePowersOfTwoWithThePictureTopLeft) {
     const unsigned char junk[] = {1, 2, 3, 4, 5};
     EXPECT_EQ(store.LoadFromMemory(junk, sizeof junk, &info), 0u);
     EXPECT_EQ(store.LoadFromMemory(nullptr, 10, &info), 0u);
+
+    // Decoded only when first used: a file cut after its header makes a
+    // texture of the size it announces, transparent black.
+    HTEXTURE cut = store.LoadFromMemory(png.data(), 40, &info);
+    ASSERT_NE(cut, 0u);
+    EXPECT_EQ(store.Width(cut, true), 5);
+    const uint32_t* blank = store.Lock(cut, true, 0, 0, 0, 0);
+    ASSERT_NE(blank, nullptr);
+    EXPECT_TRUE(std::all_of(blank, blank + 8 * 4, [](uint32_t p) { return p == 0; }));
+    store.Unlock(cut);
 }
 
 TEST(TextureStore, CreateFollowsTheSameRule) {
@@ -557,6 +568,44 @@ TEST_F(SdlHgeWindow, DrawsEveryBlendModeAndSavesTheFrame) {
     expect_px(5, 45, 0, 255, 0, "texture rewritten after upload");
     expect_px(1020, 764, 255, 255, 0, "bottom-right corner");
     expect_px(500, 400, 128, 128, 128, "cleared");
+    std::remove(path.c_str());
+}
+
+// A picture drawn once keeps only the driver's copy of its pixels; a lock
+// reads them back, exactly, and a write after that reaches the screen.
+TEST_F(SdlHgeWindow, PictureReadsItsPixelsBackAfterUpload) {
+    std::vector<unsigned char> rgba(3 * 2 * 4);
+    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<unsigned char>(i * 37 + 5);
+    const auto png = EncodePng(3, 2, rgba);
+    const HTEXTURE tex = hge_->Texture_LoadFromMemory(png.data(), png.size(), nullptr);
+    ASSERT_NE(tex, 0u);
+    std::vector<uint32_t> before(4 * 2);
+    const uint32_t* px = hge_->Texture_Lock(tex, true);
+    ASSERT_NE(px, nullptr);
+    std::copy(px, px + before.size(), before.begin());
+    hge_->Texture_Unlock(tex);
+
+    const HTEXTURE drawn = hge_->Texture_LoadFromMemory(png.data(), png.size(), nullptr);
+    ASSERT_TRUE(hge_->Gfx_BeginScene());
+    Rect(0, 0, 40, 40, 0xFFFFFFFF, drawn, BLEND_DEFAULT);
+    hge_->Gfx_EndScene();
+    px = hge_->Texture_Lock(drawn, false);
+    ASSERT_NE(px, nullptr);
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(px[i], before[i]) << "texel " << i;
+    std::fill(const_cast<uint32_t*>(px), const_cast<uint32_t*>(px) + before.size(), 0xFF00FF00u);
+    hge_->Texture_Unlock(drawn);
+
+    ASSERT_TRUE(hge_->Gfx_BeginScene());
+    hge_->Gfx_Clear(0xFF000000);
+    Rect(0, 0, 40, 40, 0xFFFFFFFF, drawn, BLEND_DEFAULT);
+    const std::string path = "sdl_hge_test_readback.png";
+    std::remove(path.c_str());
+    hge_->System_Snapshot(path.c_str());
+    hge_->Gfx_EndScene();
+    Image img = LoadPng(path);
+    ASSERT_EQ(img.w, 1024);
+    EXPECT_EQ(img.At(5, 5)[1], 255) << "the written texels are drawn";
+    EXPECT_EQ(img.At(5, 5)[0], 0);
     std::remove(path.c_str());
 }
 
