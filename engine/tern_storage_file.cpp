@@ -1,5 +1,7 @@
 #include "engine/tern_storage_file.h"
 
+#include <algorithm>
+
 extern "C" {
 #include <lua.h>
 }
@@ -205,10 +207,15 @@ std::string StoredText(const Lua::StackValue& value, const std::string& what, si
     if (value.IsNil()) return {};
     const int type = value.Type();
     if (type != LUA_TSTRING && type != LUA_TNUMBER) WrongType(value, what, "a text");
-    std::string text = value.ToString();
-    if (text.size() > max_bytes) {
+    // Only the kept head of a long string is copied: one string of the size
+    // of the file may fill every entry of an array.
+    size_t length = 0;
+    const char* bytes = type == LUA_TSTRING ? lua_tolstring(value.Handle(), value.Index(), &length) : nullptr;
+    std::string text = bytes ? std::string(bytes, std::min(length, max_bytes + 1)) : value.ToString();
+    if (!bytes) length = text.size();
+    if (length > max_bytes) {
         LogFormat(LOG_WARNING, kSource, __LINE__,
-                  boost::format("%1% is %2% bytes long, cut to %3%") % what % text.size() % max_bytes);
+                  boost::format("%1% is %2% bytes long, cut to %3%") % what % length % max_bytes);
         text.resize(CutPoint(text, max_bytes));
     }
     return text;

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
@@ -175,6 +177,29 @@ bool TakeRaiseRequest() {
     char buf[64];
     while (::read(fd, buf, sizeof buf) > 0) asked = true;
     return asked;
+}
+
+// ---- close signals ---------------------------------------------------------
+
+namespace {
+volatile std::sig_atomic_t g_close_signals = 0;
+
+void OnCloseSignal(int) { g_close_signals = g_close_signals + 1; }
+}  // namespace
+
+void CatchCloseSignals() {
+    struct sigaction action = {};
+    action.sa_handler = OnCloseSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+bool TakeCloseSignal() {
+    if (g_close_signals == 0) return false;
+    g_close_signals = g_close_signals - 1;
+    return true;
 }
 
 // ---- message boxes ---------------------------------------------------------

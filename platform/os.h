@@ -62,6 +62,14 @@ bool AskRunningInstanceToRaise(const std::string& dir, const std::string& name);
 // True once after another copy asked this one to raise its window.
 bool TakeRaiseRequest();
 
+// Close requests by signal (SIGTERM, SIGINT) are caught from the moment
+// this is called until the process ends, so that one arriving before the
+// window exists or after it has gone does not end the game unsaved; the
+// frame loop takes them as it takes the window's close button.
+void CatchCloseSignals();
+// True once for every close signal that arrived since the last call.
+bool TakeCloseSignal();
+
 // A message box with an error icon; also written to stderr. Boxes are shown
 // only while enabled, so headless runs never wait on one.
 void ShowErrorBox(const std::string& text, const std::string& caption);

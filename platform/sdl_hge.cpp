@@ -165,6 +165,9 @@ bool SdlHge::Fail() {
 
 bool SdlHge::System_Initiate() {
     if (window_) return true;
+    // The process catches close signals itself (CatchCloseSignals), for
+    // its whole life rather than only while SDL runs.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         error_ = SDL_GetError();
         return false;
@@ -301,10 +304,14 @@ void SdlHge::RefreshWindowPixels() {
 void SdlHge::PumpEvents() {
     input_.Clear();
     RefreshWindowPixels();
+    // A close signal asks as the window's close button does.
+    while (TakeCloseSignal()) {
+        if (CallFunc(HGE_EXITFUNC, true)) quit_requested_ = true;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT:  // the window closed, or SIGTERM / SIGINT
+        case SDL_QUIT:  // the window closed
             if (CallFunc(HGE_EXITFUNC, true)) quit_requested_ = true;
             break;
         case SDL_WINDOWEVENT:

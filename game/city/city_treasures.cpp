@@ -18,6 +18,7 @@
 #include "game/shell/key_sets.h"
 #include "game/shell/random_geometry.h"
 #include "game/shell/text_format.h"
+#include "game/interface/level_stats.h"
 
 namespace game {
 
@@ -124,7 +125,7 @@ void CityTreasuresModule::Input() {
         if (!KeyClick.WasReleased()) continue;
         WriteGameplayLog("+++ CLICK TREASURE +++");
         s.taken = true;
-        p.gold += s.gold;
+        AddSaturated(p.gold, s.gold);
         if (s.node) s.node->StartFX("m_treasure_dis");
         PlaySound("m_treasure_found", -1000);
         if (found_text) {
@@ -135,7 +136,7 @@ void CityTreasuresModule::Input() {
         if (s.chapter >= 0 && s.chapter < kChapters && s.index >= 0 && s.index < kTreasuresPerChapter)
             p.map_treasure[s.chapter][s.index] = 1;
         CityGuide.OnEvent(p.stat_mtreasure == 0 ? "treasure_first" : "treasure", 0);
-        ++p.stat_mtreasure;
+        AddSaturated(p.stat_mtreasure, 1);
         TrophyBook.Check(10);
         CityMen.AddQuestToMan(kHintMan, "q_norm_m_sim_mtreasure_dis", 101);
         CityMen.RestartMan(kHintMan);

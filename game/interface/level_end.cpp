@@ -199,11 +199,11 @@ void LevelInterfaceModule::StepWin() {
 void PayOut() {
     TimerPanelModule& t = TimerPanel;
     PlayerProfile& p = CurrentProfile;
-    p.score += t.score_pending;
+    AddSaturated(p.score, t.score_pending);
     t.score_shown += t.score_pending;
     t.score_pending = 0;
     if (t.score_text) t.score_text->SetText(NumberText(t.score_shown));
-    p.gold += t.gold_pending;
+    AddSaturated(p.gold, t.gold_pending);
     t.gold_shown += t.gold_pending;
     t.gold_pending = 0;
     if (t.gold_text) t.gold_text->SetText(NumberText(t.gold_shown));
@@ -263,17 +263,18 @@ void PayOut() {
         }
     }
     t.result_score_gold = score_prize;
-    p.gold += score_prize;
+    AddSaturated(p.gold, score_prize);
     t.result_time_gold = LevelTimed ? TruncToInt(TimeWorth(remaining, divisor) * t.bonus_time_score_d) : 0;
-    p.gold += t.result_time_gold;
+    AddSaturated(p.gold, t.result_time_gold);
     t.result_chest_gold = 0;
     if (CurrentLevelMode == "bonus") {
         t.result_chest_gold = gi["chest_prize_k"].ToInt() * LevelStats.bonuslevel_chests;
-        p.gold += t.result_chest_gold;
+        AddSaturated(p.gold, t.result_chest_gold);
     }
     t.result_total = t.result_chest_gold + t.result_time_gold + score_prize + level_gold;
     if (LevelCheated) {
-        p.gold = LevelStartProfile.gold + LevelGold;
+        p.gold = LevelStartProfile.gold;
+        AddSaturated(p.gold, LevelGold);
         t.result_total = LevelGold;
     }
 }

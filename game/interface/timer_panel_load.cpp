@@ -14,6 +14,7 @@
 #include "game/shell/key_sets.h"
 #include "game/shell/random_geometry.h"
 #include "game/shell/text_format.h"
+#include "game/interface/level_stats.h"
 
 namespace game {
 
@@ -401,13 +402,13 @@ void TimerPanelModule::Input() {
     }
     if (ChordReleased(KeyG, KeyRight)) gold_pending += 1000;
     if (ChordReleased(KeyG, KeyLeft)) {
-        CurrentProfile.gold -= 1000;
+        AddSaturated(CurrentProfile.gold, -1000);
         gold_shown -= 1000;
         if (gold_text) gold_text->SetText(NumberText(gold_shown));
     }
     if (ChordReleased(KeyS, KeyRight)) score_pending += 1000;
     if (ChordReleased(KeyS, KeyLeft)) {
-        CurrentProfile.score -= 1000;
+        AddSaturated(CurrentProfile.score, -1000);
         score_shown -= 1000;
         if (score_text) score_text->SetText(NumberText(score_shown));
     }

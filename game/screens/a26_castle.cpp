@@ -19,6 +19,7 @@
 #include "game/shell/key_sets.h"
 #include "game/shell/node_pool.h"
 #include "game/shell/screen_table.h"
+#include "game/interface/level_stats.h"
 
 namespace game {
 
@@ -186,7 +187,7 @@ void A26_ApplyUpgrade() {
             CastlePartCount[v] = 0;
         }
     }
-    ++CurrentProfile.stat_castle;
+    AddSaturated(CurrentProfile.stat_castle, 1);
     TrophyBook.Check(kTrophyCastle);
     Lua::StackValue castle = CastleTable();
     const int pause = castle.IsTable() && castle.GetField("build_pause").IsTable()

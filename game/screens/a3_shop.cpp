@@ -24,6 +24,7 @@
 #include "game/shell/random_geometry.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/text_format.h"
+#include "game/interface/level_stats.h"
 
 namespace game {
 
@@ -522,7 +523,7 @@ void A3_UpdateAppearance() {
     }
     A3_PlaceReminder();
     A3_UpdatePlayButton();
-    ++CurrentProfile.stat_build_contract;
+    AddSaturated(CurrentProfile.stat_build_contract, 1);
     TrophyBook.Check(kTrophyBuildContract);
     if (g_building == "build_house1") {
         CityMap.ArmPendingSavePoint("build_house1_2");

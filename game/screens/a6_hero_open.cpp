@@ -19,6 +19,7 @@
 #include "game/shell/node_pool.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
+#include "game/interface/level_stats.h"
 
 namespace game {
 
@@ -145,7 +146,7 @@ void A6_Open(const std::string& hero) {
     } else {
         Log(LOG_WARNING, "a6_hero_open", __LINE__, "\"" + hero + "\" is no hero: no hero is marked opened");
     }
-    ++CurrentProfile.stat_heroopen;
+    AddSaturated(CurrentProfile.stat_heroopen, 1);
 }
 
 void A6_Update() {

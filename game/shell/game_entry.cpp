@@ -59,6 +59,7 @@ void InitToolkit() {
 }
 
 int RunGame() {
+    platform::CatchCloseSignals();
     platform::InitLocale();
     SetFrameFunc(UpdateFrame);
     SetRenderFunc(RenderFrame);

@@ -25,8 +25,12 @@ void RemoveStorage() {
 void SetUpOnce() {
     setenv("TERN_NO_MESSAGE_BOXES", "1", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char pattern[] = "/tmp/aurenfield-fuzz-XXXXXX";
-    if (!mkdtemp(pattern)) {
+    // In memory where the machine offers it: every save is synced, and a
+    // synced write to a disk costs more than the whole input otherwise.
+    char shm_pattern[] = "/dev/shm/aurenfield-fuzz-XXXXXX";
+    char tmp_pattern[] = "/tmp/aurenfield-fuzz-XXXXXX";
+    char* pattern = mkdtemp(shm_pattern) ? shm_pattern : tmp_pattern;
+    if (pattern == tmp_pattern && !mkdtemp(pattern)) {
         std::perror("mkdtemp");
         std::abort();
     }

@@ -78,6 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Lua::SandboxLimits tight;
     tight.max_instructions = 1000 * 1000;
     tight.max_memory_bytes = 4 * 1024 * 1024;
+    // Shared tables copy out once per reference: a few lines may stand for
+    // the whole budget, which then takes seconds to write and run again.
+    tight.max_copied_bytes = 4 * 1024 * 1024;
     bool ok = false;
     const std::string first = Run(std::string(reinterpret_cast<const char*>(data), size), tight, &ok);
     if (!ok) return 0;

@@ -1,0 +1,38 @@
+#!/bin/bash
+# Close requests (SIGTERM) at any moment of the game's life end it with
+# status 0 and its files saved:
+#  1. one at once, before the window exists;
+#  2. one at the main menu, then more every 50 ms until the game is gone,
+#     so that some arrive while it shuts down and after its window went.
+# usage: early_close.sh <exe> <game folder> <profile template> <output folder>
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
+e2e_init "$1" "$2" "$4"
+
+saved() {
+    local f
+    for f in options.lua profile_list.lua profile_0.lua config.lua; do
+        [ -s "$E2E_STORAGE/$f" ] || e2e_fail "$1: $f was not saved"
+    done
+}
+# ---- 1. before the window ----
+# The game's first log line comes before its window.
+e2e_run_in_display "$E2E_EXE"
+e2e_wait_file "$E2E_LOG" 60
+E2E_GAME=$(cat "$E2E_HOME/pid")
+read -r display xauth <"$E2E_HOME/display"
+DISPLAY="$display" XAUTHORITY="$xauth" xwininfo -root -tree 2>/dev/null | grep -q '"Aurenfield 3"' &&
+    e2e_fail "the window came before the request"
+kill -TERM "$E2E_GAME"
+e2e_expect_exit_status 0
+saved "a close request before the window"
+
+# ---- 2. at the main menu and on until the end ----
+e2e_new_home
+e2e_start
+e2e_wait_prompt
+game="$E2E_GAME"
+while kill -TERM "$game" 2>/dev/null; do sleep 0.05; done
+e2e_expect_exit_status 0
+saved "close requests during the shut-down"
+echo "ok"
