@@ -251,8 +251,8 @@ Image Pebbles() {
 
 // The sun disc set into the pillar's slot: the item as the player carried it.
 Image Seal() {
-    Image img(48, 48);
-    SunDisc(img, 24, 24, 0.5f);
+    Image img(52, 52);
+    SunDisc(img, 26, 26, 0.5f);
     return img;
 }
 
