@@ -31,11 +31,9 @@ void GlRenderer::SetupContext() {
     glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_ALPHA, GL_SRC_ALPHA);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    GLuint buffers[2] = {0, 0};
-    glGenBuffers(2, buffers);
-    vertex_buffer_ = buffers[0];
-    index_buffer_ = buffers[1];
-    index_quads_ = 0;
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    vertex_buffer_ = buffer;
     vertices_.clear();
     commands_.clear();
     gl_blend_ = -1;
@@ -47,8 +45,6 @@ void GlRenderer::ReleaseContext() {
     vertices_.clear();
     commands_.clear();
     vertex_buffer_ = 0;
-    index_buffer_ = 0;
-    index_quads_ = 0;
     has_context_ = false;
 }
 
@@ -136,35 +132,6 @@ void GlRenderer::ApplyState(HTEXTURE tex, int blend) {
     }
 }
 
-// Each quad as the two triangles the driver makes of GL_QUADS, (0, 1, 2)
-// and (0, 2, 3), so that every picture stays as it was (the golden pictures
-// are unchanged). Drawn from a fixed index buffer instead, the quads cost the
-// driver no conversion at each draw: process CPU a frame of sprite_window in
-// 3 interleaved rounds at a load of 64-90 (medians), GL_QUADS / indexed:
-// 50,000 sprites of 8 px 242 / 191 ms (the plain GL program 144 ms); 2,000
-// over 16 textures 38 / 36 ms; 10,000 of 32 px 148 / 164 ms (fill-bound,
-// within the noise).
-void GlRenderer::EnsureQuadIndices(uint32_t quads) {
-    if (quads <= index_quads_) return;
-    uint32_t wanted = index_quads_ ? index_quads_ : 1024;
-    while (wanted < quads) wanted *= 2;
-    std::vector<GLuint> indices(size_t(wanted) * 6);
-    for (uint32_t q = 0; q < wanted; ++q) {
-        const GLuint b = q * 4;
-        GLuint* out = &indices[size_t(q) * 6];
-        out[0] = b;
-        out[1] = b + 1;
-        out[2] = b + 2;
-        out[3] = b;
-        out[4] = b + 2;
-        out[5] = b + 3;
-    }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)), indices.data(),
-                 GL_STATIC_DRAW);
-    index_quads_ = wanted;
-}
-
 void GlRenderer::Flush() {
     if (!has_context_) {
         vertices_.clear();
@@ -193,8 +160,6 @@ void GlRenderer::Flush() {
         glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
         glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
         glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
-        EnsureQuadIndices(uint32_t(vertices_.size() / 4));
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
         const GLsizei stride = sizeof(Vertex);
         glVertexPointer(2, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Vertex, x)));
         glTexCoordPointer(2, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
@@ -214,8 +179,9 @@ void GlRenderer::Flush() {
             // A texture freed or never made draws nothing rather than a solid block.
             if (c.tex != 0 && !textures_.Bind(c.tex, c.linear)) break;
             ApplyState(c.tex, c.blend);
-            glDrawElements(GL_TRIANGLES, GLsizei(c.count * 6), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(size_t(c.first) * 6 * sizeof(GLuint)));
+            // Quads, not triangles: the driver's own split of each quad is
+            // what every picture so far was drawn with.
+            glDrawArrays(GL_QUADS, GLint(c.first * 4), GLsizei(c.count * 4));
             break;
         }
     }

@@ -58,16 +58,12 @@ private:
 
     void ReplayFrameStart();
     void ApplyState(HTEXTURE tex, int blend);
-    // The index buffer covers at least that many quads.
-    void EnsureQuadIndices(uint32_t quads);
 
     TextureStore& textures_;
     std::vector<Vertex> vertices_;
     std::vector<Command> commands_;
     Frame frame_{};
     uint32_t vertex_buffer_ = 0;
-    uint32_t index_buffer_ = 0;
-    uint32_t index_quads_ = 0;  // quads the index buffer covers
     // The state last set on the context, to skip redundant calls.
     int gl_blend_ = -1;
     int gl_textured_ = -1;
