@@ -450,6 +450,15 @@ protected:
         }
         return img;
     }
+    // Saves the frame being drawn, ends it and reads the picture back.
+    static Image ShotOfFrame(const std::string& path) {
+        std::remove(path.c_str());
+        current_->System_Snapshot(path.c_str());
+        current_->Gfx_EndScene();
+        Image img = LoadPng(path);
+        std::remove(path.c_str());
+        return img;
+    }
     static void PushKey(SDL_Scancode sc, SDL_Keycode sym, Uint16 mod) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
@@ -590,11 +599,7 @@ TEST_F(SdlHgeWindow, RunsGatherOnlyQuadsThatOverlapNothingBetween) {
     Rect(0, 20, 10, 10, 0xFFFFFFFF, red, BLEND_DEFAULT);
     Rect(5, 20, 10, 10, 0xFFFFFFFF, green, BLEND_DEFAULT);
     Rect(12, 20, 10, 10, 0xFFFFFFFF, red, BLEND_DEFAULT);
-    const std::string path = "sdl_hge_test_runs.png";
-    std::remove(path.c_str());
-    hge_->System_Snapshot(path.c_str());
-    hge_->Gfx_EndScene();
-    Image img = LoadPng(path);
+    Image img = ShotOfFrame("sdl_hge_test_runs.png");
     ASSERT_EQ(img.w, 1024);
     struct Case {
         int x, y, r, g, b;
@@ -612,7 +617,6 @@ TEST_F(SdlHgeWindow, RunsGatherOnlyQuadsThatOverlapNothingBetween) {
         EXPECT_EQ(img.At(c.x, c.y)[1], c.g) << c.what;
         EXPECT_EQ(img.At(c.x, c.y)[2], c.b) << c.what;
     }
-    std::remove(path.c_str());
 }
 
 // A picture drawn once keeps only the driver's copy of its pixels; a lock
@@ -642,15 +646,10 @@ TEST_F(SdlHgeWindow, PictureReadsItsPixelsBackAfterUpload) {
     ASSERT_TRUE(hge_->Gfx_BeginScene());
     hge_->Gfx_Clear(0xFF000000);
     Rect(0, 0, 40, 40, 0xFFFFFFFF, drawn, BLEND_DEFAULT);
-    const std::string path = "sdl_hge_test_readback.png";
-    std::remove(path.c_str());
-    hge_->System_Snapshot(path.c_str());
-    hge_->Gfx_EndScene();
-    Image img = LoadPng(path);
+    Image img = ShotOfFrame("sdl_hge_test_readback.png");
     ASSERT_EQ(img.w, 1024);
     EXPECT_EQ(img.At(5, 5)[1], 255) << "the written texels are drawn";
     EXPECT_EQ(img.At(5, 5)[0], 0);
-    std::remove(path.c_str());
 }
 
 TEST_F(SdlHgeWindow, LoopRunsCallbacksCapsTheRateAndStopsOnQuit) {
