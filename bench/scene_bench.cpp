@@ -1,10 +1,13 @@
-// One frame of a registered scene of 10,000 image nodes (100 trees of depth
-// 3: a root, 9 children, 90 grandchildren), every other node driven by an
-// FX: registry update, world composition and drawing, submitted to the
-// recording fake and to the real OpenGL batcher.
+// One frame of a registered scene of image nodes in trees of depth 3 (a
+// root, 9 children, 90 grandchildren: 100 nodes a tree), every other node
+// driven by an FX: registry update, world composition and drawing,
+// submitted to the recording fake (at 5,000, 10,000, 20,000 and 50,000
+// nodes, to show how the cost a node grows with the scene) and to the real
+// OpenGL batcher (10,000 nodes).
 //
 // Counters: ns_per_node (targets on a quiet machine: at most 120 ns into the
-// fake, 250 ns into the real batcher), state_runs (runs of
+// fake at 10,000 nodes and 130 ns at 20,000, 250 ns into the real batcher),
+// state_runs (runs of
 // quads sharing texture and blend mode), draw_calls (real batcher only, the
 // whole frame's).
 // The real variant needs a display: run under xvfb-run.
@@ -30,14 +33,14 @@ using namespace tern_engine;
 
 namespace {
 
-const int kTrees = 100, kChildren = 9, kGrandchildren = 10;
-const int kNodes = kTrees * (1 + kChildren + kChildren * kGrandchildren);
+const int kChildren = 9, kGrandchildren = 10;
+const int kNodesPerTree = 1 + kChildren + kChildren * kGrandchildren;
 
 long g_draw_calls = 0;
 
 class SceneFixture {
 public:
-    explicit SceneFixture(HGE* hge) {
+    SceneFixture(HGE* hge, int nodes) {
         AttachHgeForTests(hge, std::filesystem::temp_directory_path().string());
         Lua::GetEngineState()->DoString(
             "TEXTURES = {}; IMAGES = {}; FX = { bench_sway = { pos = { 0, 0, 0, 0 };"
@@ -48,8 +51,8 @@ public:
         const TextureRef trunk = MakeTexture("bench_trunk");
         const TextureRef leaf = MakeTexture("bench_leaf");
         int n = 0;
-        for (int t = 0; t < kTrees; ++t) {
-            NodePtr root = MakeNode(trunk, (t % 10) * 100.0f + 50, (t / 10) * 75.0f + 40, 0, n++);
+        for (int t = 0; t < nodes / kNodesPerTree; ++t) {
+            NodePtr root = MakeNode(trunk, (t % 10) * 100.0f + 50, (t / 10 % 10) * 75.0f + 40, 0, n++);
             for (int c = 0; c < kChildren; ++c) {
                 NodePtr child = MakeNode(trunk, c * 4.0f - 16, 10, 0, n++);
                 // Grandchildren draw above the trunks, so the textures come in two runs.
@@ -97,8 +100,8 @@ int CountStateRuns(const std::vector<hgeQuad>& quads) {
     return runs;
 }
 
-void SetCounters(benchmark::State& state, int runs) {
-    state.counters["ns_per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * kNodes,
+void SetCounters(benchmark::State& state, int nodes, int runs) {
+    state.counters["ns_per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * nodes,
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["state_runs"] = runs;
 }
@@ -110,18 +113,19 @@ void BM_SceneFrameIntoFake(benchmark::State& state) {
     fake->frame_delta = 1.0f / 60;
     fake->StepFrame();
     {
-        SceneFixture scene(hge);
-        fake->quads.reserve(kNodes);
+        const int nodes = static_cast<int>(state.range(0));
+        SceneFixture scene(hge, nodes);
+        fake->quads.reserve(static_cast<size_t>(nodes));
         for (auto _ : state) {
             fake->quads.clear();
             scene.Frame();
         }
-        SetCounters(state, CountStateRuns(fake->quads));
+        SetCounters(state, nodes, CountStateRuns(fake->quads));
     }
     ResetEngineForTests();
     platform::FakeHge::Uninstall();
 }
-BENCHMARK(BM_SceneFrameIntoFake)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneFrameIntoFake)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
 // The batcher records the frame and hands it to the driver in one flush at
 // Gfx_EndScene, which (with the swap) is not measured. The window is tiny:
@@ -142,7 +146,8 @@ void BM_SceneFrameIntoRealBatcher(benchmark::State& state) {
         return;
     }
     {
-        SceneFixture scene(hge);
+        const int nodes = static_cast<int>(state.range(0));
+        SceneFixture scene(hge, nodes);
         long calls = 0;
         for (auto _ : state) {
             g_draw_calls = 0;
@@ -154,14 +159,14 @@ void BM_SceneFrameIntoRealBatcher(benchmark::State& state) {
             calls = g_draw_calls;
             state.ResumeTiming();
         }
-        SetCounters(state, 0);
+        SetCounters(state, nodes, 0);
         state.counters.erase("state_runs");
         state.counters["draw_calls"] = static_cast<double>(calls);
     }
     hge->System_Shutdown();
     ResetEngineForTests();
 }
-BENCHMARK(BM_SceneFrameIntoRealBatcher)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneFrameIntoRealBatcher)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

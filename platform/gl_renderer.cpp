@@ -4,9 +4,17 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace platform {
+
+void GlRenderer::DropRecorded() {
+    vertices_.clear();
+    commands_.clear();
+    quad_runs_.clear();
+    reordered_ = false;
+}
 
 void GlRenderer::SetupContext() {
     glDisable(GL_DEPTH_TEST);
@@ -31,31 +39,24 @@ void GlRenderer::SetupContext() {
     glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_ALPHA, GL_SRC_ALPHA);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    GLuint buffers[2] = {0, 0};
-    glGenBuffers(2, buffers);
-    vertex_buffer_ = buffers[0];
-    index_buffer_ = buffers[1];
-    index_quads_ = 0;
-    vertices_.clear();
-    commands_.clear();
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    vertex_buffer_ = buffer;
+    DropRecorded();
     gl_blend_ = -1;
     gl_textured_ = -1;
     has_context_ = true;
 }
 
 void GlRenderer::ReleaseContext() {
-    vertices_.clear();
-    commands_.clear();
+    DropRecorded();
     vertex_buffer_ = 0;
-    index_buffer_ = 0;
-    index_quads_ = 0;
     has_context_ = false;
 }
 
 void GlRenderer::BeginFrame(int drawable_w, int drawable_h, const ViewRect& view, int logical_w,
                             int logical_h) {
-    vertices_.clear();
-    commands_.clear();
+    DropRecorded();
     frame_ = Frame{drawable_w, drawable_h, view, logical_w, logical_h};
     Command c{};
     c.kind = Command::kFrame;
@@ -90,17 +91,41 @@ void GlRenderer::Clear(uint32_t argb) {
 void GlRenderer::AddQuad(const hgeQuad& quad, bool linear) {
     if (!has_context_) return;
     int blend = quad.blend & (BLEND_COLORADD | BLEND_ALPHABLEND);  // z-write has no meaning here
-    if (commands_.empty() || commands_.back().kind != Command::kQuads || quad.tex != commands_.back().tex ||
-        blend != commands_.back().blend || linear != commands_.back().linear) {
+    Box box{quad.v[0].x, quad.v[0].y, quad.v[0].x, quad.v[0].y};
+    for (int i = 1; i < 4; ++i) {
+        box.x0 = std::min(box.x0, quad.v[i].x);
+        box.y0 = std::min(box.y0, quad.v[i].y);
+        box.x1 = std::max(box.x1, quad.v[i].x);
+        box.y1 = std::max(box.y1, quad.v[i].y);
+    }
+    // The quad joins the latest run of its texture, blend and filter among
+    // the last few, when it overlaps none of the runs recorded after that
+    // one: drawn earlier, it covers nothing they cover, so the picture is
+    // the same. A clear or the frame start ends the search.
+    size_t run = commands_.size();
+    for (size_t back = 0; back < kRunsLookedBack && back < commands_.size(); ++back) {
+        const Command& c = commands_[commands_.size() - 1 - back];
+        if (c.kind != Command::kQuads) break;
+        if (c.tex == quad.tex && c.blend == blend && c.linear == linear) {
+            run = commands_.size() - 1 - back;
+            break;
+        }
+        if (c.box.Overlaps(box)) break;
+    }
+    if (run == commands_.size()) {
         Command c{};
         c.kind = Command::kQuads;
         c.tex = quad.tex;
         c.blend = blend;
         c.linear = linear;
-        c.first = uint32_t(vertices_.size() / 4);
+        c.box = box;
         commands_.push_back(c);
+    } else {
+        commands_[run].box.Add(box);
+        if (run + 1 != commands_.size()) reordered_ = true;
     }
-    ++commands_.back().count;
+    ++commands_[run].count;
+    quad_runs_.push_back(uint32_t(run));
     for (const hgeVertex& v : quad.v) {
         Vertex out;
         out.x = v.x;
@@ -113,6 +138,27 @@ void GlRenderer::AddQuad(const hgeQuad& quad, bool linear) {
         out.rgba[3] = uint8_t(v.col >> 24);
         vertices_.push_back(out);
     }
+}
+
+void GlRenderer::PlaceRuns() {
+    uint32_t first = 0;
+    for (Command& c : commands_) {
+        if (c.kind != Command::kQuads) continue;
+        c.first = first;
+        first += c.count;
+    }
+    if (!reordered_) return;
+    // Quads gathered into earlier runs: lay the vertices out run by run,
+    // each run's quads in the order they came.
+    placed_.resize(vertices_.size());
+    std::vector<uint32_t>& next = run_fill_;
+    next.assign(commands_.size(), 0);
+    for (size_t i = 0; i < commands_.size(); ++i) next[i] = commands_[i].first;
+    for (size_t q = 0; q < quad_runs_.size(); ++q) {
+        const uint32_t at = next[quad_runs_[q]]++;
+        std::copy_n(&vertices_[q * 4], 4, &placed_[size_t(at) * 4]);
+    }
+    vertices_.swap(placed_);
 }
 
 void GlRenderer::ApplyState(HTEXTURE tex, int blend) {
@@ -136,39 +182,9 @@ void GlRenderer::ApplyState(HTEXTURE tex, int blend) {
     }
 }
 
-// Each quad as the two triangles the driver makes of GL_QUADS, (0, 1, 2)
-// and (0, 2, 3), so that every picture stays as it was (the golden pictures
-// are unchanged). Drawn from a fixed index buffer instead, the quads cost the
-// driver no conversion at each draw: process CPU a frame of sprite_window in
-// 3 interleaved rounds at a load of 64-90 (medians), GL_QUADS / indexed:
-// 50,000 sprites of 8 px 242 / 191 ms (the plain GL program 144 ms); 2,000
-// over 16 textures 38 / 36 ms; 10,000 of 32 px 148 / 164 ms (fill-bound,
-// within the noise).
-void GlRenderer::EnsureQuadIndices(uint32_t quads) {
-    if (quads <= index_quads_) return;
-    uint32_t wanted = index_quads_ ? index_quads_ : 1024;
-    while (wanted < quads) wanted *= 2;
-    std::vector<GLuint> indices(size_t(wanted) * 6);
-    for (uint32_t q = 0; q < wanted; ++q) {
-        const GLuint b = q * 4;
-        GLuint* out = &indices[size_t(q) * 6];
-        out[0] = b;
-        out[1] = b + 1;
-        out[2] = b + 2;
-        out[3] = b;
-        out[4] = b + 2;
-        out[5] = b + 3;
-    }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)), indices.data(),
-                 GL_STATIC_DRAW);
-    index_quads_ = wanted;
-}
-
 void GlRenderer::Flush() {
     if (!has_context_) {
-        vertices_.clear();
-        commands_.clear();
+        DropRecorded();
         return;
     }
     if (commands_.empty()) return;
@@ -189,12 +205,11 @@ void GlRenderer::Flush() {
         //   persistent coherent mapping, 3 fenced parts   0.77 / 0.89 / 0.53
         // Mapping and sub-data were level within the noise in 4 more rounds
         // (CPU per frame alike); sub-data is the simpler of the two.
+        PlaceRuns();
         const GLsizeiptr bytes = GLsizeiptr(vertices_.size() * sizeof(Vertex));
         glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
         glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
         glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
-        EnsureQuadIndices(uint32_t(vertices_.size() / 4));
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
         const GLsizei stride = sizeof(Vertex);
         glVertexPointer(2, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Vertex, x)));
         glTexCoordPointer(2, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
@@ -214,13 +229,15 @@ void GlRenderer::Flush() {
             // A texture freed or never made draws nothing rather than a solid block.
             if (c.tex != 0 && !textures_.Bind(c.tex, c.linear)) break;
             ApplyState(c.tex, c.blend);
-            glDrawElements(GL_TRIANGLES, GLsizei(c.count * 6), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(size_t(c.first) * 6 * sizeof(GLuint)));
+            // Quads, not triangles: the driver's own split of each quad is
+            // what every picture so far was drawn with (indexed triangles
+            // cost the driver less, but no split of ours matched its own in
+            // every golden picture).
+            glDrawArrays(GL_QUADS, GLint(c.first * 4), GLsizei(c.count * 4));
             break;
         }
     }
-    vertices_.clear();
-    commands_.clear();
+    DropRecorded();
 }
 
 }  // namespace platform

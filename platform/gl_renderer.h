@@ -1,6 +1,8 @@
 // Draws the engine's quads with OpenGL 2.1 fixed-function state. A frame's
 // clears and quads are recorded, in call order, as runs of quads sharing
-// texture, blend and filter; a flush uploads every recorded vertex at once
+// texture, blend and filter (a quad may join an earlier run of its kind
+// when it overlaps nothing recorded since, which leaves the picture as it
+// was); a flush uploads every recorded vertex at once
 // into one freshly orphaned buffer object and then replays the clears and
 // runs. Quads are never reordered, so the picture is what drawing each quad
 // in turn would give.
@@ -45,6 +47,18 @@ private:
         ViewRect view;
         int logical_w, logical_h;
     };
+    // The bounds of quads, in logical coordinates.
+    struct Box {
+        float x0, y0, x1, y1;
+        // Touching counts: a shared edge may light a pixel of both.
+        bool Overlaps(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+        void Add(const Box& o) {
+            x0 = x0 < o.x0 ? x0 : o.x0;
+            y0 = y0 < o.y0 ? y0 : o.y0;
+            x1 = x1 > o.x1 ? x1 : o.x1;
+            y1 = y1 > o.y1 ? y1 : o.y1;
+        }
+    };
     // One step of the replay: a frame start, a clear, or a run of quads.
     struct Command {
         enum Kind { kFrame, kClear, kQuads } kind;
@@ -52,22 +66,30 @@ private:
         HTEXTURE tex;       // kQuads
         int blend;
         bool linear;
-        uint32_t first;     // the run's first quad
+        uint32_t first;     // the run's first quad, set at the flush
         uint32_t count;     // quads
+        Box box;            // of the run's quads
     };
+    // How many runs back a quad looks for one of its kind: enough for the
+    // board's cells, whose tile, chip and mark pictures take turns.
+    static constexpr size_t kRunsLookedBack = 8;
 
+    void DropRecorded();
+    // Gives each run its place in the vertex buffer and, where quads joined
+    // earlier runs, puts their vertices there.
+    void PlaceRuns();
     void ReplayFrameStart();
     void ApplyState(HTEXTURE tex, int blend);
-    // The index buffer covers at least that many quads.
-    void EnsureQuadIndices(uint32_t quads);
 
     TextureStore& textures_;
     std::vector<Vertex> vertices_;
     std::vector<Command> commands_;
+    std::vector<uint32_t> quad_runs_;  // the run of each recorded quad
+    bool reordered_ = false;           // some quad joined a run before the last
+    std::vector<Vertex> placed_;       // PlaceRuns' work space, kept for its capacity
+    std::vector<uint32_t> run_fill_;
     Frame frame_{};
     uint32_t vertex_buffer_ = 0;
-    uint32_t index_buffer_ = 0;
-    uint32_t index_quads_ = 0;  // quads the index buffer covers
     // The state last set on the context, to skip redundant calls.
     int gl_blend_ = -1;
     int gl_textured_ = -1;

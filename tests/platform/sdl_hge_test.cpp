@@ -450,6 +450,15 @@ protected:
         }
         return img;
     }
+    // Saves the frame being drawn, ends it and reads the picture back.
+    static Image ShotOfFrame(const std::string& path) {
+        std::remove(path.c_str());
+        current_->System_Snapshot(path.c_str());
+        current_->Gfx_EndScene();
+        Image img = LoadPng(path);
+        std::remove(path.c_str());
+        return img;
+    }
     static void PushKey(SDL_Scancode sc, SDL_Keycode sym, Uint16 mod) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
@@ -571,6 +580,45 @@ TEST_F(SdlHgeWindow, DrawsEveryBlendModeAndSavesTheFrame) {
     std::remove(path.c_str());
 }
 
+// Quads of one texture gathered into one run must not pass over a quad of
+// another that they overlap: the picture is that of drawing them in turn.
+TEST_F(SdlHgeWindow, RunsGatherOnlyQuadsThatOverlapNothingBetween) {
+    const HTEXTURE red = hge_->Texture_Create(1, 1), green = hge_->Texture_Create(1, 1);
+    Fill(red, 0xFFFF0000);
+    Fill(green, 0xFF00FF00);
+    ASSERT_TRUE(hge_->Gfx_BeginScene());
+    // A clear between them: the later quad is drawn after it.
+    Rect(60, 0, 10, 10, 0xFFFFFFFF, red, BLEND_DEFAULT);
+    hge_->Gfx_Clear(0xFF0000FF);
+    Rect(80, 0, 10, 10, 0xFFFFFFFF, red, BLEND_DEFAULT);
+    // Apart: the second red quad may join the first.
+    Rect(0, 0, 10, 10, 0xFFFFFFFF, red, BLEND_DEFAULT);
+    Rect(20, 0, 10, 10, 0xFFFFFFFF, green, BLEND_DEFAULT);
+    Rect(40, 0, 10, 10, 0xFFFFFFFF, red, BLEND_DEFAULT);
+    // Over the green one: the red quad stays on top of it.
+    Rect(0, 20, 10, 10, 0xFFFFFFFF, red, BLEND_DEFAULT);
+    Rect(5, 20, 10, 10, 0xFFFFFFFF, green, BLEND_DEFAULT);
+    Rect(12, 20, 10, 10, 0xFFFFFFFF, red, BLEND_DEFAULT);
+    Image img = ShotOfFrame("sdl_hge_test_runs.png");
+    ASSERT_EQ(img.w, 1024);
+    struct Case {
+        int x, y, r, g, b;
+        const char* what;
+    } cases[] = {
+        {65, 5, 0, 0, 255, "cleared over by the later clear"},
+        {85, 5, 255, 0, 0, "drawn after the clear"},
+        {45, 5, 255, 0, 0, "gathered with the first red"},
+        {25, 5, 0, 255, 0, "between them"},
+        {13, 25, 255, 0, 0, "red over green"},
+        {8, 25, 0, 255, 0, "green over the first red"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(img.At(c.x, c.y)[0], c.r) << c.what;
+        EXPECT_EQ(img.At(c.x, c.y)[1], c.g) << c.what;
+        EXPECT_EQ(img.At(c.x, c.y)[2], c.b) << c.what;
+    }
+}
+
 // A picture drawn once keeps only the driver's copy of its pixels; a lock
 // reads them back, exactly, and a write after that reaches the screen.
 TEST_F(SdlHgeWindow, PictureReadsItsPixelsBackAfterUpload) {
@@ -598,15 +646,10 @@ TEST_F(SdlHgeWindow, PictureReadsItsPixelsBackAfterUpload) {
     ASSERT_TRUE(hge_->Gfx_BeginScene());
     hge_->Gfx_Clear(0xFF000000);
     Rect(0, 0, 40, 40, 0xFFFFFFFF, drawn, BLEND_DEFAULT);
-    const std::string path = "sdl_hge_test_readback.png";
-    std::remove(path.c_str());
-    hge_->System_Snapshot(path.c_str());
-    hge_->Gfx_EndScene();
-    Image img = LoadPng(path);
+    Image img = ShotOfFrame("sdl_hge_test_readback.png");
     ASSERT_EQ(img.w, 1024);
     EXPECT_EQ(img.At(5, 5)[1], 255) << "the written texels are drawn";
     EXPECT_EQ(img.At(5, 5)[0], 0);
-    std::remove(path.c_str());
 }
 
 TEST_F(SdlHgeWindow, LoopRunsCallbacksCapsTheRateAndStopsOnQuit) {
