@@ -39,7 +39,7 @@ NODES.win_medium_2 = group(512, 384, { { type = 1, image = "front_win_medium_2",
                                                        color = { 255, 255, 255, 255 } } } })
 -- The pause window: a narrow panel for its title and column of buttons,
 -- small enough to lie wholly under the help scroll opened from it.
-NODES.win_pause = group(512, 384, { img("menu_panel", 0, 0, 0.85) })
+NODES.win_pause = group(512, 384, { img("menu_panel", 0, 0, 0.9) })
 -- The new-trophy window: a small marble window in the middle of the screen.
 NODES.win_light_small_2 = group(512, 384, { img("win_light_small_2", 0, 0, 1.25) })
 
