@@ -33,13 +33,11 @@ end
 NODES.windows_shadow = group(0, 0, { img("shadow", 512, 384, 4) }, "windows_shadow_appear")
 NODES.win_medium = group(512, 384, { img("win_medium", 0, 0) })
 -- The level-failed window holds a title, two lines and a row of buttons:
--- the wide frame at four fifths of its height.
-NODES.win_medium_2 = group(512, 384, { { type = 1, image = "front_win_medium_2",
-                                         node_data = { x = 0, y = 0, hscale = 1, vscale = 0.8,
-                                                       color = { 255, 255, 255, 255 } } } })
+-- the question card, its ribbon line between the title and the words.
+NODES.win_medium_2 = group(512, 384, { img("question_card", 0, 0, 1.3) })
 -- The pause window: a narrow panel for its title and column of buttons,
 -- small enough to lie wholly under the help scroll opened from it.
-NODES.win_pause = group(512, 384, { img("menu_panel", 0, 0, 0.85) })
+NODES.win_pause = group(512, 384, { img("menu_panel", 0, 0, 0.9) })
 -- The new-trophy window: a small marble window in the middle of the screen.
 NODES.win_light_small_2 = group(512, 384, { img("win_light_small_2", 0, 0, 1.25) })
 
@@ -157,14 +155,14 @@ NODES.nt_a35_continue = text("font_title", "Click to begin", 0, 178, { 255, 190,
 
 local function failed(body)
     return group(0, 0, {
-        text("font_title", "Out of time!", 0, -130, gold),
-        text("font_small", body, 0, -70, ink, 440),
+        text("font_title", "Out of time!", 0, -100, gold),
+        text("font_small", body, 0, -40, ink, 440),
     })
 end
 NODES.a36_win_normal = failed("The tasks are not done. Try the level again, or skip it.")
 NODES.a36_win_med = failed("The tasks are not done. Try the level again!")
 NODES.a36_win_puzzle = failed("No moves are left. Try the puzzle again!")
-NODES.nt_a36_normal_skip = text("font_small", "", 0, 40, ink, 440)
+NODES.nt_a36_normal_skip = text("font_small", "", 0, 20, ink, 440)
 
 -- The map's hover hint on the play button.
 NODES.a3_hint_play = text("font_small", "Play the next level", 0, 0, ink)

@@ -114,7 +114,7 @@ SOUNDS.a7_total_place = { "sounds\\bell.wav", 0, false, 70 }
 
 -- ---- the in-game menu ----
 
-NODES.a4_win = group(0, 0, { text("font_title", "Paused", 0, -135, gold) })
+NODES.a4_win = group(0, 0, { text("font_title", "Paused", 0, -130, gold) })
 local function menu(name, buttons)
     local m = { type = 6, node_data = at(0, 0) }
     for i, b in ipairs(buttons) do m[i] = button(b[1], b[2], 0, -80 + (i - 1) * 52) end
