@@ -32,6 +32,9 @@ void ReadConfig(Lua::State& lua, EngineConfigData& out) {
         out.fullscreen_width = fw.ToInt();
         out.fullscreen_height = fh.ToInt();
     }
+    // Absent in most files: the level stays as it was.
+    Lua::StackValue level = config["log_level"];
+    if (!level.IsNil()) out.log_level = StoredInt(level, "log_level");
 }
 }  // namespace
 
@@ -66,6 +69,7 @@ std::string FormatConfigFile(const EngineConfigData& c) {
         text += Line("fullscreen_width = %1%;\n", c.fullscreen_width);
         text += Line("fullscreen_height = %1%;\n", c.fullscreen_height);
     }
+    if (c.log_level != EngineConfigData().log_level) text += Line("log_level = %1%;\n", c.log_level);
     text += "};\n";
     return text;
 }

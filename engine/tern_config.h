@@ -15,6 +15,9 @@ struct EngineConfigData {
     int music_volume = 0;
     int fullscreen_width = -1;
     int fullscreen_height = -1;
+    // The lowest level written to game.log (0 Debug .. 4 Critical); Debug
+    // writes everything. Kept in the file only when set to another level.
+    int log_level = 0;
 };
 
 extern EngineConfigData EngineConfig;

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/tern_config.h"
 #include "engine/tern_core.h"
+#include "engine/tern_log_level.h"
 
 namespace tern_engine {
 
@@ -31,13 +33,17 @@ std::string FormatLogLine(int time_ms, int level, const char* file, int line, co
     return out;
 }
 
+bool LogEnabled(int level) { return level >= EngineConfig.log_level; }
+
 void Log(int level, const char* file, int line, const std::string& message) {
+    if (!LogEnabled(level)) return;
     HGE* hge = GetHge();
     if (!hge) return;
     hge->System_Log(FormatLogLine(GetTimeMs(), level, file, line, message).c_str());
 }
 
 void LogFormat(int level, const char* file, int line, const boost::format& message) {
+    if (!LogEnabled(level)) return;
     std::string text;
     try {
         text = message.str();

@@ -151,6 +151,10 @@ private:
 
     std::array<int, SDL_NUM_SCANCODES> key_of_scancode_{};  // the code a held key went down as
     std::array<int, 256> keys_down_{};                      // held keys per code (left + right)
+    // Keys and buttons that went down since the last frame: the game reads
+    // the state once a frame, and a press let go before it looks (a quick
+    // click on a slow frame) still counts as down for that one frame.
+    std::array<bool, 256> went_down_{};
     float mouse_x_ = 0, mouse_y_ = 0;
 
     int cursor_idc_ = 32512;
@@ -303,6 +307,7 @@ void SdlHge::RefreshWindowPixels() {
 
 void SdlHge::PumpEvents() {
     input_.Clear();
+    went_down_.fill(false);
     RefreshWindowPixels();
     // A close signal asks as the window's close button does.
     while (TakeCloseSignal()) {
@@ -341,6 +346,7 @@ void SdlHge::PumpEvents() {
                       : e.button.button == SDL_BUTTON_MIDDLE ? HGEK_MBUTTON
                                                              : 0;
             SetMouse(e.button.x, e.button.y);
+            if (key && e.type == SDL_MOUSEBUTTONDOWN) went_down_[key] = true;
             if (key) input_.MouseButton(e.type == SDL_MOUSEBUTTONDOWN, key, mouse_x_, mouse_y_);
             break;
         }
@@ -371,6 +377,7 @@ void SdlHge::OnKey(const SDL_KeyboardEvent& key, bool down) {
             key_of_scancode_[sc] = vk;
             ++keys_down_[vk];
         }
+        went_down_[vk] = true;
         input_.KeyDown(vk, mouse_x_, mouse_y_);
     } else {
         int vk = key_of_scancode_[sc];  // as it went down, whatever the layout does now
@@ -384,6 +391,7 @@ void SdlHge::OnKey(const SDL_KeyboardEvent& key, bool down) {
 void SdlHge::ReleaseAllKeys() {
     key_of_scancode_.fill(0);
     keys_down_.fill(0);
+    went_down_.fill(false);
 }
 
 // Keys still down when the focus goes are let go, so that the game never
@@ -394,6 +402,7 @@ void SdlHge::ReleaseHeldKeys() {
         vk = 0;
     }
     keys_down_.fill(0);
+    went_down_.fill(false);
 }
 
 bool SdlHge::Input_GetKeyState(int key) {
@@ -403,9 +412,9 @@ bool SdlHge::Input_GetKeyState(int key) {
         Uint32 mask = key == HGEK_LBUTTON   ? SDL_BUTTON_LMASK
                       : key == HGEK_RBUTTON ? SDL_BUTTON_RMASK
                                             : SDL_BUTTON_MMASK;
-        return (buttons & mask) != 0;
+        return (buttons & mask) != 0 || went_down_[key];
     }
-    return key > 0 && key < int(keys_down_.size()) && keys_down_[key] > 0;
+    return key > 0 && key < int(keys_down_.size()) && (keys_down_[key] > 0 || went_down_[key]);
 }
 
 void SdlHge::SetMouse(int window_x, int window_y) {

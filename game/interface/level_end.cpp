@@ -79,6 +79,7 @@ void LevelInterfaceModule::StepLevelEnd() {
 void LevelInterfaceModule::BeginFail() {
     fail_begun = true;
     LevelInPlay = false;
+    LogLevelEnded("failed");
     RestoreLevelStartTotals();
     failing = true;
     phase = 0;
@@ -117,6 +118,7 @@ void LevelInterfaceModule::StepFail() {
 
 void LevelInterfaceModule::BeginWin() {
     LevelInPlay = false;
+    LogLevelEnded("won");
     const std::string& mode = CurrentLevelMode;
     const int zeus_help = LevelStats.zeus_help;
     if (mode == "puzzle") LevelStats.CountPuzzleWin();

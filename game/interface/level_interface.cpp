@@ -200,6 +200,7 @@ void LevelInterfaceModule::StepStart() {
     } else if (phase == 2 && countdown.Update()) {
         starting = false;
         LevelInPlay = true;
+        LogLevelBegun();
     }
 }
 

@@ -98,6 +98,7 @@ void A1_Render() {
 }
 
 void A1_Close() {
+    LogLevelEnded("left");
     ScreenOff(kLevelScreen);
     if (IsBoardMode(CurrentLevelMode)) {
         LevelBackground.Unload();

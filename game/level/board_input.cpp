@@ -6,6 +6,8 @@
 
 #include "engine/tern_core.h"
 #include "engine/tern_input.h"
+#include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_sound.h"
 #include "game/interface/level_stats.h"
 #include "game/interface/view_panel.h"
@@ -98,6 +100,10 @@ void BoardModule::Input() {
                     ExtendChain(n.x, n.y);
                     break;
                 }
+            }
+            // A test drawing a chain moves on to the next cell after this line.
+            if (chain_length != before_length && LogEnabled(LOG_DEBUG)) {
+                Log(LOG_DEBUG, "board", __LINE__, "chain of " + std::to_string(chain_length));
             }
         }
         if (KeyClick.WasReleased() && !lightning_running) {

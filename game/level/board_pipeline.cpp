@@ -5,6 +5,8 @@
 // they clear their flag, the monolith recount, chip flashes, black chips
 // after a turn, the task tips and the resting board's report.
 #include "engine/tern_core.h"
+#include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_sound.h"
 #include "game/interface/level_stats.h"
 #include "game/interface/task_panel.h"
@@ -30,6 +32,19 @@ bool AnyFalling(const BoardModule& b) {
         if (b.cells[i].exists && b.elements[i].falling) return true;
     }
     return false;
+}
+
+// A Debug line each time the board comes to rest and takes a new chain: a
+// test draws its next chain after it. Asked at the start of each update, so
+// that a board coming in anew counts as not at rest.
+bool g_ready_logged = false;
+void LogReadiness(const BoardModule& b) {
+    if (!LogEnabled(LOG_DEBUG)) return;
+    const bool ready = b.IsResting() && b.board_shown && !b.hero_running && !ViewPanel.board_hidden &&
+                       !b.coins_landing && !b.door_pending && !b.refill_wait && !b.triggers_active &&
+                       !b.refill_pending && !AnyFalling(b);
+    if (ready && !g_ready_logged) Log(LOG_DEBUG, "board", __LINE__, "board ready");
+    g_ready_logged = ready;
 }
 
 void ClearChainList(BoardModule& b) {
@@ -215,6 +230,7 @@ void BoardModule::ResolutionStep() {
 }
 
 void BoardModule::Update() {
+    LogReadiness(*this);
     const int dt = GetFrameDeltaMs();
     if (appear_running) {
         wave_time += dt;

@@ -3,6 +3,7 @@
 #include <boost/format.hpp>
 
 #include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_sound.h"
 #include "game/backgrounds/background_manager.h"
@@ -48,6 +49,8 @@ int BonusChestNext = 0;
 
 namespace {
 
+bool g_level_logged_open = false;
+
 std::string ChapterKey() {
     return (boost::format("chapter_%1%") % (static_cast<long long>(CurrentProfile.chapter) + 1)).str();
 }
@@ -69,6 +72,17 @@ void SettleCurrentLevel() {
 }
 
 }  // namespace
+
+void LogLevelBegun() {
+    g_level_logged_open = true;
+    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "level_flow", __LINE__, "level begun: " + CurrentLevelName);
+}
+
+void LogLevelEnded(const char* how) {
+    if (!g_level_logged_open) return;
+    g_level_logged_open = false;
+    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "level_flow", __LINE__, "level ended: " + CurrentLevelName + " " + how);
+}
 
 void LoadBonusChestPrizes() {
     Lua::StackValue list = GameScript.GetGlobal("levels_bonus_chest")[CurrentLevelName];

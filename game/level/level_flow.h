@@ -73,6 +73,12 @@ void WinChapterFinal();
 void CompleteChapter();
 void BeginLevelInterface();
 
+// Debug lines of game.log for whoever waits on the level (the end-to-end
+// runs): begun when its start banner is over and it takes moves, ended
+// once, when it is won, failed or left ("won", "failed", "left").
+void LogLevelBegun();
+void LogLevelEnded(const char* how);
+
 // The play-log lines of a level start and a win (empty when the mode writes
 // none); each non-empty one begins with a line break.
 std::string LevelStartLogLine();

@@ -68,6 +68,7 @@ void HiddenObjectGameModule::TakeMedal() {
     medal_step = 0;
     continue_shown = false;
     LevelInPlay = false;
+    LogLevelEnded("won");
     PlaySound("w_med_spy", -1000);
     WriteWinLine(hero_name, play_time_ms);
 }
@@ -80,6 +81,7 @@ void HiddenObjectGameModule::FinalWin() {
     final_step = 0;
     continue_shown = false;
     LevelInPlay = false;
+    LogLevelEnded("won");
     WinLevel();
     CurrentProfile.level_common = 0;
     CurrentProfile.chapter = kLastChapter;

@@ -106,6 +106,7 @@ void HiddenObjectGameModule::UpdateIntro() {
     if (intro_step == 2 && intro_timer.Update()) {
         LevelInPlay = true;
         intro_running = false;
+        LogLevelBegun();
     }
 }
 

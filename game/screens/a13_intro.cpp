@@ -7,6 +7,7 @@
 #include "engine/tern_fx.h"
 #include "engine/tern_image_node.h"
 #include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_resource_manager.h"
@@ -101,6 +102,8 @@ void EndLoading() {
     StartWindowFx(g_loading_text, "a13_loading_dis");
     StartWindowFx(g_bar, "a13_loading_dis");
     StartWindowFx(g_press_text, "a13_press_app");
+    // The prompt takes a click from here on; a test waits for this line.
+    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a13_intro", __LINE__, "start-up prompt up");
 }
 
 }  // namespace

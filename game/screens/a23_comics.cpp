@@ -6,6 +6,7 @@
 #include "engine/tern_fx.h"
 #include "engine/tern_gui_factory.h"
 #include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_resource_manager.h"
@@ -105,6 +106,14 @@ void ReadSteps(const Lua::StackValue& scenes) {
     }
 }
 
+// The close button and the skip hint take input once shown: a test waits
+// for these lines before it presses.
+void LogShown(const char* what, bool shown) {
+    if (!LogEnabled(LOG_DEBUG)) return;
+    LogFormat(LOG_DEBUG, "a23_comics", __LINE__,
+              boost::format("comic [%1%] %2% %3%") % ComicName % what % (shown ? "shown" : "hidden"));
+}
+
 void SlideButton(bool show) {
     if (!ComicCloseNode) return;
     const hgeVector from = ComicCloseNode->GetFX() ? ComicCloseNode->GetFX()->GetPosition() : ComicCloseNode->GetPosition();
@@ -112,6 +121,7 @@ void SlideButton(bool show) {
     StartWindowFx(ComicCloseNode, show ? "a31_show" : "a31_hide");
     if (ComicCloseNode->GetFX()) ComicCloseNode->GetFX()->Restart(from.x, from.y, to.x, to.y);
     ComicCloseShown = show;
+    LogShown("close button", show);
 }
 
 void A23_ShowButton() { SlideButton(true); }
@@ -257,6 +267,7 @@ void RunStep(int i) {
     }
     if (s.skip_on[i]) {
         ComicSkipHintShown = s.skip_show[i];
+        LogShown("skip hint", ComicSkipHintShown);
         StartFx(ComicSkipHintNode, s.skip_show[i] ? "a23_skip_app" : "a23_skip_dis");
     }
     if (s.end_on[i]) A23_Finish();

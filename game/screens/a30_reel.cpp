@@ -6,6 +6,7 @@
 #include "engine/tern_core.h"
 #include "engine/tern_gui_factory.h"
 #include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
@@ -221,6 +222,10 @@ void A30_RunAction() {
     g_window_closing = false;
     g_answer = -1;
     const ReelAction action = Current();
+    if (LogEnabled(LOG_DEBUG)) {
+        LogFormat(LOG_DEBUG, "a30_reel", __LINE__,
+                  boost::format("reel [%1%] action %2% %3%") % g_name % g_index % action.type);
+    }
     auto replaced = Replaced().find(action.type);
     if (replaced != Replaced().end()) {
         replaced->second(action);

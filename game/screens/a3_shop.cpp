@@ -5,6 +5,8 @@
 
 #include "engine/tern_core.h"
 #include "engine/tern_fx.h"
+#include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
@@ -510,6 +512,7 @@ void A3_UpdateAppearance() {
     if (!MapBuildAppearing || CityBuildings.IsAppearing(g_building)) return;
     CityBuildings.Restore(g_building);
     MapBuildAppearing = false;
+    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a3_shop", __LINE__, "map building restored: " + g_building);
     A3_StartGoldDelay();
     for (const char* g : {"menu", "view", "play", "buy", "gold"}) A3_ShowGroup(g);
     PlaySound("menu_show", -1000);
@@ -574,7 +577,11 @@ void A3_RenderShopButtons() {
         UpdateAndRenderNode(b.main);
         if (!WindowFxDone(b.main)) all_done = false;
     }
-    if (g_flying && all_done) g_flying = false;
+    if (g_flying && all_done) {
+        g_flying = false;
+        // The variants take clicks from here on; a test waits for this line.
+        if (!g_closing && LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a3_shop", __LINE__, "map shop open: " + g_building);
+    }
 }
 
 bool A3ShopClosing() { return g_closing; }

@@ -2,6 +2,8 @@
 
 #include "engine/tern_fx.h"
 #include "engine/tern_gui_factory.h"
+#include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_resource_manager.h"
@@ -99,6 +101,10 @@ void DialogFrame::CloseAnimation(const std::string& frame_fx, const std::string&
 bool DialogFrame::Update() {
     if (!opening && !closing) return false;
     if (!WindowFxDone(frame)) return false;
+    // From here the window takes input; a test waits for this line.
+    if (opening && !closing && LogEnabled(LOG_DEBUG)) {
+        Log(LOG_DEBUG, "dialog_frame", __LINE__, "dialog " + std::to_string(screen) + " open");
+    }
     opening = false;
     if (!closing) return false;
     CloseNow();

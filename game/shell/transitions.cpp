@@ -4,6 +4,7 @@
 
 #include "engine/tern_fx.h"
 #include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
 #include "game/screens/a13_intro.h"
@@ -51,6 +52,12 @@ void MakeOverlay(const std::string& name) {
     }
 }
 
+// For whoever reads the log: a test waits for the picture to be uncovered.
+void LogTransition(int code, const char* what) {
+    if (!LogEnabled(LOG_DEBUG)) return;
+    Log(LOG_DEBUG, "transitions", __LINE__, "transition " + std::to_string(code) + " " + what);
+}
+
 bool OverlayFinished() {
     if (!g_overlay || !g_overlay->GetFX()) return true;
     return g_overlay->GetFX()->IsFinished();
@@ -87,6 +94,7 @@ void StartTransition(int code) {
     g_starting = true;
     g_ending = false;
     g_code = code;
+    LogTransition(code, "started");
     if (code == 0 || code == 1) {
         // No start phase: the screen is only uncovered.
         g_starting = false;
@@ -111,6 +119,7 @@ void StepTransition() {
     if (g_ending && OverlayFinished()) {
         g_starting = false;
         g_ending = false;
+        LogTransition(g_code, "finished");
         if (g_code == 1 || g_code == 2) PlayMusic("music_menu", -1000, -1000);
     }
 }

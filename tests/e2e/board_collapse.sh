@@ -23,7 +23,7 @@ point_cell() { e2e_point "$(cell_x "$1")" "$(cell_y "$1" "$2")"; }
 
 e2e_plant_player "$template" Tester level_reserve 0 5
 e2e_enter_level
-e2e_settle 5
+e2e_wait_board
 point_cell 7 7
 xdotool sleep 0.6
 e2e_shot collapse_group_shakes
@@ -32,11 +32,12 @@ xdotool sleep 0.6
 e2e_shot collapse_shaking_stopped
 point_cell 7 8
 # The game reads the button once a frame: a press held over a few frames.
+e2e_log_mark
 xdotool sleep 0.6 mousedown 1 sleep 0.6 mouseup 1
 e2e_settle 0.5
 e2e_shot collapse_group_taken
 e2e_point 1000 20
-e2e_settle 5
+e2e_wait_board
 e2e_shot collapse_refilled_idle
 e2e_close_twice
 e2e_check_run_log collapse

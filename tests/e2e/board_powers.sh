@@ -12,25 +12,15 @@
 template="$3"
 e2e_init "$1" "$2" "$4"
 
-cell_x() { echo $((107 + 54 * $1)); }
-cell_y() { echo $((58 + 62 * $2 + ($1 % 2) * 31)); }
-press() {
-  e2e_point "$(cell_x "$1")" "$(cell_y "$1" "$2")"
-  xdotool sleep 0.3 mousedown 1 sleep 0.3
-  shift 2
-  while [ $# -ge 2 ]; do
-    e2e_point "$(cell_x "$1")" "$(cell_y "$1" "$2")"
-    xdotool sleep 0.3
-    shift 2
-  done
-}
+press() { e2e_press_chain "$@"; }
 
 e2e_plant_player "$template" Tester level_basic 1 1
 e2e_enter_level
-e2e_settle 6
+e2e_wait_board
 press 14 2 14 3 13 3 12 3 11 3 10 3 9 3 8 3 7 3
 xdotool sleep 0.5
 e2e_shot powers_previews
+e2e_log_mark
 xdotool mouseup 1
 xdotool sleep 0.4
 e2e_shot powers_bolts
@@ -38,7 +28,7 @@ xdotool sleep 0.8
 e2e_shot powers_explosions
 xdotool sleep 1.2
 e2e_shot powers_destroyer
-e2e_settle 6
+e2e_wait_board
 e2e_shot powers_refilled
 # Idle past the hint delay: the hint plays on one region.
 e2e_point 1000 20
@@ -51,16 +41,13 @@ e2e_check_run_log powers
 e2e_new_home
 e2e_plant_player "$template" Tester level_basic 5 5
 e2e_start
-e2e_wait_prompt
-e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-e2e_settle 3
-e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
-e2e_settle 3
-e2e_click $E2E_MAP_PLAY_X $E2E_MAP_PLAY_Y
-e2e_settle 4
-e2e_click $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
+e2e_to_menu
+e2e_menu_to_map
+e2e_click_for "\| ScreenOn 35\. \|" $E2E_MAP_PLAY_X $E2E_MAP_PLAY_Y
+e2e_click_until "\| ScreenOff 35\. \|" $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
 e2e_shot no_moves_start
-e2e_settle 4
+e2e_wait_level_begun
+e2e_settle 4  # the message and the new deal
 e2e_shot no_moves_reshuffled
 e2e_close_twice
 e2e_check_run_log no_moves

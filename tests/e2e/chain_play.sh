@@ -14,32 +14,21 @@
 template="$3"
 e2e_init "$1" "$2" "$4"
 
-# The centre of board cell (column, row) in picture coordinates.
-cell_x() { echo $((107 + 54 * $1)); }
-cell_y() { echo $((58 + 62 * $2 + ($1 % 2) * 31)); }
 
 # Presses on the first cell and moves through the others, holding the button.
-press() {
-  e2e_point "$(cell_x "$1")" "$(cell_y "$1" "$2")"
-  xdotool sleep 0.3 mousedown 1 sleep 0.3
-  shift 2
-  while [ $# -ge 2 ]; do
-    e2e_point "$(cell_x "$1")" "$(cell_y "$1" "$2")"
-    xdotool sleep 0.3
-    shift 2
-  done
-}
+press() { e2e_press_chain "$@"; }
 release() { xdotool mouseup 1; }
+# Lets go and waits until the board has taken the chain and is at rest.
+release_and_rest() { e2e_log_mark; release; e2e_wait_board; }
 
 
 e2e_plant_player "$template" Tester level_basic 0 0
 e2e_enter_level
-e2e_settle 6
+e2e_wait_board
 press 7 3 7 4 7 5 7 6
 xdotool sleep 0.5
 e2e_shot chain_selected
-release
-e2e_settle 3
+release_and_rest
 e2e_shot chain_refilled
 e2e_close_twice
 e2e_check_run_log first_level
@@ -48,14 +37,12 @@ e2e_check_run_log first_level
 e2e_new_home
 e2e_plant_player "$template" Tester level_basic 3 3
 e2e_enter_level
-e2e_settle 6
+e2e_wait_board
 e2e_shot puzzle_start
 press 9 2 9 3 9 4
-release
-e2e_settle 2
+release_and_rest
 press 14 1 14 2 14 3
-release
-e2e_settle 2
+release_and_rest
 press 6 4 6 5 6 6
 release
 e2e_poll 60 grep -q 'level_num = 4;' "$E2E_STORAGE/profile_0.lua" \
@@ -71,31 +58,34 @@ e2e_check_run_log puzzle
 e2e_new_home
 e2e_plant_player "$template" Tester level_basic 0 0
 e2e_enter_level
-e2e_settle 6
-e2e_key Escape
-e2e_settle 1.5
+e2e_wait_board
+e2e_key_for "\| dialog 4 open\. \|" Escape
 e2e_shot pause_menu
-e2e_click 512 408  # options
-e2e_settle 1.5
+e2e_click_for "\| dialog 5 open\. \|" 512 408  # options
 e2e_shot pause_options
-e2e_click 622 549  # OK
-e2e_settle 1.5
-e2e_click 512 304  # resume
-e2e_settle 1.5
-for column in 7 5 9; do
+e2e_click_for "\| ScreenOff 5\. \|" 622 549  # OK
+e2e_click_for "\| ScreenOff 4\. \|" 512 304  # resume
+e2e_log_mark
+for column in 7 5; do
   press "$column" 3 "$column" 4 "$column" 5 "$column" 6
-  release
-  e2e_settle 2
+  release_and_rest
 done
-e2e_settle 6
+e2e_log_mark
+press 9 3 9 4 9 5 9 6
+release
+e2e_wait_log "\| level ended: .* won\. \|"
+e2e_wait_dialog 7
 e2e_shot results_counting
-e2e_click 512 384  # skips the count
+e2e_log_mark
+e2e_click 512 384  # skips the count (or, when it is over, continues)
 e2e_settle 2
 e2e_shot results_counted
-e2e_click 512 559  # continue
+e2e_log_new_has "\| transition [0-9]+ started\. \|" ||
+  e2e_click_until "\| transition [0-9]+ started\. \|" 512 559  # continue, once the count is over
 e2e_poll 60 grep -q 'level_num = 1;' "$E2E_STORAGE/profile_0.lua" \
   || e2e_fail "the won level was not recorded: $(grep level_ "$E2E_STORAGE/profile_0.lua")"
-e2e_settle 5
+e2e_wait_screen 3
+e2e_wait_transitions
 e2e_shot map_after_win
 kill -TERM "$E2E_GAME"
 e2e_poll 5 e2e_not_running || kill -TERM "$E2E_GAME" 2>/dev/null

@@ -14,11 +14,8 @@ to_map() {
     e2e_plant_player "$template" Ione level_basic 2 2 save_point="\"$1\""
     e2e_start
     E2E_STARTED=$SECONDS
-    e2e_wait_prompt
-    e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-    e2e_settle 5
-    e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
-    e2e_settle 3
+    e2e_to_menu
+    e2e_menu_to_map
     e2e_point 1000 300
 }
 leave() {

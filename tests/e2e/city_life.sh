@@ -17,11 +17,8 @@ variants=$(echo "$variants" | awk -F, -v OFS=, '{ $26 = 0; print }')
 e2e_plant_player "$template" Ilse level_basic 2 2 save_point='"ch_01_level_03"' \
     is_map_build="{ $built }" build_variant="{ $variants }"
 e2e_start
-e2e_wait_prompt
-e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-e2e_settle 5
-e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
-e2e_settle 4
+e2e_to_menu
+e2e_menu_to_map
 e2e_point 1000 300  # the mouse off the buildings
 for n in 1 2 3 4 5 6 7 8; do
     e2e_settle 1.2

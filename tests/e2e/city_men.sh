@@ -14,11 +14,8 @@ GUARD_X=770 GUARD_Y=585
 
 e2e_plant_player "$template" Ilse level_basic 2 2 save_point='"ch_01_level_03"'
 e2e_start
-e2e_wait_prompt
-e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-e2e_settle 5
-e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
-e2e_settle 4
+e2e_to_menu
+e2e_menu_to_map
 e2e_point 1000 150  # the mouse off the men and the buildings
 e2e_shot walk_1
 e2e_settle 2

@@ -16,16 +16,19 @@ e2e_init "$1" "$2" "$4"
 # ---- 1. the intro comic of a new player ----
 e2e_start
 e2e_wait_prompt
-e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-e2e_settle 4
+e2e_click_for "\| ScreenOn 23\. \|" $E2E_PROMPT_X $E2E_PROMPT_Y
+e2e_wait_transitions
+e2e_wait_log "\| comic \[intro\] skip hint shown\. \|"
 e2e_shot comics_intro_first
 e2e_click 512 400  # the hint is up: the storm comes at once
-e2e_settle 2.5
+e2e_wait_log "\| comic \[intro\] close button shown\. \|"
+e2e_settle 1  # the storm rages
 e2e_shot comics_intro_storm
 e2e_key Escape     # the close button's key: on to the title page
 e2e_settle 2
 e2e_shot comics_intro_title
-e2e_settle 7
+e2e_wait_screen 3
+e2e_wait_transitions
 e2e_shot comics_intro_map
 e2e_running || e2e_fail "the game ended in the intro"
 kill -TERM "$E2E_GAME"
@@ -40,13 +43,16 @@ e2e_start
 e2e_wait_prompt
 e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
 e2e_settle 3
-e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
-e2e_settle 6
+e2e_click_for "\| ScreenOn 23\. \|" $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y 120
+e2e_wait_transitions
+e2e_wait_log "\| comic \[[a-z_]+\] close button shown\. \|"
+e2e_settle 1  # the button slides in
 e2e_shot comics_final_feast
 e2e_click 900 52   # the close button
 e2e_settle 2
 e2e_shot comics_final_title
-e2e_settle 7
+e2e_wait_screen 2
+e2e_wait_transitions
 e2e_shot comics_final_menu
 e2e_running || e2e_fail "the game ended in the final comic"
 kill -TERM "$E2E_GAME"

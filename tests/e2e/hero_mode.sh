@@ -16,23 +16,19 @@ e2e_init "$1" "$2" "$out_dir"
 
 MENU_HERO_X=190 MENU_HERO_Y=440
 
-# The main menu's hero-mode plaque; a second click in case the town's guide
-# held the first (it lands beside the level board if the first was taken).
+# The main menu's hero-mode plaque, clicked again while the town's guide
+# holds the click, until the change of screen starts.
 e2e_open_hero_mode() {
-    e2e_click $MENU_HERO_X $MENU_HERO_Y
-    e2e_settle 2
-    e2e_click $MENU_HERO_X $MENU_HERO_Y
+    e2e_click_until "\| transition [0-9]+ started\. \|" $MENU_HERO_X $MENU_HERO_Y
+    e2e_wait_transitions
 }
 
 # ---- 1. locks, coins, an upgrade and a castle level ----
 e2e_plant_player "$template" Tester level_basic 0 0 extra_num=3 is_extra_first_time=0 \
     is_extra_start_time=0 castle_coins=300 castle_coins_draw=0
 e2e_start
-e2e_wait_prompt
-e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-e2e_settle 4
+e2e_to_menu
 e2e_open_hero_mode
-e2e_settle 4
 e2e_shot hero_mode
 e2e_click 170 114   # build
 e2e_settle 3.5
@@ -45,14 +41,11 @@ e2e_shot hero_castle_built
 e2e_click 80 700    # back to the panels
 e2e_settle 2
 e2e_shot hero_panels_again
-e2e_click 252 236   # the first plaque: its castle level
-e2e_settle 5
+e2e_click_for "\| ScreenOn 1\. \|" 252 236 120  # the first plaque: its castle level
+e2e_wait_level_begun
 e2e_shot hero_castle_level
 e2e_running || e2e_fail "the game ended on the way into the castle level"
-kill -TERM "$E2E_GAME"
-e2e_settle 1
-if e2e_running; then kill -TERM "$E2E_GAME"; fi
-e2e_expect_exit_status 0
+e2e_close_twice
 grep -q 'castle_name = { "walls_timber"' "$E2E_STORAGE/profile_0.lua" ||
     e2e_fail "the profile does not hold the chosen castle part"
 e2e_check_run_log upgrade
@@ -61,11 +54,10 @@ e2e_check_run_log upgrade
 e2e_new_home
 e2e_plant_player "$template" Tester level_basic 0 0
 e2e_start
-e2e_wait_prompt
-e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-e2e_settle 4
-e2e_click $MENU_HERO_X $MENU_HERO_Y   # once: a second click would skip the smith
-e2e_settle 8        # the transition, then 1.2 s + 4.5 s of the smith coming in
+e2e_to_menu
+e2e_click_for "\| transition [0-9]+ started\. \|" $MENU_HERO_X $MENU_HERO_Y  # once: a second click would skip the smith
+e2e_wait_transitions
+e2e_settle 6        # 1.2 s + 4.5 s of the smith coming in
 e2e_shot hero_first_window
 e2e_click 512 400
 e2e_settle 4

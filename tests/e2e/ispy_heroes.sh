@@ -16,7 +16,6 @@ visit() {
     # play_lap 1: past the first lap, so Zeus's tutorial stays out of the way.
     e2e_plant_player "$template" Tester level_extra "$num" 7 chapter="$chapter" play_lap=1
     e2e_enter_level
-    e2e_settle 2.5
     e2e_shot "ispy_$hero"
     e2e_click "$x" "$y"
     e2e_settle 0.8

@@ -25,7 +25,6 @@ use() { e2e_click $((125 + 125 * $1)) 713; e2e_settle 0.4; e2e_click "$2" "$3"; 
 e2e_new_home
 e2e_plant_player "$template" Tester level_extra 1 7 chapter=4
 e2e_enter_level
-e2e_settle 2
 e2e_shot ispy_artemis
 e2e_close_twice
 e2e_check_run_log ispy_artemis
@@ -34,7 +33,6 @@ e2e_check_run_log ispy_artemis
 e2e_new_home
 e2e_plant_player "$template" Tester level_extra 1 7 chapter=5
 e2e_enter_level
-e2e_settle 2
 e2e_shot ispy_boreas
 take 380 530; take 570 530; take 840 520     # the free parts
 e2e_click 610 480; e2e_settle 1              # the urn's close-up
@@ -71,7 +69,6 @@ e2e_check_run_log ispy_boreas
 e2e_new_home
 e2e_plant_player "$template" Tester level_extra 1 7 chapter=7
 e2e_enter_level
-e2e_settle 2
 e2e_shot ispy_ares
 take 600 300; take 420 360; take 560 628     # the free parts
 e2e_click 150 600; e2e_settle 1              # the chest's close-up

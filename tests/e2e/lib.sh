@@ -4,12 +4,34 @@
 # of its 1024 x 768 picture.
 #
 # A script sources this file, calls e2e_init, and then starts the game, points,
-# clicks, presses keys and takes F2 screenshots kept under a name. It waits
-# for conditions (a log line, a file, the game's exit) with a deadline rather
-# than sleeping a fixed time, since the machines running it may be heavily
-# loaded; E2E_TIME_SCALE (default 1) stretches every deadline. A failed run
-# prints the game's log and always ends its game and display (an EXIT trap);
-# KEEP_HOME=1 keeps the home folder for a look afterwards.
+# clicks, presses keys and takes F2 screenshots kept under a name. A failed
+# run prints the game's log and always ends its game and display (an EXIT
+# trap); KEEP_HOME=1 keeps the home folder for a look afterwards.
+#
+# How a script waits. The machines running these may be loaded so heavily
+# that the game draws a dozen frames a second, so a script never acts after
+# a fixed sleep where something tells that the game is ready:
+#  - the game's Debug lines in game.log (e2e_new_home sets the log level in
+#    config.lua): each screen switched on and off ("ScreenOn 3",
+#    "ScreenOff 35"), each transition started and finished ("transition 8
+#    finished"), a dialog open and taking input ("dialog 4 open"), the
+#    start-up prompt up, a comic's close button and skip hint shown, the
+#    board at rest ("board ready"), a level begun after its start banner and
+#    ended ("level ended: <name> won"), each reel action started. Mark the
+#    log (e2e_log_mark), act, then wait (e2e_wait_screen,
+#    e2e_wait_transitions, e2e_wait_dialog, e2e_wait_log ...);
+#    e2e_click_for and e2e_key_for do the three in one;
+#  - a harmless click or key that may come before a window takes it is sent
+#    again every few seconds until its line shows (e2e_click_until,
+#    e2e_key_until);
+#  - a file (e2e_wait_file), the window (e2e_start), the game's exit
+#    (e2e_wait_exit) or, where nothing else tells, a pixel of an F2
+#    screenshot (png_pixel.py);
+#  - e2e_settle, a bare time, only for an animation within one screen before
+#    a screenshot kept for a look, where nothing tells its end.
+# Every wait has a generous deadline; E2E_TIME_SCALE (default 1) stretches
+# the deadlines only. Older scripts that call e2e_settle between steps still
+# run, but should move to the waits above.
 #
 #   e2e_init <exe> <game folder> [screenshot folder]
 #   e2e_plant_player <template> <name> <level_type> <level_num> <level_common> [key=value ...]
@@ -20,6 +42,18 @@
 #   e2e_drag_chain c r c r ... draws a chain through board cells (column, row)
 #   e2e_shot <name>            F2 screenshot kept as <screenshot folder>/<name>.png
 #   e2e_wait_log <regex> [s]   a line of game.log written since the last e2e_log_mark
+#   e2e_wait_screen <n> [s], e2e_wait_screen_off <n> [s]   the same for a screen
+#   e2e_wait_transitions [s]   every transition started since the mark has finished
+#   e2e_wait_dialog <n> [s]    the dialog of screen n has opened and takes input
+#   e2e_wait_level_begun [s], e2e_wait_level_ended [s]
+#   e2e_wait_board [s]         the board has come to rest and takes a chain
+#   e2e_play_chain c r c r ... draws a chain and waits until the board is at rest again
+#   e2e_click_for <regex> x y [s], e2e_key_for <regex> <keysym> [s]
+#                              mark, act once, wait for the line
+#   e2e_click_until <regex> x y [s], e2e_key_until <regex> <keysym> [s]
+#                              the same, acting again every few seconds
+#   e2e_wait_prompt            the start-up prompt takes a click
+#   e2e_to_menu                start-up -> main menu (a named player)
 #   e2e_wait_file <path> [s], e2e_wait_exit [s], e2e_running
 #   e2e_check_log [allowed regex ...], e2e_expect_exit_status <code>
 set -u
@@ -78,6 +112,9 @@ e2e_new_home() {
     E2E_LOG="$E2E_STORAGE/game.log"
     E2E_LOG_MARK=0
     mkdir -p "$E2E_STORAGE"
+    # The settings of a first start, with the Debug lines the runs wait on.
+    printf 'CONFIG = {\nscreen_width = 1024;\nscreen_heigth = 768;\nscreen_bpp = 32;\nfullscreen = 1;\ncustom_cursor = 0;\nsound_volume = 50;\nmusic_volume = 50;\nlog_level = 0;\n};\n' \
+        >"$E2E_STORAGE/config.lua"
 }
 
 # Ends a game left running (and with it its display: xvfb-run stops the X
@@ -113,8 +150,46 @@ e2e_log_since() { tail -n +"$((E2E_LOG_MARK + 1))" "$E2E_LOG" 2>/dev/null; }
 e2e_log_mark() { E2E_LOG_MARK=$(wc -l <"$E2E_LOG" 2>/dev/null || echo 0); }
 e2e_log_new_has() { e2e_log_since | grep -Eq -- "$1"; }
 e2e_wait_log() {
-    e2e_poll "${2:-30}" e2e_log_new_has "$1" || e2e_fail "no log line /$1/ within ${2:-30} s"
+    e2e_poll "${2:-60}" e2e_log_new_has "$1" || e2e_fail "no log line /$1/ within ${2:-60} s"
 }
+# The game's own lines (see the top of this file).
+e2e_wait_screen() { e2e_wait_log "\| ScreenOn $1\. \|" "${2:-60}"; }
+e2e_wait_screen_off() { e2e_wait_log "\| ScreenOff $1\. \|" "${2:-60}"; }
+# A dialog or window takes input once it has opened.
+e2e_wait_dialog() { e2e_wait_log "\| dialog $1 open\. \|" "${2:-60}"; }
+# The board has come to rest and takes a chain.
+e2e_wait_board() { e2e_wait_log "\| board ready\. \|" "${1:-180}"; }
+e2e_wait_level_begun() { e2e_wait_log "\| level begun: " "${2:-60}"; }
+e2e_wait_level_ended() { e2e_wait_log "\| level ended: " "${2:-60}"; }
+# At least one transition started since the mark, and the last one has finished.
+e2e_transitions_done() {
+    local last
+    last=$(e2e_log_since | grep -Eo "\| transition [0-9]+ (started|finished)\." | tail -n 1)
+    case "$last" in *finished.) return 0 ;; *) return 1 ;; esac
+}
+e2e_wait_transitions() {
+    e2e_poll "${1:-60}" e2e_transitions_done || e2e_fail "a transition did not finish within ${1:-60} s"
+}
+
+# Marks the log, acts once and waits for the line that shows the game took it.
+e2e_click_for() { e2e_log_mark; e2e_click "$2" "$3"; e2e_wait_log "$1" "${4:-60}"; }
+e2e_key_for() { e2e_log_mark; e2e_key "$2"; e2e_wait_log "$1" "${3:-60}"; }
+# The same for a window that takes input only once it has opened: a click or
+# key that may land too early and does no harm twice is sent again every few
+# seconds until the line shows.
+e2e_act_until() {
+    local regex="$1" secs="$2" deadline
+    shift 2
+    e2e_log_mark
+    deadline=$((SECONDS + $(awk -v s="$(e2e_secs "$secs")" 'BEGIN { printf "%d", s + 0.999 }')))
+    while :; do
+        "$@"
+        e2e_poll 5 e2e_log_new_has "$regex" && return 0
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no log line /$regex/ within $secs s of $*"
+    done
+}
+e2e_click_until() { e2e_act_until "$1" "${4:-60}" e2e_click "$2" "$3"; }
+e2e_key_until() { e2e_act_until "$1" "${3:-60}" e2e_key "$2"; }
 e2e_file_there() { [ -s "$1" ]; }
 e2e_wait_file() { e2e_poll "${2:-30}" e2e_file_there "$1" || e2e_fail "no file $1 within ${2:-30} s"; }
 
@@ -235,10 +310,9 @@ e2e_plant_player() {
     sed "${args[@]}" "$template" >"$E2E_STORAGE/profile_0.lua"
 }
 
-# Waits for the picture to settle after a step: the screens move in and out
-# with transitions of a second or so, and the game writes nothing that shows
-# which screen is up, so this one wait is a time.
-e2e_settle() { sleep "$(e2e_secs "${1:-2}")"; }
+# A bare time, only for an animation within one screen before a screenshot
+# kept for a look, where nothing tells its end (see the top of this file).
+e2e_settle() { sleep "${1:-2}"; }
 
 # Screen coordinates of the front end's road into a level.
 E2E_PROMPT_X=512 E2E_PROMPT_Y=400
@@ -254,15 +328,33 @@ E2E_FAILED_MENU_X=370 E2E_FAILED_MENU_Y=479
 # so that a level without the window takes no move from it.
 E2E_LEVEL_START_CLICK_X=12 E2E_LEVEL_START_CLICK_Y=756
 
-# The start-up screen's prompt is up after the logos and the loading bar.
-e2e_wait_prompt() { e2e_settle 11; }
+# The start-up screen's prompt takes a click after the logos and the loading
+# bar (counted from the start: the game's first lines are in the same log).
+e2e_wait_prompt() { e2e_wait_log "\| start-up prompt up\. \|" 180; }
+
+# Start-up -> main menu for a named player: the prompt's click, the
+# transition and the menu up.
+e2e_to_menu() {
+    e2e_wait_prompt
+    e2e_click_for "\| ScreenOn 2\. \|" $E2E_PROMPT_X $E2E_PROMPT_Y
+    e2e_wait_transitions
+}
+
+# Main menu -> map: the menu's play button, the transition and the map up.
+e2e_menu_to_map() {
+    e2e_click_for "\| ScreenOn 3\. \|" $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
+    e2e_wait_transitions
+}
 
 # The intro comic a new player meets after the prompt: once its close button
 # is in, Escape jumps to its title page, which leads on to the map.
 e2e_skip_intro() {
-    e2e_settle 3
-    e2e_key Escape
-    e2e_settle 7
+    e2e_wait_screen 23
+    e2e_wait_transitions
+    e2e_wait_log "\| comic \[intro\] close button shown\. \|" 120
+    e2e_key_for "\| transition [0-9]+ started\. \|" Escape
+    e2e_wait_screen 3
+    e2e_wait_transitions
 }
 
 # Takes a planted (named) player from the start-up screen through the main
@@ -270,36 +362,50 @@ e2e_skip_intro() {
 # until the level has begun.
 e2e_enter_level() {
     e2e_start
-    e2e_wait_prompt
-    e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y   # a named player goes to the main menu
-    e2e_settle 3
+    e2e_to_menu
     e2e_menu_to_level
 }
 
 # From the main menu through the map and the level-start window into the
-# player's level.
+# player's level, once it has begun (its start banner is over).
 e2e_menu_to_level() {
-    e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
-    e2e_settle 3
-    e2e_click $E2E_MAP_PLAY_X $E2E_MAP_PLAY_Y
-    e2e_settle 4
-    # The level-start window, where the level has one, waits for a click.
-    e2e_click $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
-    e2e_settle 3
+    e2e_menu_to_map
+    e2e_map_to_level
+}
+e2e_map_to_level() {
+    e2e_click_for "\| (ScreenOn 35|level begun: .*)\. \|" $E2E_MAP_PLAY_X $E2E_MAP_PLAY_Y 120
+    # The level-start window, where the level has one, waits for a click
+    # once it has opened.
+    if e2e_log_new_has "\| ScreenOn 35\. \|"; then
+        e2e_click_until "\| ScreenOff 35\. \|" $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
+    fi
+    e2e_wait_level_begun
     e2e_running || e2e_fail "the game ended on the way into the level"
 }
 
-# Draws a chain on the board of a level at the usual place: presses on the
-# first cell (column row), moves through the others and lets go.
-e2e_drag_chain() {
-    local first=1
+# Presses on the first board cell (column row) of a level at the usual place
+# and moves through the others, holding the button: each cell once the game
+# has taken the one before into the chain.
+e2e_press_chain() {
+    local length=0
+    e2e_log_mark
     while [ $# -ge 2 ]; do
         e2e_point $((107 + 54 * $1)) $((58 + 62 * $2 + ($1 % 2) * 31))
-        if [ $first = 1 ]; then xdotool sleep 0.3 mousedown 1; first=0; fi
-        xdotool sleep 0.3
+        [ $length = 0 ] && xdotool sleep 0.2 mousedown 1
+        length=$((length + 1))
+        e2e_wait_log "\| chain of $length\. \|" 30
         shift 2
     done
+}
+# The same, and lets go.
+e2e_drag_chain() {
+    e2e_press_chain "$@"
     xdotool mouseup 1
+}
+e2e_play_chain() {
+    e2e_log_mark
+    e2e_drag_chain "$@"
+    e2e_wait_board
 }
 
 # game.log must hold no Error or Critical line but those matching one of the
@@ -341,9 +447,12 @@ e2e_expect_exit_status() {
 
 # A close request (SIGTERM) during a level asks first; a second one leaves.
 e2e_close_twice() {
+    e2e_log_mark
     kill -TERM "$E2E_GAME"
-    e2e_settle 1
-    e2e_running || e2e_fail "a close request ended the game without asking"
+    e2e_poll 60 e2e_log_new_has "\| ScreenOn 22\. \|" || {
+        e2e_running || e2e_fail "a close request ended the game without asking"
+        e2e_fail "a close request during the level did not ask"
+    }
     kill -TERM "$E2E_GAME"
     e2e_expect_exit_status 0
 }

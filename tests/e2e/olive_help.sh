@@ -31,20 +31,19 @@ slow_click() {
 
 e2e_plant_player "$template" Tester level_basic 0 0 is_city_tree=1
 e2e_start
-e2e_wait_prompt
-e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-e2e_settle 5
+e2e_to_menu
 # The middles of the three hidden places, left to right.
+e2e_log_mark
 slow_click 275 96
 e2e_settle 1
 slow_click 515 96
 e2e_settle 1
 slow_click 755 96
-e2e_settle 4
+e2e_wait_screen 47
+e2e_settle 3  # they open
 e2e_shot credits_open
 expect_near credits_open 700 450 "233 210 161"   # the credits' parchment
-e2e_key Escape
-e2e_settle 4
+e2e_key_for "\| ScreenOff 47\. \|" Escape
 e2e_shot credits_closed
 expect_not_near credits_closed 700 450 "233 210 161"
 # The olive tree behind the main menu, once the menu has settled and the
@@ -52,23 +51,27 @@ expect_not_near credits_closed 700 450 "233 210 161"
 e2e_settle 5
 e2e_point 470 215
 e2e_settle 1.5
+e2e_log_mark
 slow_click 470 215
-e2e_settle 5
+e2e_wait_screen 49
+e2e_wait_transitions
+e2e_settle 2  # the clouds part
 e2e_shot olive_scene
 expect_near olive_scene 300 345 "117 172 221"   # the sky under the clouds
-e2e_key Escape
-e2e_settle 5
+e2e_key_for "\| ScreenOff 49\. \|" Escape
+e2e_wait_transitions
 e2e_shot olive_left
 expect_not_near olive_left 300 345 "117 172 221"
 
 e2e_menu_to_level
-e2e_settle 4
+e2e_log_mark
 slow_click 148 722   # the help button on the menu plate
-e2e_settle 3
+e2e_wait_screen 44
+e2e_settle 2  # it opens
 e2e_shot help_open
 expect_near help_open 100 60 "33 42 51"   # the level darkened under the help
-e2e_key Escape
-e2e_settle 3
+e2e_key_for "\| ScreenOff 44\. \|" Escape
+e2e_settle 1  # the level brightens
 e2e_shot help_closed
 expect_not_near help_closed 100 60 "33 42 51"
 e2e_running || e2e_fail "the game ended"

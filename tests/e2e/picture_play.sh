@@ -15,11 +15,10 @@ e2e_init "$1" "$2" "$out_dir"
 e2e_new_home
 e2e_plant_player "$template" Tester level_basic 1 1 'run_minigame="p_crash_1"'
 e2e_start
-e2e_wait_prompt
-e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-e2e_settle 3
-e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
-e2e_settle 8   # the map's countdown, then the transition to the picture
+e2e_to_menu
+# The map's countdown, then the transition to the picture.
+e2e_click_for "\| ScreenOn 32\. \|" $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y 120
+e2e_wait_transitions
 e2e_running || e2e_fail "the game ended on the way to the picture"
 e2e_shot picture_tip
 e2e_click 600 60   # the first click only closes the tip
@@ -53,8 +52,9 @@ e2e_settle 2.5
 e2e_shot picture_whole
 e2e_settle 3
 e2e_shot picture_win
-e2e_click 512 400   # the win's click leaves for the map
-e2e_settle 5
+e2e_click_until "\| transition [0-9]+ started\. \|" 512 400   # the win's click leaves for the map
+e2e_wait_screen 3
+e2e_wait_transitions
 e2e_shot picture_back_on_map
 e2e_running || e2e_fail "the game ended after the picture"
 grep -q '^run_minigame = "";' "$E2E_STORAGE/profile_0.lua" || e2e_fail "the finished picture is still pending"

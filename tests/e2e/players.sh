@@ -23,11 +23,9 @@ printf 'next_uin = 8;\nactive_num = 0;\nis_live = { 1,1,0,0,0,0 };\nname = { "Te
     >"$E2E_STORAGE/profile_list.lua"
 
 e2e_start
-e2e_wait_prompt
-e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-e2e_settle 3
-e2e_click 972 246   # the change-player button beside the player's name
-e2e_settle 1.5
+e2e_to_menu
+e2e_click_for "\\| ScreenOn 9\\. \\|" 972 246   # the change-player button beside the player's name
+e2e_settle 1.5  # the window opens
 e2e_shot players_window
 
 # Rename the second player.
@@ -44,23 +42,18 @@ e2e_settle 1
 # The player who plays cannot be deleted; the other one can.
 e2e_click $SLOT_X $SLOT_1_Y
 e2e_settle 0.5
-e2e_click $DELETE_X $ROW_Y
-e2e_settle 1
+e2e_click_for "\\| dialog [0-9]+ open\\. \\|" $DELETE_X $ROW_Y
 e2e_shot players_delete_playing
-e2e_click $OK_X $ANSWER_Y
-e2e_settle 1
+e2e_click_for "\\| ScreenOff [0-9]+\\. \\|" $OK_X $ANSWER_Y
 e2e_click $SLOT_X $SLOT_2_Y
 e2e_settle 0.5
-e2e_click $DELETE_X $ROW_Y
-e2e_settle 1
+e2e_click_for "\\| dialog [0-9]+ open\\. \\|" $DELETE_X $ROW_Y
 e2e_shot players_delete_question
-e2e_click $YES_X $ANSWER_Y
-e2e_settle 1
+e2e_click_for "\\| ScreenOff [0-9]+\\. \\|" $YES_X $ANSWER_Y
 e2e_shot players_after_delete
 
 # Add: the question, then yes.
-e2e_click $ADD_X $ROW_Y
-e2e_settle 1
+e2e_click_for "\\| dialog [0-9]+ open\\. \\|" $ADD_X $ROW_Y
 e2e_shot players_new_question
 e2e_log_mark
 e2e_click $YES_X $ANSWER_Y

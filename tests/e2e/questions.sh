@@ -19,20 +19,15 @@ YES_X=417 NO_X=607 ANSWER_Y=466 OK_X=512
 # ---- 1. abort a level ----
 e2e_plant_player "$template" Tester level_basic 0 0
 e2e_enter_level
-e2e_key Escape
-e2e_settle 1.5
+e2e_key_for "\\| dialog 4 open\\. \\|" Escape
 e2e_shot questions_in_game_menu
-e2e_click 512 356   # "Main menu"
-e2e_settle 2
+e2e_click_for "\\| dialog 14 open\\. \\|" 512 356   # "Main menu"
 e2e_shot questions_abort
-e2e_click $NO_X $ANSWER_Y
-e2e_settle 2.5     # the question goes and the menu takes input again
+e2e_click_for "\\| ScreenOff 14\\. \\|" $NO_X $ANSWER_Y  # the question goes and the menu takes input again
 e2e_shot questions_abort_no
-e2e_click 512 356
-e2e_settle 2
-e2e_log_mark
-e2e_click $YES_X $ANSWER_Y
-e2e_settle 4
+e2e_click_for "\\| dialog 14 open\\. \\|" 512 356
+e2e_click_for "\\| ScreenOn 2\\. \\|" $YES_X $ANSWER_Y
+e2e_wait_transitions
 e2e_shot questions_abort_yes_main_menu
 kill -TERM "$E2E_GAME"
 e2e_expect_exit_status 0
@@ -42,28 +37,19 @@ e2e_check_run_log abort
 e2e_new_home
 e2e_plant_player "$template" Tester level_basic 0 0 is_game_win=1
 e2e_start
-e2e_wait_prompt
-e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-e2e_settle 3
-e2e_click 190 580   # options
-e2e_settle 1.5
-e2e_click 332 434   # the colour-quality box
-e2e_settle 1
+e2e_to_menu
+e2e_click_for "\\| dialog 5 open\\. \\|" 190 580   # options
+e2e_click_for "\\| dialog [0-9]+ open\\. \\|" 332 434   # the colour-quality box
 e2e_shot questions_quality_notice
-e2e_click $OK_X $ANSWER_Y
-e2e_settle 1
-e2e_key Escape      # closes the options
-e2e_settle 2
-e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
-e2e_settle 1
+e2e_click_for "\\| ScreenOff [0-9]+\\. \\|" $OK_X $ANSWER_Y
+e2e_key_for "\\| ScreenOff 5\\. \\|" Escape      # closes the options
+e2e_click_for "\\| dialog [0-9]+ open\\. \\|" $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
 e2e_shot questions_new_lap
-e2e_click $NO_X $ANSWER_Y
-e2e_settle 1.5
+e2e_click_for "\\| ScreenOff [0-9]+\\. \\|" $NO_X $ANSWER_Y
 e2e_shot questions_new_lap_no
-e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
-e2e_settle 1
-e2e_click $YES_X $ANSWER_Y
-e2e_settle 4
+e2e_click_for "\\| dialog [0-9]+ open\\. \\|" $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
+e2e_click_for "\\| ScreenOn 3\\. \\|" $YES_X $ANSWER_Y
+e2e_wait_transitions
 e2e_shot questions_new_lap_map
 kill -TERM "$E2E_GAME"
 e2e_expect_exit_status 0

@@ -17,7 +17,7 @@ e2e_init "$1" "$2" "$4"
 # ---- 1. a scene behind a level ----
 e2e_plant_player "$template" Tester level_basic 0 0 chapter=1
 e2e_enter_level
-e2e_settle 6
+e2e_wait_board
 e2e_shot scenes_level_serene
 e2e_close_twice
 e2e_check_run_log serene_level
@@ -26,11 +26,9 @@ e2e_check_run_log serene_level
 e2e_new_home
 e2e_plant_player "$template" Tester level_basic 0 0
 e2e_start
-e2e_wait_prompt
-e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-e2e_settle 3
-e2e_click 190 510  # the heroes gallery
-e2e_settle 3
+e2e_to_menu
+e2e_click_for "\| ScreenOn 19\. \|" 190 510  # the heroes gallery
+e2e_wait_transitions
 e2e_shot scenes_gallery_first
 e2e_click 820 560  # next: from the last hero round to the first
 e2e_settle 1.5
@@ -38,34 +36,27 @@ e2e_shot scenes_gallery_next
 e2e_click 480 560  # prev
 e2e_settle 1.5
 e2e_shot scenes_gallery_prev
-e2e_click 60 700   # back
-e2e_settle 3
+e2e_click_for "\| ScreenOn 2\. \|" 60 700   # back
+e2e_wait_transitions
 e2e_shot scenes_menu_again
-e2e_click 190 580  # options
-e2e_settle 1.5
-e2e_click 402 549  # credits
-e2e_settle 4
+e2e_click_for "\| dialog 5 open\. \|" 190 580  # options
+e2e_click_for "\| ScreenOn 12\. \|" 402 549  # credits
+e2e_settle 4  # they open and roll
 e2e_shot scenes_credits
-e2e_key Escape
-e2e_settle 1.5
+e2e_key_for "\| ScreenOff 12\. \|" Escape
 e2e_shot scenes_options_again
-e2e_click 622 549  # options ok
-e2e_settle 1.5
-e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
-e2e_settle 3
-e2e_click 132 56   # the map help
-e2e_settle 1.5
+e2e_click_for "\| ScreenOff 5\. \|" 622 549  # options ok
+e2e_menu_to_map
+e2e_click_for "\| ScreenOn 43\. \|" 132 56   # the map help
+e2e_settle 1.5  # it opens
 e2e_shot scenes_map_help
-e2e_click 512 700
-e2e_settle 1.5
+e2e_click_until "\| ScreenOff 43\. \|" 512 700  # once it has opened
 e2e_shot scenes_map_after_help
-e2e_click 968 56   # the view
-e2e_settle 1
+e2e_click_for "\| ScreenOn 31\. \|" 968 56   # the view
 e2e_point 600 300
 e2e_settle 1
 e2e_shot scenes_view_panel
-e2e_key Escape
-e2e_settle 2
+e2e_key_for "\| ScreenOff 31\. \|" Escape
 e2e_shot scenes_map_back
 e2e_running || e2e_fail "the game ended on the way"
 kill -TERM "$E2E_GAME"

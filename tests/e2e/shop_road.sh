@@ -28,12 +28,11 @@ MENU_TROPHIES="190 370"
 
 to_map() {
     e2e_start
-    e2e_wait_prompt
-    e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-    e2e_settle 3
-    e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
-    e2e_settle 4
+    e2e_to_menu
+    e2e_menu_to_map
 }
+# A step of the reel: the line of its action number (and type).
+reel_action() { echo "\\| reel \\[reel_welcome\\] action $1 "; }
 
 leave() {
     kill -TERM "$E2E_GAME"
@@ -51,15 +50,16 @@ e2e_shot 02_slot_panel
 e2e_click $SLOT_3
 e2e_settle 0.5
 e2e_shot 03_slot_too_dear
-e2e_click $SLOT_1
-e2e_settle 1.5
+e2e_click_for "\| map shop open: " $SLOT_1
 e2e_point $VARIANT_2
 e2e_settle 1.5
 e2e_shot 04_variant_preview
+e2e_log_mark
 e2e_click $VARIANT_1
 e2e_settle 2
 e2e_shot 05_appearing
-e2e_settle 7
+e2e_wait_log "\| map building restored: build_house1\. \|"
+e2e_settle 2  # the gold counter runs down
 e2e_shot 06_restored
 leave
 grep -q "^gold = 35;" "$E2E_STORAGE/profile_0.lua" || e2e_fail "the first house was not paid: $(grep '^gold' "$E2E_STORAGE/profile_0.lua")"
@@ -71,27 +71,31 @@ e2e_check_run_log shop
 e2e_new_home
 e2e_plant_player "$template" Tester level_basic 0 0 'save_point="ch_01_level_01_2"'
 to_map
+e2e_wait_log "$(reel_action 1)win_yes_no\\. "
+e2e_settle 1  # the note comes in
 e2e_shot 07_reel_welcome
-e2e_click $NOTE_NO
+e2e_click_until "$(reel_action 2)win_ok\\. " $NOTE_NO
 e2e_settle 1
 e2e_shot 08_reel_answer_no
-e2e_click $NOTE_OK
-e2e_settle 2
-e2e_shot 09_reel_play_style    # the new player's name is kept; the play style is asked
-e2e_click $STYLE_TIMED
-e2e_settle 2
+e2e_click_until "$(reel_action 3)" $NOTE_OK
+e2e_wait_dialog 20             # the new player's name is kept; the play style is asked
+e2e_shot 09_reel_play_style
+e2e_click_for "$(reel_action 12)" $STYLE_TIMED
+e2e_settle 1  # the note comes in
 e2e_shot 09_reel_gold
-e2e_settle 3
+e2e_wait_log "$(reel_action 13)"
+e2e_settle 1  # the note comes in
 e2e_shot 10_reel_slots
-e2e_click $E2E_MAP_MENU_X $E2E_MAP_MENU_Y  # any click ends this wait; the menu itself takes none
-e2e_settle 1.5
+# Any click ends this wait; the menu itself takes none.
+e2e_click_until "$(reel_action 15)" $E2E_MAP_MENU_X $E2E_MAP_MENU_Y
+e2e_settle 1  # the note comes in
 e2e_shot 11_reel_buy
 e2e_running || e2e_fail "the reel let the menu through"
-e2e_click $SLOT_1
-e2e_settle 1.5
+e2e_log_new_has "\| ScreenOn 2\. \|" && e2e_fail "the reel let the menu through"
+e2e_click_for "\| map shop open: " $SLOT_1
 e2e_shot 12_reel_shop
-e2e_click $VARIANT_1
-e2e_settle 8
+e2e_click_for "\| map building restored: build_house1\. \|" $VARIANT_1
+e2e_settle 2  # the gold counter runs down
 e2e_shot 13_reel_done
 leave
 grep -q "^is_map_build = { false,false,false,false,false,false,false,true," "$E2E_STORAGE/profile_0.lua" ||
@@ -103,28 +107,24 @@ e2e_new_home
 e2e_plant_player "$template" Tester level_basic 1 1 \
     'trophy_agent_order_num=2;\ntrophy_agent_order = { 11,0 }' 'trophy={ -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,0 }'
 e2e_start
-e2e_wait_prompt
-e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-e2e_settle 3
-e2e_click $MENU_TROPHIES
-e2e_settle 3
+e2e_to_menu
+e2e_click_for "\| dialog 37 open\. \|" $MENU_TROPHIES 120
 e2e_shot 14_trophy_window_1
-e2e_key Escape
-e2e_settle 3.5
+e2e_key_for "\| ScreenOff 37\. \|" Escape
+e2e_settle 3  # the stand's show
 e2e_shot 15_trophy_show_1
-e2e_settle 4
+e2e_wait_dialog 37
 e2e_shot 16_trophy_window_2
-e2e_click 512 476  # its ok button
-e2e_settle 7.5
+e2e_click_for "\| ScreenOff 37\. \|" 512 476  # its ok button
+e2e_settle 7  # the stand's show
 e2e_shot 17_trophy_room
 e2e_point 430 540
 e2e_settle 1.5
 e2e_shot 18_trophy_hover
-e2e_key Escape
-e2e_settle 3
+e2e_key_for "\| ScreenOn 2\. \|" Escape
+e2e_wait_transitions
 e2e_shot 19_back_to_menu
-e2e_click $E2E_MENU_EXIT_X $E2E_MENU_EXIT_Y
-e2e_settle 1.5
+e2e_click_for "\| dialog 10 open\. \|" $E2E_MENU_EXIT_X $E2E_MENU_EXIT_Y
 e2e_click $E2E_EXIT_YES_X $E2E_EXIT_YES_Y
 e2e_expect_exit_status 0
 grep -q "^trophy = { 0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,1 };" "$E2E_STORAGE/profile_0.lua" ||

@@ -12,21 +12,16 @@
 template="$3"
 e2e_init "$1" "$2" "$4"
 
-cell_x() { echo $((107 + 54 * $1)); }
-cell_y() { echo $((58 + 62 * $2 + ($1 % 2) * 31)); }
 
 e2e_plant_player "$template" Tester level_basic 0 0
 e2e_enter_level
-e2e_settle 6
+e2e_wait_board
 e2e_shot heroes_start
-e2e_point "$(cell_x 7)" "$(cell_y 7 3)"
-xdotool sleep 0.3 mousedown 1 sleep 0.3
-for row in 4 5 6; do
-  e2e_point "$(cell_x 7)" "$(cell_y 7 "$row")"
-  xdotool sleep 0.3
-done
+e2e_press_chain 7 3 7 4 7 5 7 6
+e2e_log_mark
 xdotool mouseup 1
-e2e_settle 4
+e2e_wait_board
+e2e_settle 2  # the charge flies to the hero
 # Zeus's slot, the first, at (64, 586): rest on it until his hint shows.
 e2e_point 64 586
 e2e_settle 2
@@ -34,7 +29,7 @@ e2e_shot heroes_charged
 xdotool mousedown 1 sleep 0.15 mouseup 1
 xdotool sleep 0.4
 e2e_shot heroes_firing
-e2e_settle 4
+e2e_settle 4  # the power plays out
 # The view button on the plate at the top right.
 e2e_click 960 42
 e2e_settle 2
@@ -42,18 +37,16 @@ e2e_shot view_open
 e2e_key Escape
 e2e_settle 2
 e2e_shot view_closed
-e2e_key Escape
-e2e_settle 2
+e2e_key_for "\| dialog 4 open\. \|" Escape
 e2e_shot ingame_menu
 # Escape rolls the menu up; the panel's help button holds the level under
 # the help window until a click gives it back.
-e2e_key Escape
-e2e_settle 2
-e2e_click 148 722
-e2e_settle 2
+e2e_key_for "\| ScreenOff 4\. \|" Escape
+e2e_click_for "\| ScreenOn 44\. \|" 148 722
+e2e_settle 2  # it opens
 e2e_shot help_open
 e2e_click 512 300
-e2e_settle 2
+e2e_settle 2  # the window goes (its screen stays on with the level)
 e2e_shot help_closed
 e2e_close_twice
 e2e_check_run_log side_panels

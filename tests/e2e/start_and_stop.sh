@@ -32,12 +32,14 @@ shots_before=$(ls shot*.png 2>/dev/null)
 xvfb-run -n "$(shuf -i 100-30000 -n 1)" -s "-screen 0 1280x1024x24" \
   sh -c 'echo "$DISPLAY $XAUTHORITY" >"$1/display"; echo $$ >"$1/pid"; exec "$2"' sh "$home" "$exe" >"$home/out1.txt" 2>&1 &
 runner=$!
-# Wait for the first copy to be up (its start-up lines are in the log).
-for i in $(seq 1 100); do
-  grep -q "storage dir" "$log" 2>/dev/null && break
+# Wait for the first copy to be up: its first screen is on (a Debug line of
+# its log, written at the default level) and takes keys. The deadlines are
+# generous: the machine may be heavily loaded.
+for i in $(seq 1 1200); do
+  grep -q "| ScreenOn 13\. |" "$log" 2>/dev/null && break
   sleep 0.1
 done
-sleep 2
+grep -q "| ScreenOn 13\. |" "$log" 2>/dev/null || fail "the first screen did not come up"
 for i in $(seq 1 300); do [ -s "$home/pid" ] && break; sleep 0.1; done
 game=$(cat "$home/pid" 2>/dev/null) || fail "the game is not running"
 read -r display xauth <"$home/display" || fail "no display"
@@ -55,15 +57,17 @@ kill "$bystander"
 # F2 takes a screenshot when it is released; the window has the focus of the
 # empty display.
 shot=""
-for i in 1 2 3 4 5; do
+for i in 1 2 3; do
   DISPLAY="$display" XAUTHORITY="$xauth" xdotool keydown F2 sleep 0.2 keyup F2
-  sleep 1
-  shot=$(ls shot*.png 2>/dev/null | grep -vxF "$shots_before" | head -n 1)
-  [ -n "$shot" ] && break
+  for j in $(seq 1 100); do
+    shot=$(ls shot*.png 2>/dev/null | grep -vxF "$shots_before" | head -n 1)
+    [ -n "$shot" ] && break 2
+    sleep 0.2
+  done
 done
 [ -n "$shot" ] || fail "F2 took no screenshot"
 # The file shows before its pixels are written.
-for i in $(seq 1 50); do [ -s "$shot" ] && break; sleep 0.1; done
+for i in $(seq 1 200); do [ -s "$shot" ] && break; sleep 0.1; done
 [ -s "$shot" ] || fail "the screenshot $shot is empty"
 rm -f $(ls shot*.png 2>/dev/null | grep -vxF "$shots_before")
 
@@ -74,7 +78,7 @@ if [ "$how" = close ]; then
 else
   kill -TERM "$game"
 fi
-for i in $(seq 1 300); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+for i in $(seq 1 1200); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game" 2>/dev/null && fail "the game did not end ($how)"
 wait "$runner"
 status=$?

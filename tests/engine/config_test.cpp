@@ -79,6 +79,29 @@ TEST_F(ConfigTest, HandWrittenFiles) {
     }
 }
 
+TEST_F(ConfigTest, LogLevelIsKeptOnlyWhenSet) {
+    struct Case {
+        const char* text;
+        int level;
+    } cases[] = {
+        {"CONFIG = { screen_width = 1024; }", 0},  // absent: the level stays
+        {"CONFIG = { log_level = 2; }", 2},
+        {"CONFIG = { log_level = 0; }", 0},
+    };
+    for (const Case& c : cases) {
+        SetDefaultConfig();
+        WriteFile(Path(), c.text);
+        LoadConfig();
+        EXPECT_EQ(EngineConfig.log_level, c.level) << c.text;
+        SaveConfig();
+        EXPECT_EQ(ReadFile(Path()).find("log_level") != std::string::npos, c.level != 0) << c.text;
+        SetDefaultConfig();
+        LoadConfig();
+        EXPECT_EQ(EngineConfig.log_level, c.level) << c.text << " read back";
+    }
+    SetDefaultConfig();
+}
+
 TEST_F(ConfigTest, FileIsDataNotCode) {
     WriteFile(Path(), "os.execute('touch " + scratch + "/pwned') CONFIG = { screen_width = 1 }");
     EngineConfig.screen_width = 1024;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/tern_config.h"
 #include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "tests/support/engine_fixture.h"
 
 using tern_engine::FormatLogLine;
@@ -37,4 +39,22 @@ TEST_F(LogFileTest, LinesReachTheFileUnchanged) {
     EXPECT_NE(text.find("banner %d\nsecond\n"), std::string::npos);
     // A format fed too few arguments is logged, not thrown.
     EXPECT_NE(text.find("| Notice    | malformed log message"), std::string::npos);
+}
+
+TEST_F(LogFileTest, LinesBelowTheConfiguredLevelAreNotWritten) {
+    AttachFake();
+    tern_engine::EngineConfig.log_level = tern_engine::LOG_NOTICE;
+    EXPECT_FALSE(tern_engine::LogEnabled(tern_engine::LOG_DEBUG));
+    EXPECT_TRUE(tern_engine::LogEnabled(tern_engine::LOG_NOTICE));
+    tern_engine::Log(tern_engine::LOG_DEBUG, "src", 1, "quiet");
+    // Not even rendered: a broken format below the level leaves no line.
+    tern_engine::LogFormat(tern_engine::LOG_DEBUG, "src", 2, boost::format("%1% %2%") % 1);
+    tern_engine::Log(tern_engine::LOG_NOTICE, "src", 3, "loud");
+    tern_engine::WriteLogLine("banner");
+    tern_engine::SetDefaultConfig();
+    EXPECT_EQ(CountLogLines("quiet"), 0);
+    EXPECT_EQ(CountLogLines("malformed"), 0);
+    EXPECT_EQ(CountLogLines("| Notice    | loud"), 1);
+    EXPECT_EQ(CountLogLines("banner"), 1) << "the start-up banner has no level";
+    EXPECT_TRUE(tern_engine::LogEnabled(tern_engine::LOG_DEBUG)) << "everything is written by default";
 }

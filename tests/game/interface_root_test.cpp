@@ -67,6 +67,7 @@ TEST_F(InterfaceRootTest, BannerQueuesItsSoundsDucksTheMusicAndSlidesThePanelsIn
         EXPECT_TRUE(LevelInPlay);
         EXPECT_TRUE(BoardVisible);
     }
+    EXPECT_EQ(CountLogLines("| Debug     | level begun: "), 2) << "told once the banner is over";
 }
 
 TEST_F(InterfaceRootTest, ANonCastleLevelWaitsForTheLevelStartWindow) {
@@ -124,6 +125,7 @@ TEST_F(InterfaceRootTest, ALostLevelFailsOnceAndOpensTheFailedWindow) {
     timer.score_pending = 40;
     root.lost = true;
     Frame();
+    EXPECT_EQ(CountLogLines("| Debug     | level ended: " + CurrentLevelName + " failed."), 1);
     EXPECT_TRUE(root.failing);
     EXPECT_FALSE(LevelInPlay);
     EXPECT_EQ(CurrentProfile.score, 100) << "the level's start totals come back";
@@ -138,6 +140,7 @@ TEST_F(InterfaceRootTest, ALostLevelFailsOnceAndOpensTheFailedWindow) {
     EXPECT_FALSE(root.failing);
     EXPECT_FALSE(IsScreenActive(36));
     EXPECT_EQ(Sounds("g_level_failed"), 1);
+    EXPECT_EQ(CountLogLines("| level ended: "), 1) << "a level ends once";
 }
 
 TEST_F(InterfaceRootTest, AWinWaitsForQuietAndAFailureNeedsNoWin) {

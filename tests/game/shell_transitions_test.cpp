@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/tern_config.h"
+#include "engine/tern_log.h"
 #include "engine/tern_lua.h"
 #include "game/screens/a25_treasures.h"
 #include "game/screens/a49_olive.h"
@@ -209,6 +212,38 @@ TEST_F(ShellTransitionTest, AnOverlayWithoutEffectEndsItsPhaseAtOnce) {
     EXPECT_EQ(CountLogLines("transition overlay [trans_cloud_end_3] has no effect"), 1);
     EXPECT_FALSE(IsTransitionRunning()) << "both phases over in one frame";
     EXPECT_TRUE(IsScreenActive(2));
+}
+
+TEST_F(ShellTransitionTest, TheLogTellsWhichScreensAreUpAndWhenTheChangeIsOver) {
+    ScreenOn(19);
+    ScreenOn(19);
+    StartTransition(50);
+    RunToEnd();
+    const std::vector<std::string> lines = LogLines();
+    std::vector<std::string> told;
+    for (const std::string& line : lines) {
+        for (const char* what : {"| ScreenO", "| transition "}) {
+            const size_t at = line.find(what);
+            if (at != std::string::npos) told.push_back(line.substr(at + 2, line.find(". |") - at - 2));
+        }
+    }
+    ASSERT_GE(told.size(), 5u);
+    EXPECT_EQ(told.front(), "ScreenOn 19");
+    EXPECT_EQ(std::count(told.begin(), told.end(), "ScreenOn 19"), 1) << "a screen already on is not told twice";
+    EXPECT_EQ(told[1], "transition 50 started");
+    EXPECT_EQ(told.back(), "transition 50 finished");
+    const auto off = std::find(told.begin(), told.end(), "ScreenOff 19");
+    const auto menu = std::find(told.begin(), told.end(), "ScreenOn 2");
+    EXPECT_TRUE(off != told.end() && menu != told.end() && off < menu) << "switched behind the cover";
+
+    const int debug_lines = CountLogLines("| Debug     |");
+    tern_engine::EngineConfig.log_level = tern_engine::LOG_NOTICE;
+    ScreenOff(2);
+    ScreenOn(19);
+    StartTransition(50);
+    RunToEnd();
+    tern_engine::EngineConfig.log_level = tern_engine::LOG_DEBUG;
+    EXPECT_EQ(CountLogLines("| Debug     |"), debug_lines) << "nothing below the configured level";
 }
 
 TEST_F(ShellTransitionTest, ChangingPlayerLogsAndTakesTheirSettings) {

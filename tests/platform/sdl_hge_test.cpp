@@ -726,5 +726,35 @@ TEST_F(SdlHgeWindow, DeliversKeysAndKeepsAltEnterForItself) {
     EXPECT_FALSE(enter_held_after_focus);
 }
 
+TEST_F(SdlHgeWindow, APressLetGoWithinOneFrameIsSeenDownForThatFrame) {
+    static bool seen[4][2];
+    hge_->System_SetState(HGE_FRAMEFUNC, [] {
+        ++frames_;
+        seen[frames_][0] = current_->Input_GetKeyState(HGEK_LBUTTON);
+        seen[frames_][1] = current_->Input_GetKeyState('E');
+        if (frames_ == 1) {
+            // A click and a key stroke both over before the next frame looks.
+            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                SDL_Event e{};
+                e.type = type;
+                e.button.button = SDL_BUTTON_LEFT;
+                SDL_PushEvent(&e);
+            }
+            PushKey(SDL_SCANCODE_E, SDLK_e, KMOD_NONE);
+            SDL_Event up{};
+            up.type = SDL_KEYUP;
+            up.key.keysym.scancode = SDL_SCANCODE_E;
+            up.key.keysym.sym = SDLK_e;
+            SDL_PushEvent(&up);
+        }
+        return frames_ >= 3;
+    });
+    EXPECT_TRUE(hge_->System_Start());
+    EXPECT_FALSE(seen[1][0] || seen[1][1]);
+    EXPECT_TRUE(seen[2][0]) << "the click";
+    EXPECT_TRUE(seen[2][1]) << "the key";
+    EXPECT_FALSE(seen[3][0] || seen[3][1]) << "and let go at the next frame";
+}
+
 }  // namespace
 }  // namespace platform
