@@ -22,18 +22,15 @@ expect_player_kept() {
 e2e_plant_player "$template" Tester level_basic 1 1 \
     'trophy_agent_order_num=1;\ntrophy_agent_order = { 0 }' 'trophy={ 99,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 }'
 e2e_start
-e2e_wait_prompt
-e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-e2e_settle 3
-e2e_click $MENU_TROPHIES
-e2e_settle 3
+e2e_to_menu
+e2e_click_for "\| dialog 37 open\. \|" $MENU_TROPHIES 120
 e2e_shot 1_trophy_window
-e2e_key Escape
-e2e_settle 8
+e2e_key_for "\| ScreenOff 37\. \|" Escape
+e2e_settle 7  # the stand's show
 e2e_shot 2_trophy_room
 e2e_running || e2e_fail "the trophy room ended the game"
-e2e_key Escape
-e2e_settle 3
+e2e_key_for "\| ScreenOn 2\. \|" Escape
+e2e_wait_transitions
 kill -TERM "$E2E_GAME"
 e2e_expect_exit_status 0
 grep -q "profile_0.lua: trophy\[1\] = 99 is out of range; 2 is used" "$E2E_LOG" ||

@@ -12,7 +12,7 @@
 # usage: first_session.sh <exe> <game folder> <profile template> <output folder>
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1" "$2" "$4"
-pixel="$(dirname "$0")/png_pixel.py"
+pixel="$(cd "$(dirname "$0")" && pwd)/png_pixel.py"
 
 # Places of this run (picture coordinates).
 NOTE_YES="432 352"
@@ -22,28 +22,32 @@ PLAYERS_ADD="362 606" PLAYERS_YES="417 466"
 # The line of the main menu's welcome note.
 WELCOME_LINE="770 190 950 235"
 
+# A line of the welcome reel's log: its action n started.
+reel_action() { echo "\\| reel \\[reel_welcome\\] action $1 "; }
+
 # Types a name a key at a time: the game takes one typed character a frame.
 type_name() {
     local i
     for ((i = 0; i < ${#1}; i++)); do
         e2e_key "${1:i:1}"
-        sleep "$(e2e_secs 0.2)"
+        sleep 0.35
     done
 }
 
 # From the map's greeting through the name window and the play style.
 answer_greeting() {
+    e2e_wait_log "$(reel_action 1)win_yes_no\\. " 120
+    e2e_settle 1  # the note comes in
     e2e_shot "$1_greeting"
-    e2e_click $NOTE_YES
-    e2e_settle 3
+    e2e_click_until "$(reel_action 11)new_player\\. " $NOTE_YES
+    e2e_wait_dialog 16
     e2e_shot "$1_name_window"
     type_name "$2"
-    e2e_settle 0.5
-    e2e_key Return
-    e2e_settle 2
+    e2e_shot "$1_name_typed"
+    e2e_key_for "\\| dialog 20 open\\. \\|" Return
     e2e_shot "$1_play_style"
-    e2e_click $STYLE_TIMED
-    e2e_settle 3
+    e2e_click_for "$(reel_action 12)" $STYLE_TIMED
+    e2e_settle 1  # the note comes in
     e2e_shot "$1_reel_goes_on"
 }
 
@@ -56,21 +60,18 @@ leave_by_close_request() {
 # The player list's line of a key, e.g. name = { "Ida","","","","","" };
 list_line() { grep "^$1 = " "$E2E_STORAGE/profile_list.lua"; }
 
-# How wide the main menu's welcome line came out, in pixels.
+# How wide the main menu's welcome line came out, in pixels, once the
+# guide's note with it has come in: screenshots until it shows.
 welcome_width() {
-    local span
-    span=$(python3 "$pixel" --ink "$E2E_SHOTS/$1.png" $WELCOME_LINE)
+    local span="none" try
+    for try in 1 2 3 4 5 6; do
+        e2e_shot "$1"
+        span=$(python3 "$pixel" --ink "$E2E_SHOTS/$1.png" $WELCOME_LINE)
+        [ "$span" != none ] && break
+        sleep 1
+    done
     [ "$span" != none ] || e2e_fail "no welcome line in $1"
     echo $((${span#* } - ${span% *}))
-}
-
-# From the start-up prompt of a named player to the main menu.
-to_main_menu() {
-    e2e_start
-    e2e_wait_prompt
-    e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-    e2e_settle 3
-    e2e_shot "$1"
 }
 
 # ---- 1. first start ----
@@ -86,51 +87,51 @@ leave_by_close_request
 e2e_check_run_log first_start
 
 # ---- 2. the next start ----
-to_main_menu 02_main_menu
-ida_width=$(welcome_width 02_main_menu)
+e2e_start
+e2e_to_menu
+ida_width=$(welcome_width 02_main_menu) || exit 1
 # "Welcome, Ida!" is far narrower than the temporary player's greeting.
 [ "$ida_width" -lt 105 ] || e2e_fail "the main menu does not greet Ida: its line is $ida_width px wide"
-e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
-e2e_settle 4
+e2e_menu_to_map
 e2e_shot 02_map_no_greeting
-e2e_click $E2E_MAP_MENU_X $E2E_MAP_MENU_Y  # the map's menu button: the greeting holds it no more
-e2e_settle 3
-e2e_click $E2E_MENU_EXIT_X $E2E_MENU_EXIT_Y
-e2e_settle 1.5
+e2e_log_has "\| reel \[reel_welcome\]" && e2e_fail "the greeting came again"
+e2e_click_for "\| ScreenOn 2\. \|" $E2E_MAP_MENU_X $E2E_MAP_MENU_Y
+e2e_wait_transitions
+e2e_click_for "\| dialog 10 open\. \|" $E2E_MENU_EXIT_X $E2E_MENU_EXIT_Y
 e2e_click $E2E_EXIT_YES_X $E2E_EXIT_YES_Y
 e2e_expect_exit_status 0
 [ "$(list_line name)" = 'name = { "Ida","","","","","" };' ] || e2e_fail "the name was lost: $(list_line name)"
 e2e_check_run_log second_start
 
 # ---- 3. Players > Add ----
-to_main_menu 03_main_menu
-e2e_click $PLAYERS_BUTTON
-e2e_settle 1.5
-e2e_click $PLAYERS_ADD
-e2e_settle 1
+e2e_start
+e2e_to_menu
+e2e_click_for "\| ScreenOn 9\. \|" $PLAYERS_BUTTON
+e2e_settle 1.5  # the window opens
+e2e_click_for "\| dialog [0-9]+ open\. \|" $PLAYERS_ADD
 e2e_click $PLAYERS_YES  # the new player: intro comic, then the map's greeting
-e2e_settle 1
 e2e_skip_intro
+e2e_wait_log "$(reel_action 1)win_yes_no\. " 120
+e2e_settle 1  # the note comes in
 e2e_shot 03_greeting
-e2e_click $NOTE_YES
-e2e_settle 3
+e2e_click_until "$(reel_action 11)new_player\. " $NOTE_YES
+e2e_wait_dialog 16
 type_name Ida
 e2e_key Return
-e2e_settle 1.5
+e2e_settle 1.5  # the wrong-name words come in
 e2e_shot 03_name_taken
-for _ in 1 2 3; do e2e_key BackSpace; done
+e2e_log_new_has "\| dialog 20 open\. \|" && e2e_fail "a second player was named Ida"
+for _ in 1 2 3; do e2e_key BackSpace; sleep 0.35; done
 type_name Alexandrina
-e2e_settle 0.5
-e2e_key Return
-e2e_settle 2
-e2e_click $STYLE_TIMED
-e2e_settle 2
+e2e_key_for "\| dialog 20 open\. \|" Return
+e2e_click_for "$(reel_action 12)" $STYLE_TIMED
 leave_by_close_request
 [ "$(list_line name)" = 'name = { "Ida","Alexandrina","","","","" };' ] ||
     e2e_fail "the two players are not Ida and Alexandrina: $(list_line name)"
 [ "$(list_line active_num)" = "active_num = 1;" ] || e2e_fail "the new player is not active: $(list_line active_num)"
-to_main_menu 04_main_menu_new_player
-alexandrina_width=$(welcome_width 04_main_menu_new_player)
+e2e_start
+e2e_to_menu
+alexandrina_width=$(welcome_width 04_main_menu_new_player) || exit 1
 [ "$alexandrina_width" -gt $((ida_width + 40)) ] ||
     e2e_fail "the main menu does not greet Alexandrina: $alexandrina_width px against Ida's $ida_width"
 leave_by_close_request
