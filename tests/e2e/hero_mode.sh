@@ -29,6 +29,7 @@ e2e_plant_player "$template" Tester level_basic 0 0 extra_num=3 is_extra_first_t
 e2e_start
 e2e_to_menu
 e2e_open_hero_mode
+e2e_settle 4  # the castle's coins count up; the build button takes no click before
 e2e_shot hero_mode
 e2e_click 170 114   # build
 e2e_settle 3.5
