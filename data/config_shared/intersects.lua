@@ -26,6 +26,8 @@ a2_mainmenu = {
         nr = 3, sx = 0, sy = 0,
         rect = { { 70, 250, 240, 370 }, { 740, 140, 284, 140 }, { 830, 660, 194, 108 } },
     },
+    -- The title, which the town's speech balloons keep clear of.
+    logo = { nr = 1, sx = 0, sy = 0, rect = { { 290, 55, 445, 80 } } },
 }
 
 -- The map screen's interface, and its play button.

@@ -1,24 +1,105 @@
 #include "game/city/city_balloon.h"
 
+#include <algorithm>
+
 #include <boost/format.hpp>
 
+#include "engine/tern_image_node.h"
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
+#include "game/city/city_guide.h"
 #include "game/city/city_map.h"
+#include "game/city/city_men.h"
+#include "game/screens/a30_reel.h"
+#include "game/screens/a3_map.h"
 #include "game/shell/game_scripts.h"
+#include "game/shell/hit_shapes.h"
+#include "game/shell/screen_table.h"
 
 namespace game {
 
 using namespace tern_engine;
 
+const BalloonCorner kGuideCorners[4] = {
+    {"ul", 15, -25, 2},
+    {"ur", -15, -25, 3},
+    {"dr", 0, -45, 4},
+    {"dl", 0, -45, 5},
+};
+const BalloonCorner kManCorners[4] = {
+    {"ul", 15, -19, 2},
+    {"ur", -15, -19, 3},
+    {"dr", 0, -39, 4},
+    {"dl", 0, -39, 5},
+};
+
 namespace {
+
+const float kScreenWidth = 1024, kScreenHeight = 768;
+
+// The corners by index (ul, ur, dr, dl): across the screen, up or down, and
+// the one facing it.
+const int kAcross[4] = {1, 0, 3, 2};
+const int kUpDown[4] = {3, 2, 1, 0};
+const int kFacing[4] = {2, 3, 0, 1};
 
 bool ReadPair(const Lua::StackValue& value, int out[2]) {
     if (!value.IsTable()) return false;
     out[0] = value.GetIndex(1).ToInt();
     out[1] = value.GetIndex(2).ToInt();
     return true;
+}
+
+bool Overlap(const SceneRect& a, const SceneRect& b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+SceneRect Moved(const SceneRect& box, float x, float y) { return {box.x1 + x, box.y1 + y, box.x2 + x, box.y2 + y}; }
+
+// The picture of a back placed at the corner's offset; a back that is no
+// picture takes no room.
+SceneRect BackBox(const NodePtr& back, const BalloonCorner& corner) {
+    SceneRect box{static_cast<float>(corner.back_x), static_cast<float>(corner.back_y)};
+    box.x2 = box.x1, box.y2 = box.y1;
+    if (!back || back->GetType() != kImageNodeType) return box;
+    const Sprite& sprite = static_cast<const ImageNode&>(*back).GetSprite();
+    float hot_x = 0, hot_y = 0;
+    sprite.GetHotSpot(&hot_x, &hot_y);
+    const NodeTransform& t = back->GetLocal();
+    box.x1 -= hot_x * t.hscale, box.y1 -= hot_y * t.vscale;
+    box.x2 = box.x1 + sprite.GetWidth() * t.hscale, box.y2 = box.y1 + sprite.GetHeight() * t.vscale;
+    return box;
+}
+
+bool HasRoom(const BalloonRequest& r, const SceneRect& box) {
+    if (box.x2 <= box.x1 || box.y2 <= box.y1) return true;
+    const SceneRect at = Moved(box, static_cast<float>(r.x), static_cast<float>(r.y));
+    if (at.x1 < 0 || at.y1 < 0 || at.x2 > kScreenWidth || at.y2 > kScreenHeight) return false;
+    for (const SceneRect& other : r.keep_clear) {
+        if (Overlap(at, other)) return false;
+    }
+    return true;
+}
+
+// The pictures of a drawn tree, by their world places (turns are not read).
+void AddDrawnBox(const NodePtr& root, SceneRect* box, bool* any) {
+    if (!root) return;
+    std::vector<NodePtr> nodes{root};
+    root->CollectDescendants(nodes, true);
+    for (const NodePtr& node : nodes) {
+        if (node->GetType() != kImageNodeType) continue;
+        const Sprite& sprite = static_cast<const ImageNode&>(*node).GetSprite();
+        const NodeTransform& w = node->GetWorld();
+        float hot_x = 0, hot_y = 0;
+        sprite.GetHotSpot(&hot_x, &hot_y);
+        const SceneRect r{w.x - hot_x * w.hscale, w.y - hot_y * w.vscale, w.x + (sprite.GetWidth() - hot_x) * w.hscale,
+                          w.y + (sprite.GetHeight() - hot_y) * w.vscale};
+        if (!*any) *box = r;
+        box->x1 = std::min(box->x1, r.x1), box->y1 = std::min(box->y1, r.y1);
+        box->x2 = std::max(box->x2, r.x2), box->y2 = std::max(box->y2, r.y2);
+        *any = true;
+    }
 }
 
 }  // namespace
@@ -73,10 +154,25 @@ std::string BuildBalloon(const BalloonRequest& r, BalloonParts* out) {
         out->face = factory.CreateNode("empty");
     }
 
-    const int corner = r.x < 512 ? (r.y < r.y_limit ? 0 : 3) : (r.y < r.y_limit ? 1 : 2);
+    // The speaker's own corner first, then the others, until one has room.
+    const int own = r.x < 512 ? (r.y < r.y_limit ? 0 : 3) : (r.y < r.y_limit ? 1 : 2);
+    const std::string back_prefix = layout.GetField("back_node").ToString();
+    int corner = -1;
+    for (const int k : {own, kAcross[own], kUpDown[own], kFacing[own]}) {
+        NodePtr back = factory.CreateNode(back_prefix + "_" + r.corners[k].name);
+        if (!back) back = factory.CreateNode("empty");
+        const SceneRect box = BackBox(back, r.corners[k]);
+        if (!HasRoom(r, box)) continue;
+        corner = k;
+        out->back = back;
+        out->box = box;
+        break;
+    }
+    out->no_room = corner < 0;
+    if (out->no_room) return std::string();
     const BalloonCorner& rule = r.corners[corner];
     out->corner = rule.name;
-    out->back_name = layout.GetField("back_node").ToString() + "_" + rule.name;
+    out->back_name = back_prefix + "_" + rule.name;
     out->back_pos[0] = rule.back_x;
     out->back_pos[1] = rule.back_y;
     Lua::StackValue text_dpos = layout.GetField("text_dpos");
@@ -90,8 +186,6 @@ std::string BuildBalloon(const BalloonRequest& r, BalloonParts* out) {
             return out->window + ".title_dpos." + rule.name;
     }
 
-    out->back = factory.CreateNode(out->back_name);
-    if (!out->back) out->back = factory.CreateNode("empty");
     if (out->back) {
         out->back->SetPosition(static_cast<float>(out->back_pos[0]), static_cast<float>(out->back_pos[1]), true);
         const std::pair<NodePtr, const int*> parts[3] = {
@@ -111,6 +205,45 @@ std::string BuildBalloon(const BalloonRequest& r, BalloonParts* out) {
         out->holder->StartFX("m_man_dtext_app");
     }
     return std::string();
+}
+
+std::vector<SceneRect> CityPanelsShown() {
+    std::vector<SceneRect> panels;
+    const auto add = [&panels](const char* group, const char* name) {
+        for (const SceneRect& box : ShapeBoxes(group, name)) panels.push_back(box);
+    };
+    // The view takes the menu's and the map's panels away while it is up.
+    if (IsScreenActive(31)) {
+        add("a31_view", "main");
+    } else {
+        if (IsScreenActive(2)) {
+            add("a2_mainmenu", "all_interface");
+            add("a2_mainmenu", "logo");
+        }
+        if (IsScreenActive(3)) add("a3_map", MapBuyHidden ? "all_interface_info_nobuy" : "all_interface_info");
+    }
+    if (A30WindowShown()) {
+        SceneRect note;
+        bool any = false;
+        AddDrawnBox(A30Window(), &note, &any);
+        if (any) panels.push_back(note);
+    }
+    return panels;
+}
+
+std::vector<SceneRect> BalloonKeepClear(const void* speaker) {
+    std::vector<SceneRect> clear = CityPanelsShown();
+    if (speaker != &CityGuide && CityGuide.balloon_open) {
+        const hgeVector at = CityGuide.Position();
+        clear.push_back(Moved(CityGuide.balloon_box, at.x, at.y));
+    }
+    for (int i = 0; i < CityMen.count; ++i) {
+        const CityMan& man = CityManArray[i];
+        if (speaker == &man || !man.live || !man.balloon_shown) continue;
+        const hgeVector at = man.Position();
+        clear.push_back(Moved(man.balloon_box, at.x, at.y));
+    }
+    return clear;
 }
 
 }  // namespace game

@@ -2,13 +2,19 @@
 // display time of a line, and one balloon built from the layouts of
 // m_man_swin (the largest size whose text node holds the text, its back
 // for the corner of the screen the speaker stands in, his face and name).
+// A balloon keeps clear of the balloons already shown and of the panels
+// over the city: it takes the first of its corners that leaves it whole on
+// the screen and clear of them, starting with the speaker's own corner, and
+// does not open when none does.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/tern_node.h"
 #include "engine/tern_text_node.h"
+#include "game/backgrounds/scene_rect.h"
 
 namespace game {
 
@@ -26,6 +32,10 @@ struct BalloonCorner {
     int face_entry;
 };
 
+// The guide's balloon hangs a little higher than a man's.
+extern const BalloonCorner kGuideCorners[4];
+extern const BalloonCorner kManCorners[4];
+
 struct BalloonRequest {
     std::string text, wtype;
     std::string title;        // the speaker's name, for layouts with a title
@@ -34,6 +44,8 @@ struct BalloonRequest {
     int y_limit = 150;        // above it the balloon hangs from an upper corner
     const BalloonCorner* corners = nullptr;  // ul, ur, dr, dl
     bool register_parts = true;  // the register flag of each AddChild
+    // In screen pixels: what the balloon keeps clear of.
+    std::vector<SceneRect> keep_clear;
 };
 
 struct BalloonParts {
@@ -44,10 +56,22 @@ struct BalloonParts {
     tern_engine::NodePtr face, back;
     // The back with its parts, fading in: the new slot of the balloon.
     tern_engine::NodePtr holder;
+    // The back's box from the speaker, in the corner taken.
+    SceneRect box;
+    // No corner had room: nothing is built.
+    bool no_room = false;
 };
 
 // Builds the balloon; empty when done, else what the layouts lack (then
 // nothing is built).
 std::string BuildBalloon(const BalloonRequest& request, BalloonParts* out);
+
+// The panels of the screens now over the city (the main menu's, the map's,
+// the view's, a reel's note), in screen pixels.
+std::vector<SceneRect> CityPanelsShown();
+// Those panels and the balloons the guide and the townsfolk show now, but
+// the asking speaker's own (the guide or a man): what a new balloon keeps
+// clear of.
+std::vector<SceneRect> BalloonKeepClear(const void* speaker);
 
 }  // namespace game

@@ -174,6 +174,7 @@ public:
     std::shared_ptr<tern_engine::TextNode> balloon_title_nodes[2], balloon_text_nodes[2];
     tern_engine::NodePtr balloon_face_nodes[2], balloon_back_nodes[2];
     std::string balloon_corner;  // the corner of the last opening, for the log and the tests
+    SceneRect balloon_box;       // the back's box from the guide, while open
     bool warned_len_max = false;
 
     std::string behaviour;

@@ -2,10 +2,12 @@
 // layout of m_man_swin that holds the line, a corner chosen by where he
 // stands, and two buffers so that each new line cross-fades with the one
 // before. The balloon root follows the guide; the city draws it over
-// everything else on the map.
+// everything else on the map. It keeps clear of the balloons shown and the
+// panels over the city, and stays closed when it has no room.
 #include <boost/format.hpp>
 
 #include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
@@ -17,17 +19,6 @@
 namespace game {
 
 using namespace tern_engine;
-
-namespace {
-
-const BalloonCorner kCorners[4] = {
-    {"ul", 15, -25, 2},
-    {"ur", -15, -25, 3},
-    {"dr", 0, -45, 4},
-    {"dl", 0, -45, 5},
-};
-
-}  // namespace
 
 void CityGuideModule::ShowBalloon(const std::string& text, const std::string& kind, int time) {
     balloon_open = true;
@@ -62,8 +53,9 @@ void CityGuideModule::ShowBalloon(const std::string& text, const std::string& ki
     request.x = static_cast<int>(at.x);
     request.y = static_cast<int>(at.y);
     request.y_limit = menu_over_map ? 280 : 150;
-    request.corners = kCorners;
+    request.corners = kGuideCorners;
     request.register_parts = false;
+    request.keep_clear = BalloonKeepClear(this);
     BalloonParts parts;
     const std::string missing = BuildBalloon(request, &parts);
     // A layout the data lacks leaves the balloon closed.
@@ -74,7 +66,16 @@ void CityGuideModule::ShowBalloon(const std::string& text, const std::string& ki
         put_holders_back();
         return;
     }
+    // With no room the line passes unshown, as if it had been said.
+    if (parts.no_room) {
+        if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "city_guide", __LINE__, "no room for the balloon");
+        balloon_open = false;
+        balloon_holders[balloon_cur] = factory.CreateNode("empty");
+        put_holders_back();
+        return;
+    }
     const int cur = balloon_cur;
+    balloon_box = parts.box;
     balloon_layout = parts.window;
     balloon_text_name = parts.text_node;
     balloon_max_lines = parts.max_lines;

@@ -118,6 +118,7 @@ struct CityMan {
     int balloon_back_pos[2] = {}, balloon_text_pos[2] = {}, balloon_title_pos[2] = {};
     std::shared_ptr<tern_engine::TextNode> balloon_title_nodes[2], balloon_text_nodes[2];
     tern_engine::NodePtr balloon_face_nodes[2], balloon_back_nodes[2];
+    SceneRect balloon_box;  // the back's box from the man, while shown
 
     // Cover (hover) text.
     bool cover_hover = false, cover_waited = false;

@@ -1,10 +1,11 @@
 // A man's speech balloon: two slots under one root, so that a new balloon
 // comes up while the old one fades out; closing twice in a row empties
 // both at once. At most one man speaks at a time, apart from men in the
-// middle of a spoken text.
+// middle of a spoken text; a new balloon keeps clear of those shown.
 #include <boost/format.hpp>
 
 #include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "game/city/city_balloon.h"
@@ -16,13 +17,6 @@ namespace game {
 using namespace tern_engine;
 
 namespace {
-
-const BalloonCorner kManCorners[4] = {
-    {"ul", 15, -19, 2},
-    {"ur", -15, -19, 3},
-    {"dr", 0, -39, 4},
-    {"dl", 0, -39, 5},
-};
 
 bool warned_len_max = false;
 
@@ -67,6 +61,7 @@ void CityMan::ShowBalloon(const std::string& text, const std::string& wtype, int
     request.x = static_cast<int>(at.x);
     request.y = static_cast<int>(at.y);
     request.corners = kManCorners;
+    request.keep_clear = BalloonKeepClear(this);
     BalloonParts parts;
     std::string missing;
     try {
@@ -81,7 +76,16 @@ void CityMan::ShowBalloon(const std::string& text, const std::string& wtype, int
         put_slots_back();
         return;
     }
+    // With no room the line passes unshown, as if it had been said.
+    if (parts.no_room) {
+        if (LogEnabled(LOG_DEBUG))
+            LogFormat(LOG_DEBUG, "city_men", __LINE__, boost::format("man [%1%]: no room for a balloon") % name);
+        balloon_shown = false;
+        put_slots_back();
+        return;
+    }
     const int cur = balloon_slot;
+    balloon_box = parts.box;
     balloon_window = parts.window;
     balloon_text_node = parts.text_node;
     balloon_max_lines = parts.max_lines;

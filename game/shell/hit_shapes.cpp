@@ -103,4 +103,25 @@ bool IsMouseInShapeF(const std::string& group, const std::string& name, float pl
     return IsMouseInShape(group, name, static_cast<int>(place_x), static_cast<int>(place_y));
 }
 
+std::vector<SceneRect> ShapeBoxes(const std::string& group, const std::string& name) {
+    std::vector<SceneRect> boxes;
+    Lua::StackValue shapes = IntersectScript.GetGlobal(group);
+    if (!shapes.IsTable()) return boxes;
+    Lua::StackValue shape = shapes[name];
+    if (!shape.IsTable()) return boxes;
+    const auto add_rect = [&](const Lua::StackValue& r) {
+        const float x = r[1].ToFloat(), y = r[2].ToFloat();
+        boxes.push_back({x, y, x + r[3].ToFloat(), y + r[4].ToFloat()});
+        return false;
+    };
+    const auto add_circle = [&](const Lua::StackValue& c) {
+        const float x = c[1].ToFloat(), y = c[2].ToFloat(), radius = c[3].ToFloat();
+        boxes.push_back({x - radius, y - radius, x + radius, y + radius});
+        return false;
+    };
+    AnyEntry(shape, "rect", shape["nr"].ToInt(), add_rect);
+    AnyEntry(shape, "circ", shape["nc"].ToInt(), add_circle);
+    return boxes;
+}
+
 }  // namespace game

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/tern_lua.h"
+#include "game/backgrounds/scene_rect.h"
 
 namespace game {
 
@@ -31,5 +33,10 @@ bool IsPointInShape(const std::string& group, const std::string& name, int px, i
 // The same with the mouse position, truncated towards zero.
 bool IsMouseInShape(const std::string& group, const std::string& name, int place_x, int place_y);
 bool IsMouseInShapeF(const std::string& group, const std::string& name, float place_x, float place_y);
+
+// The boxes of group[name] where it was drawn, for what keeps clear of a
+// shape rather than tests a point: each rectangle, and each circle's
+// bounding square. Polygons are not read; a missing shape has none.
+std::vector<SceneRect> ShapeBoxes(const std::string& group, const std::string& name);
 
 }  // namespace game

@@ -4,13 +4,15 @@
 // panels of its level's layout; no restored building stands under the
 // map's slots and plaques; a tip's window leaves uncovered what its arrow
 // names, and the map's play hint leaves its button uncovered; the picture
-// game's loose parts start whole on the screen and apart.
+// game's loose parts start whole on the screen and apart; the town's speech
+// balloons open apart, whole on the screen and clear of its panels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -23,6 +25,10 @@
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_scene_registry.h"
 #include "engine/tern_texture.h"
+#include "game/city/city_balloon.h"
+#include "game/city/city_guide.h"
+#include "game/city/city_map.h"
+#include "game/city/city_men.h"
 #include "game/interface/level_interface.h"
 #include "game/interface/level_stats.h"
 #include "game/interface/task_panel.h"
@@ -32,6 +38,7 @@
 #include "game/shell/cover_node.h"
 #include "game/shell/game_scripts.h"
 #include "game/shell/hit_shapes.h"
+#include "game/shell/screen_table.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace game;
@@ -363,6 +370,112 @@ TEST_F(DemoLayoutTest, LoosePicturePartsLieWholeOnScreenAndApart) {
             }
         }
     }
+}
+
+// A speaker of the town (the guide or a man) standing at a place.
+struct Speaker {
+    const char* who;
+    NodePtr* bodies;
+    NodePtr* balloon_root;
+    std::function<void(const char*)> say;
+    std::function<bool()> open;
+    std::function<SceneRect()> box;
+};
+
+TEST_F(DemoLayoutTest, CityBalloonsOpenApartWholeAndClearOfThePanels) {
+    CityMap.settings.swin_max_sizes = GameScript.GetGlobal("m_man_swin")["swin_max_sizes"].ToInt();
+    NodeFactory& factory = NodeFactory::Instance();
+    // Two men in the middle of a spoken text (so that neither closes the
+    // other's balloon) and the guide, with the guide's face.
+    CityMen.count = 2;
+    for (int i = 0; i < 2; ++i) {
+        CityMan& man = CityManArray[i];
+        man.live = true;
+        man.name = "man_" + std::to_string(i);
+        man.display_name = "Townsman";
+        man.face_node = "edip";
+        man.mood_good = true;
+        man.action_kind = "qa_dtext";
+        for (NodePtr& body : man.body) body = factory.CreateNode("empty");
+        man.balloon_root = factory.CreateNode("m_man_dtext_main");
+    }
+    CityGuide.display_name = "Guide";
+    CityGuide.face_node = "edip";
+    for (NodePtr& sprite : CityGuide.sprite) sprite = factory.CreateNode("empty");
+    CityGuide.balloon_root = factory.CreateNode("m_edip_dtext_main");
+    auto man = [](int i) {
+        CityMan& m = CityManArray[i];
+        return Speaker{"a man", m.body, &m.balloon_root, [&m](const char* text) { m.ShowBalloon(text, "full", -1); },
+                       [&m]() { return m.balloon_shown; }, [&m]() { return m.balloon_box; }};
+    };
+    Speaker guide{"the guide", CityGuide.sprite, &CityGuide.balloon_root,
+                  [](const char* text) { CityGuide.ShowBalloon(text, "full", -1); },
+                  []() { return CityGuide.balloon_open; }, []() { return CityGuide.balloon_box; }};
+    auto place = [](const Speaker& s, float x, float y) {
+        for (int i = 0; i < 2; ++i) s.bodies[i]->SetPosition(x, y, true);
+        (*s.balloon_root)->SetPosition(x, y, true);
+    };
+    auto drawn = [](const Speaker& s) {
+        const SceneRect b = s.box();
+        const hgeVector at = s.bodies[0]->GetPosition();
+        return Rect{b.x1 + at.x, b.y1 + at.y, b.x2 + at.x, b.y2 + at.y};
+    };
+    // The longest line takes the largest balloon.
+    const char* line = "The harbour wind smells of salt and bread today, and the nets are full.";
+    const Speaker pairs[2][2] = {{guide, man(0)}, {man(0), man(1)}};
+    for (int screen : {2, 3}) {
+        ScreenOn(screen);
+        std::vector<Rect> panels;
+        for (const SceneRect& p : CityPanelsShown()) panels.push_back({p.x1, p.y1, p.x2, p.y2});
+        ASSERT_GE(panels.size(), 4u) << "screen " << screen;
+        int tries = 0, both = 0;
+        for (const auto& pair : pairs) {
+            for (float x1 = 48; x1 < 1024; x1 += 128) {
+                for (float y1 = 40; y1 < 768; y1 += 112) {
+                    place(pair[0], x1, y1);
+                    pair[0].say(line);
+                    for (float x2 = 48; x2 < 1024; x2 += 128) {
+                        for (float y2 = 40; y2 < 768; y2 += 112) {
+                            place(pair[1], x2, y2);
+                            pair[1].say(line);
+                            ++tries;
+                            std::vector<Rect> shown;
+                            for (const Speaker& s : pair) {
+                                if (!s.open()) continue;
+                                const Rect r = drawn(s);
+                                EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= 1024 && r.bottom <= 768)
+                                    << "screen " << screen << ": " << s.who << " " << r;
+                                for (const Rect& p : panels) {
+                                    EXPECT_FALSE(r.Overlaps(p)) << "screen " << screen << ": " << s.who << " " << r
+                                                                << " under " << p;
+                                }
+                                shown.push_back(r);
+                            }
+                            if (shown.size() == 2) {
+                                ++both;
+                                EXPECT_FALSE(shown[0].Overlaps(shown[1]))
+                                    << "screen " << screen << ": " << shown[0] << " over " << shown[1];
+                            }
+                            pair[1].say("empty");
+                        }
+                    }
+                    pair[0].say("empty");
+                }
+            }
+        }
+        // The rule keeps them apart by their corners, not by keeping them
+        // closed: even beside the main menu's large panels (where about one
+        // pair in eight of the largest balloons opens) many pairs show.
+        EXPECT_GT(both, tries / 10) << "screen " << screen << ": " << both << " of " << tries;
+        ScreenOff(screen);
+    }
+    for (int i = 0; i < 2; ++i) CityManArray[i] = CityMan();
+    CityMen.count = 0;
+    CityGuide.balloon_open = false;
+    CityGuide.balloon_root.reset();
+    for (NodePtr& sprite : CityGuide.sprite) sprite.reset();
+    for (NodePtr& holder : CityGuide.balloon_holders) holder.reset();
+    CityMap.settings = CityMapSettings();
 }
 
 }  // namespace
