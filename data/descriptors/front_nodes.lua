@@ -131,25 +131,27 @@ NODES.a3_reminder_slot = group(0, 0, { group(0, 0, { img("glow_ring", 0, 0, 0.8)
 
 -- ---- level-start window ----
 
+-- The scroll holds the title, the level's line, up to four tasks and the
+-- call to begin, and no more.
 local function start_window(mode_title)
     return group(512, 384, {
-        img("scroll", 0, 0),
-        text("font_title", mode_title, 0, -160, gold),
+        img("scroll", 0, 0, 0.8),
+        text("font_title", mode_title, 0, -132, gold),
     })
 end
 NODES.a35_win_normal = start_window("Level")
 NODES.a35_win_bonus = start_window("Bonus level")
 NODES.a35_win_crash = start_window("Rescue level")
-NODES.a35_logo_normal = img("mode_normal", -215, -160, 0.8)
-NODES.a35_logo_bonus = img("mode_bonus", -215, -160, 0.8)
-NODES.a35_logo_crash = img("mode_crash", -215, -160, 0.8)
+NODES.a35_logo_normal = img("mode_normal", -168, -126, 0.6)
+NODES.a35_logo_bonus = img("mode_bonus", -168, -126, 0.6)
+NODES.a35_logo_crash = img("mode_crash", -168, -126, 0.6)
 for k = 1, 4 do
-    local y = -60 + (k - 1) * 52
-    NODES["nt_a35_task_text_" .. k] = text("font_small", "", -150, y, ink, 380, 0)
-    NODES["a35_task_icon_main_" .. k] = group(-185, y)
+    local y = -48 + (k - 1) * 44
+    NODES["nt_a35_task_text_" .. k] = text("font_small", "", -112, y, ink, 300, 0)
+    NODES["a35_task_icon_main_" .. k] = group(-145, y)
 end
-NODES.nt_a35_level = text("font_small", "", 0, -118, ink)
-NODES.nt_a35_continue = text("font_title", "Click to begin", 0, 178, { 255, 190, 120, 40 })
+NODES.nt_a35_level = text("font_small", "", 0, -96, ink)
+NODES.nt_a35_continue = text("font_title", "Click to begin", 0, 132, { 255, 190, 120, 40 })
 
 -- ---- level-failed window ----
 

@@ -87,16 +87,18 @@ FX.a31_vanish = fx({ stopflags = 2, lifetime = 0, motion = { type = 1 }, velocit
 
 -- ---- the map help: a page over a shade, five blocks of text ----
 
-NODES.a43_screen = group(0, 0, { img("shadow", 512, 384, 4), img("scroll", 512, 384, 1.15) })
+NODES.a43_screen = group(0, 0, { img("shadow", 512, 384, 4), img("scroll", 512, 384, 0.92) })
+-- A block's fades run on its holder: an effect sets the colour channels it
+-- has no track for to full, and the words keep their ink from the text.
 local function block(y, words, color, font)
-    return text(font or "font_small", words, 512, y, color or ink, 420)
+    return group(512, y, { text(font or "font_small", words, 0, 0, color or ink, 400) })
 end
-NODES.a43_text_1 = block(190, "Welcome to the map of Aurenfield", gold, "font_title")
-NODES.a43_text_11 = block(190, "The town is in danger! Play to save it", { 255, 230, 110, 80 }, "font_title")
-NODES.a43_text_2 = block(270, "Press the big play button to start the next level. Each level you win brings gold and rebuilds the town.")
-NODES.a43_text_3 = block(360, "Click a house to see its story. Ruined houses wait for the gold you earn.")
-NODES.a43_text_4 = block(440, "The eye shows the town alone; the round menu button opens the options.")
-NODES.a43_text_5 = block(520, "Buy new buildings with your gold: the shop opens from the panel at the bottom.")
+NODES.a43_text_1 = block(234, "Welcome to the map of Aurenfield", gold, "font_title")
+NODES.a43_text_11 = block(234, "The town is in danger! Play to save it", { 255, 230, 110, 80 }, "font_title")
+NODES.a43_text_2 = block(318, "Press the big play button to start the next level. Each level you win brings gold and rebuilds the town.")
+NODES.a43_text_3 = block(376, "Click a house to see its story. Ruined houses wait for the gold you earn.")
+NODES.a43_text_4 = block(434, "The eye shows the town alone; the round menu button opens the options.")
+NODES.a43_text_5 = block(492, "Buy new buildings with your gold: the shop opens from the panel at the bottom.")
 
 -- ---- the heroes gallery: a portrait on the left, name and story on a panel ----
 

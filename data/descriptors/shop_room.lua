@@ -82,7 +82,10 @@ end
 
 -- The hover panel beside a slot: title, description, price range.
 NODES.a3_buy_icon_cover_back = group(0, 0, { img("panel", 0, 0) })
-NODES.nt_a3_slot_cover_title = text("font_title", "", 0, -52, { 255, 130, 60, 20 })
+NODES.nt_a3_slot_cover_title = text("font_title", "", 0, -50, { 255, 130, 60, 20 })
+-- A building's name in the title font fits the panel at four fifths.
+NODES.nt_a3_slot_cover_title.node_data.hscale = 0.8
+NODES.nt_a3_slot_cover_title.node_data.vscale = 0.8
 NODES.nt_a3_slot_cover_cost = text("font_small", "", 0, 50, ink)
 NODES.nt_a3_slot_cover_cost_nogold = text("font_small", "", 0, 0, { 255, 120, 100, 90 })
 NODES.a3_buy_icon_cover_gold = group(0, 50, { img("coin", 0, 0, 0.8) })
@@ -198,7 +201,7 @@ NODES.a25_hint_content = group(0, -10)
 
 -- ---- the new-trophy window ----
 
-NODES.nt_a25_title_trophy_window = text("font_title", "", 0, -72, { 255, 150, 90, 20 })
+NODES.nt_a25_title_trophy_window = text("font_title", "", 0, -78, { 255, 150, 90, 20 })
 NODES.nt_a25_info_trophy_desc = text("font_small", "", 0, -16, ink, 330)
 NODES.nt_a25_info_trophy_desc2 = text("font_small", "", 0, -22, ink, 370)
 
@@ -226,7 +229,7 @@ end
 GUI.a30_ok = plaque(0, 52, "OK")
 GUI.a30_yes = plaque(-80, 52, "Yes")
 GUI.a30_no = plaque(80, 52, "No")
-GUI.a37_ok = plaque(0, 92, "OK")
+GUI.a37_ok = plaque(0, 84, "OK")
 GUI.a25_ok = {}
 for k, v in pairs(GUI.a3_back) do GUI.a25_ok[k] = v end
 

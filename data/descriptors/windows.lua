@@ -145,9 +145,10 @@ NODES.a44_win = group(0, 0, {
 
 -- ---- the options window ----
 
-local option_rows = { music = -105, sound = -65, custom = -20, fullscreen = 15, quality = 50, tips = 85, dif = 120 }
+-- The title, the rows and the buttons stay inside the frame's border.
+local option_rows = { music = -104, sound = -70, custom = -34, fullscreen = 0, quality = 34, tips = 68, dif = 102 }
 NODES.a5_win = group(0, 0, {
-    text("font_title", "Options", 0, -150, gold),
+    text("font_title", "Options", 0, -144, gold),
     text("font_button", "Music", -200, option_rows.music, ink, 0),
     text("font_button", "Sounds", -200, option_rows.sound, ink, 0),
 })
@@ -179,8 +180,8 @@ local function options(name, windowed)
     else
         m[#m + 1] = box("a5_dif2", "Relaxed play (no clock)", option_rows.dif)
     end
-    m[#m + 1] = button("a5_ok", "OK", 110, 165)
-    m[#m + 1] = button("a5_credits", "Credits", -110, 165)
+    m[#m + 1] = button("a5_ok", "OK", 110, 140)
+    m[#m + 1] = button("a5_credits", "Credits", -110, 140)
     GUI[name] = m
 end
 options("a5_options", true)

@@ -40,12 +40,12 @@ e2e_click_for "\| ScreenOn 2\. \|" 60 700   # back
 e2e_wait_transitions
 e2e_shot scenes_menu_again
 e2e_click_for "\| dialog 5 open\. \|" 190 580  # options
-e2e_click_for "\| ScreenOn 12\. \|" 402 549  # credits
+e2e_click_for "\| ScreenOn 12\. \|" 402 524  # credits
 e2e_settle 4  # they open and roll
 e2e_shot scenes_credits
 e2e_key_for "\| ScreenOff 12\. \|" Escape
 e2e_shot scenes_options_again
-e2e_click_for "\| ScreenOff 5\. \|" 622 549  # options ok
+e2e_click_for "\| ScreenOff 5\. \|" 622 524  # options ok
 e2e_menu_to_map
 e2e_click_for "\| ScreenOn 43\. \|" 132 56   # the map help
 e2e_settle 1.5  # it opens
