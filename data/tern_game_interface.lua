@@ -144,14 +144,15 @@ levels_task = {
 -- The hidden-object levels of Ares, Artemis and Boreas have no tasks.
 for _, name in ipairs({ "level_med_ares", "level_med_artemis", "level_med_boreas" }) do levels_task[name] = {} end
 
--- Clocks: ttime in seconds (turns in a puzzle level). level_1_03_normal has
--- a short clock.
+-- Clocks: ttime in seconds (turns in a puzzle level). level_1_03_normal's
+-- is the shortest of the chapter: long enough that its owl tips (the
+-- monoliths, the two tasks, the sand running low) come one at a time.
 local function clock(seconds) return { ttime = seconds, rank_master_per = 60, rank_expert_per = 40,
                                        rank_prize_gold = { 30, 20, 10 } } end
 levels_timer = {
     level_1_01_normal = clock(180),
     level_1_02_normal = clock(150),
-    level_1_03_normal = clock(30),
+    level_1_03_normal = clock(120),
     level_1_07_normal = clock(150),
     level_puzzle_1 = { ttime = 12 },
     level_crash_1_1 = { ttime = 150 },

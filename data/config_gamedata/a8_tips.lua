@@ -47,7 +47,8 @@ tip("TIP_G_TASKS_REMINDER", { arrow_mode = 1 })
 tip("TIP_G_COIN", { arrow_mode = 1 })
 tip("TIP_G_LIGHTNING", { arrow_mode = 1 })
 tip("TIP_G_GEM_1", { deco = twinkle })
-tip("TIP_G_2TASK", { pause = 2500 })
+-- The third level's second tip waits a while after its first.
+tip("TIP_G_2TASK", { pause = 8000 })
 tip("TIP_G_VIEW", { always = false, pause = 500 })
 -- The hidden-object game closes its own pointer when the object is found.
 tip("TIP_W_ISPY_GO", { close_mode = 1, pause = 0 })

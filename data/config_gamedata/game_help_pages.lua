@@ -26,7 +26,7 @@ game_help_tabs = {
     },
     {
         { "hero_athena", { "face", "athena" }, "Athena", "Shows the best move and adds time to the clock.", "level_1_01_normal" },
-        { "hero_zeus", { "face", "zeus" }, "Zeus", "His thunderbolt clears whole rows at once.", "level_1_02_normal" },
+        { "hero_zeus", { "face", "zeus" }, "Zeus", "His thunderbolt clears whole rows at once.", "level_1_01_normal" },
         { "hero_perseus", { "face", "perseus" }, "Perseus", "Reaches any cell of the board in a blink.", "level_1_03_normal" },
         { "hero_apollo", { "face", "apollo" }, "Apollo", "Lines up three chips of a colour for you.", "level_1_06_normal" },
         { "hero_poseidon", { "face", "poseidon" }, "Poseidon", "Raises the sea and washes a column clean.", "level_2_01_normal" },

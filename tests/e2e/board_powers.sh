@@ -1,12 +1,13 @@
 #!/bin/bash
 # Bombs, lightning, the destroyer, the move hint and the reshuffle in the
 # real window under a virtual X display, played as a person would: a player
-# planted at the second level draws the known chain from a red chip through
+# planted at the first chapter's last basic level (the board that holds
+# every item) draws the known chain from a red chip through
 # the megabomb, the bomb and the lightning bonuses to the destroyer
 # (screenshots of the previews while the chain is held, of the bolts and explosions, of the
 # destroyer's fires and of the refilled board), then waits idle for the
-# move hint; a player planted at the small level that starts without a move
-# sees the message and the board dealt anew.
+# move hint; a player planted at the second level, the small one that starts
+# without a move, sees the message and the board dealt anew.
 # usage: board_powers.sh <exe> <game folder> <profile template> <output folder>
 . "$(dirname "$0")/lib.sh"
 template="$3"
@@ -14,7 +15,7 @@ e2e_init "$1" "$2" "$4"
 
 press() { e2e_press_chain "$@"; }
 
-e2e_plant_player "$template" Tester level_basic 1 1
+e2e_plant_player "$template" Tester level_basic 7 7
 e2e_enter_level
 e2e_wait_board
 press 14 2 14 3 13 3 12 3 11 3 10 3 9 3 8 3 7 3
@@ -41,7 +42,7 @@ e2e_check_run_log powers
 
 # The level without a move: its first deal, then (after the message) the new one.
 e2e_new_home
-e2e_plant_player "$template" Tester level_basic 5 5
+e2e_plant_player "$template" Tester level_basic 1 1
 e2e_start
 e2e_to_menu
 e2e_menu_to_map

@@ -5,7 +5,7 @@
 #     (temporary) player through the intro to the map, which greets them
 #     and asks their name; a close request there ends the program, and the
 #     unnamed player is not kept;
-#  2. a named player at the level with the short clock: the main menu, whose
+#  2. a named player at the third level, with the chapter's shortest clock: the main menu, whose
 #     exit question follows the pointer and whose "no" brings the menu back;
 #     the map, the level-start window and the level; the time runs out into the
 #     level-failed window, whose menu button leads to the main menu; back in
@@ -38,7 +38,7 @@ done
 grep -q '"f2483298"' "$E2E_STORAGE/profile_list.lua" && e2e_fail "the temporary player was not removed at exit"
 e2e_check_log "$E2E_FIRST_START_ERRORS" "$E2E_LOGO_END"
 
-# ---- 2. a named player at the level with the short clock ----
+# ---- 2. a named player at the level with the shortest clock ----
 e2e_plant_player "$template" Ilse level_basic 2 2
 e2e_start
 e2e_wait_prompt
@@ -67,10 +67,10 @@ e2e_wait_level_begun
 e2e_wait_board
 e2e_shot 12_level
 
-# The first chain starts the clock of 30 seconds; it runs out, the board
+# The first chain starts the clock of two minutes; it runs out, the board
 # goes and the level-failed window comes up.
 e2e_play_chain 12 2 12 3 12 4
-e2e_settle 20
+e2e_settle 90
 e2e_shot 12a_time_running_out
 e2e_wait_log "\| level ended: .* failed\. \|" 120
 e2e_wait_screen 36 60

@@ -36,10 +36,11 @@ run() {
 }
 
 run level_1_01_normal level_basic 0 0
-run level_1_02_normal level_basic 1 1
+run level_1_07_normal level_basic 1 1
 run level_1_03_normal level_basic 2 2
 run level_puzzle_1 level_basic 3 3
 run level_crash_1_1 level_basic 4 4
+run level_1_02_normal level_basic 7 7
 run level_bonus_2 level_reserve 0 5
 # The extra levels: the map lets them be played while the player's gold
 # falls short of the chapter's buildings still to restore.

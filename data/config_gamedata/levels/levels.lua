@@ -18,12 +18,9 @@ local chapter = {
 }
 levels_levels = {}
 for c = 1, 8 do levels_levels["chapter_" .. c] = chapter end
--- Chapter 1 has a sixth basic level: a small board without a move at its start.
+-- Chapter 1 has levels of its own, in its own order (at the end of this file).
 local first = {}
 for k, v in pairs(chapter) do first[k] = v end
-first.level_basic = {}
-for i, l in ipairs(chapter.level_basic) do first.level_basic[i] = l end
-table.insert(first.level_basic, { "level_1_07_normal", 60 })
 levels_levels.chapter_1 = first
 
 -- name = { mode, music, background kind, scenario }
@@ -267,5 +264,11 @@ levels_ver.level_1_04_normal = { moneta = { 1, 2, 6, 10, 4 } }
 levels_chests.level_1_05_normal = chest
 levels_task.level_1_04_normal = { { type = 8, num = 30, param = 0, prize = { 0, 0 } } }
 levels_task.level_1_05_normal = { { type = 5, num = 0, prize = { 0, 0 } } }
-table.insert(levels_levels.chapter_1.level_basic, { "level_1_04_normal", 70 })
-table.insert(levels_levels.chapter_1.level_basic, { "level_1_05_normal", 80 })
+-- Chapter 1 brings one new thing a level: chains over golden tiles, a board
+-- dealt anew, monoliths, a puzzle, the rescue picture, Zeus's power with a
+-- coin, chests behind locks, and last the board that holds them all. Each
+-- place keeps its gold.
+levels_levels.chapter_1.level_basic = {
+    { "level_1_01_normal", 60 }, { "level_1_07_normal", 80 }, { "level_1_03_normal", 90 }, { "level_puzzle_1", 70 },
+    { "level_crash_1_1", 100 }, { "level_1_04_normal", 60 }, { "level_1_05_normal", 70 }, { "level_1_02_normal", 80 },
+}
