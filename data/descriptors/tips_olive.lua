@@ -43,8 +43,11 @@ NODES.a8_win_parchment = { type = 1, image = "a8_tip_card", fx = "a8_win_app", n
 NODES.a8_mentor_owl = { type = 1, image = "a8_tip_owl", node_data = at(0, 0, 0.9) }
 NODES.a8_deco_star = { type = 1, image = "m_olive_sparkle", node_data = at(-150, -78, 1.6) }
 local arrows = { lu = -0.7854, l = -1.5708, ld = -2.3562, ru = 0.7854, r = 1.5708, rd = 2.3562, u = 0, d = 3.1416 }
+-- The arrow turns on a holder: the fades run on the node itself and would
+-- set its turn back to none.
 for name, angle in pairs(arrows) do
-    NODES["a8_arrow2_" .. name] = { type = 1, image = "a8_tip_arrow", node_data = at(0, 0, 1, white, angle) }
+    NODES["a8_arrow2_" .. name] = { node_data = at(0, 0), children = {
+        { type = 1, image = "a8_tip_arrow", node_data = at(0, 0, 1, white, angle) } } }
 end
 
 GUI.a8_ok = {
