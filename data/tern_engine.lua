@@ -10,6 +10,9 @@ texts_format = {
     nums_rule_2 = { 5 },
 }
 
+-- What the start-up screen needs (its logos, loading bar and words, the
+-- shell's transitions, cursor and borders) and the tables every later file
+-- adds to.
 local descriptors = {
     "textures", "textures_text", "images", "images_text", "fonts", "cursor", "sounds",
     "nodes", "nodes_shell", "nodes_text", "nodes_gui", "counter", "gui", "fx", "fx_shell", "fx_gui", "fx_scene", "ps", "nodes_effects", "shared",
@@ -18,6 +21,15 @@ local descriptors = {
     "front_gui",
     "front_fx",
     "front_sounds",
+}
+for _, name in ipairs(descriptors) do
+    dofile("descriptors/" .. name .. ".lua")
+end
+
+-- The rest, in order: the screens' and scenes' descriptors, then the texts
+-- the screens show, one file per screen, into the table `texts`.
+local later = {}
+for _, name in ipairs({
     "backgrounds",
     "city",
     "windows",
@@ -41,16 +53,22 @@ local descriptors = {
     "hidden_object_end", "hidden_object_ares", "hidden_object_artemis", "hidden_object_boreas",
     "hidden_heroes",
     "city_men",
-}
-for _, name in ipairs(descriptors) do
-    dofile("descriptors/" .. name .. ".lua")
+}) do
+    later[#later + 1] = "descriptors/" .. name .. ".lua"
 end
-
--- The texts the screens show, one file per screen, into the table `texts`.
-texts = texts or {}
 for _, name in ipairs({ "a2_mainmenu", "a35_levelstart", "a36_levelfailed",
                        "a16_player_add", "shop_room",
                        "a18_extra",
                        "city_men" }) do
-    dofile("texts/" .. name .. ".lua")
+    later[#later + 1] = "texts/" .. name .. ".lua"
+end
+texts = texts or {}
+-- A program that set defer_descriptors runs these itself, a few at a time
+-- (the game: under the start-up screen's loading bar).
+if defer_descriptors then
+    descriptors_later = later
+else
+    for _, file in ipairs(later) do
+        dofile(file)
+    end
 end

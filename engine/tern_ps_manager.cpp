@@ -78,14 +78,16 @@ void ParticleSystemTemplate::Load(const Lua::StackValue& d, const std::string& n
 
 namespace ParticleSystemManager {
 
-void LoadTemplates() {
-    State().fallback = NewTemplate();
+namespace {
+
+void AddTemplates(bool only_new) {
     Lua::StackValue ps = Lua::GetEngineState()->GetGlobal("PS");
     if (!ps.IsTable()) {
         Log(LOG_ERROR, kSource, __LINE__, "particle system table [PS] not found");
         return;
     }
     for (const std::string& name : ps.Keys()) {
+        if (only_new && State().by_name.count(name) != 0) continue;
         // One malformed entry costs that effect, not the start-up.
         try {
             AddTemplate(name, CreateTemplate(name));
@@ -96,6 +98,15 @@ void LoadTemplates() {
         }
     }
 }
+
+}  // namespace
+
+void LoadTemplates() {
+    State().fallback = NewTemplate();
+    AddTemplates(false);
+}
+
+void AddNewTemplates() { AddTemplates(true); }
 
 void Clear() {
     State().by_name.clear();

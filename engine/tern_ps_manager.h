@@ -59,6 +59,9 @@ namespace ParticleSystemManager {
 // The default template, then one template per key of PS. A missing PS or
 // a malformed entry is logged and skipped.
 void LoadTemplates();
+// Templates for the keys of PS that have none yet: entries descriptor files
+// added after LoadTemplates.
+void AddNewTemplates();
 // Drops every template (shut-down); systems keep theirs alive.
 void Clear();
 ParticleSystemTemplatePtr NewTemplate();

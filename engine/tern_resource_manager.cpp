@@ -98,6 +98,8 @@ ResourceRef CreateResource(const std::string& type, const std::string& name, con
     return ref;
 }
 
+bool HasResource(const std::string& name) { return Resources().resources.count(name) != 0; }
+
 ResourceRef GetResource(const std::string& name) {
     Registry& r = Resources();
     auto it = r.resources.find(name);

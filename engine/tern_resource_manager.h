@@ -95,6 +95,8 @@ void RegisterResourceType(const std::string& type, ResourceCreator creator);
 // Error line) when the name is taken or the type unknown.
 ResourceRef CreateResource(const std::string& type, const std::string& name, const std::string& group);
 ResourceRef GetResource(const std::string& name);
+// Whether a resource has that name, without GetResource's Error line.
+bool HasResource(const std::string& name);
 void LoadResourceGroup(const std::string& group);
 void UnloadResourceGroup(const std::string& group);
 // Unloads every resource and forgets them all; outside handles keep theirs alive.

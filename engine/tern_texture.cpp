@@ -109,6 +109,7 @@ void LoadTextureTable() {
         return;
     }
     for (const std::string& name : table.Keys()) {
+        if (HasResource(name)) continue;
         Lua::StackValue entry = table[name];
         std::string group = entry["group"].ToString();
         if (group.empty()) group = kDefaultGroup;

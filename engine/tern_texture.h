@@ -60,7 +60,8 @@ typedef TypedResourceRef<Texture> TextureRef;
 
 // Start-up: the "texture" type, the two built-in textures and every TEXTURES entry.
 void InitTextures();
-// Creates (unloaded) a texture for every entry of TEXTURES.
+// Creates (unloaded) a texture for every entry of TEXTURES that has none
+// yet: called again after more descriptor files ran, it adds theirs.
 void LoadTextureTable();
 TextureRef GetTexture(const std::string& name);
 // GetTexture, or "texture.default" when the name is unknown.

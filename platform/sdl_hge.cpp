@@ -42,7 +42,10 @@ bool IsInteger(const std::string& text) {
 class SdlHge final : public HgeBase {
 public:
     SdlHge() : renderer_(textures_), created_(std::chrono::steady_clock::now()) {}
-    ~SdlHge() override { System_Shutdown(); }
+    ~SdlHge() override {
+        System_Shutdown();
+        ReleaseHeldVideo();
+    }
 
     bool System_Initiate() override;
     void System_Shutdown() override;
@@ -117,6 +120,9 @@ private:
     bool ApplyWindowMode(bool windowed);
     void SwitchModeByUser();
     void SetWindowIcon();
+    // Lets go of the video System_GetWorkArea kept up; the last user of
+    // SDL ends it.
+    void ReleaseHeldVideo();
     void ApplyCursor();
     void PumpEvents();
     void OnKey(const SDL_KeyboardEvent& key, bool down);
@@ -133,6 +139,8 @@ private:
     std::chrono::steady_clock::time_point created_;
 
     bool sdl_ready_ = false;
+    // SDL's video, started by System_GetWorkArea before System_Initiate.
+    bool video_held_ = false;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     int logical_w_ = kDefaultWidth, logical_h_ = kDefaultHeight;
@@ -177,6 +185,7 @@ bool SdlHge::System_Initiate() {
         return false;
     }
     sdl_ready_ = true;
+    ReleaseHeldVideo();
 
     int& width = ints_[HGE_SCREENWIDTH];
     int& height = ints_[HGE_SCREENHEIGHT];
@@ -216,6 +225,13 @@ bool SdlHge::System_Initiate() {
     SDL_StartTextInput();
     error_.clear();
     return true;
+}
+
+void SdlHge::ReleaseHeldVideo() {
+    if (!video_held_) return;
+    video_held_ = false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void SdlHge::System_Shutdown() {
@@ -536,14 +552,17 @@ void SdlHge::ApplyCursor() {
 
 void SdlHge::System_GetWorkArea(int* width, int* height) {
     int w = kDefaultWidth, h = kDefaultHeight;
-    // Counted by SDL: this works before System_Initiate and leaves SDL as it was.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    // Counted by SDL, so this works before System_Initiate. The video kept
+    // up is the one System_Initiate takes over: asked at start-up, the
+    // desktop costs no second connection to the display.
+    if (!sdl_ready_ && !video_held_) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // as System_Initiate
+    if (sdl_ready_ || video_held_ || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        if (!sdl_ready_) video_held_ = true;
         SDL_Rect r;
         if (SDL_GetDisplayUsableBounds(0, &r) == 0 && r.w > 0 && r.h > 0) {
             w = r.w;
             h = r.h;
         }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     if (width) *width = w;
     if (height) *height = h;

@@ -12,7 +12,7 @@ namespace game {
 using namespace tern_engine;
 
 CityMenModule CityMen;
-CityMan CityManArray[CityMenModule::kMaxMen];
+RecordsOnUse<CityMan, CityMenModule::kMaxMen> CityManArray;
 
 namespace {
 

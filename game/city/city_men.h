@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/city/city_man.h"
+#include "game/shell/records_on_use.h"
 
 namespace game {
 
@@ -55,6 +56,7 @@ public:
 };
 
 extern CityMenModule CityMen;
-extern CityMan CityManArray[CityMenModule::kMaxMen];
+// Made as the men are loaded: the records past `count` cost nothing.
+extern RecordsOnUse<CityMan, CityMenModule::kMaxMen> CityManArray;
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/profiles/map_loading.h"
 
+#include "engine/tern_later_descriptors.h"
 #include "game/profiles/player_profile.h"
 #include "game/profiles/save_points.h"
 
@@ -33,6 +34,13 @@ bool StepMapLoading() {
             break;
         default:
             if (p < 5 || p > 95 || p % 5 != 0) return true;
+            // The descriptors start-up left for later run in equal shares in
+            // the steps before 30, whose resource group needs them.
+            if (p < 30) {
+                const int steps_left = (30 - p) / 5;
+                const int left = tern_engine::LaterDescriptorsLeft();
+                tern_engine::LoadLaterDescriptors((left + steps_left - 1) / steps_left);
+            }
             MapLoadingProgress = p + 5;
             break;
     }

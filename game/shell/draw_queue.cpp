@@ -8,20 +8,23 @@ using tern_engine::NodePtr;
 
 DrawQueue SceneDrawQueue;
 
-DrawQueue::DrawQueue() : entries_(new NodePtr[kLayerCount * kLayerCapacity]) {
+DrawQueue::DrawQueue() {
     std::fill(counts_, counts_ + kLayerCount, 0);
 }
 
 void DrawQueue::Push(const NodePtr& node, int layer) {
     if (!node) return;
     dirty_ = true;
-    NodePtr* bucket = &entries_[static_cast<size_t>(layer) * kLayerCapacity];
+    std::vector<NodePtr>& bucket = buckets_[layer];
     int& count = counts_[layer];
     // A full layer keeps its first 299 entries; the last push takes the 300th place.
     if (count == kLayerCapacity) {
         bucket[kLayerCapacity - 1] = node;
-    } else {
+    } else if (count < static_cast<int>(bucket.size())) {
         bucket[count++] = node;
+    } else {
+        bucket.push_back(node);
+        ++count;
     }
 }
 
@@ -48,9 +51,10 @@ void DrawQueue::PushByY(const NodePtr& node) {
 void DrawQueue::Flush() {
     if (!dirty_) return;
     for (int layer = 0; layer < kLayerCount; ++layer) {
-        const NodePtr* bucket = &entries_[static_cast<size_t>(layer) * kLayerCapacity];
         for (int i = 0; i < counts_[layer]; ++i) {
-            const NodePtr node = bucket[i];  // held: an update may push over its entry
+            // Held, and read anew each time: an update may push over its
+            // entry or grow the bucket.
+            const NodePtr node = buckets_[layer][i];
             tern_engine::UpdateAndRenderNode(node);
         }
     }

@@ -4,7 +4,7 @@
 // bucket 768 last. Nodes pushed here are updated by the flush itself.
 #pragma once
 
-#include <memory>
+#include <vector>
 
 #include "engine/tern_node.h"
 
@@ -37,9 +37,10 @@ private:
     void Push(const tern_engine::NodePtr& node, int layer);
 
     bool dirty_ = false;
-    // kLayerCount x kLayerCapacity, layer by layer; entries outlive a flush
-    // until they are overwritten.
-    std::unique_ptr<tern_engine::NodePtr[]> entries_;
+    // Each layer's entries, grown as far as pushes have reached (at most
+    // kLayerCapacity) rather than made for the worst case up front; entries
+    // outlive a flush until they are overwritten.
+    std::vector<tern_engine::NodePtr> buckets_[kLayerCount];
     int counts_[kLayerCount];
 };
 

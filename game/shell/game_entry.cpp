@@ -2,6 +2,7 @@
 
 #include "engine/tern_config.h"
 #include "engine/tern_core.h"
+#include "engine/tern_later_descriptors.h"
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
@@ -89,6 +90,9 @@ int RunGame() {
     EngineConfig.sound_volume = 50;
     EngineConfig.music_volume = 50;
 
+    // The start-up screen's logos come up first; the other screens'
+    // descriptors load under its loading bar.
+    DeferDescriptors();
     try {
         if (StartEngine(nullptr)) {
             if (!WindowedModePossible) SetFullscreen(true);

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/audio/mixer.h"
-#include "platform/audio/sound_decoder.h"
+#include "platform/audio/sound_shelf.h"
 #include "platform/audio/source_bytes.h"
 #include "platform/audio/tracker_music.h"
 
@@ -24,6 +24,7 @@ struct Output {
     }
     std::unique_ptr<Mixer> mixer;
     SDL_AudioDeviceID device = 0;
+    platform::audio::SoundShelf sounds;
 };
 
 Output& TheOutput() {
@@ -122,8 +123,8 @@ HSAMPLE BASS_SampleLoad(bool mem, const void* file, uint32_t offset, uint32_t le
     }
     platform::audio::SourceBytes bytes;
     if (!Record(platform::audio::ReadSourceBytes(mem, file, offset, length, &bytes))) return 0;
-    platform::audio::PcmSound pcm;
-    if (!Record(platform::audio::DecodeSound(bytes.data, bytes.size, &pcm))) return 0;
+    std::shared_ptr<const platform::audio::PcmSound> pcm;
+    if (!Record(TheOutput().sounds.Decode(bytes.data, bytes.size, &pcm))) return 0;
     HSAMPLE sample = 0;
     Record(mixer->AddSample(std::move(pcm), max, flags, &sample));
     return sample;

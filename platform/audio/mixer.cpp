@@ -66,19 +66,19 @@ void Mixer::SetOutputPaused(bool paused) {
 
 // ---- samples ----
 
-int Mixer::AddSample(PcmSound pcm, uint32_t max, uint32_t flags, HSAMPLE* sample) {
+int Mixer::AddSample(std::shared_ptr<const PcmSound> pcm, uint32_t max, uint32_t flags, HSAMPLE* sample) {
     *sample = 0;
-    if (max < 1 || pcm.Frames() == 0 || pcm.channels < 1 || pcm.channels > 2 || pcm.rate <= 0) {
+    if (max < 1 || !pcm || pcm->Frames() == 0 || pcm->channels < 1 || pcm->channels > 2 || pcm->rate <= 0) {
         return BASS_ERROR_ILLPARAM;
     }
     auto entry = std::make_unique<Sample>();
-    entry->info.freq = static_cast<uint32_t>(pcm.rate);
+    entry->info.freq = static_cast<uint32_t>(pcm->rate);
     entry->info.volume = 100;
     entry->info.pan = 0;
     entry->info.flags = flags & (BASS_SAMPLE_LOOP | BASS_SAMPLE_OVER_POS);
-    entry->info.length = static_cast<uint32_t>(pcm.samples.size() * 2);
+    entry->info.length = static_cast<uint32_t>(pcm->samples.size() * 2);
     entry->info.max = max;
-    entry->info.chans = static_cast<uint32_t>(pcm.channels);
+    entry->info.chans = static_cast<uint32_t>(pcm->channels);
     entry->pcm = std::move(pcm);
     std::lock_guard<std::mutex> lock(mutex_);
     entry->handle = NextHandle(kSampleKind);
@@ -178,7 +178,7 @@ int Mixer::GetChannel(HSAMPLE sample, bool only_new, HCHANNEL* channel) {
     *voice = Voice();
     voice->handle = NextHandle(kChannelKind);
     voice->sample = sample;
-    voice->pcm = &entry->pcm;
+    voice->pcm = entry->pcm.get();
     voice->state = State::Ready;
     voice->loop = (entry->info.flags & BASS_SAMPLE_LOOP) != 0;
     voice->started = ++play_order_;

@@ -39,7 +39,8 @@ public:
     // channels report BASS_ACTIVE_PAUSED.
     void SetOutputPaused(bool paused);
 
-    int AddSample(PcmSound pcm, uint32_t max, uint32_t flags, HSAMPLE* sample);
+    // Samples may share one decoded sound (SoundShelf).
+    int AddSample(std::shared_ptr<const PcmSound> pcm, uint32_t max, uint32_t flags, HSAMPLE* sample);
     int FreeSample(HSAMPLE sample);
     int GetSampleInfo(HSAMPLE sample, BASS_SAMPLE* info);
     int SetSampleInfo(HSAMPLE sample, const BASS_SAMPLE& info);
@@ -64,7 +65,7 @@ private:
 
     struct Sample {
         HSAMPLE handle = 0;
-        PcmSound pcm;
+        std::shared_ptr<const PcmSound> pcm;
         BASS_SAMPLE info;
     };
     struct Voice {

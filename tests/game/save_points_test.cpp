@@ -3,6 +3,8 @@
 
 #include <sstream>
 
+#include "engine/tern_later_descriptors.h"
+#include "engine/tern_lua.h"
 #include "game/profiles/map_loading.h"
 #include "game/screens/a30_reel.h"
 #include "game/profiles/new_player.h"
@@ -240,6 +242,25 @@ TEST_F(SavePointTest, StepMapLoadingSequence) {
     EXPECT_TRUE(StepMapLoading());
     EXPECT_EQ(MapLoadingProgress, 7) << "any other value stays";
     EXPECT_TRUE(seam.calls.empty());
+}
+
+// The descriptors start-up left for later run in the quiet steps before 30,
+// whose resource group needs what they describe.
+TEST_F(SavePointTest, LaterDescriptorsRunBeforeTheFirstResourceGroup) {
+    std::string list;
+    for (int i = 1; i <= 7; ++i) {
+        const std::string file = "later_" + std::to_string(i) + ".lua";
+        WriteFile(scratch + "/" + file, "ran = (ran or 0) + 1");
+        list += "'" + file + "', ";
+    }
+    tern_engine::DeferDescriptors();
+    ASSERT_EQ(tern_engine::Lua::GetEngineState()->DoString("descriptors_later = { " + list + "}"), 0);
+    MapLoadingProgress = 0;
+    while (MapLoadingProgress < 30) StepMapLoading();
+    EXPECT_EQ(0, tern_engine::LaterDescriptorsLeft());
+    EXPECT_EQ(7, tern_engine::Lua::GetEngineState()->GetGlobal("ran").ToInt());
+    EXPECT_TRUE(seam.With("LoadResourceGroup").empty());
+    tern_engine::Lua::GetEngineState()->DoString("defer_descriptors = nil; descriptors_later = nil; ran = nil");
 }
 
 // The shipped save points greet every new player, and only once: the save

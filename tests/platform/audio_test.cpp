@@ -18,11 +18,13 @@
 #include "platform/audio/bass.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/sound_decoder.h"
+#include "platform/audio/sound_shelf.h"
 #include "platform/audio/tracker_music.h"
 
 namespace {
 
 using platform::audio::DecodeSound;
+using platform::audio::SoundShelf;
 using platform::audio::Mixer;
 using platform::audio::MusicSource;
 using platform::audio::PcmSound;
@@ -77,7 +79,7 @@ uint32_t VolumeOf(Mixer& mixer, uint32_t handle) {
 
 HSAMPLE AddSample(Mixer& mixer, PcmSound pcm, uint32_t max, uint32_t flags) {
     HSAMPLE sample = 0;
-    EXPECT_EQ(BASS_OK, mixer.AddSample(std::move(pcm), max, flags, &sample));
+    EXPECT_EQ(BASS_OK, mixer.AddSample(std::make_shared<const PcmSound>(std::move(pcm)), max, flags, &sample));
     return sample;
 }
 
@@ -751,6 +753,31 @@ TEST(SoundDecoder, WavBecomes16BitFramesAtItsOwnRate) {
             EXPECT_NEAR(c.expected[i], pcm.At(i), 1e-3) << c.bits << " bits, sample " << i;
         }
     }
+}
+
+// Sounds named under many names are decoded and held once while any
+// sample holds them; other bytes, or bytes no sample holds any more, are
+// decoded anew.
+TEST(SoundShelf, SameBytesShareOneDecodedSound) {
+    SoundShelf shelf;
+    const std::vector<uint8_t> click = MakeWav(1, 16, 22050, {0, 16384, -16384});
+    const std::vector<uint8_t> other = MakeWav(1, 16, 22050, {0, 16384, -16383});
+    std::shared_ptr<const PcmSound> a, b, c;
+    ASSERT_EQ(BASS_OK, shelf.Decode(click.data(), click.size(), &a));
+    ASSERT_EQ(BASS_OK, shelf.Decode(click.data(), click.size(), &b));
+    ASSERT_EQ(BASS_OK, shelf.Decode(other.data(), other.size(), &c));
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    EXPECT_EQ(3u, a->samples.size());
+    a.reset();
+    b.reset();
+    std::shared_ptr<const PcmSound> again;
+    ASSERT_EQ(BASS_OK, shelf.Decode(click.data(), click.size(), &again));
+    EXPECT_EQ(3u, again->samples.size());
+    const std::vector<uint8_t> broken(12, 0);
+    std::shared_ptr<const PcmSound> none;
+    EXPECT_EQ(BASS_ERROR_FILEFORM, shelf.Decode(broken.data(), broken.size(), &none));
+    EXPECT_EQ(nullptr, none);
 }
 
 TEST(SoundDecoder, OggVorbisDecodes) {
