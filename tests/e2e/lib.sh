@@ -328,6 +328,11 @@ E2E_FAILED_MENU_X=370 E2E_FAILED_MENU_Y=479
 # so that a level without the window takes no move from it.
 E2E_LEVEL_START_CLICK_X=12 E2E_LEVEL_START_CLICK_Y=756
 
+# A line of the hidden-object game: "ispy <what>: <name>" (part taken,
+# window open and closed, item whole and in hand, event started and over,
+# medal waits, continue shown).
+e2e_ispy_line() { echo "\\| ispy $1: $2\\. \\|"; }
+
 # The start-up screen's prompt takes a click after the logos and the loading
 # bar (counted from the start: the game's first lines are in the same log).
 e2e_wait_prompt() { e2e_wait_log "\| start-up prompt up\. \|" 180; }
