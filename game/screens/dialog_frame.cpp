@@ -125,13 +125,14 @@ void DialogFrame::Render() {
     if (frame) UpdateAndRenderNode(frame);
 }
 
-void StepScrollAppear(const NodePtr& window, bool& appearing, int& step) {
+void StepScrollAppear(int screen, const NodePtr& window, bool& appearing, int& step) {
     if (!appearing || !WindowFxDone(window)) return;
     if (step == 0) {
         step = 1;
         StartWindowFx(window, "win_scrool_app2_norm");
     } else {
         appearing = false;
+        LogWindowOpen(screen);
     }
 }
 
