@@ -16,7 +16,7 @@ e2e_init "$1" "$2" "$4"
 # ---- 1. the intro comic of a new player ----
 e2e_start
 e2e_wait_prompt
-e2e_click_for "\| ScreenOn 23\. \|" $E2E_PROMPT_X $E2E_PROMPT_Y
+e2e_click_prompt_for "\| ScreenOn 23\. \|"
 e2e_wait_transitions
 e2e_wait_log "\| comic \[intro\] skip hint shown\. \|"
 e2e_shot comics_intro_first

@@ -53,6 +53,8 @@
 #   e2e_click_until <regex> x y [s], e2e_key_until <regex> <keysym> [s]
 #                              the same, acting again every few seconds
 #   e2e_wait_prompt            the start-up prompt takes a click
+#   e2e_click_prompt_for <regex> [s]   clicks the prompt (unless it has gone on
+#                              by itself) and waits for the line from the prompt on
 #   e2e_to_menu                start-up -> main menu (a named player)
 #   e2e_wait_file <path> [s], e2e_wait_exit [s], e2e_running
 #   e2e_check_log [allowed regex ...], e2e_expect_exit_status <code>
@@ -337,11 +339,20 @@ e2e_ispy_line() { echo "\\| ispy $1: $2\\. \\|"; }
 # bar (counted from the start: the game's first lines are in the same log).
 e2e_wait_prompt() { e2e_wait_log "\| start-up prompt up\. \|" 180; }
 
+# The prompt goes on by itself after some seconds of the game's time: on a
+# loaded machine it may be gone before the click. The click is sent while
+# it is up, and the line is waited for from the prompt's line on.
+e2e_click_prompt_for() {
+    E2E_LOG_MARK=$(($(grep -nF "| start-up prompt up. |" "$E2E_LOG" | tail -n 1 | cut -d: -f1) - 1))
+    e2e_log_new_has "\| transition [0-9]+ started\. \|" || e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
+    e2e_wait_log "$1" "${2:-60}"
+}
+
 # Start-up -> main menu for a named player: the prompt's click, the
 # transition and the menu up.
 e2e_to_menu() {
     e2e_wait_prompt
-    e2e_click_for "\| ScreenOn 2\. \|" $E2E_PROMPT_X $E2E_PROMPT_Y
+    e2e_click_prompt_for "\| ScreenOn 2\. \|"
     e2e_wait_transitions
 }
 
