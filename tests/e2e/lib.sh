@@ -16,8 +16,13 @@
 #    "ScreenOff 35"), each transition started and finished ("transition 8
 #    finished"), a dialog open and taking input ("dialog 4 open"), the
 #    start-up prompt up, a comic's close button and skip hint shown, the
-#    board at rest ("board ready"), a level begun after its start banner and
-#    ended ("level ended: <name> won"), each reel action started. Mark the
+#    board at rest ("board ready") and the move hint shown, a level begun
+#    after its start banner and ended ("level ended: <name> won"), each reel
+#    action started; in play a hero's rank and fire, the level's view open
+#    and closed; the hidden-object game's steps ("ispy part taken: ...",
+#    e2e_ispy_line), the picture game's ("picture part placed: 2"), hero
+#    mode's panels, build plaque and castle part, the players window's slot
+#    picked, the main menu's hidden places, a city disaster lifted. Mark the
 #    log (e2e_log_mark), act, then wait (e2e_wait_screen,
 #    e2e_wait_transitions, e2e_wait_dialog, e2e_wait_log ...);
 #    e2e_click_for and e2e_key_for do the three in one;
