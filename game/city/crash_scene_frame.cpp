@@ -3,6 +3,7 @@
 // shared by the storm and the sandstorm, and the helpers of crash_scene_parts.h.
 #include <boost/format.hpp>
 
+#include "engine/tern_log_level.h"
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
@@ -100,6 +101,8 @@ void CityCrashModule::RunSceneEnd(int scene, int slot) {
         end.phase = 2;
         pool_552.AddByName(Numbered("m_c%1%_light", scene), "");
         PlaySound("m_crash_win", -1000);
+        // For whoever reads the log (the end-to-end runs wait on it).
+        if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "crash_scene_frame", __LINE__, Numbered("city disaster %1% lifted", scene));
     }
     if (end.phase == 2 && end.timer.Update()) {
         end.timer.Start(6000);

@@ -2,6 +2,7 @@
 
 #include <boost/format.hpp>
 
+#include "engine/tern_log_level.h"
 #include "engine/tern_core.h"
 #include "engine/tern_fx.h"
 #include "engine/tern_log.h"
@@ -238,6 +239,7 @@ void HeroSlot::AddPowerUnit() {
     }
     rank += 1;
     units = 0;
+    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "hero_slot", __LINE__, "hero " + hero_name + " rank " + std::to_string(rank));
     StartFx(spot_active[rank - 1], "g_hero_spot_active_app");
     Refill(rank_fx_holder[rank - 1], rank_fx_clone[rank - 1], rank_fx[rank - 1]);
     if (rank == 1) StartFx(but_active, "g_int_hero_active_app");

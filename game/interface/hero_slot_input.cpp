@@ -5,6 +5,8 @@
 // hint set.
 #include <boost/format.hpp>
 
+#include "engine/tern_log_level.h"
+#include "engine/tern_log.h"
 #include "engine/tern_sound.h"
 #include "game/interface/hero_board.h"
 #include "game/interface/hero_panel.h"
@@ -122,6 +124,9 @@ void HeroSlot::Fire() {
         PlaySound((boost::format("g_hero_zeus_fire_%1%") % rank).str(), -1000);
     }
     WriteGameplayLog((boost::format("*** hero - %1% fire: %2% ***") % hero_name % rank).str());
+    if (tern_engine::LogEnabled(tern_engine::LOG_DEBUG)) {
+        tern_engine::Log(tern_engine::LOG_DEBUG, "hero_slot_input", __LINE__, "hero " + hero_name + " fires");
+    }
     TimerPanel.paused = true;
 }
 

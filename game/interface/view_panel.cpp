@@ -1,5 +1,7 @@
 #include "game/interface/view_panel.h"
 
+#include "engine/tern_log_level.h"
+#include "engine/tern_log.h"
 #include "engine/tern_gui_factory.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
@@ -45,6 +47,7 @@ void ViewPanelModule::OpenView(Gui::Button*) {
     TimerPanel.StopClock();
     LevelInterface.hints.HideAll();
     PlaySound("g_view_hide", -1000);
+    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "view_panel", __LINE__, "level view open");
 }
 
 void ViewPanelModule::CloseView() {
@@ -54,6 +57,7 @@ void ViewPanelModule::CloseView() {
     // Also before the first chain: the player has looked long enough.
     TimerPanel.StartClock();
     PlaySound("g_view_show", -1000);
+    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "view_panel", __LINE__, "level view closed");
 }
 
 void ViewPanelModule::Input() {

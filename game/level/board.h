@@ -280,6 +280,12 @@ public:
     void Update();
     // The board is at rest: no chain resolves, nothing falls.
     bool IsResting() const { return board_state == 3 && !fail_wave_running && !appear_running; }
+    // An element is on its way somewhere (falling, flying, in a portal). One
+    // taken off the board keeps its flag, as a chip flown into the magnet
+    // does, but never lands: only elements still present count, or a cell
+    // no refill reaches (under a door, a lock or a portal) would hold the
+    // hint, black chips and the board's rest back for good.
+    bool AnyFalling() const;
 
     // The board shows itself ring by ring at the level's start and hides the
     // same way, twice as fast, at its end.

@@ -4,6 +4,8 @@
 // then a reshuffle (or, in puzzle levels, ends the remaining turns).
 #include "engine/tern_core.h"
 #include "engine/tern_fx.h"
+#include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_sound.h"
 #include "game/interface/level_stats.h"
 #include "game/interface/task_panel.h"
@@ -150,6 +152,8 @@ void BoardModule::ShowMoveHint(int mode) {
             }
             break;
         }
+        // For whoever reads the log (the end-to-end runs wait on it).
+        if (hint_shown && LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "board_hint", __LINE__, "move hint shown");
     }
     if (mode == 1 && hint_search_done == 0) {
         if (!chest_prize_due && !chest_opening) {

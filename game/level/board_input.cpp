@@ -130,8 +130,9 @@ void BoardModule::Input() {
 
 void BoardModule::StepHintTimer() {
     hint_idle_time += GetFrameDeltaMs();
+    if (AnyFalling()) return;
     for (int i = 0; i < kBoardCells; ++i) {
-        if (cells[i].exists && (cells[i].marked || elements[i].falling)) return;
+        if (cells[i].exists && cells[i].marked) return;
     }
     if (hint_idle_time >= HintDelay) {
         board_idle = false;

@@ -27,22 +27,16 @@ const int kBlackChipSlot = 20;
 
 int Interface(const char* key) { return GameScript.GetGlobal("g_interface")[key].ToInt(); }
 
-bool AnyFalling(const BoardModule& b) {
-    for (int i = 0; i < kBoardCells; ++i) {
-        if (b.cells[i].exists && b.elements[i].falling) return true;
-    }
-    return false;
-}
-
 // A Debug line each time the board comes to rest and takes a new chain: a
 // test draws its next chain after it. Asked at the start of each update, so
-// that a board coming in anew counts as not at rest.
+// that a board coming in anew counts as not at rest; a board without a move
+// is not at rest before its new deal.
 bool g_ready_logged = false;
 void LogReadiness(const BoardModule& b) {
     if (!LogEnabled(LOG_DEBUG)) return;
     const bool ready = b.IsResting() && b.board_shown && !b.hero_running && !ViewPanel.board_hidden &&
                        !b.coins_landing && !b.door_pending && !b.refill_wait && !b.triggers_active &&
-                       !b.refill_pending && !AnyFalling(b);
+                       !b.refill_pending && b.no_moves_state == 0 && !b.AnyFalling();
     if (ready && !g_ready_logged) Log(LOG_DEBUG, "board", __LINE__, "board ready");
     g_ready_logged = ready;
 }
@@ -74,7 +68,10 @@ int LandElements(BoardModule& b) {
                 e.skin = -1;
                 c.has_element = false;
                 if (--b.magnet_flights <= 0) {
-                    b.board_state = 1;
+                    // A destroyer of the same chain still at work hands the
+                    // board on to the refill itself when it ends; moving on
+                    // now would leave it waiting for good.
+                    if (b.destroyer_state != 2) b.board_state = 1;
                     b.magnet_pending = false;
                 }
             } else if (e.bounce_on_land) {
@@ -217,6 +214,13 @@ void ItemTip(BoardModule& b, int task, int* timer, const char* time_key, const c
 
 }  // namespace
 
+bool BoardModule::AnyFalling() const {
+    for (int i = 0; i < kBoardCells; ++i) {
+        if (cells[i].exists && elements[i].present && elements[i].falling) return true;
+    }
+    return false;
+}
+
 void BoardModule::ResolutionStep() {
     board_idle = false;
     resolve_time += GetFrameDeltaMs();
@@ -251,9 +255,9 @@ void BoardModule::Update() {
     int busy = 0;
     if (hero_running && board_state == 0) ResolutionStep();
     if (chest_opening) {
-        bool quiet = true;
+        bool quiet = !AnyFalling();
         for (int i = 0; i < kBoardCells && quiet; ++i) {
-            if (cells[i].exists && (cells[i].marked || elements[i].falling)) quiet = false;
+            if (cells[i].exists && cells[i].marked) quiet = false;
         }
         if (quiet) {
             if (chest_prize_coins > 0) {
@@ -325,7 +329,7 @@ void BoardModule::Update() {
             UpdateChipFlashes();
         }
     }
-    if (black_chip_check && !AnyFalling(*this)) BlackChipsAfterTurn(*this);
+    if (black_chip_check && !AnyFalling()) BlackChipsAfterTurn(*this);
     StepNoMoves();
     if (!ViewPanel.board_hidden && !triggers_active && board_shown) UpdateTips();
 }
@@ -369,7 +373,7 @@ void BoardModule::UpdateTips() {
     if (no_moves_state != 0) return;
     if (chip_rest_pending) {
         chip_rest_pending = false;
-        if (!AnyFalling(*this)) {
+        if (!AnyFalling()) {
             for (int i = 0; i < kBoardCells; ++i) {
                 const FieldCell& c = cells[i];
                 FieldElement& e = elements[i];

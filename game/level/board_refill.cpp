@@ -329,9 +329,7 @@ void BoardModule::Refill() {
             }
         }
     }
-    bool falling = false;
-    for (int i = 0; i < kBoardCells; ++i) falling = falling || (cells[i].exists && elements[i].falling);
-    if (!HasBottomItem() && !refill_wait && !door_pending && !falling && !lightning_running) ShowMoveHint(1);
+    if (!HasBottomItem() && !refill_wait && !door_pending && !AnyFalling() && !lightning_running) ShowMoveHint(1);
     UpdatePortalNodes(false);
 }
 

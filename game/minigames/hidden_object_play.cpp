@@ -7,6 +7,7 @@
 #include "engine/tern_fx.h"
 #include "engine/tern_input.h"
 #include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
 #include "game/minigames/hidden_object_game.h"
@@ -33,6 +34,10 @@ void StartFxFromTo(const NodePtr& node, const char* fx, const hgeVector& from, c
 }
 
 }  // namespace
+
+void HiddenObjectGameModule::LogStep(const char* what, const std::string& name) {
+    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "hidden_object_play", __LINE__, std::string("ispy ") + what + ": " + name);
+}
 
 void HiddenObjectGameModule::RenderPart(int item, int first, int last) {
     if (item < 1 || item > kIspyItems) return;
@@ -61,6 +66,7 @@ void HiddenObjectGameModule::TakePart(int slot, int part) {
     p.scene_node->SetVisible(false);
     LaunchFlight(slot, part);
     PlaySound("w_spy", -1000);
+    if (LogEnabled(LOG_DEBUG)) LogStep("part taken", slots[slot].name + " " + std::to_string(part + 1));
 }
 
 void HiddenObjectGameModule::LaunchFlight(int slot, int part) {
@@ -123,6 +129,7 @@ void HiddenObjectGameModule::LandPart(int flight) {
         WriteGameplayLog((boost::format("--- item (%1%)") % s.name).str());
     }
     PlaySound("w_ispy_placed", -1000);
+    if (s.full) LogStep("item whole", s.name);
 }
 
 void HiddenObjectGameModule::PickItem(int slot) {
@@ -134,6 +141,7 @@ void HiddenObjectGameModule::PickItem(int slot) {
     slots[slot].full_node->StartFX("noalpha");
     slots[slot].full_shadow->StartFX("noalpha");
     slots[slot].full_light->StartFX("noalpha");
+    LogStep("item in hand", slots[slot].name);
 }
 
 void HiddenObjectGameModule::ReturnHeldItem() {
@@ -174,6 +182,7 @@ void HiddenObjectGameModule::OpenWindow(int w) {
     win.root->SetPosition(win.win_pos.x, win.win_pos.y, true);
     open_window_pos = win.root->GetPosition();
     PlaySound("w_win_open", -1000);
+    LogStep("window open", win.name);
 }
 
 void HiddenObjectGameModule::CloseWindow() {
@@ -181,6 +190,7 @@ void HiddenObjectGameModule::CloseWindow() {
     cover_texts.Hide();
     effect_pool.AddNode(windows[open_window].root, "w_win_dis");
     PlaySound("w_win_close", -1000);
+    LogStep("window closed", windows[open_window].name);
 }
 
 void HiddenObjectGameModule::FinishWindow() {
@@ -231,6 +241,7 @@ void HiddenObjectGameModule::ActivateHidden(int h) {
     event_step = 0;
     event_name = hid.name;
     WriteGameplayLog((boost::format("- hidden (%1%)") % event_name).str());
+    LogStep("event started", event_name);
     SceneStartEvent();
 }
 
@@ -256,6 +267,7 @@ void HiddenObjectGameModule::OnHiddenDone(const std::string& name) {
     if (d < 0) return;
     event_running = false;
     hiddens[d].done = true;
+    LogStep("event over", name);
     bool all = true;
     for (int i = 0; i < hidden_count; ++i) all = all && hiddens[i].done;
     if (all && !medal_place_shown && !final_running) EndPlay();

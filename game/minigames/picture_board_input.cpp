@@ -6,6 +6,8 @@
 
 #include "engine/tern_config.h"
 #include "engine/tern_fx.h"
+#include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_sound.h"
 #include "game/minigames/picture_board.h"
 #include "game/minigames/picture_game.h"
@@ -17,6 +19,16 @@
 namespace game {
 
 using namespace tern_engine;
+
+namespace {
+
+// Which part the hand took or let go, for whoever reads the log (the
+// end-to-end runs wait on these lines).
+void LogHand(const char* what, int index) {
+    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "picture_board_input", __LINE__, std::string("picture part ") + what + ": " + std::to_string(index + 1));
+}
+
+}  // namespace
 
 void PictureBoardModule::Lift(int index, bool up) {
     PicturePart& p = parts[index];
@@ -63,6 +75,7 @@ bool PictureBoardModule::Hover() {
         release_pending = true;
         PictureGame.part_taken = true;
         PlaySound("p_take_piece", -1000);
+        LogHand("taken", index);
         std::copy(z_order + k + 1, z_order + z_count, z_order + k);
         --z_count;
         return true;
@@ -92,6 +105,7 @@ void PictureBoardModule::Drop() {
         PictureGame.effect_pool.AddByNameMoving(PartNodeName("put_", held_part), "p_put_fx", p.place_pos.x,
                                                 p.place_pos.y, 0, 0);
         PlaySound("p_place_piece", -1000);
+        LogHand("placed", held_part);
         bool all = true;
         for (int i = 0; i < part_count; ++i) all = all && parts[i].placed;
         if (all) PictureGame.Win();
@@ -108,6 +122,7 @@ void PictureBoardModule::Drop() {
         p.shadow->SetPosition(shadow_rest.x, shadow_rest.y, true);
         p.hovered = false;
         PlaySound("p_return_piece", -1000);
+        LogHand("let go", held_part);
     }
     holding = false;
     PictureGame.part_taken = false;

@@ -9,6 +9,8 @@
 
 #include "engine/tern_core.h"
 #include "engine/tern_fx.h"
+#include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
 #include "game/minigames/picture_game.h"
@@ -31,6 +33,12 @@ const int kConfirmMode = 10;
 
 std::string TwoDigits(int n) { return (boost::format(n < 10 ? "0%1%" : "%1%") % n).str(); }
 
+// What now takes a click, for whoever reads the log (the end-to-end runs
+// wait on these lines).
+void LogReady(const char* what) {
+    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "picture_game_play", __LINE__, std::string("picture ") + what);
+}
+
 }  // namespace
 
 void PictureGameModule::Input() {
@@ -44,6 +52,7 @@ void PictureGameModule::Input() {
         if (KeyClick.WasReleased()) {
             tip->StartFX("p_tip_dis");
             tip_shown = false;
+            LogReady("tip closed");
         }
         return;
     }
@@ -84,6 +93,7 @@ void PictureGameModule::ChargeHelp() {
     help.bar->SetVisible(false);
     effect_pool.AddByName("p_int_help_ready", "p_int_help_ready");
     PlaySound("w_int_hint_active", -1000);
+    LogReady("help ready");
 }
 
 void PictureGameModule::OnMenuButton(Gui::Button*) { A11_Open(kConfirmMode, 0); }
@@ -101,6 +111,7 @@ void PictureGameModule::Win() {
     const int music = GameOptions.music_volume;
     if (music > 0 && GameOptions.sound_volume > 0) DuckSoundVolume("music_minigame", music / 3, 100, 5000);
     PlaySound("p_finish", -1000);
+    LogReady("won");
     const int s = play_time_ms / 1000;
     WriteGameplayLog((boost::format("========== MINIGAME CRASH WIN - %1%, TIME = %2%:%3% ==========") % variant_name %
                       TwoDigits(s / 60) % TwoDigits(s % 60))
@@ -122,6 +133,7 @@ void PictureGameModule::RunWinStages() {
     if (win_stage == 2 && stage_timer.Update()) {
         win_stage = 3;
         continue_text->StartFX("p_win_continue");
+        LogReady("continue shown");
     }
     if (win_stage == 3 && KeyClick.WasReleased()) {
         if (!hero_mode) {

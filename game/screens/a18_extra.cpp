@@ -2,6 +2,8 @@
 
 #include <boost/format.hpp>
 
+#include "engine/tern_log_level.h"
+#include "engine/tern_log.h"
 #include "engine/tern_core.h"
 #include "engine/tern_fx.h"
 #include "engine/tern_gui_factory.h"
@@ -434,6 +436,8 @@ void A18_Update() {
     if (ButtonsShowing && PanelCountdown.Update()) {
         ButtonsShowing = false;
         OpenLocks();
+        // For whoever reads the log: the panels take clicks from now on.
+        if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a18_extra", __LINE__, "hero mode buttons in");
     }
     if (ButtonsHiding && PanelCountdown.Update()) ButtonsHiding = false;
     StepCoins();
@@ -487,6 +491,7 @@ void A18_UpdateBuildButton(bool instant) {
         A18_UpdateHoverHints();
         FlashCountdown.Start(kFlashFirstMs);
         BuildFlashOn = true;
+        if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a18_extra", __LINE__, "hero mode build lit");
     } else if (!affordable && (instant || BuildActive)) {
         BuildActive = false;
         if (BuildNoActive) BuildNoActive->StartFX("nofx");

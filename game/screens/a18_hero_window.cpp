@@ -68,7 +68,10 @@ void StepMessage() {
         StartWindowFx(Cloud, "a18_heromode_cloud_app");
         StartWindowFx(Message, "a18_heromode_win_app");
     }
-    if (WindowState == 1 && WindowCountdown.Update()) WindowState = 2;
+    if (WindowState == 1 && WindowCountdown.Update()) {
+        WindowState = 2;
+        LogWindowOpen(18);  // the smith's message takes a click
+    }
     if (WindowState == 3) {
         WindowState = 4;
         WindowCountdown.Start(3000);

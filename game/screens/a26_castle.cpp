@@ -2,6 +2,7 @@
 
 #include <boost/format.hpp>
 
+#include "engine/tern_log_level.h"
 #include "engine/tern_fx.h"
 #include "engine/tern_gui_factory.h"
 #include "engine/tern_log.h"
@@ -222,6 +223,7 @@ void A26_Update() {
         CastleBuilding = false;
         CastleBuildCountdown.Reset();
         A26_ShowBackButton();
+        if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a26_castle", __LINE__, "castle part built");
         A18_UpdateCoinsText();
         A18_UpdateBuildButton(false);
     }

@@ -2,6 +2,8 @@
 
 #include <boost/format.hpp>
 
+#include "engine/tern_log_level.h"
+#include "engine/tern_log.h"
 #include "engine/tern_gui_factory.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
@@ -47,6 +49,7 @@ void Attach(const NodePtr& node) {
 
 void ShowFrame(int index) {
     ChoiceSelected = index;
+    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a27_upgrade_choice", __LINE__, "upgrade offer " + std::to_string(index + 1) + " chosen");
     if (ChoiceFrames[index]) ChoiceFrames[index]->SetVisible(true);
     if (ChoiceFrames[1 - index]) ChoiceFrames[1 - index]->SetVisible(false);
 }
@@ -132,6 +135,7 @@ void A27_CloseAnimation() {
 void A27_Update() {
     if (!ChoiceAppearing && !ChoiceDisappearing) return;
     if (!WindowFxDone(ChoiceScroll)) return;
+    if (ChoiceAppearing && !ChoiceDisappearing) LogWindowOpen(kScreen);
     ChoiceAppearing = false;
     if (ChoiceDisappearing) {
         ChoiceDisappearing = false;

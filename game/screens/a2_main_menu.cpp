@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_core.h"
 #include "engine/tern_fx.h"
 #include "engine/tern_gui_factory.h"
@@ -217,19 +219,28 @@ void UpdateSparks() {
 
 bool InShape(const char* name) { return IsMouseInShape("a2_mainmenu", name, kNoPlacement, kNoPlacement); }
 
+// Each step of the hidden pattern, for whoever reads the log (the
+// end-to-end runs wait on these lines).
+void LogHiddenPlace(int place) {
+    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a2_main_menu", __LINE__, "hidden place " + std::to_string(place));
+}
+
 // True when the click belonged to the pattern and the input ends here.
 bool HiddenPattern() {
     if (!KeyMenuClick.WasReleased()) return false;
     if (g_pattern == 0 && InShape("al_place_1")) {
         g_pattern = 1;
+        LogHiddenPlace(1);
         return true;
     }
     if (g_pattern == 1 && InShape("al_place_2")) {
         g_pattern = 2;
+        LogHiddenPlace(2);
         return true;
     }
     if (g_pattern == 2 && InShape("al_place_3")) {
         g_pattern = 0;
+        LogHiddenPlace(3);
         A47_Open();
         return true;
     }

@@ -249,7 +249,7 @@ void A44_Update() {
         }
         return;
     }
-    StepScrollAppear(g_window, g_appearing, g_appear_step);
+    StepScrollAppear(kScreen, g_window, g_appearing, g_appear_step);
 }
 
 void A44_Render() {

@@ -103,7 +103,7 @@ void A47_Update() {
         Close();
         return;
     }
-    StepScrollAppear(g_window, g_appearing, g_appear_step);
+    StepScrollAppear(kScreen, g_window, g_appearing, g_appear_step);
 }
 
 void A47_Render() {

@@ -126,6 +126,7 @@ void Step() {
         default:
             g_appearing = false;
             ShowBackButton();
+            LogWindowOpen(kScreen);
             break;
     }
 }

@@ -4,6 +4,8 @@
 
 #include <boost/format.hpp>
 
+#include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_color.h"
 #include "engine/tern_gui_factory.h"
 #include "engine/tern_lua.h"
@@ -157,6 +159,7 @@ void A9_OnSlot(int index) {
     if (index < 0 || index >= kPlayerSlots) return;
     ProfileList.active_num = index;
     A9_RefreshSlots();
+    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a9_players", __LINE__, "player slot " + std::to_string(index) + " picked");
 }
 
 void A9_OnAdd(Gui::Button*) {
@@ -202,6 +205,7 @@ void A9_Input() {
 void A9_Update() {
     if (!g_appearing && !g_closing) return;
     if (!WindowFxDone(g_window)) return;
+    if (g_appearing && !g_closing) LogWindowOpen(kScreen);
     g_appearing = false;
     if (g_closing) {
         g_closing = false;

@@ -98,13 +98,14 @@ void DialogFrame::CloseAnimation(const std::string& frame_fx, const std::string&
     if (!sound.empty()) PlaySound(sound, -1000);  // some windows close silently
 }
 
+void LogWindowOpen(int screen) {
+    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "dialog_frame", __LINE__, "dialog " + std::to_string(screen) + " open");
+}
+
 bool DialogFrame::Update() {
     if (!opening && !closing) return false;
     if (!WindowFxDone(frame)) return false;
-    // From here the window takes input; a test waits for this line.
-    if (opening && !closing && LogEnabled(LOG_DEBUG)) {
-        Log(LOG_DEBUG, "dialog_frame", __LINE__, "dialog " + std::to_string(screen) + " open");
-    }
+    if (opening && !closing) LogWindowOpen(screen);
     opening = false;
     if (!closing) return false;
     CloseNow();
@@ -124,13 +125,14 @@ void DialogFrame::Render() {
     if (frame) UpdateAndRenderNode(frame);
 }
 
-void StepScrollAppear(const NodePtr& window, bool& appearing, int& step) {
+void StepScrollAppear(int screen, const NodePtr& window, bool& appearing, int& step) {
     if (!appearing || !WindowFxDone(window)) return;
     if (step == 0) {
         step = 1;
         StartWindowFx(window, "win_scrool_app2_norm");
     } else {
         appearing = false;
+        LogWindowOpen(screen);
     }
 }
 

@@ -49,10 +49,15 @@ bool WindowFxDone(const tern_engine::NodePtr& node);
 // Whether the effect descriptor exists.
 bool HasFxDescriptor(const std::string& fx);
 
+// The window of the screen takes input from now on: a Debug line that the
+// end-to-end runs wait for ("dialog 4 open").
+void LogWindowOpen(int screen);
+
 // The scroll windows (game help, hidden credits) unroll in two steps: the
 // second starts once the first has finished, and `appearing` drops once the
-// second has. Their close takes the window, shadow and logo off together.
-void StepScrollAppear(const tern_engine::NodePtr& window, bool& appearing, int& step);
+// second has (the window of the screen then takes input). Their close takes
+// the window, shadow and logo off together.
+void StepScrollAppear(int screen, const tern_engine::NodePtr& window, bool& appearing, int& step);
 void StartScrollClose(const tern_engine::NodePtr& window, const tern_engine::NodePtr& shadow,
                       const tern_engine::NodePtr& logo);
 

@@ -29,18 +29,18 @@ xdotool sleep 0.8
 e2e_shot powers_explosions
 xdotool sleep 1.2
 e2e_shot powers_destroyer
-# After this chain the board does not report itself at rest in the real
-# window (open fault, to be found): the refill is given its time instead.
-e2e_settle 6
+e2e_wait_board
 e2e_shot powers_refilled
 # Idle past the hint delay: the hint plays on one region.
+e2e_log_mark
 e2e_point 1000 20
-e2e_settle 8
+e2e_wait_log "\| move hint shown\. \|"
 e2e_shot powers_hint
 e2e_close_twice
 e2e_check_run_log powers
 
-# The level without a move: its first deal, then (after the message) the new one.
+# The level without a move: its first deal, then (after the message) the new
+# one; the board first reports itself at rest once the new deal has landed.
 e2e_new_home
 e2e_plant_player "$template" Tester level_basic 1 1
 e2e_start
@@ -50,7 +50,7 @@ e2e_click_for "\| ScreenOn 35\. \|" $E2E_MAP_PLAY_X $E2E_MAP_PLAY_Y
 e2e_click_until "\| ScreenOff 35\. \|" $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
 e2e_shot no_moves_start
 e2e_wait_level_begun
-e2e_settle 4  # the message and the new deal
+e2e_wait_board
 e2e_shot no_moves_reshuffled
 e2e_close_twice
 e2e_check_run_log no_moves

@@ -13,7 +13,6 @@ to_map() {
     e2e_new_home
     e2e_plant_player "$template" Ione level_basic 2 2 save_point="\"$1\""
     e2e_start
-    E2E_STARTED=$SECONDS
     e2e_to_menu
     e2e_menu_to_map
     e2e_point 1000 300
@@ -25,18 +24,16 @@ leave() {
     e2e_check_run_log "$1"
 }
 
-# The storm rages from the city's load on and is lifted twenty-five seconds
-# later: its light shines for twelve seconds from about 27 s after the load.
-# The city loads with the main menu, earlier or later as the machine is
-# busy, so three shots six seconds apart catch the light in one of them.
+# The storm rages from the city's load on and is lifted about twenty-seven
+# seconds later, when its light shines (counted from the city's load, which
+# comes with the main menu: the line may come before the map is up).
 to_map ch_04_level_03
 e2e_shot storm_raging
-e2e_settle 1.5
+e2e_settle 1.5  # it rages on
 e2e_shot storm_raging_later
-for at in 36 42 48; do
-    while [ $((SECONDS - E2E_STARTED)) -lt $at ]; do sleep 0.2; done
-    e2e_shot "storm_lifted_$at"
-done
+e2e_poll 120 e2e_log_has "\\| city disaster 3 lifted\\. \\|" || e2e_fail "the storm was not lifted"
+e2e_settle 1.5  # the light comes up
+e2e_shot storm_lifted
 leave storm
 
 # The asteroids and their fires, raging for good at this save point.

@@ -16,7 +16,7 @@ e2e_init "$1" "$2" "$4"
 # ---- 1. the intro comic of a new player ----
 e2e_start
 e2e_wait_prompt
-e2e_click_for "\| ScreenOn 23\. \|" $E2E_PROMPT_X $E2E_PROMPT_Y
+e2e_click_prompt_for "\| ScreenOn 23\. \|"
 e2e_wait_transitions
 e2e_wait_log "\| comic \[intro\] skip hint shown\. \|"
 e2e_shot comics_intro_first
@@ -40,9 +40,7 @@ e2e_check_run_log comics_intro
 e2e_new_home
 e2e_plant_player "$template" Tester level_basic 0 0 is_game_ending=1
 e2e_start
-e2e_wait_prompt
-e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-e2e_settle 3
+e2e_to_menu
 e2e_click_for "\| ScreenOn 23\. \|" $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y 120
 e2e_wait_transitions
 e2e_wait_log "\| comic \[[a-z_]+\] close button shown\. \|"

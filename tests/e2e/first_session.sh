@@ -107,7 +107,7 @@ e2e_check_run_log second_start
 e2e_start
 e2e_to_menu
 e2e_click_for "\| ScreenOn 9\. \|" $PLAYERS_BUTTON
-e2e_settle 1.5  # the window opens
+e2e_wait_dialog 9
 e2e_click_for "\| dialog [0-9]+ open\. \|" $PLAYERS_ADD
 e2e_click $PLAYERS_YES  # the new player: intro comic, then the map's greeting
 e2e_skip_intro

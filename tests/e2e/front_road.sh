@@ -43,7 +43,7 @@ e2e_plant_player "$template" Ilse level_basic 2 2
 e2e_start
 e2e_wait_prompt
 e2e_shot 08_prompt_named
-e2e_click_for "\| ScreenOn 2\. \|" $E2E_PROMPT_X $E2E_PROMPT_Y  # a named player goes to the main menu
+e2e_click_prompt_for "\| ScreenOn 2\. \|"  # a named player goes to the main menu
 e2e_wait_transitions
 e2e_shot 09_main_menu_named
 e2e_click_for "\| dialog 10 open\. \|" $E2E_MENU_EXIT_X $E2E_MENU_EXIT_Y

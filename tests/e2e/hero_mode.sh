@@ -29,18 +29,19 @@ e2e_plant_player "$template" Tester level_basic 0 0 extra_num=3 is_extra_first_t
 e2e_start
 e2e_to_menu
 e2e_open_hero_mode
-e2e_settle 4  # the castle's coins count up; the build button takes no click before
+# The panels slide in and the castle's coins count up: the build plaque
+# lights once they reach the first part's price.
+e2e_wait_log "\\| hero mode buttons in\\. \\|"
+e2e_wait_log "\\| hero mode build lit\\. \\|"
 e2e_shot hero_mode
-e2e_click 170 114   # build
-e2e_settle 3.5
+e2e_click_for "\\| dialog 27 open\\. \\|" 170 114 120  # build: the smith, then the choice scroll
 e2e_shot hero_choice
-e2e_click 740 350   # the second offer
-e2e_settle 0.5
-e2e_click 640 490   # OK
-e2e_settle 4.5
+e2e_click_for "\\| upgrade offer 2 chosen\\. \\|" 740 350   # the second offer
+e2e_click_for "\\| ScreenOff 27\\. \\|" 640 490   # OK
+e2e_wait_log "\\| castle part built\\. \\|"
+e2e_settle 1  # the back button slides in
 e2e_shot hero_castle_built
-e2e_click 80 700    # back to the panels
-e2e_settle 2
+e2e_click_until "\\| hero mode buttons in\\. \\|" 80 700   # back to the panels, once its button is in
 e2e_shot hero_panels_again
 e2e_click_for "\| ScreenOn 1\. \|" 252 236 120  # the first plaque: its castle level
 e2e_wait_level_begun
@@ -58,13 +59,12 @@ e2e_start
 e2e_to_menu
 e2e_click_for "\| transition [0-9]+ started\. \|" $MENU_HERO_X $MENU_HERO_Y  # once: a second click would skip the smith
 e2e_wait_transitions
-e2e_settle 6        # 1.2 s + 4.5 s of the smith coming in
+e2e_wait_dialog 18  # the smith comes in with his window
 e2e_shot hero_first_window
-e2e_click 512 400
-e2e_settle 4
+e2e_click_for "\\| dialog 11 open\\. \\|" 512 400   # he goes; the notice comes
 e2e_shot hero_forbidden
-e2e_click 512 466   # its OK
-e2e_settle 4
+e2e_click_for "\\| ScreenOn 2\\. \\|" 512 466   # its OK: back to the main menu
+e2e_wait_transitions
 e2e_shot hero_back_to_menu
 kill -TERM "$E2E_GAME"
 e2e_expect_exit_status 0

@@ -16,8 +16,13 @@
 #    "ScreenOff 35"), each transition started and finished ("transition 8
 #    finished"), a dialog open and taking input ("dialog 4 open"), the
 #    start-up prompt up, a comic's close button and skip hint shown, the
-#    board at rest ("board ready"), a level begun after its start banner and
-#    ended ("level ended: <name> won"), each reel action started. Mark the
+#    board at rest ("board ready") and the move hint shown, a level begun
+#    after its start banner and ended ("level ended: <name> won"), each reel
+#    action started; in play a hero's rank and fire, the level's view open
+#    and closed; the hidden-object game's steps ("ispy part taken: ...",
+#    e2e_ispy_line), the picture game's ("picture part placed: 2"), hero
+#    mode's panels, build plaque and castle part, the players window's slot
+#    picked, the main menu's hidden places, a city disaster lifted. Mark the
 #    log (e2e_log_mark), act, then wait (e2e_wait_screen,
 #    e2e_wait_transitions, e2e_wait_dialog, e2e_wait_log ...);
 #    e2e_click_for and e2e_key_for do the three in one;
@@ -53,6 +58,8 @@
 #   e2e_click_until <regex> x y [s], e2e_key_until <regex> <keysym> [s]
 #                              the same, acting again every few seconds
 #   e2e_wait_prompt            the start-up prompt takes a click
+#   e2e_click_prompt_for <regex> [s]   clicks the prompt (unless it has gone on
+#                              by itself) and waits for the line from the prompt on
 #   e2e_to_menu                start-up -> main menu (a named player)
 #   e2e_wait_file <path> [s], e2e_wait_exit [s], e2e_running
 #   e2e_check_log [allowed regex ...], e2e_expect_exit_status <code>
@@ -328,15 +335,29 @@ E2E_FAILED_MENU_X=370 E2E_FAILED_MENU_Y=479
 # so that a level without the window takes no move from it.
 E2E_LEVEL_START_CLICK_X=12 E2E_LEVEL_START_CLICK_Y=756
 
+# A line of the hidden-object game: "ispy <what>: <name>" (part taken,
+# window open and closed, item whole and in hand, event started and over,
+# medal waits, continue shown).
+e2e_ispy_line() { echo "\\| ispy $1: $2\\. \\|"; }
+
 # The start-up screen's prompt takes a click after the logos and the loading
 # bar (counted from the start: the game's first lines are in the same log).
 e2e_wait_prompt() { e2e_wait_log "\| start-up prompt up\. \|" 180; }
+
+# The prompt goes on by itself after some seconds of the game's time: on a
+# loaded machine it may be gone before the click. The click is sent while
+# it is up, and the line is waited for from the prompt's line on.
+e2e_click_prompt_for() {
+    E2E_LOG_MARK=$(($(grep -nF "| start-up prompt up. |" "$E2E_LOG" | tail -n 1 | cut -d: -f1) - 1))
+    e2e_log_new_has "\| transition [0-9]+ started\. \|" || e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
+    e2e_wait_log "$1" "${2:-60}"
+}
 
 # Start-up -> main menu for a named player: the prompt's click, the
 # transition and the menu up.
 e2e_to_menu() {
     e2e_wait_prompt
-    e2e_click_for "\| ScreenOn 2\. \|" $E2E_PROMPT_X $E2E_PROMPT_Y
+    e2e_click_prompt_for "\| ScreenOn 2\. \|"
     e2e_wait_transitions
 }
 

@@ -35,24 +35,20 @@ e2e_to_menu
 # The middles of the three hidden places, left to right.
 e2e_log_mark
 slow_click 275 96
-e2e_settle 1
+e2e_wait_log "\\| hidden place 1\\. \\|"
 slow_click 515 96
-e2e_settle 1
+e2e_wait_log "\\| hidden place 2\\. \\|"
 slow_click 755 96
 e2e_wait_screen 47
-e2e_settle 3  # they open
+e2e_wait_dialog 47  # they open
 e2e_shot credits_open
 expect_near credits_open 700 450 "233 210 161"   # the credits' parchment
 e2e_key_for "\| ScreenOff 47\. \|" Escape
 e2e_shot credits_closed
 expect_not_near credits_closed 700 450 "233 210 161"
-# The olive tree behind the main menu, once the menu has settled and the
-# tree's hover text is up.
-e2e_settle 5
-e2e_point 470 215
-e2e_settle 1.5
-e2e_log_mark
-slow_click 470 215
+# The olive tree behind the main menu: a click may come before the city
+# takes it again after the credits, and is sent again.
+e2e_act_until "\\| transition [0-9]+ started\\. \\|" 60 slow_click 470 215
 e2e_wait_screen 49
 e2e_wait_transitions
 e2e_settle 2  # the clouds part
@@ -67,7 +63,7 @@ e2e_menu_to_level
 e2e_log_mark
 slow_click 148 722   # the help button on the menu plate
 e2e_wait_screen 44
-e2e_settle 2  # it opens
+e2e_wait_dialog 44  # it opens
 e2e_shot help_open
 expect_near help_open 100 60 "33 42 51"   # the level darkened under the help
 e2e_key_for "\| ScreenOff 44\. \|" Escape

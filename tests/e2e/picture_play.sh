@@ -21,38 +21,39 @@ e2e_click_for "\| ScreenOn 32\. \|" $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y 120
 e2e_wait_transitions
 e2e_running || e2e_fail "the game ended on the way to the picture"
 e2e_shot picture_tip
-e2e_click 600 60   # the first click only closes the tip
-e2e_settle 1
+e2e_click_for "\\| picture tip closed\\. \\|" 600 60   # the first click only closes the tip
 
-# A piece carried from its start to its place (config_gamedata/picture_game.lua).
+# A piece taken with a press and release, carried over the picture and
+# dropped with the next click (config_gamedata/picture_game.lua).
+picture_line() { echo "\\| picture $1\\. \\|"; }
+take() { e2e_click_for "$(picture_line "part taken: $1")" "$2" "$3"; }
+drop() { e2e_click_for "$(picture_line "part (placed|let go): $1")" "$2" "$3"; }
 carry() {
-    e2e_point "$1" "$2"
-    xdotool sleep 0.3 mousedown 1 sleep 0.2 mouseup 1 sleep 0.3
-    e2e_point "$(( ($1 + $3) / 2 ))" "$(( ($2 + $4) / 2 ))"
-    xdotool sleep 0.2
-    e2e_point "$3" "$4"
-    xdotool sleep 0.3 mousedown 1 sleep 0.2 mouseup 1 sleep 0.4
+    take "$1" "$2" "$3"
+    e2e_point "$(( ($2 + $4) / 2 ))" "$(( ($3 + $5) / 2 ))"
+    drop "$1" "$4" "$5"
 }
-carry 92 670 332 280    # part 1
-carry 932 220 452 280   # part 2
-e2e_point 514 112
-xdotool sleep 0.3 mousedown 1 sleep 0.2 mouseup 1 sleep 0.3
+carry 1 92 670 332 280
+carry 2 932 220 452 280
+take 3 514 112
 e2e_point 520 420
-e2e_settle 0.5
+e2e_settle 0.5  # the piece follows the hand
 e2e_shot picture_carry  # part 3 in the hand, over the picture
-e2e_point 572 280
-xdotool sleep 0.3 mousedown 1 sleep 0.2 mouseup 1 sleep 0.4
+drop 3 572 280
 e2e_shot picture_three_placed
+grep -Eq "$(picture_line "part let go: [0-9]+")" "$E2E_LOG" && e2e_fail "a piece was dropped off its place"
 
-# The help bar fills in 20 s of play; its button then solves the rest.
-e2e_settle 16
+# The help bar fills in 20 s of play (counted from the tip's close, so it
+# may be ready already); its button then solves the rest.
+e2e_poll 120 e2e_log_has "$(picture_line "help ready")" || e2e_fail "the help did not come ready"
+e2e_settle 1  # it lights up
 e2e_shot picture_help_ready
-e2e_click 901 74
-e2e_settle 2.5
+e2e_click_for "$(picture_line won)" 901 74
+e2e_settle 2.5  # the last pieces fly to their places
 e2e_shot picture_whole
-e2e_settle 3
+e2e_wait_log "$(picture_line "continue shown")"
 e2e_shot picture_win
-e2e_click_until "\| transition [0-9]+ started\. \|" 512 400   # the win's click leaves for the map
+e2e_click_until "\\| transition [0-9]+ started\\. \\|" 512 400   # the win's click leaves for the map
 e2e_wait_screen 3
 e2e_wait_transitions
 e2e_shot picture_back_on_map

@@ -25,28 +25,23 @@ printf 'next_uin = 8;\nactive_num = 0;\nis_live = { 1,1,0,0,0,0 };\nname = { "Te
 e2e_start
 e2e_to_menu
 e2e_click_for "\\| ScreenOn 9\\. \\|" 972 246   # the change-player button beside the player's name
-e2e_settle 1.5  # the window opens
+e2e_wait_dialog 9
 e2e_shot players_window
 
 # Rename the second player.
-e2e_click $SLOT_X $SLOT_2_Y
-e2e_settle 0.5
-e2e_click $RENAME_X $ROW_Y
-e2e_settle 1
-xdotool type --delay 120 "by"
-e2e_settle 0.5
+e2e_click_for "\\| player slot 1 picked\\. \\|" $SLOT_X $SLOT_2_Y
+e2e_click_for "\\| dialog 16 open\\. \\|" $RENAME_X $ROW_Y
+# The game takes one typed character a frame: the keys come apart.
+for key in b y; do e2e_key "$key"; sleep 0.35; done
 e2e_shot players_rename
-e2e_key Return
-e2e_settle 1
+e2e_key_for "\\| ScreenOff 16\\. \\|" Return
 
 # The player who plays cannot be deleted; the other one can.
-e2e_click $SLOT_X $SLOT_1_Y
-e2e_settle 0.5
+e2e_click_for "\\| player slot 0 picked\\. \\|" $SLOT_X $SLOT_1_Y
 e2e_click_for "\\| dialog [0-9]+ open\\. \\|" $DELETE_X $ROW_Y
 e2e_shot players_delete_playing
 e2e_click_for "\\| ScreenOff [0-9]+\\. \\|" $OK_X $ANSWER_Y
-e2e_click $SLOT_X $SLOT_2_Y
-e2e_settle 0.5
+e2e_click_for "\\| player slot 1 picked\\. \\|" $SLOT_X $SLOT_2_Y
 e2e_click_for "\\| dialog [0-9]+ open\\. \\|" $DELETE_X $ROW_Y
 e2e_shot players_delete_question
 e2e_click_for "\\| ScreenOff [0-9]+\\. \\|" $YES_X $ANSWER_Y

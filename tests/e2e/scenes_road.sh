@@ -60,8 +60,7 @@ e2e_key_for "\| ScreenOff 31\. \|" Escape
 e2e_shot scenes_map_back
 e2e_running || e2e_fail "the game ended on the way"
 kill -TERM "$E2E_GAME"
-e2e_settle 1
-e2e_running && kill -TERM "$E2E_GAME"
+e2e_poll 5 e2e_not_running || kill -TERM "$E2E_GAME" 2>/dev/null
 e2e_wait_exit 30
 e2e_check_run_log front_scenes
 echo "ok"

@@ -126,7 +126,7 @@ TEST_F(BoardChainTest, ReleasedChainsAcceptedOrDroppedWithCombosAndStatistics) {
     EXPECT_EQ(b.last_chain_colour, 0);
     EXPECT_EQ(LevelStats.max_chain, 3);
     const int frames = RunUntilResting();
-    EXPECT_GE(frames, 0) << b.board_state << " " << b.refill_pending << " " << AnyFalling();
+    EXPECT_GE(frames, 0) << b.board_state << " " << b.refill_pending << " " << b.AnyFalling();
 
     for (int x = 2; x <= 4; ++x) Put(x, 5, 0);  // the refill brought other colours
     Draw({{2, 5}, {3, 5}, {4, 5}});

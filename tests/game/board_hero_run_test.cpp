@@ -382,7 +382,7 @@ TEST_F(BoardHeroRunTest, APowerThatSetsOffADestroyerEndsBoth) {
     for (int f = 0; f < 2000; ++f) {
         Frame();
         both = both || (b.hero_running && b.destroyer_state != 0);
-        if (!b.hero_running && b.destroyer_state == 0 && b.board_state == 3 && !AnyFalling()) break;
+        if (!b.hero_running && b.destroyer_state == 0 && b.board_state == 3 && !b.AnyFalling()) break;
     }
     EXPECT_TRUE(both);
     EXPECT_FALSE(b.hero_running);

@@ -265,7 +265,7 @@ TEST_F(BoardNoMovesPlayTest, ABoardWithoutAMoveIsDealtAnewAndComesToRest) {
     Frame();
     EXPECT_EQ(b.no_moves_state, 1);
     int frames = 0;
-    while ((b.no_moves_state != 0 || AnyFalling()) && frames < 400) {
+    while ((b.no_moves_state != 0 || b.AnyFalling()) && frames < 400) {
         Frame();
         ++frames;
     }
@@ -292,11 +292,11 @@ TEST_F(BoardNoMovesPlayTest, TheNewDealWaitsForTheBoardAndItsChipsLand) {
     b.refill_pending = true;
     for (int i = 0; i < 60; ++i) Frame();  // past both pauses
     EXPECT_EQ(b.no_moves_state, 1);
-    EXPECT_FALSE(AnyFalling());
+    EXPECT_FALSE(b.AnyFalling());
     b.DropNewElement(3, 4, 1, true);  // a chip still on its way down
     b.StartAppearance();
     int frames = 0;
-    while ((!b.board_shown || b.no_moves_state != 0 || AnyFalling()) && frames < 600) {
+    while ((!b.board_shown || b.no_moves_state != 0 || b.AnyFalling()) && frames < 600) {
         Frame();
         ++frames;
     }

@@ -3,6 +3,7 @@
 #include "tests/game/board_play_fixture.h"
 
 using namespace game;
+namespace K = ElementKind;
 
 namespace {
 
@@ -171,6 +172,31 @@ TEST_F(BoardPipelineTest, MonolithCountdownAndMagnetFlight) {
     EXPECT_EQ(b.board_state, 2) << "the last landing sets 1, and the same frame's refill moves on";
     EXPECT_FALSE(b.magnet_pending);
     EXPECT_LE(b.magnet_flights, 0);
+}
+
+// One chain sets off a magnet and a destroyer, and one of the chips the
+// magnet takes sits under a numbered door, where no refill reaches. The
+// magnet lands while the destroyer still fires; the destroyer then ends
+// the turn, and the board comes to rest with that cell empty.
+TEST_F(BoardPipelineTest, AMagnetAndADestroyerOfOneChainLeaveTheBoardAtRest) {
+    Put(3, 5, K::kMagnet);
+    Put(4, 5, K::kDestroyer);
+    Put(9, 7, K::kDoor);
+    b.Element(9, 7).number = 1;
+    Put(9, 8, 0);
+    Draw({{2, 5}, {3, 5}, {4, 5}, {5, 5}});
+    bool both = false;
+    int frames = 0;
+    for (; frames < 3000 && !(b.IsResting() && !b.refill_pending && b.destroyer_state == 0 && !b.AnyFalling());
+         ++frames) {
+        Frame();
+        both = both || (b.magnet_pending && b.destroyer_state == 2);
+    }
+    EXPECT_TRUE(both) << "the magnet flies while the destroyer fires";
+    EXPECT_LT(frames, 3000) << "state " << b.board_state << ", destroyer " << b.destroyer_state << ", refill due "
+                            << b.refill_pending;
+    EXPECT_FALSE(b.Cell(9, 8).has_element) << "the door holds the refill off";
+    EXPECT_EQ(CountLogLines("board ready"), 1);
 }
 
 TEST_F(BoardPipelineTest, FeathersBlackChipsAndChestPrizes) {

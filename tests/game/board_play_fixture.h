@@ -141,16 +141,9 @@ levels_chests = { test = { score = { 1, 10, 11 }, gold = { 0, 0, 0 }, spec = { 0
     int RunUntilResting(int limit = 600) {
         for (int i = 0; i < limit; ++i) {
             Frame();
-            if (b.board_state == 3 && !b.refill_pending && !AnyFalling()) return i + 1;
+            if (b.board_state == 3 && !b.refill_pending && !b.AnyFalling()) return i + 1;
         }
         return -1;
-    }
-
-    bool AnyFalling() const {
-        for (int i = 0; i < game::kBoardCells; ++i) {
-            if (b.cells[i].exists && b.elements[i].falling) return true;
-        }
-        return false;
     }
 
     int Sounds(const std::string& name) { return CountLogLines("sound not found [" + name + "]"); }

@@ -46,7 +46,7 @@ predefined_element = { { element = 0, pos = { 7, 3 } }, { element = 0, pos = { 7
     void SettleBoard() {
         for (int i = 0; i < 2000; ++i) {
             Frame();
-            if (!b.appear_running && b.board_state == 3 && !b.refill_pending && !AnyFalling()) return;
+            if (!b.appear_running && b.board_state == 3 && !b.refill_pending && !b.AnyFalling()) return;
         }
         FAIL() << "the board never came to rest";
     }
