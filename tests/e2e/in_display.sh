@@ -7,4 +7,4 @@ for try in 1 2 3 4 5 6 7 8; do
   n=$(shuf -i 100-30000 -n 1)
   [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
 done
-exec xvfb-run -n "$n" -s "-screen 0 1280x1024x24" "$@"
+exec xvfb-run -n "$n" -s "-screen 0 1280x1024x24 -r" "$@"

@@ -215,13 +215,15 @@ e2e_window_found() {
 # and key to <home>/display and the program's id to <home>/pid. Runs side by
 # side each pick a display number at random (xvfb-run -a takes the lowest
 # free one, which two runs starting together can both take); a number taken
-# meanwhile makes xvfb-run fail, and the caller tries again.
+# meanwhile makes xvfb-run fail, and the caller tries again. The display
+# does not repeat keys: on a busy machine a key held a little long by a late
+# key-up would otherwise type its letter twice.
 e2e_run_in_display() {
     local n
     for n in $(shuf -i 100-30000 -n 40); do
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
     done
-    xvfb-run -n "$n" -s "-screen 0 1280x1024x24" \
+    xvfb-run -n "$n" -s "-screen 0 1280x1024x24 -r" \
         sh -c 'echo "$DISPLAY $XAUTHORITY" >"$1/display"; echo $$ >"$1/pid"; exec "$2"' \
         sh "$E2E_HOME" "$1" >>"$E2E_HOME/out.txt" 2>&1 &
     E2E_RUNNER=$!

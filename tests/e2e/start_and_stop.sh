@@ -29,7 +29,7 @@ ln -s "$(cd "$game_dir" && pwd)"/* "$run_dir"/ || fail "cannot link the game fol
 cd "$run_dir" || fail "no working folder"
 shots_before=$(ls shot*.png 2>/dev/null)
 # The display's name and key are written out, so that keys can be sent to it.
-xvfb-run -n "$(shuf -i 100-30000 -n 1)" -s "-screen 0 1280x1024x24" \
+xvfb-run -n "$(shuf -i 100-30000 -n 1)" -s "-screen 0 1280x1024x24 -r" \
   sh -c 'echo "$DISPLAY $XAUTHORITY" >"$1/display"; echo $$ >"$1/pid"; exec "$2"' sh "$home" "$exe" >"$home/out1.txt" 2>&1 &
 runner=$!
 # Wait for the first copy to be up: its first screen is on (a Debug line of
