@@ -78,10 +78,11 @@ e2e_wait_dialog 7
 e2e_shot results_counting
 e2e_log_mark
 e2e_click 512 384  # skips the count (or, when it is over, continues)
-e2e_settle 2
+e2e_poll 60 e2e_log_has "\| results count over: " || e2e_fail "the results were not counted"
 e2e_shot results_counted
-e2e_log_new_has "\| transition [0-9]+ started\. \|" ||
-  e2e_click_until "\| transition [0-9]+ started\. \|" 512 559  # continue, once the count is over
+# A click that skipped the count leaves the window up for its continue.
+e2e_log_new_has "\| results count over: skipped\. \|" &&
+  e2e_click_until "\| transition [0-9]+ started\. \|" 512 559
 e2e_poll 60 grep -q 'level_num = 1;' "$E2E_STORAGE/profile_0.lua" \
   || e2e_fail "the won level was not recorded: $(grep level_ "$E2E_STORAGE/profile_0.lua")"
 e2e_wait_screen 3

@@ -24,7 +24,7 @@ e2e_click 512 400  # the hint is up: the storm comes at once
 e2e_wait_log "\| comic \[intro\] close button shown\. \|"
 e2e_settle 1  # the storm rages
 e2e_shot comics_intro_storm
-e2e_key Escape     # the close button's key: on to the title page
+e2e_key_for "\| comic \[intro\] closed\. \|" Escape  # the close button's key: on to the title page
 e2e_settle 2
 e2e_shot comics_intro_title
 e2e_wait_screen 3
@@ -46,7 +46,7 @@ e2e_wait_transitions
 e2e_wait_log "\| comic \[[a-z_]+\] close button shown\. \|"
 e2e_settle 1  # the button slides in
 e2e_shot comics_final_feast
-e2e_click 900 52   # the close button
+e2e_click_until "\| comic \[[a-z_]+\] closed\. \|" 900 52  # the close button, once in its place
 e2e_settle 2
 e2e_shot comics_final_title
 e2e_wait_screen 2

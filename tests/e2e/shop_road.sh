@@ -44,11 +44,11 @@ leave() {
 e2e_plant_player "$template" Tester level_basic 1 1 gold=160 gold_draw=160 'save_point="ch_01_level_02"'
 to_map
 e2e_shot 01_map_slots
+e2e_log_mark
 e2e_point $SLOT_1
-e2e_settle 1
+e2e_wait_log "\| map shop slot 0 pointed\. \|"
 e2e_shot 02_slot_panel
-e2e_click $SLOT_3
-e2e_settle 0.5
+e2e_click_for "\| map shop slot 2 too dear\. \|" $SLOT_3
 e2e_shot 03_slot_too_dear
 e2e_click_for "\| map shop open: " $SLOT_1
 e2e_point $VARIANT_2
@@ -116,7 +116,7 @@ e2e_shot 15_trophy_show_1
 e2e_wait_dialog 37
 e2e_shot 16_trophy_window_2
 e2e_click_for "\| ScreenOff 37\. \|" 512 476  # its ok button
-e2e_settle 7  # the stand's show
+e2e_wait_log "\| trophy show over\. \|" 120  # the stand's show
 e2e_shot 17_trophy_room
 e2e_point 430 540
 e2e_settle 1.5
