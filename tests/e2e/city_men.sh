@@ -23,7 +23,7 @@ e2e_shot walk_2
 cmp -s "$E2E_SHOTS/walk_1.png" "$E2E_SHOTS/walk_2.png" && e2e_fail "nothing moved on the map in two seconds"
 
 e2e_point $GUARD_X $GUARD_Y
-e2e_settle 1.5
+e2e_settle 1.5  # his name comes up
 e2e_shot guard_name
 e2e_click_for "\| man \[[^]]+\]: balloon shown\. \|" $GUARD_X $GUARD_Y
 e2e_settle 1  # it fades in

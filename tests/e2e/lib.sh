@@ -62,6 +62,7 @@
 #                              mark, act once, wait for the line
 #   e2e_click_until <regex> x y [s], e2e_key_until <regex> <keysym> [s]
 #                              the same, acting again every few seconds
+#   e2e_click_unless_there <regex> x y [s]   clicks while the whole log lacks the line
 #   e2e_wait_prompt            the start-up prompt takes a click
 #   e2e_click_prompt_for <regex> [s]   clicks the prompt (unless it has gone on
 #                              by itself) and waits for the line from the prompt on
@@ -201,6 +202,18 @@ e2e_act_until() {
     done
 }
 e2e_click_until() { e2e_act_until "$1" "${4:-60}" e2e_click "$2" "$3"; }
+# Clicks while the game's log lacks the line, then every few seconds until
+# it shows: for a window that may go on by itself before the click (a comic
+# at its end, the results at their continue).
+e2e_click_unless_there() {
+    local regex="$1" deadline
+    deadline=$((SECONDS + $(awk -v s="$(e2e_secs "${4:-60}")" 'BEGIN { printf "%d", s + 0.999 }')))
+    until e2e_log_has "$regex"; do
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no log line /$regex/ within ${4:-60} s"
+        e2e_click "$2" "$3"
+        e2e_poll 5 e2e_log_has "$regex"
+    done
+}
 e2e_key_until() { e2e_act_until "$1" "${3:-60}" e2e_key "$2"; }
 e2e_file_there() { [ -s "$1" ]; }
 e2e_wait_file() { e2e_poll "${2:-30}" e2e_file_there "$1" || e2e_fail "no file $1 within ${2:-30} s"; }

@@ -53,7 +53,7 @@ e2e_click_until "\| ScreenOff 43\. \|" 512 700  # once it has opened
 e2e_shot scenes_map_after_help
 e2e_click_for "\| ScreenOn 31\. \|" 968 56   # the view
 e2e_point 600 300
-e2e_settle 1
+e2e_settle 1  # the panel slides in
 e2e_shot scenes_view_panel
 e2e_key_for "\| ScreenOff 31\. \|" Escape
 e2e_shot scenes_map_back
