@@ -17,10 +17,9 @@ namespace tern_engine {
 class FXTrack {
 public:
     FXTrack() = default;
+    // Copies only: a moved-from track would keep a key count without its keys.
     FXTrack(const FXTrack& other);
     FXTrack& operator=(const FXTrack& other);
-    FXTrack(FXTrack&& other) noexcept = default;
-    FXTrack& operator=(FXTrack&& other) noexcept = default;
 
     // A table { data = {key, low, high, ...}; type; param; period }. Anything
     // else only marks the track absent and keeps the rest.
