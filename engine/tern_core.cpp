@@ -241,12 +241,15 @@ bool StartEngine(void* parent) {
     c.hge->System_SetState(HGE_SHOWSPLASH, false);
     c.hge->System_SetState(HGE_DONTSUSPEND, true);
 
+    // Textures need no window: the first screen's pictures are read now and
+    // decode on a worker while the window opens.
+    InitTextures();
+    LoadStartupTextures();
     if (!InitiateWindow(c.hge, asked_width, asked_height)) {
         platform::ShowErrorBox(c.hge->System_GetErrorMessage(), "Error");
         return false;
     }
 
-    InitTextures();
     InitCursors();
     InitSound();
     SetGroupVolume(0, EngineConfig.sound_volume);

@@ -81,6 +81,26 @@ void Texture::Unlock() {
     if (handle_ && hge) hge->Texture_Unlock(handle_);
 }
 
+void Texture::DecodeAhead() {
+    HGE* hge = GetHge();
+    if (handle_ && hge) hge->Texture_DecodeAhead(handle_);
+}
+
+namespace {
+std::vector<std::string> g_startup_textures;
+}  // namespace
+
+void SetStartupTextures(const std::vector<std::string>& names) { g_startup_textures = names; }
+
+void LoadStartupTextures() {
+    for (const std::string& name : g_startup_textures) {
+        if (!HasResource(name)) continue;
+        TextureRef texture = GetTexture(name);
+        if (texture && texture->Load()) texture->DecodeAhead();
+    }
+    g_startup_textures.clear();
+}
+
 void InitTextures() {
     RegisterResourceType("texture", [](const std::string& name, const std::string& group) -> Resource* {
         return new Texture(name, group);

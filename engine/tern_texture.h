@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/tern_resource_manager.h"
 #include "platform/hge.h"
@@ -29,6 +30,9 @@ public:
     // texture. Null while unloaded.
     uint32_t* Lock(bool read_only, int left, int top, int width, int height);
     void Unlock();
+    // Has the device decode the loaded picture on a worker thread, to be
+    // ready by its first use (the pictures of the first screen).
+    void DecodeAhead();
 
     HTEXTURE GetHandle() const { return handle_; }  // 0 while unloaded
     // The surface the device made and the picture in its top-left corner.
@@ -63,6 +67,13 @@ void InitTextures();
 // Creates (unloaded) a texture for every entry of TEXTURES that has none
 // yet: called again after more descriptor files ran, it adds theirs.
 void LoadTextureTable();
+// The textures a program's first screen shows first, named before
+// StartEngine: it loads them before it opens the window and has their
+// pictures decoded meanwhile, so that the first frame waits for neither.
+void SetStartupTextures(const std::vector<std::string>& names);
+// StartEngine's part, after InitTextures: loads those of the named
+// textures that exist and starts their decodes; once.
+void LoadStartupTextures();
 TextureRef GetTexture(const std::string& name);
 // GetTexture, or "texture.default" when the name is unknown.
 TextureRef GetTextureOrDefault(const std::string& name);

@@ -46,6 +46,8 @@ public:
     int scenes = 0;
     int system_cursor = -1;
     std::pair<int, int> window_pos{-1, -1};
+    // Each Texture_DecodeAhead, with whether the window was up by then.
+    std::vector<std::pair<HTEXTURE, bool>> decodes_ahead;
 
     // ---- HGE -----------------------------------------------------------
     bool System_Initiate() override;
@@ -71,6 +73,8 @@ public:
 
     HTEXTURE Texture_Create(int width, int height) override;
     HTEXTURE Texture_LoadFromMemory(const void* data, size_t size, hgeTextureInfo* info) override;
+    // Decoded when loaded already: only recorded.
+    void Texture_DecodeAhead(HTEXTURE tex) override { decodes_ahead.push_back({tex, initiated_}); }
     void Texture_Free(HTEXTURE tex) override { textures_.erase(tex); }
     int Texture_GetWidth(HTEXTURE tex, bool original) override;
     int Texture_GetHeight(HTEXTURE tex, bool original) override;

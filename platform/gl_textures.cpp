@@ -42,14 +42,43 @@ HTEXTURE TextureStore::LoadFromMemory(const void* data, size_t size, hgeTextureI
     return handle;
 }
 
+namespace {
+
+// The surface of a picture, padding transparent black: also what stays of
+// a file whose pixels do not decode.
+std::vector<uint32_t> DecodeSurface(const std::vector<unsigned char>& file, int image_w, int image_h, int surface_w,
+                                    int surface_h) {
+    std::vector<uint32_t> pixels(size_t(surface_w) * size_t(surface_h), 0u);
+    DecodeIntoSurface(file.data(), file.size(), image_w, image_h, surface_w, pixels.data());
+    return pixels;
+}
+
+}  // namespace
+
+void TextureStore::DecodeAhead(HTEXTURE tex) {
+    auto it = textures_.find(tex);
+    if (it == textures_.end()) return;
+    Texture& t = it->second;
+    if (t.encoded.empty() || t.decoding.valid()) return;
+    // The worker gets the file and its own pixel buffer: it shares nothing
+    // with the store, and the store's map may change while it runs.
+    t.decoding = std::async(std::launch::async,
+                            [file = std::move(t.encoded), w = t.image_w, h = t.image_h, sw = t.surface_w,
+                             sh = t.surface_h] { return DecodeSurface(file, w, h, sw, sh); });
+    t.encoded.clear();
+}
+
 void TextureStore::EnsurePixels(Texture& t) {
     if (t.on_gpu_only) {
         ReadBack(t);
         return;
     }
+    if (t.decoding.valid()) {
+        t.pixels = t.decoding.get();
+        return;
+    }
     if (t.encoded.empty()) return;
-    t.pixels.assign(size_t(t.surface_w) * size_t(t.surface_h), 0u);
-    DecodeIntoSurface(t.encoded.data(), t.encoded.size(), t.image_w, t.image_h, t.surface_w, t.pixels.data());
+    t.pixels = DecodeSurface(t.encoded, t.image_w, t.image_h, t.surface_w, t.surface_h);
     std::vector<unsigned char>().swap(t.encoded);
 }
 

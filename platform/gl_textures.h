@@ -10,10 +10,15 @@
 // losing the context) reads the pixels back, and from then on it keeps its
 // copy, like every texture that is written. A file whose header reads well
 // but whose pixels do not decode stays transparent black.
+//
+// A picture wanted first can be decoded ahead on a worker thread while the
+// main thread does other work (the game: while its window opens); the first
+// use waits for that decode instead of doing it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <vector>
 
@@ -36,6 +41,10 @@ public:
 
     HTEXTURE Create(int width, int height);
     HTEXTURE LoadFromMemory(const void* data, size_t size, hgeTextureInfo* info);
+    // Starts decoding a loaded file's pixels on a worker thread; nothing for
+    // a texture that holds no undecoded file.
+    void DecodeAhead(HTEXTURE tex);
+    // Waits for a decode ahead still running.
     void Free(HTEXTURE tex);
     bool Exists(HTEXTURE tex) const { return textures_.count(tex) != 0; }
     // Surface size, or the picture's with original; 0 for an unknown texture.
@@ -64,6 +73,8 @@ private:
         int image_w = 0, image_h = 0;
         std::vector<uint32_t> pixels;
         std::vector<unsigned char> encoded;  // the file, until it is decoded
+        // The pixels a decode ahead gives; it owns the file meanwhile.
+        std::future<std::vector<uint32_t>> decoding;
         unsigned gl_name = 0;
         bool dirty = true;  // the CPU copy is newer than the GPU's
         bool keep_copy = true;  // false: the copy goes after a full upload
@@ -75,8 +86,8 @@ private:
     };
 
     HTEXTURE Add(int image_w, int image_h, bool allocate);
-    // Gives the texture its CPU pixels: decoded from the file, read back
-    // from the GPU, or already there.
+    // Gives the texture its CPU pixels: decoded from the file (or taken from
+    // its decode ahead), read back from the GPU, or already there.
     void EnsurePixels(Texture& t);
     void Upload(Texture& t);
     // Brings back the CPU copy of a texture that let it go; from the GL

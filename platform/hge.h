@@ -182,6 +182,10 @@ public:
     virtual HTEXTURE Texture_Create(int width, int height) = 0;
     // Decodes a PNG, JPG, TGA or BMP file held in memory; 0 on failure.
     virtual HTEXTURE Texture_LoadFromMemory(const void* data, size_t size, hgeTextureInfo* info) = 0;
+    // Starts decoding such a texture's pixels on a worker thread, for a
+    // picture wanted soon while the caller goes on (the first screen's,
+    // while the window opens); its first use waits for the decode.
+    virtual void Texture_DecodeAhead(HTEXTURE tex) = 0;
     virtual void Texture_Free(HTEXTURE tex) = 0;
     virtual int Texture_GetWidth(HTEXTURE tex, bool original = false) = 0;
     virtual int Texture_GetHeight(HTEXTURE tex, bool original = false) = 0;

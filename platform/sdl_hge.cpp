@@ -80,6 +80,7 @@ public:
     HTEXTURE Texture_LoadFromMemory(const void* data, size_t size, hgeTextureInfo* info) override {
         return textures_.LoadFromMemory(data, size, info);
     }
+    void Texture_DecodeAhead(HTEXTURE tex) override { textures_.DecodeAhead(tex); }
     void Texture_Free(HTEXTURE tex) override {
         renderer_.Flush();  // queued quads may still use it
         textures_.Free(tex);

@@ -12,7 +12,7 @@ namespace game {
 using namespace tern_engine;
 
 CityBuildingsModule CityBuildings;
-CityBuilding CityBuildingArray[CityBuildingsModule::kMaxBuildings];
+std::unique_ptr<CityBuilding[]> CityBuildingArray;
 
 void CityBuildingsModule::Load() {
     count = 0;
@@ -28,6 +28,7 @@ void CityBuildingsModule::Load() {
         n = kMaxBuildings;
     }
     count = n;
+    if (!CityBuildingArray) CityBuildingArray.reset(new CityBuilding[kMaxBuildings]);
     for (int i = 0; i < kMaxBuildings; ++i) MapBuildingNames[i] = i < n ? list.GetIndex(i + 1).ToString() : "";
     for (int i = 0; i < count; ++i) CityBuildingArray[i].Init(MapBuildingNames[i], i);
 }

@@ -5,6 +5,7 @@
 // by-name queries for the map screen, the save points and the level flow.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/tern_math.h"
@@ -53,6 +54,9 @@ public:
 };
 
 extern CityBuildingsModule CityBuildings;
-extern CityBuilding CityBuildingArray[CityBuildingsModule::kMaxBuildings];
+// Made by the first Load: with all their event slots the buildings take
+// megabytes of fresh memory that nothing before the city needs. Every other
+// use reads only the first `count` of them, none before a Load.
+extern std::unique_ptr<CityBuilding[]> CityBuildingArray;
 
 }  // namespace game

@@ -54,10 +54,12 @@ void LoadLogoFx() { g_logo_fx.Load("a13_logo", -1000, -1000, -1000, -1000); }
 
 bool LogoFxDone() { return !HasFxDescriptor("a13_logo") || g_logo_fx.IsFinished(); }
 
+std::string LogoTexture(int n) { return (boost::format("logo_%1%") % n).str(); }
+
 int CountLogos() {
     int count = 0;
     for (int n = 1; n <= kMaxLogos; ++n) {
-        ResourceRef logo = GetResource((boost::format("logo_%1%") % n).str());
+        ResourceRef logo = GetResource(LogoTexture(n));
         if (!logo) break;
         logo->Load();
         if (!logo->IsLoaded()) break;
@@ -127,6 +129,8 @@ void A13_Build() {
     g_fill_w = g_fill ? g_fill->GetSprite().GetWidth() : 0;
     g_fill_h = g_fill ? g_fill->GetSprite().GetHeight() : 0;
 }
+
+std::string A13FirstLogoTexture() { return LogoTexture(1); }
 
 void A13_Open() {
     ScreenOn(13);

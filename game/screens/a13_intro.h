@@ -5,6 +5,8 @@
 // for the main menu over the city.
 #pragma once
 
+#include <string>
+
 namespace game {
 
 // The logos are shown. Transition 2 ends the phase at its switch.
@@ -12,6 +14,10 @@ extern bool A13LogoPhase;
 // The map loads. Transition 1 sets it when it starts, transition 2 at its
 // switch.
 extern bool A13LoadingPhase;
+
+// The texture of the first logo, the first picture of every run: the
+// engine has it decoded while the window opens.
+std::string A13FirstLogoTexture();
 
 void A13_Open();
 void A13_Build();

@@ -6,6 +6,8 @@
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
+#include "engine/tern_texture.h"
+#include "game/screens/a13_intro.h"
 #include "game/shell/app_callbacks.h"
 #include "game/shell/bomb_node.h"
 #include "game/shell/cover_node.h"
@@ -90,9 +92,11 @@ int RunGame() {
     EngineConfig.sound_volume = 50;
     EngineConfig.music_volume = 50;
 
-    // The start-up screen's logos come up first; the other screens'
-    // descriptors load under its loading bar.
+    // The start-up screen's logos come up first, the first one decoded
+    // while the window opens; the other screens' descriptors load under its
+    // loading bar.
     DeferDescriptors();
+    SetStartupTextures({A13FirstLogoTexture()});
     try {
         if (StartEngine(nullptr)) {
             if (!WindowedModePossible) SetFullscreen(true);

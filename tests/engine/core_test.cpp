@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stb/stb_image_write.h>
+
 #include <filesystem>
 
 #include "engine/tern_config.h"
 #include "engine/tern_core.h"
+#include "engine/tern_texture.h"
 #include "platform/os.h"
 #include "tests/support/engine_fixture.h"
 
@@ -155,6 +158,27 @@ TEST_F(CoreTest, ImpossibleWindowSizeFallsBackToTheGamesSize) {
         const std::string saved = ReadFile(Storage() + "/config.lua");
         EXPECT_NE(saved.find("screen_width = 1024;\nscreen_heigth = 768;"), std::string::npos) << saved;
     }
+}
+
+// The first screen's picture is read, and its decode started, before the
+// window opens; a name without a texture is passed over without a word.
+TEST_F(CoreTest, StartupTexturesLoadBeforeTheWindowOpens) {
+    const unsigned char white[4] = {255, 255, 255, 255};
+    ASSERT_TRUE(stbi_write_png((scratch + "/first.png").c_str(), 1, 1, 4, white, 4));
+    WriteFile(scratch + "/tern_engine.lua",
+              "dir_gamedata = 'gd\\\\'\n"
+              "TEXTURES = { first = { file = '" + scratch + "/first.png', group = '9901' },"
+              " later = { file = '" + scratch + "/first.png' } }");
+    SetStartupTextures({"first", "no_such_texture"});
+    ASSERT_TRUE(StartEngine(nullptr));
+    fake = platform::FakeHge::Instance();
+    EXPECT_TRUE(GetTexture("first")->IsLoaded());
+    EXPECT_FALSE(GetTexture("later")->IsLoaded()) << "only the named ones";
+    ASSERT_EQ(fake->decodes_ahead.size(), 1u);
+    EXPECT_EQ(fake->decodes_ahead[0].first, GetTexture("first")->GetHandle());
+    EXPECT_FALSE(fake->decodes_ahead[0].second) << "asked before the window was up";
+    ShutdownEngine();
+    EXPECT_EQ(ReadFile(Storage() + "/game.log").find("no_such_texture"), std::string::npos);
 }
 
 TEST(FrameAverages, NeverDivideByZero) {

@@ -44,6 +44,7 @@ public:
     HTEXTURE Texture_LoadFromMemory(const void* data, size_t size, hgeTextureInfo* info) override {
         return real_->Texture_LoadFromMemory(data, size, info);
     }
+    void Texture_DecodeAhead(HTEXTURE tex) override { real_->Texture_DecodeAhead(tex); }
     void Texture_Free(HTEXTURE tex) override { real_->Texture_Free(tex); }
     int Texture_GetWidth(HTEXTURE tex, bool original) override { return real_->Texture_GetWidth(tex, original); }
     int Texture_GetHeight(HTEXTURE tex, bool original) override { return real_->Texture_GetHeight(tex, original); }

@@ -283,6 +283,39 @@ TEST(TextureStore, SurfacesArePowersOfTwoWithThePictureTopLeft) {
     store.Unlock(cut);
 }
 
+// A decode ahead on a worker gives exactly the pixels of a decode on first
+// use, also for a file cut after its header; freeing a texture whose decode
+// still runs waits for it; a texture without a file to decode is left alone.
+TEST(TextureStore, DecodeAheadGivesWhatADecodeOnUseGives) {
+    std::vector<unsigned char> rgba(37 * 23 * 4);
+    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<unsigned char>(i * 29 + 3);
+    const auto png = EncodePng(37, 23, rgba);
+    for (const size_t size : {png.size(), size_t(40)}) {
+        TextureStore store;
+        const HTEXTURE on_use = store.LoadFromMemory(png.data(), size, nullptr);
+        const HTEXTURE ahead = store.LoadFromMemory(png.data(), size, nullptr);
+        const HTEXTURE freed = store.LoadFromMemory(png.data(), size, nullptr);
+        store.DecodeAhead(ahead);
+        store.DecodeAhead(ahead);
+        store.DecodeAhead(freed);
+        store.Free(freed);
+        const uint32_t* a = store.Lock(on_use, true, 0, 0, 0, 0);
+        const uint32_t* b = store.Lock(ahead, true, 0, 0, 0, 0);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(std::equal(a, a + 64 * 32, b)) << "file of " << size << " bytes";
+        EXPECT_EQ(a[0] != 0, size == png.size());
+    }
+    TextureStore store;
+    const HTEXTURE made = store.Create(4, 4);
+    uint32_t* px = store.Lock(made, false, 0, 0, 0, 0);
+    px[5] = 0xFF123456;
+    store.Unlock(made);
+    store.DecodeAhead(made);
+    store.DecodeAhead(made + 9);
+    EXPECT_EQ(store.Lock(made, true, 0, 0, 0, 0)[5], 0xFF123456u);
+}
+
 TEST(TextureStore, CreateFollowsTheSameRule) {
     TextureStore store;
     struct Case {
