@@ -28,6 +28,9 @@ tern_engine::Lua::State* ProfileGameScript();
 // and statistics. Leaves uin and the options alone; empties the trophy queue
 // and the map's danger state.
 void InitProfile(bool full);
+// The city map keeps its danger state above the profiles; the top floor
+// fills this slot before main.
+extern void (*ClearMapDanger)();
 
 // A new player: uin from the player list, then the full start values.
 void ResetProfile();

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/interface/results_window_link.h"
 #include "game/shell/node_pool.h"
 
 namespace game {
@@ -18,8 +19,5 @@ KeyedNodePool& A7_EffectPool();
 
 // The value a result line shows, -1 while it is not shown.
 int A7ShownValue(const std::string& line);
-
-// Set once the payout of the won level is computed; the skip waits for it.
-extern bool ResultsReady;
 
 }  // namespace game
