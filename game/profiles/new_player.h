@@ -17,7 +17,7 @@ namespace game {
 extern const char kTemporaryPlayerName[];
 bool IsTemporaryPlayerName(const std::string& name);
 
-// The game script holding m_common and a44_gamehelp, run by the shell; with
+// The game script holding m_common and a44_gamehelp, run at start-up; with
 // none every start value read from it is 0 or empty.
 void SetProfileGameScript(tern_engine::Lua::State* script);
 // That script; null when none is set.

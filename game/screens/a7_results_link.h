@@ -1,4 +1,5 @@
-// What the in-level interface calls of the level results window (screen 7):
+// What the in-level interface reaches of the level results window (screen
+// 7), through the slots of results_window_link.h and the screen's number:
 // opening it after a won level, showing one result line, the skip that
 // shows every line at once, the flag that allows the skip, and the effect
 // pool the level summary flies its texts in.
