@@ -27,6 +27,33 @@ const char* NumberStart(const std::string& text) {
 }
 }  // namespace
 
+FXTrack::FXTrack(const FXTrack& other) { *this = other; }
+
+FXTrack& FXTrack::operator=(const FXTrack& other) {
+    if (this == &other) return *this;
+    present_ = other.present_;
+    type_ = other.type_;
+    param_ = other.param_;
+    period_ = other.period_;
+    start_value_ = other.start_value_;
+    key_count_ = other.key_count_;
+    for (uint32_t i = 0; i < kInlineKeys; ++i) inline_keys_[i] = other.inline_keys_[i];
+    more_keys_.reset();
+    if (other.more_keys_) {
+        more_keys_.reset(new Key[other.key_count_]);
+        for (uint32_t i = 0; i < other.key_count_; ++i) more_keys_[i] = other.more_keys_[i];
+    }
+    data_ = other.data_;
+    return *this;
+}
+
+void FXTrack::SetData(const std::vector<float>& data) { data_ = std::make_shared<const std::vector<float>>(data); }
+
+const std::vector<float>& FXTrack::GetData() const {
+    static const std::vector<float> kNone;
+    return data_ ? *data_ : kNone;
+}
+
 void FXTrack::Load(const Lua::StackValue& v) {
     Read(v);
     if (present_) Reset();
@@ -37,7 +64,7 @@ void FXTrack::Read(const Lua::StackValue& v) {
         present_ = false;
         return;
     }
-    data_ = ReadFloatArray(v.GetField("data"));
+    data_ = std::make_shared<const std::vector<float>>(ReadFloatArray(v.GetField("data")));
     type_ = v.GetField("type").ToInt();
     param_ = v.GetField("param").ToInt();
     period_ = static_cast<float>(v.GetField("period").ToFloat());
@@ -45,36 +72,43 @@ void FXTrack::Read(const Lua::StackValue& v) {
 }
 
 void FXTrack::Reset() {
-    const size_t n = data_.size() / 3;  // a trailing one or two numbers are ignored
+    const std::vector<float>& data = GetData();
+    const size_t n = data.size() / 3;  // a trailing one or two numbers are ignored
     const float scale = KeyScale(param_);
-    keys_.resize(n);
+    if (n <= kInlineKeys) {
+        more_keys_.reset();
+    } else if (!more_keys_ || key_count_ != n) {
+        more_keys_.reset(new Key[n]);
+    }
+    key_count_ = static_cast<uint32_t>(n);
+    Key* keys = Keys();
     float low = 0, high = 0;  // carried from key to key after replacement
     for (size_t i = 0; i < n; ++i) {
-        keys_[i].at = data_[3 * i] * scale;
-        if (data_[3 * i + 1] != kCarry) low = data_[3 * i + 1];
-        if (data_[3 * i + 2] != kCarry) high = data_[3 * i + 2];
-        keys_[i].rate = RandomFloat(low, high);
+        keys[i].at = data[3 * i] * scale;
+        if (data[3 * i + 1] != kCarry) low = data[3 * i + 1];
+        if (data[3 * i + 2] != kCarry) high = data[3 * i + 2];
+        keys[i].rate = RandomFloat(low, high);
     }
     for (size_t i = 0; i < n; ++i) {
-        Key& k = keys_[i];
+        Key& k = keys[i];
         if (type_ != 2) {
             k.value = k.rate;
         } else {
             // The integral by trapezoids, one per segment.
-            const Key* before = i == 0 ? nullptr : &keys_[i - 1];
+            const Key* before = i == 0 ? nullptr : &keys[i - 1];
             k.value = before ? before->value + (k.at - before->at) * (before->rate + k.rate) / 2 : start_value_;
         }
     }
 }
 
 float FXTrack::GetValue(float time, float progress) const {
-    const size_t n = keys_.size();
+    const size_t n = key_count_;
     if (n == 0) return 0;
     const float x = param_ == 0 ? time : progress;
     const float d = period_ > 0 ? std::fmod(x, period_) : x;
 
     // The first segment that ends at or after d; past the last key, the last key.
-    const Key* k = keys_.data();
+    const Key* k = Keys();
     const Key* const last_key = k + (n - 1);
     while (k != last_key && d > k[1].at) ++k;
     const bool last = k == last_key;
@@ -99,7 +133,7 @@ float FXTrack::GetValue(float time, float progress) const {
 std::string FXTrack::SaveToLua() const {
     return "{ " + FormatLuaInt("type", type_) + FormatLuaInt("param", param_) +
            FormatLuaNumber("period", period_) + FormatLuaNumber("start_value", start_value_) +
-           FormatLuaFloatList("data", data_) + "};";
+           FormatLuaFloatList("data", GetData()) + "};";
 }
 
 std::vector<float> ReadFloatArray(const Lua::StackValue& v) {

@@ -5,6 +5,8 @@
 // editable parameters use.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@ namespace tern_engine {
 class FXTrack {
 public:
     FXTrack() = default;
+    // Copies only: a moved-from track would keep a key count without its keys.
+    FXTrack(const FXTrack& other);
+    FXTrack& operator=(const FXTrack& other);
 
     // A table { data = {key, low, high, ...}; type; param; period }. Anything
     // else only marks the track absent and keeps the rest.
@@ -28,7 +33,7 @@ public:
     float GetValue(float time, float progress) const;
     std::string SaveToLua() const;
 
-    void SetData(const std::vector<float>& data) { data_ = data; }  // no reset
+    void SetData(const std::vector<float>& data);  // no reset
     void Assign(const FXTrack& other) { *this = other; }
     void SetPresent(bool present) { present_ = present; }
     void SetType(int type) { type_ = type; }
@@ -39,7 +44,7 @@ public:
     int GetType() const { return type_; }
     int GetParam() const { return param_; }
     float GetPeriod() const { return period_; }
-    const std::vector<float>& GetData() const { return data_; }
+    const std::vector<float>& GetData() const;
 
 private:
     // One key as Reset builds it: where it stands in input units, the value
@@ -49,14 +54,25 @@ private:
         float at, value, rate;
     };
 
-    // What every frame reads comes first.
+    // Keys of the effects scenes hold by the thousand fit in the track
+    // itself: a frame reads them without a trip elsewhere in memory.
+    static constexpr uint32_t kInlineKeys = 3;
+
+    const Key* Keys() const { return key_count_ <= kInlineKeys ? inline_keys_ : more_keys_.get(); }
+    Key* Keys() { return key_count_ <= kInlineKeys ? inline_keys_ : more_keys_.get(); }
+
+    // What every frame reads comes first, with the keys.
     bool present_ = false;
     int type_ = 1;         // 2: integral; anything else: value
     int param_ = 0;        // 0: time in seconds, keys in ms; otherwise progress, keys in percent
     float period_ = -1;    // > 0: the input repeats
-    std::vector<Key> keys_;  // built by Reset, one per loaded triple
     float start_value_ = 0;  // the integral at the first key
-    std::vector<float> data_;  // triples key, low, high, as loaded
+    uint32_t key_count_ = 0;  // built by Reset, one per loaded triple
+    Key inline_keys_[kInlineKeys] = {};  // the keys, when they fit
+    std::unique_ptr<Key[]> more_keys_;   // the keys, when they do not
+    // Triples key, low, high, as loaded: shared by the copies of a track
+    // (every effect started from one descriptor), replaced, never changed.
+    std::shared_ptr<const std::vector<float>> data_;
 };
 
 // Elements 1..n of a Lua array as floats; empty for anything but a table.

@@ -118,11 +118,14 @@ HTEXTURE FakeHge::Texture_Create(int width, int height) {
 }
 
 HTEXTURE FakeHge::Texture_LoadFromMemory(const void* data, size_t size, hgeTextureInfo* info) {
-    DecodedImage image;
-    if (!DecodeImage(data, size, &image)) return 0;
-    HTEXTURE tex = Texture_Create(image.width, image.height);
+    int width = 0, height = 0;
+    if (!ReadImageSize(data, size, &width, &height)) return 0;
+    HTEXTURE tex = Texture_Create(width, height);
     Texture& t = textures_[tex];
-    CopyIntoSurface(image, t.info.surface_width, t.pixels.data());
+    if (!DecodeIntoSurface(data, size, width, height, t.info.surface_width, t.pixels.data())) {
+        textures_.erase(tex);
+        return 0;
+    }
     if (info) *info = t.info;
     return tex;
 }

@@ -49,11 +49,7 @@ void TextureStore::EnsurePixels(Texture& t) {
     }
     if (t.encoded.empty()) return;
     t.pixels.assign(size_t(t.surface_w) * size_t(t.surface_h), 0u);
-    DecodedImage image;
-    if (DecodeImage(t.encoded.data(), t.encoded.size(), &image) && image.width == t.image_w &&
-        image.height == t.image_h) {
-        CopyIntoSurface(image, t.surface_w, t.pixels.data());
-    }
+    DecodeIntoSurface(t.encoded.data(), t.encoded.size(), t.image_w, t.image_h, t.surface_w, t.pixels.data());
     std::vector<unsigned char>().swap(t.encoded);
 }
 

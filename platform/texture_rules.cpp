@@ -27,29 +27,33 @@ bool ReadImageSize(const void* data, size_t size, int* width, int* height) {
     return true;
 }
 
-bool DecodeImage(const void* data, size_t size, DecodedImage* out) {
+bool DecodeIntoSurface(const void* data, size_t size, int width, int height, int surface_pitch, uint32_t* surface) {
     int w = 0, h = 0, channels = 0;
-    if (!ReadImageSize(data, size, &w, &h)) return false;
-    const auto* bytes = static_cast<const stbi_uc*>(data);
-    stbi_uc* rgba = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
+    if (!ReadImageSize(data, size, &w, &h) || w != width || h != height) return false;
+    stbi_uc* rgba = stbi_load_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &w, &h, &channels, 4);
     if (!rgba) return false;
-    out->width = w;
-    out->height = h;
-    out->pixels.resize(static_cast<size_t>(w) * h);
-    for (size_t i = 0; i < out->pixels.size(); ++i) {
-        const stbi_uc* p = rgba + i * 4;
-        out->pixels[i] = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+    for (int y = 0; y < h; ++y) {
+        const stbi_uc* p = rgba + static_cast<size_t>(y) * w * 4;
+        uint32_t* row = surface + static_cast<size_t>(y) * surface_pitch;
+        for (int x = 0; x < w; ++x, p += 4) {
+            row[x] = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        }
     }
     stbi_image_free(rgba);
     return true;
 }
 
-void CopyIntoSurface(const DecodedImage& image, int surface_pitch, uint32_t* surface) {
-    for (int y = 0; y < image.height; ++y) {
-        std::memcpy(surface + static_cast<size_t>(y) * surface_pitch,
-                    image.pixels.data() + static_cast<size_t>(y) * image.width,
-                    static_cast<size_t>(image.width) * sizeof(uint32_t));
+bool DecodeImage(const void* data, size_t size, DecodedImage* out) {
+    int w = 0, h = 0;
+    if (!ReadImageSize(data, size, &w, &h)) return false;
+    out->pixels.resize(static_cast<size_t>(w) * h);
+    if (!DecodeIntoSurface(data, size, w, h, w, out->pixels.data())) {
+        out->pixels.clear();
+        return false;
     }
+    out->width = w;
+    out->height = h;
+    return true;
 }
 
 }  // namespace platform

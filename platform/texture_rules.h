@@ -29,7 +29,10 @@ bool DecodeImage(const void* data, size_t size, DecodedImage* out);
 // The size such a picture announces, from its header alone; false where
 // DecodeImage would refuse it for its kind or its size.
 bool ReadImageSize(const void* data, size_t size, int* width, int* height);
-// Copies the image into the top-left corner of a surface of the given pitch.
-void CopyIntoSurface(const DecodedImage& image, int surface_pitch, uint32_t* surface);
+// Decodes a picture of exactly width x height straight into the top-left
+// corner of a surface whose rows are surface_pitch pixels apart (no copy of
+// the whole picture in between); false, leaving the surface untouched,
+// where DecodeImage would fail or the size differs.
+bool DecodeIntoSurface(const void* data, size_t size, int width, int height, int surface_pitch, uint32_t* surface);
 
 }  // namespace platform

@@ -96,6 +96,7 @@ void CityGuideModule::ShowBalloon(const std::string& text, const std::string& ki
     balloon_holders[cur] = parts.holder;
     put_holders_back();
     PlaySound("m_edip_monolog", -1000);
+    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "city_guide", __LINE__, "city guide balloon shown");
 }
 
 void CityGuideModule::StopQuest() {

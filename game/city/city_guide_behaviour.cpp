@@ -12,6 +12,7 @@
 #include "engine/tern_core.h"
 #include "engine/tern_input.h"
 #include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_sound.h"
 #include "game/city/city_guide.h"
@@ -364,6 +365,7 @@ void CityGuideModule::StartWith(const std::string& quest, bool own) {
 
 void CityGuideModule::OnEvent(const std::string& event, int built) {
     last_event = event;
+    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "city_guide", __LINE__, "city guide event: " + event);
     if (event == "welcome") {
         StartWith("qe_welcome", false);
     } else if (event == "olive") {

@@ -104,6 +104,7 @@ void CityMan::ShowBalloon(const std::string& text, const std::string& wtype, int
     balloon_back_nodes[cur] = parts.back;
     balloon_slots[cur] = parts.holder;
     put_slots_back();
+    if (LogEnabled(LOG_DEBUG)) LogFormat(LOG_DEBUG, "city_men", __LINE__, boost::format("man [%1%]: balloon shown") % name);
 }
 
 }  // namespace game

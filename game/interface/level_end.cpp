@@ -5,6 +5,8 @@
 // the level-failed window.
 #include <algorithm>
 
+#include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_sound.h"
 #include "game/interface/board_links.h"
@@ -171,6 +173,9 @@ void LevelInterfaceModule::StepWin() {
             WinLevel();
             TimerPanel.BeginSummary();
             ResultsReady = true;
+            // The results window takes a click (the count's skip) from now on.
+            if (tern_engine::LogEnabled(tern_engine::LOG_DEBUG))
+                tern_engine::Log(tern_engine::LOG_DEBUG, "level_end", __LINE__, "results count begun");
         } else if (phase == 3 && !IsScreenActive(kResultsScreen)) {
             phase = 4;
             StartTransition(TrophyBook.HasPending() ? kToTrophies : kToMap);

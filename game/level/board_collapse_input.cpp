@@ -3,6 +3,8 @@
 // group, and a click takes it at once, as if it had been drawn as a chain.
 #include <boost/format.hpp>
 
+#include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_node_factory.h"
 #include "game/level/board.h"
 #include "game/shell/key_sets.h"
@@ -17,6 +19,21 @@ namespace {
 float X(const FieldCell& c) { return static_cast<float>(c.x); }
 float Y(const FieldCell& c) { return static_cast<float>(c.y); }
 
+// A test points at a group and waits for it to shake, or away and waits
+// for it to rest, before it looks or clicks.
+void LogShaking(const BoardModule& b, const char* what) {
+    if (!LogEnabled(LOG_DEBUG)) return;
+    int held = 0;
+    for (const FieldElement& e : b.elements) held += e.rest_hold;
+    if (held > 0) Log(LOG_DEBUG, "board_collapse_input", __LINE__, std::string("collapse group ") + what + ": " + std::to_string(held));
+}
+
+// Every shaking chip back at rest.
+void StopShaking(BoardModule& b) {
+    LogShaking(b, "rests");
+    b.ResetChipAnimations();
+}
+
 bool Takeable(int kind) {
     return (kind >= 0 && kind <= K::kLastColour) || kind == K::kTimeBonus || kind == K::kPoints ||
            (kind >= K::kBonusFirst && kind <= K::kCoinBundle);
@@ -27,7 +44,7 @@ bool Takeable(int kind) {
 void BoardModule::CollapseInput() {
     StepHintTimer();
     if (appear_running || fail_wave_running || board_state <= 0) {
-        ResetChipAnimations();
+        StopShaking(*this);
         return;
     }
     const int mx = static_cast<int>(MouseX()), my = static_cast<int>(MouseY());
@@ -46,7 +63,7 @@ void BoardModule::CollapseInput() {
     }
     bool hovered = hx >= 0 && Element(hx, hy).rest_hold;
     if (hx >= 0 && !hovered) {
-        ResetChipAnimations();
+        StopShaking(*this);
         const HintRecord* group = nullptr;
         for (int g = 0; g < kHintGroups && !group; ++g) {
             for (const HintRecord& r : hint_groups[g]) {
@@ -76,9 +93,10 @@ void BoardModule::CollapseInput() {
                     if (ge.feather && ge.feather_node) ge.feather_node->StartFX("Droj_ot_Geroya");
                 }
             }
+            LogShaking(*this, "shakes");
         }
     }
-    if (!hovered) ResetChipAnimations();
+    if (!hovered) StopShaking(*this);
     if (!KeyClick.WasPressed() || !hovered) return;
     chain_length = 0;
     for (int y = 0; y < kBoardRows; ++y) {
@@ -98,6 +116,7 @@ void BoardModule::CollapseInput() {
     // A click on a group that does not shake (one of its chips still falls)
     // takes nothing: it is ignored rather than resolved as an empty chain.
     if (chain_length == 0) return;
+    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "board_collapse_input", __LINE__, "collapse group taken: " + std::to_string(chain_length));
     chip_rest_pending = true;
     AcceptChain();
     ShowMoveHint(1);

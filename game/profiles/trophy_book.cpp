@@ -46,7 +46,10 @@ int TrophyLevel(int kind) {
 void TrophyBookModule::Load() {
     pending_count = 0;
     popup_shown = false;
-    BuildPopup();
+    // Built when first shown or at a board level's start.
+    popup_frame.reset();
+    popup_content.reset();
+    for (NodePtr& face : popup_faces) face.reset();
     Lua::StackValue table = GameScript.GetGlobal("a25_treasures");
     for (int level = 0; level < 3; ++level) {
         for (int kind = 0; kind < kTrophyKindCount; ++kind) {
@@ -102,6 +105,8 @@ void TrophyBookModule::Check(int kind) {
 }
 
 void TrophyBookModule::ShowPopup(int kind) {
+    // Made when first needed: the start-up screen comes up without them.
+    if (!popup_frame) BuildPopup();
     if (!popup_frame || !popup_faces[kind]) return;
     popup_content = popup_faces[kind]->CloneTree(true);
     popup_frame->RemoveAllChildren(false);

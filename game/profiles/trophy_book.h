@@ -24,10 +24,11 @@ class TrophyBookModule {
 public:
     static constexpr int kMaxPending = 10;
 
-    // At start-up, after the game scripts: empty queue, popup nodes, the
+    // At start-up, after the game scripts: empty queue and the
     // thresholds of a25_treasures (a missing list raises Lua::Error).
     void Load();
-    // The popup's nodes; again at every board level's start.
+    // The popup's nodes; at every board level's start, and by the first
+    // popup shown before any.
     void BuildPopup();
     // A reporter's counter has grown: queues the kind when its next level
     // is reached (kinds 0 to 7 also show the popup).

@@ -108,6 +108,7 @@ void A12_Update() {
             StartWindowFx(g_frame, "win_scrool_app2_norm");
         } else {
             g_opening = false;
+            LogWindowOpen(kScreen);  // Escape rolls them up from now on
         }
     }
     bool running = false;

@@ -1,6 +1,8 @@
 #include "game/screens/a19_hero_gallery.h"
 
 #include "engine/tern_gui_factory.h"
+#include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_resource_manager.h"
@@ -149,7 +151,10 @@ void A19_Input() {
 }
 
 void A19_Update() {
-    if (GalleryTurning && GalleryTurnCountdown.Update()) GalleryTurning = false;
+    if (!GalleryTurning || !GalleryTurnCountdown.Update()) return;
+    GalleryTurning = false;
+    // The page takes next and previous again.
+    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a19_hero_gallery", __LINE__, "gallery turned to hero " + std::to_string(GalleryHero));
 }
 
 void A19_Render() {

@@ -145,6 +145,7 @@ void A23_OnClose(Gui::Button*) {
         A23_Finish();
     }
     ComicCloseHandled = true;
+    if (LogEnabled(LOG_DEBUG)) LogFormat(LOG_DEBUG, "a23_comics", __LINE__, boost::format("comic [%1%] closed") % ComicName);
 }
 
 void A23_Build(const std::string& name) {

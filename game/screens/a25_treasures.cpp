@@ -9,6 +9,7 @@
 #include "engine/tern_gui_factory.h"
 #include "engine/tern_image_node.h"
 #include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_resource_manager.h"
@@ -315,6 +316,8 @@ void A25_Update() {
         A25_BuildTrophyCovers();
         A25_AwardNextTrophy();
         if (!TrophyAwardRunning) A25_ShowBackButton();
+        // The room takes its keys again once the last award is over.
+        if (!TrophyAwardRunning && LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a25_treasures", __LINE__, "trophy show over");
     }
 }
 

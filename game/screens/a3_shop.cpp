@@ -404,6 +404,7 @@ void A3_SlotInput() {
                 }
                 s.panel_showing = true;
                 StartWindowFx(s.panel, "a3_slot_cover_app");
+                if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a3_shop", __LINE__, "map shop slot " + std::to_string(i) + " pointed");
                 if (!s.affordable) {
                     StartWindowFx(s.panel_gold, "nofx");
                     StartWindowFx(s.panel_nogold_node, "nofx");
@@ -426,6 +427,7 @@ void A3_SlotInput() {
                 StartWindowFx(s.panel_nogold_node, "a3_slot_cost_nogold_effect");
                 StartWindowFx(s.panel_nogold_text, "a3_slot_text_nogold_effect");
                 PlaySound("a3_buy_click_nomoney", -1000);
+                if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a3_shop", __LINE__, "map shop slot " + std::to_string(i) + " too dear");
             }
         } else if (s.hovered) {
             s.hovered = false;

@@ -2,6 +2,8 @@
 
 #include "engine/tern_gui_button.h"
 #include "engine/tern_gui_factory.h"
+#include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
 #include "engine/tern_text_node.h"
@@ -177,6 +179,7 @@ void A7_ShowResult(const std::string& kind, int value, bool land, bool skipped) 
         }
         StartWindowFx(g_continue_holder, "a7_continue_app");
         g_counting = false;
+        if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a7_level_results", __LINE__, std::string("results count over: ") + (skipped ? "skipped" : "counted"));
     }
 }
 

@@ -225,6 +225,7 @@ void A8_Update() {
         if (WindowFxDone(g_window)) {
             if (g.appearing) {
                 g.appearing = false;
+                LogWindowOpen(8);  // the tip takes its button from now on
             } else {
                 g.closing = false;
                 A8_UnloadResources();

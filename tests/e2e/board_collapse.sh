@@ -24,17 +24,22 @@ point_cell() { e2e_point "$(cell_x "$1")" "$(cell_y "$1" "$2")"; }
 e2e_plant_player "$template" Tester level_reserve 0 5
 e2e_enter_level
 e2e_wait_board
-point_cell 7 7
-xdotool sleep 0.6
-e2e_shot collapse_group_shakes
-e2e_point 1000 20
-xdotool sleep 0.6
-e2e_shot collapse_shaking_stopped
-point_cell 7 8
-# The game reads the button once a frame: a press held over a few frames.
+# Each pointing waits for what the group shows; the click only once it shakes.
+shakes="\| collapse group shakes: [0-9]+\. \|"
 e2e_log_mark
-xdotool sleep 0.6 mousedown 1 sleep 0.6 mouseup 1
-e2e_settle 0.5
+point_cell 7 7
+e2e_wait_log "$shakes"
+e2e_shot collapse_group_shakes
+e2e_log_mark
+e2e_point 1000 20
+e2e_wait_log "\| collapse group rests: [0-9]+\. \|"
+e2e_shot collapse_shaking_stopped
+e2e_log_mark
+point_cell 7 8
+e2e_wait_log "$shakes"
+e2e_log_mark
+xdotool mousedown 1 sleep 0.15 mouseup 1
+e2e_wait_log "\| collapse group taken: [0-9]+\. \|"
 e2e_shot collapse_group_taken
 e2e_point 1000 20
 e2e_wait_board

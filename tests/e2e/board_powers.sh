@@ -19,6 +19,8 @@ e2e_plant_player "$template" Tester level_basic 7 7
 e2e_enter_level
 e2e_wait_board
 press 14 2 14 3 13 3 12 3 11 3 10 3 9 3 8 3 7 3
+# Pictures along the powers' play, some tenths of a second apart: the times
+# are the point (the board's line, below, comes once it has all played).
 xdotool sleep 0.5
 e2e_shot powers_previews
 e2e_log_mark

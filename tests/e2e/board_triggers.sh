@@ -17,14 +17,14 @@ e2e_enter_level
 e2e_wait_board
 e2e_log_mark
 e2e_drag_chain 12 8 12 9 12 10
-xdotool sleep 1.2
+xdotool sleep 1.2  # a picture mid-play: the time is the point
 e2e_shot triggers_charging
 e2e_wait_board
 e2e_shot triggers_corner_appeared
 e2e_play_chain 10 8 10 9 10 10
 e2e_shot triggers_stones_destroyed
 e2e_point 1000 20
-e2e_settle 7
+e2e_settle 7  # idle long enough for the chip flashes and tile tips
 e2e_shot triggers_idle_tips
 e2e_close_twice
 e2e_check_run_log triggers
@@ -36,13 +36,13 @@ e2e_enter_level
 e2e_wait_board
 e2e_log_mark
 e2e_drag_chain 12 9 12 10 13 10
-xdotool sleep 0.9
+xdotool sleep 0.9  # the key mid-flight
 e2e_shot items_key_flying
 e2e_wait_board
 e2e_shot items_door_open
 e2e_log_mark
 e2e_drag_chain 8 9 8 10 9 10
-xdotool sleep 0.9
+xdotool sleep 0.9  # the chest mid-flight
 e2e_shot items_chest_flying
 e2e_wait_board
 e2e_shot items_refilled

@@ -75,13 +75,15 @@ press 9 3 9 4 9 5 9 6
 release
 e2e_wait_log "\| level ended: .* won\. \|"
 e2e_wait_dialog 7
+e2e_wait_log "\| results count begun\. \|"  # open, it takes the count's skip
 e2e_shot results_counting
-e2e_log_mark
 e2e_click 512 384  # skips the count (or, when it is over, continues)
-e2e_settle 2
+e2e_poll 60 e2e_log_has "\| results count over: " || e2e_fail "the results were not counted"
 e2e_shot results_counted
-e2e_log_new_has "\| transition [0-9]+ started\. \|" ||
-  e2e_click_until "\| transition [0-9]+ started\. \|" 512 559  # continue, once the count is over
+# The window takes its continue half a second of its own time after the
+# count, unless the click above was it: clicked until the window goes (a
+# click while it closes does nothing).
+e2e_click_unless_there "\| ScreenOff 7\. \|" 512 559
 e2e_poll 60 grep -q 'level_num = 1;' "$E2E_STORAGE/profile_0.lua" \
   || e2e_fail "the won level was not recorded: $(grep level_ "$E2E_STORAGE/profile_0.lua")"
 e2e_wait_screen 3

@@ -39,7 +39,7 @@ leave storm
 # The asteroids and their fires, raging for good at this save point.
 to_map ch_02_level_02
 e2e_shot asteroids_raging
-e2e_settle 1.5
+e2e_settle 1.5  # they rage on
 e2e_shot asteroids_raging_later
 leave asteroids
 echo "ok: screenshots in $E2E_SHOTS"

@@ -21,15 +21,15 @@ e2e_to_menu
 e2e_menu_to_map
 e2e_point 1000 300  # the mouse off the buildings
 for n in 1 2 3 4 5 6 7 8; do
-    e2e_settle 1.2
+    e2e_settle 1.2  # pictures apart in time: the guide's walk is the point
     e2e_shot "guide_$n"
 done
-e2e_click 690 180  # the ruined Parthenon
-e2e_settle 1
+e2e_click_for "\| city guide event: " 690 180  # the ruined Parthenon
+e2e_settle 1  # its scene begins
 e2e_shot parthenon_scene
 e2e_point 1000 300
 for n in 1 2 3; do
-    e2e_settle 2.5
+    e2e_settle 2.5  # pictures apart in time: the guide coming over
     e2e_shot "parthenon_guide_$n"
 done
 e2e_running || e2e_fail "the game ended on the map"

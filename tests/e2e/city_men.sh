@@ -18,16 +18,15 @@ e2e_to_menu
 e2e_menu_to_map
 e2e_point 1000 150  # the mouse off the men and the buildings
 e2e_shot walk_1
-e2e_settle 2
+e2e_settle 2  # two pictures apart in time: the point of the check below
 e2e_shot walk_2
 cmp -s "$E2E_SHOTS/walk_1.png" "$E2E_SHOTS/walk_2.png" && e2e_fail "nothing moved on the map in two seconds"
 
 e2e_point $GUARD_X $GUARD_Y
-e2e_settle 1.5
+e2e_settle 1.5  # his name comes up
 e2e_shot guard_name
-e2e_click $GUARD_X $GUARD_Y
-e2e_settle 0.5
-e2e_settle 1
+e2e_click_for "\| man \[[^]]+\]: balloon shown\. \|" $GUARD_X $GUARD_Y
+e2e_settle 1  # it fades in
 e2e_shot guard_balloon
 e2e_running || e2e_fail "the game ended on the map"
 kill -TERM "$E2E_GAME"

@@ -41,9 +41,9 @@ e2e_shot 04_main_menu_again
 e2e_menu_to_map  # play: the map over the city
 e2e_shot 05_map
 e2e_point 250 290  # rests on a ruin: its name comes up
-sleep 0.3
+sleep 0.3  # two moves a few frames apart: the pointer rests there
 e2e_point 252 292
-e2e_settle 1.5
+e2e_settle 1.5  # the name comes up
 e2e_shot 06_map_hover
 stop_game
 grep -q 'save_point = "ch_01_level_01_3";' "$E2E_STORAGE/profile_2.lua" || e2e_fail "the save point was not kept"

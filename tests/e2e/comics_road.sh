@@ -24,8 +24,12 @@ e2e_click 512 400  # the hint is up: the storm comes at once
 e2e_wait_log "\| comic \[intro\] close button shown\. \|"
 e2e_settle 1  # the storm rages
 e2e_shot comics_intro_storm
-e2e_key Escape     # the close button's key: on to the title page
-e2e_settle 2
+# Escape, the close button's key, jumps to the title page; on a loaded
+# machine the comic may have got there by itself, its button gone.
+intro_on="\| (comic \[intro\] (closed|close button hidden)|ScreenOff 23)\. \|"
+e2e_log_has "$intro_on" || e2e_key Escape
+e2e_poll 60 e2e_log_has "$intro_on" || e2e_fail "the intro did not go on to its title page"
+e2e_settle 2  # the title page comes in
 e2e_shot comics_intro_title
 e2e_wait_screen 3
 e2e_wait_transitions
@@ -46,8 +50,9 @@ e2e_wait_transitions
 e2e_wait_log "\| comic \[[a-z_]+\] close button shown\. \|"
 e2e_settle 1  # the button slides in
 e2e_shot comics_final_feast
-e2e_click 900 52   # the close button
-e2e_settle 2
+# The close button, once in its place (unless the comic has ended by itself).
+e2e_click_unless_there "\| (comic \[[a-z_]+\] (closed|close button hidden)|ScreenOff 23)\. \|" 900 52
+e2e_settle 2  # the title page comes in
 e2e_shot comics_final_title
 e2e_wait_screen 2
 e2e_wait_transitions

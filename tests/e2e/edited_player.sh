@@ -26,7 +26,7 @@ e2e_to_menu
 e2e_click_for "\| dialog 37 open\. \|" $MENU_TROPHIES 120
 e2e_shot 1_trophy_window
 e2e_key_for "\| ScreenOff 37\. \|" Escape
-e2e_settle 7  # the stand's show
+e2e_wait_log "\| trophy show over\. \|" 120  # the stand's show
 e2e_shot 2_trophy_room
 e2e_running || e2e_fail "the trophy room ended the game"
 e2e_key_for "\| ScreenOn 2\. \|" Escape

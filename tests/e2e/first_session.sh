@@ -25,15 +25,6 @@ WELCOME_LINE="770 190 950 235"
 # A line of the welcome reel's log: its action n started.
 reel_action() { echo "\\| reel \\[reel_welcome\\] action $1 "; }
 
-# Types a name a key at a time: the game takes one typed character a frame.
-type_name() {
-    local i
-    for ((i = 0; i < ${#1}; i++)); do
-        e2e_key "${1:i:1}"
-        sleep 0.35
-    done
-}
-
 # From the map's greeting through the name window and the play style.
 answer_greeting() {
     e2e_wait_log "$(reel_action 1)win_yes_no\\. " 120
@@ -42,7 +33,7 @@ answer_greeting() {
     e2e_click_until "$(reel_action 11)new_player\\. " $NOTE_YES
     e2e_wait_dialog 16
     e2e_shot "$1_name_window"
-    type_name "$2"
+    e2e_type "$2"
     e2e_shot "$1_name_typed"
     e2e_key_for "\\| dialog 20 open\\. \\|" Return
     e2e_shot "$1_play_style"
@@ -116,13 +107,13 @@ e2e_settle 1  # the note comes in
 e2e_shot 03_greeting
 e2e_click_until "$(reel_action 11)new_player\. " $NOTE_YES
 e2e_wait_dialog 16
-type_name Ida
-e2e_key Return
-e2e_settle 1.5  # the wrong-name words come in
+e2e_type Ida
+e2e_key_for "\| edit text: Ida\. \|" Return
+e2e_settle 1.5  # the wrong-name words fade in
 e2e_shot 03_name_taken
 e2e_log_new_has "\| dialog 20 open\. \|" && e2e_fail "a second player was named Ida"
-for _ in 1 2 3; do e2e_key BackSpace; sleep 0.35; done
-type_name Alexandrina
+for _ in 1 2 3; do e2e_key_for "\| edit text: " BackSpace; done
+e2e_type Alexandrina
 e2e_key_for "\| dialog 20 open\. \|" Return
 e2e_click_for "$(reel_action 12)" $STYLE_TIMED
 leave_by_close_request

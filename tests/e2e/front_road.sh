@@ -20,7 +20,7 @@ e2e_init "$1" "$2" "$2/e2e_front_road"
 
 # ---- 1. a fresh start ----
 e2e_start
-e2e_settle 1
+e2e_settle 1  # the first logo fades in
 e2e_shot 01_logo
 e2e_wait_prompt
 e2e_shot 02_prompt
@@ -48,10 +48,10 @@ e2e_wait_transitions
 e2e_shot 09_main_menu_named
 e2e_click_for "\| dialog 10 open\. \|" $E2E_MENU_EXIT_X $E2E_MENU_EXIT_Y
 e2e_point $E2E_EXIT_YES_X $E2E_EXIT_YES_Y
-e2e_settle 0.6
+e2e_settle 0.6  # the button lights under the pointer
 e2e_shot 09a_exit_yes
 e2e_point $E2E_EXIT_NO_X $E2E_EXIT_NO_Y
-e2e_settle 0.6
+e2e_settle 0.6  # the button lights under the pointer
 e2e_shot 09b_exit_no
 e2e_click_for "\| ScreenOff 10\. \|" $E2E_EXIT_NO_X $E2E_EXIT_NO_Y
 e2e_running || e2e_fail "'no' ended the program"
@@ -70,7 +70,7 @@ e2e_shot 12_level
 # The first chain starts the clock of two minutes; it runs out, the board
 # goes and the level-failed window comes up.
 e2e_play_chain 12 2 12 3 12 4
-e2e_settle 90
+e2e_settle 90  # a picture well into the two minutes: the time is the point
 e2e_shot 12a_time_running_out
 e2e_wait_log "\| level ended: .* failed\. \|" 120
 e2e_wait_screen 36 60

@@ -15,8 +15,7 @@ e2e_init "$1" "$2" "$out_dir"
 e2e_new_home
 e2e_plant_player "$template" Tester level_extra 1 7
 e2e_enter_level
-# The start sequence slides the panel in.
-e2e_settle 2
+e2e_settle 2  # the start sequence slides the panel in
 e2e_shot ispy_scene
 # Places from the demo level's data (level_med_1.lua, intersects.lua). Each
 # click waits for the line that shows the game took it.

@@ -22,8 +22,12 @@
 #    and closed; the hidden-object game's steps ("ispy part taken: ...",
 #    e2e_ispy_line), the picture game's ("picture part placed: 2"), hero
 #    mode's panels, build plaque and castle part, the players window's slot
-#    picked, the main menu's hidden places, a city disaster lifted. Mark the
-#    log (e2e_log_mark), act, then wait (e2e_wait_screen,
+#    picked, the main menu's hidden places, a city disaster lifted; a name
+#    field's text after each key ("edit text: Ida"), the guide's events and
+#    balloons and a man's balloon on the map, the shop slot pointed at or too
+#    dear, the hero gallery's page turned, the results' count over, a comic
+#    closed, a trophy show over, a collapse group shaking, at rest and taken.
+#    Mark the log (e2e_log_mark), act, then wait (e2e_wait_screen,
 #    e2e_wait_transitions, e2e_wait_dialog, e2e_wait_log ...);
 #    e2e_click_for and e2e_key_for do the three in one;
 #  - a harmless click or key that may come before a window takes it is sent
@@ -44,6 +48,7 @@
 #   e2e_enter_level            start-up -> main menu -> map -> level-start window -> level
 #   e2e_menu_to_level          the same from the main menu
 #   e2e_point/e2e_click x y    in picture coordinates; e2e_key <keysym>
+#   e2e_type <text>            types into a name field, each key once the one before shows
 #   e2e_drag_chain c r c r ... draws a chain through board cells (column, row)
 #   e2e_shot <name>            F2 screenshot kept as <screenshot folder>/<name>.png
 #   e2e_wait_log <regex> [s]   a line of game.log written since the last e2e_log_mark
@@ -57,6 +62,7 @@
 #                              mark, act once, wait for the line
 #   e2e_click_until <regex> x y [s], e2e_key_until <regex> <keysym> [s]
 #                              the same, acting again every few seconds
+#   e2e_click_unless_there <regex> x y [s]   clicks while the whole log lacks the line
 #   e2e_wait_prompt            the start-up prompt takes a click
 #   e2e_click_prompt_for <regex> [s]   clicks the prompt (unless it has gone on
 #                              by itself) and waits for the line from the prompt on
@@ -196,6 +202,18 @@ e2e_act_until() {
     done
 }
 e2e_click_until() { e2e_act_until "$1" "${4:-60}" e2e_click "$2" "$3"; }
+# Clicks while the game's log lacks the line, then every few seconds until
+# it shows: for a window that may go on by itself before the click (a comic
+# at its end, the results at their continue).
+e2e_click_unless_there() {
+    local regex="$1" deadline
+    deadline=$((SECONDS + $(awk -v s="$(e2e_secs "${4:-60}")" 'BEGIN { printf "%d", s + 0.999 }')))
+    until e2e_log_has "$regex"; do
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no log line /$regex/ within ${4:-60} s"
+        e2e_click "$2" "$3"
+        e2e_poll 5 e2e_log_has "$regex"
+    done
+}
 e2e_key_until() { e2e_act_until "$1" "${3:-60}" e2e_key "$2"; }
 e2e_file_there() { [ -s "$1" ]; }
 e2e_wait_file() { e2e_poll "${2:-30}" e2e_file_there "$1" || e2e_fail "no file $1 within ${2:-30} s"; }
@@ -266,6 +284,15 @@ e2e_click() {
 }
 # The game reads keys on their release.
 e2e_key() { xdotool keydown "$1" sleep 0.15 keyup "$1"; }
+# Types into the name field a key at a time, each once the field shows the
+# one before: the game takes one typed character a frame.
+e2e_type() {
+    local i typed=""
+    for ((i = 0; i < ${#1}; i++)); do
+        typed+="${1:i:1}"
+        e2e_key_for "\| edit text: .*$typed\. \|" "${1:i:1}"
+    done
+}
 
 e2e_new_shot() {
     E2E_NEW_SHOT=$(ls shot*.png 2>/dev/null | grep -vxF "$E2E_SHOTS_BEFORE" | head -n 1)

@@ -31,8 +31,7 @@ e2e_shot players_window
 # Rename the second player.
 e2e_click_for "\\| player slot 1 picked\\. \\|" $SLOT_X $SLOT_2_Y
 e2e_click_for "\\| dialog 16 open\\. \\|" $RENAME_X $ROW_Y
-# The game takes one typed character a frame: the keys come apart.
-for key in b y; do e2e_key "$key"; sleep 0.35; done
+e2e_type by
 e2e_shot players_rename
 e2e_key_for "\\| ScreenOff 16\\. \\|" Return
 
@@ -54,7 +53,8 @@ e2e_log_mark
 e2e_click $YES_X $ANSWER_Y
 e2e_poll 20 grep -q 'f2483298' "$E2E_STORAGE/profile_list.lua" ||
     e2e_fail "the new player's slot was not saved"
-e2e_settle 3
+e2e_wait_screen 23  # the new player's story
+e2e_wait_transitions
 e2e_shot players_new_story
 grep -q '"Tester","f2483298"' "$E2E_STORAGE/profile_list.lua" ||
     e2e_fail "the list is not Tester and the new player: $(cat "$E2E_STORAGE/profile_list.lua")"

@@ -30,18 +30,17 @@ e2e_to_menu
 e2e_click_for "\| ScreenOn 19\. \|" 190 510  # the heroes gallery
 e2e_wait_transitions
 e2e_shot scenes_gallery_first
-e2e_click 820 560  # next: from the last hero round to the first
-e2e_settle 1.5
+# Next and prev, each once the page has turned and takes them again.
+e2e_click_for "\| gallery turned to hero 0\. \|" 820 560  # next: from the last hero round to the first
 e2e_shot scenes_gallery_next
-e2e_click 480 560  # prev
-e2e_settle 1.5
+e2e_click_for "\| gallery turned to hero 7\. \|" 480 560  # prev
 e2e_shot scenes_gallery_prev
 e2e_click_for "\| ScreenOn 2\. \|" 60 700   # back
 e2e_wait_transitions
 e2e_shot scenes_menu_again
 e2e_click_for "\| dialog 5 open\. \|" 190 580  # options
 e2e_click_for "\| ScreenOn 12\. \|" 402 524  # credits
-e2e_settle 4  # they open and roll
+e2e_wait_dialog 12  # open: they roll, and Escape rolls them up
 e2e_shot scenes_credits
 e2e_key_for "\| ScreenOff 12\. \|" Escape
 e2e_shot scenes_options_again
@@ -54,7 +53,7 @@ e2e_click_until "\| ScreenOff 43\. \|" 512 700  # once it has opened
 e2e_shot scenes_map_after_help
 e2e_click_for "\| ScreenOn 31\. \|" 968 56   # the view
 e2e_point 600 300
-e2e_settle 1
+e2e_settle 1  # the panel slides in
 e2e_shot scenes_view_panel
 e2e_key_for "\| ScreenOff 31\. \|" Escape
 e2e_shot scenes_map_back

@@ -44,19 +44,19 @@ leave() {
 e2e_plant_player "$template" Tester level_basic 1 1 gold=160 gold_draw=160 'save_point="ch_01_level_02"'
 to_map
 e2e_shot 01_map_slots
+e2e_log_mark
 e2e_point $SLOT_1
-e2e_settle 1
+e2e_wait_log "\| map shop slot 0 pointed\. \|"
 e2e_shot 02_slot_panel
-e2e_click $SLOT_3
-e2e_settle 0.5
+e2e_click_for "\| map shop slot 2 too dear\. \|" $SLOT_3
 e2e_shot 03_slot_too_dear
 e2e_click_for "\| map shop open: " $SLOT_1
 e2e_point $VARIANT_2
-e2e_settle 1.5
+e2e_settle 1.5  # the variant shows on the house
 e2e_shot 04_variant_preview
 e2e_log_mark
 e2e_click $VARIANT_1
-e2e_settle 2
+e2e_settle 2  # the house appears (its line, below, comes once it stands)
 e2e_shot 05_appearing
 e2e_wait_log "\| map building restored: build_house1\. \|"
 e2e_settle 2  # the gold counter runs down
@@ -75,7 +75,7 @@ e2e_wait_log "$(reel_action 1)win_yes_no\\. "
 e2e_settle 1  # the note comes in
 e2e_shot 07_reel_welcome
 e2e_click_until "$(reel_action 2)win_ok\\. " $NOTE_NO
-e2e_settle 1
+e2e_settle 1  # the answer comes in
 e2e_shot 08_reel_answer_no
 e2e_click_until "$(reel_action 3)" $NOTE_OK
 e2e_wait_dialog 20             # the new player's name is kept; the play style is asked
@@ -116,10 +116,10 @@ e2e_shot 15_trophy_show_1
 e2e_wait_dialog 37
 e2e_shot 16_trophy_window_2
 e2e_click_for "\| ScreenOff 37\. \|" 512 476  # its ok button
-e2e_settle 7  # the stand's show
+e2e_wait_log "\| trophy show over\. \|" 120  # the stand's show
 e2e_shot 17_trophy_room
 e2e_point 430 540
-e2e_settle 1.5
+e2e_settle 1.5  # the stand's name comes up
 e2e_shot 18_trophy_hover
 e2e_key_for "\| ScreenOn 2\. \|" Escape
 e2e_wait_transitions

@@ -16,19 +16,17 @@ e2e_start
 e2e_to_menu
 e2e_menu_to_map
 e2e_shot map_olive_treasure
-e2e_log_mark
-e2e_click 160 437   # the treasure pot
-e2e_settle 0.6
+e2e_click_for "\| city guide event: treasure\. \|" 160 437   # the treasure pot
 e2e_shot treasure_found
-e2e_click 470 190   # the olive tree, not ready
-e2e_settle 1.5
+e2e_click_for "\| city guide event: olive\. \|" 470 190   # the olive tree, not ready
+e2e_wait_log "\| city guide balloon shown\. \|"   # the guide has his say
+e2e_settle 1  # it fades in
 e2e_shot olive_click
 e2e_click_for "\| ScreenOn 35\. \|" $E2E_MAP_PLAY_X $E2E_MAP_PLAY_Y 120
 e2e_click_until "\| ScreenOff 35\. \|" $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
-e2e_wait_screen 8 120
-e2e_settle 1.5  # the tip comes in
+e2e_wait_dialog 8 120
 e2e_shot monolith_tip
-e2e_click_until "\| ScreenOff 8\. \|" 622 392   # the tip's button
+e2e_click_for "\| ScreenOff 8\. \|" 622 392   # the tip's button
 e2e_shot tip_closed
 e2e_running || e2e_fail "the game ended"
 e2e_close_twice   # a level asks before it closes

@@ -1,6 +1,6 @@
 // The shipped demo levels: each one loads onto the board without an error,
-// every cell lies on the screen, and every node, effect and sound the board
-// names for it exists. (DemoLayoutTest keeps the cells clear of the panels.)
+// every cell lies on the screen and can be refilled, and every node, effect
+// and sound the board names for it exists. (DemoLayoutTest keeps the cells clear of the panels.)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -82,6 +82,15 @@ TEST_F(BoardDemoDataTest, EveryLevelLoadsWithItsMusicAndPictures) {
                 EXPECT_LE(c.x + 35, 1024);
                 EXPECT_GE(c.y - 31, 0);
                 EXPECT_LE(c.y + 31, 768);
+            }
+            // Nothing falls through a closed portal: a cell under one would
+            // stay empty for good once cleared.
+            for (int x = 0; x < kBoardColumns; ++x) {
+                for (int y = 0; y + 1 < kBoardRows; ++y) {
+                    const bool portal = Board.Cell(x, y).exists && Board.Cell(x, y).has_element &&
+                                        Board.Element(x, y).kind == ElementKind::kClosedPortal;
+                    EXPECT_FALSE(portal && Board.Cell(x, y + 1).exists) << "a cell under the portal at " << x << ", " << y;
+                }
             }
             // Pictures of breaking blockers, also for levels without them.
             Board.Cell(0, 0).monolith_level = 0;

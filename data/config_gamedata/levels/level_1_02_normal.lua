@@ -37,9 +37,10 @@ predefined_element = {
     { element = 43, tip_dver = 1, pos = { 5, 6 } }, { element = 44, tip_dver = 1, pos = { 6, 6 } },
     { element = 43, tip_dver = 2, pos = { 7, 6 } }, { element = 44, tip_dver = 2, pos = { 8, 6 } },
     { element = 43, tip_dver = 3, pos = { 9, 6 } }, { element = 44, tip_dver = 3, pos = { 9, 7 } },
-    -- A trigger that replaces its targets, and a portal pair.
+    -- A trigger that replaces its targets, and a portal pair: the entrance
+    -- ends its column, so what falls onto it comes out under the exit.
     { element = 46, pos = { 12, 4 }, effect = 3, cvet = 2, kol_el = 2, cell = { { 13, 4, 27 }, { 14, 4, 82 } } },
-    { element = 96, tip = 1, pos = { 13, 0 } }, { element = 97, tip = 1, pos = { 14, 8 } },
+    { element = 96, tip = 1, pos = { 13, 10 } }, { element = 97, tip = 1, pos = { 14, 8 } },
     -- Feathers on chips.
     { element = 99, pos = { 5, 1 } }, { element = 99, pos = { 8, 1 } },
     -- Monoliths of three levels with contents and prizes, a megamonolith.

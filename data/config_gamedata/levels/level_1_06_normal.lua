@@ -26,8 +26,8 @@ predefined_element = {
     -- holds), a megamonolith (94) and the clearing of a cell (95).
     { element = 46, pos = { 12, 3 }, effect = 3, cvet = 3, kol_el = 5,
       cell = { { 10, 8, 91, 0 }, { 11, 8, 92, 5 }, { 12, 8, 93, 82 }, { 13, 8, 94 }, { 14, 8, 95 } } },
-    -- A portal pair with two exits.
-    { element = 96, tip = 2, pos = { 7, 0 } },
+    -- A portal pair with two exits; the entrance ends its column.
+    { element = 96, tip = 2, pos = { 7, 10 } },
     { element = 97, tip = 2, pos = { 9, 6 } },
     { element = 97, tip = 2, pos = { 13, 2 } },
 }
