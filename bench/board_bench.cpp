@@ -18,15 +18,15 @@
 #include <filesystem>
 
 #include "engine/tern_core.h"
+#include "engine/tern_delayed_calls.h"
 #include "engine/tern_fx.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_random.h"
 #include "engine/tern_scene_registry.h"
-#include "engine/tern_delayed_calls.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 #include "platform/fake_hge.h"
 
 using namespace tern_engine;

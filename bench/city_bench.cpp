@@ -14,8 +14,8 @@
 #include "engine/tern_resource_manager.h"
 #include "game/city/city_buildings.h"
 #include "game/city/city_map.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/hit_shapes.h"
 #include "platform/fake_hge.h"
 

@@ -14,8 +14,8 @@
 #include "engine/tern_resource_manager.h"
 #include "game/city/city_map.h"
 #include "game/city/city_men.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/draw_queue.h"
-#include "game/shell/game_scripts.h"
 #include "platform/fake_hge.h"
 
 namespace {

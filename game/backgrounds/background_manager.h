@@ -7,6 +7,9 @@
 // input, update and render once a frame each; update and render go to the
 // kind. Unload releases the texture groups and leaves the kind object as it
 // is; a sound that is playing is not stopped.
+//
+// The backgrounds folder is the floor above the shell: the level
+// backgrounds' kinds. It uses the shell, the profiles and the engine.
 #pragma once
 
 #include <string>

@@ -15,7 +15,7 @@
 #include "engine/tern_image_node.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_math.h"
-#include "game/backgrounds/scene_rect.h"
+#include "game/shell/scene_rect.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "engine/tern_fx.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node.h"
-#include "game/backgrounds/scene_rect.h"
+#include "game/shell/scene_rect.h"
 
 namespace game {
 

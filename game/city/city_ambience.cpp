@@ -9,10 +9,9 @@
 #include "game/city/city_buildings.h"
 #include "game/city/city_map.h"
 #include "game/city/city_neighbours.h"
+#include "game/city/map_flags.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
-#include "game/screens/a3_map.h"
-#include "game/screens/map_danger.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/random_geometry.h"
 #include "game/shell/screen_table.h"
 

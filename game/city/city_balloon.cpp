@@ -11,9 +11,9 @@
 #include "game/city/city_guide.h"
 #include "game/city/city_map.h"
 #include "game/city/city_men.h"
-#include "game/screens/a30_reel.h"
-#include "game/screens/a3_map.h"
-#include "game/shell/game_scripts.h"
+#include "game/city/map_flags.h"
+#include "game/city/map_screen_link.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/screen_table.h"
 
@@ -222,10 +222,11 @@ std::vector<SceneRect> CityPanelsShown() {
         }
         if (IsScreenActive(3)) add("a3_map", MapBuyHidden ? "all_interface_info_nobuy" : "all_interface_info");
     }
-    if (A30WindowShown()) {
+    const tern_engine::NodePtr reel_window = MapScreen.reel_window();
+    if (reel_window) {
         SceneRect note;
         bool any = false;
-        AddDrawnBox(A30Window(), &note, &any);
+        AddDrawnBox(reel_window, &note, &any);
         if (any) panels.push_back(note);
     }
     return panels;

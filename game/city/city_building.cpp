@@ -11,13 +11,14 @@
 #include "game/city/city_buildings.h"
 #include "game/city/city_map.h"
 #include "game/city/city_neighbours.h"
+#include "game/city/map_flags.h"
+#include "game/city/map_screen_link.h"
+#include "game/city/save_points.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/gameplay_log.h"
 #include "game/profiles/player_profile.h"
-#include "game/profiles/save_points.h"
-#include "game/screens/a3_map.h"
 #include "game/shell/cursor_name.h"
 #include "game/shell/draw_queue.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/random_geometry.h"
@@ -294,7 +295,7 @@ void CityBuilding::Restore() {
         CurrentProfile.level_type = "level_final";
         CurrentProfile.level_num = 0;
         ApplySavePoint((boost::format("ch_0%1%_level_final") % (CurrentProfile.chapter + 1)).str());
-        A3_HideShopLater();
+        MapScreen.hide_shop_later();
         return;
     }
     ApplySavePoint(name == "build_house1" ? name : std::string("restored"));

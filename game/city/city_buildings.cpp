@@ -4,8 +4,8 @@
 
 #include "engine/tern_log.h"
 #include "game/city/map_buildings.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
-#include "game/shell/game_scripts.h"
 
 namespace game {
 

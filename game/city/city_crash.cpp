@@ -5,8 +5,8 @@
 #include "engine/tern_core.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_sound.h"
-#include "game/screens/a3_map.h"
-#include "game/shell/game_scripts.h"
+#include "game/city/map_screen_link.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/random_geometry.h"
 #include "game/shell/screen_table.h"
 
@@ -60,7 +60,7 @@ void CityCrashModule::QueueCommand(const std::string& name, const std::string& c
     command_timeout[i] = timeout_ms;
     command_elapsed[i] = 0;
     command_danger[i] = IsSceneName(name);
-    if (command_danger[i] && IsScreenActive(3)) A3_PlayMusic(true);
+    if (command_danger[i] && IsScreenActive(3)) MapScreen.play_music(true);
     if (timeout_ms == 0) RunCommand(i);
 }
 
@@ -113,7 +113,7 @@ bool CityCrashModule::IsAnyActive() const {
 }
 
 void CityCrashModule::OnSceneEnd() {
-    if (IsScreenActive(3)) A3_PlayMusic(false);
+    if (IsScreenActive(3)) MapScreen.play_music(false);
 }
 
 void CityCrashModule::Update() {

@@ -7,9 +7,10 @@
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
-#include "game/screens/a3_map.h"
+#include "game/city/map_flags.h"
+#include "game/city/map_screen_link.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/draw_queue.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/random_geometry.h"
 #include "game/shell/screen_table.h"
 
@@ -210,7 +211,7 @@ void CityGuideModule::Reset() {
 void CityGuideModule::Update() {
     if (!idle_expired) {
         const bool stands_still = IsScreenActive(3) && MapBuildAppearing;
-        if (A3_IsPlayEnabled() && !stands_still) {
+        if (MapScreen.is_play_enabled() && !stands_still) {
             idle_elapsed += GetFrameDeltaMs();
             if (idle_elapsed > idle_time) idle_expired = true;
         }

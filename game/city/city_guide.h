@@ -13,7 +13,7 @@
 #include "engine/tern_fx.h"
 #include "engine/tern_node.h"
 #include "engine/tern_text_node.h"
-#include "game/backgrounds/scene_rect.h"
+#include "game/shell/scene_rect.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "game/city/city_balloon.h"
 #include "game/city/city_guide.h"
 #include "game/city/city_map.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "game/city/city_guide.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "engine/tern_node_factory.h"
 #include "game/city/city_man.h"
 #include "game/city/city_map.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {

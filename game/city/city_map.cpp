@@ -9,9 +9,9 @@
 #include "game/city/city_buildings.h"
 #include "game/city/city_neighbours.h"
 #include "game/city/city_water.h"
-#include "game/profiles/save_points.h"
+#include "game/city/save_points.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/draw_queue.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 

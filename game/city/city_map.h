@@ -6,6 +6,11 @@
 // status and a save point that runs after a delay. Each frame it visits
 // the water, the buildings, the olive, the treasures, the guide, the men
 // and the disasters in fixed orders.
+//
+// The city folder is the floor above the level: the city's objects, the
+// map's own flags (map_flags.h), the save points applied to the city and
+// the map's loading. It uses the floors below; the map screen and its
+// reels it reaches through the slots of map_screen_link.h.
 #pragma once
 
 #include <string>

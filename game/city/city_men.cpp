@@ -5,7 +5,7 @@
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 
 namespace game {
 

@@ -11,10 +11,10 @@
 #include "engine/tern_sound.h"
 #include "game/city/city_map.h"
 #include "game/city/city_neighbours.h"
+#include "game/city/map_flags.h"
+#include "game/city/map_screen_link.h"
 #include "game/profiles/gameplay_log.h"
 #include "game/profiles/player_profile.h"
-#include "game/screens/a30_reel.h"
-#include "game/screens/a3_map.h"
 #include "game/shell/cursor_name.h"
 #include "game/shell/draw_queue.h"
 #include "game/shell/hit_shapes.h"
@@ -87,13 +87,13 @@ void CityOliveModule::Input() {
             if (!ready) {
                 CityGuide.OnEvent("olive", 0);
             } else if (MapReelRunning && MapAllowedButton == "olive") {
-                A30_Continue();
-                A3_HideButtons();
+                MapScreen.continue_reel();
+                MapScreen.hide_buttons();
                 StartTransition(17);
             } else if (IsScreenActive(2)) {
                 StartTransition(11);
             } else {
-                A3_HideButtons();
+                MapScreen.hide_buttons();
                 StartTransition(16);
             }
         }

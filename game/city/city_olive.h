@@ -11,12 +11,13 @@
 #include "engine/tern_node.h"
 #include "engine/tern_particle_node.h"
 #include "engine/tern_text_node.h"
+#include "game/profiles/player_profile.h"
 
 namespace game {
 
 class CityOliveModule {
 public:
-    static constexpr int kTopLevel = 7;
+    static constexpr int kTopLevel = kTopOliveLevel;
     static constexpr int kCoverRestMs = 500;
 
     // The profile's olive level held to 0..kTopLevel: the tree's looks and

@@ -8,8 +8,8 @@
 #include "game/city/city_buildings.h"
 #include "game/city/city_map.h"
 #include "game/city/city_neighbours.h"
-#include "game/profiles/save_points.h"
-#include "game/shell/game_scripts.h"
+#include "game/city/save_points.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {

@@ -8,17 +8,17 @@
 #include "engine/tern_sound.h"
 #include "game/city/city_map.h"
 #include "game/city/city_neighbours.h"
+#include "game/interface/level_stats.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/gameplay_log.h"
 #include "game/profiles/player_profile.h"
-#include "game/screens/trophy_book.h"
+#include "game/profiles/trophy_book.h"
 #include "game/shell/cursor_name.h"
 #include "game/shell/draw_queue.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/random_geometry.h"
 #include "game/shell/text_format.h"
-#include "game/interface/level_stats.h"
 
 namespace game {
 

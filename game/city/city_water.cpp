@@ -4,7 +4,7 @@
 
 #include "engine/tern_log.h"
 #include "engine/tern_node_factory.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 
 namespace game {
 

@@ -3,14 +3,14 @@
 // shared by the storm and the sandstorm, and the helpers of crash_scene_parts.h.
 #include <boost/format.hpp>
 
-#include "engine/tern_log_level.h"
 #include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
 #include "game/city/city_crash.h"
 #include "game/city/crash_scene_parts.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {

@@ -4,8 +4,6 @@
 
 namespace game {
 
-std::string MapBuildingNames[kMapBuildingCount];
-
 int FindBuildingIndex(const std::string& name) { return CityBuildings.FindIndex(name); }
 int FindMapBuildingIndex(const std::string& name) { return CityBuildings.FindIndex(name); }
 bool IsBuildingBuilt(const std::string& name) { return CityBuildings.IsBuilt(name); }

@@ -5,11 +5,9 @@
 
 #include <string>
 
+#include "game/profiles/map_building_names.h"
+
 namespace game {
-
-const int kMapBuildingCount = 36;
-
-extern std::string MapBuildingNames[kMapBuildingCount];
 
 // The building's index, 0 to 35; 0 when none has that name.
 int FindBuildingIndex(const std::string& name);

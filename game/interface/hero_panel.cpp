@@ -4,10 +4,10 @@
 
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
-#include "game/level/level_flow.h"
-#include "game/shell/game_scripts.h"
-#include "game/shell/key_sets.h"
 #include "game/interface/view_panel.h"
+#include "game/level/level_flow.h"
+#include "game/profiles/game_scripts.h"
+#include "game/shell/key_sets.h"
 
 namespace game {
 

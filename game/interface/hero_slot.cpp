@@ -2,21 +2,20 @@
 
 #include <boost/format.hpp>
 
-#include "engine/tern_log_level.h"
 #include "engine/tern_core.h"
 #include "engine/tern_fx.h"
 #include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
 #include "game/interface/hero_board.h"
 #include "game/interface/hero_panel.h"
 #include "game/interface/level_interface.h"
+#include "game/interface/tip_queue.h"
 #include "game/interface/view_panel.h"
 #include "game/level/level_flow.h"
-#include "game/screens/a8_tips.h"
-#include "game/screens/tip_queue.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/heroes.h"
 
 namespace game {
@@ -276,7 +275,7 @@ void HeroSlot::Update() {
     }
     // The level stops giving input (a finished puzzle, a tip that waits for
     // a quiet board): an aim cannot be finished, so it is dropped, charge kept.
-    if (armed && (!LevelInPlay || TipQueue.HasPendingFor(kLevelTips) || A8_IsOpen())) CancelAim();
+    if (armed && (!LevelInPlay || TipQueue.HasPendingFor(kLevelTips) || TipWindow.is_open())) CancelAim();
     // The fire runs out here rather than in the input, which stops when the
     // level does, so a firing hero always ends.
     AdvanceFire();

@@ -14,18 +14,16 @@
 #include "game/interface/level_interface.h"
 #include "game/interface/level_stats.h"
 #include "game/interface/lua_guard.h"
+#include "game/interface/results_window_link.h"
 #include "game/interface/task_panel.h"
 #include "game/interface/timer_panel.h"
 #include "game/interface/view_panel.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
 #include "game/profiles/game_options.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
-#include "game/screens/a7_results_link.h"
-#include "game/screens/a35_level_start.h"
-#include "game/screens/a36_level_failed.h"
-#include "game/screens/trophy_book.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/trophy_book.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
 
@@ -114,7 +112,7 @@ void LevelInterfaceModule::StepFail() {
         countdown.Start(2000);
     } else if (phase == 2) {
         failing = false;
-        A36_Open();
+        OpenScreen(36);
     }
 }
 
@@ -166,7 +164,7 @@ void LevelInterfaceModule::StepWin() {
         } else if (phase == 1 && countdown.Update()) {
             phase = 2;
             SlideOutAllButTimer();
-            A7_Open();
+            OpenScreen(7);
             countdown.Start(700);
         } else if (phase == 2 && countdown.Update()) {
             phase = 3;

@@ -11,14 +11,12 @@
 #include "game/interface/lua_guard.h"
 #include "game/interface/task_panel.h"
 #include "game/interface/timer_panel.h"
+#include "game/interface/tip_queue.h"
 #include "game/interface/view_panel.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
 #include "game/profiles/game_options.h"
-#include "game/screens/a8_tips.h"
-#include "game/screens/a35_level_start.h"
-#include "game/screens/a36_level_failed.h"
-#include "game/screens/tip_queue.h"
+#include "game/shell/screen_table.h"
 
 namespace game {
 
@@ -87,7 +85,7 @@ void LevelInterfaceModule::BeginLevel() {
     LevelInPlay = false;
     starting = true;
     phase = 0;
-    A35_Open();
+    OpenScreen(35);
 }
 
 void LevelInterfaceModule::ShowStartBanner() {
@@ -179,7 +177,7 @@ bool LevelInterfaceModule::IsQuiet() const {
     }
     if (TaskPanel.IsCompleting()) return false;
     if (HeroPanel.IsChipFlying() || HeroPanel.IsHeroBusy()) return false;
-    if (A8_IsOpen()) return false;
+    if (TipWindow.is_open()) return false;
     return TipQueue.count <= 0;
 }
 

@@ -6,6 +6,9 @@
 // interface is quiet (nothing moves or counts, the board rests, no tip
 // waits), on which the level's end waits. The win and fail sequences are
 // in level_end.cpp.
+//
+// The interface folder shares its floor with the level folder (see
+// a1_level.h).
 #pragma once
 
 #include <string>

@@ -6,9 +6,9 @@
 #include "game/interface/task_panel.h"
 #include "game/interface/timer_panel.h"
 #include "game/level/level_flow.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
-#include "game/screens/trophy_offer.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/trophy_offer.h"
 
 namespace game {
 
@@ -38,17 +38,6 @@ void Grow(int& total, int n, int trophy) {
 }
 
 }  // namespace
-
-void AddSaturated(int& total, int n) {
-    const long long sum = static_cast<long long>(total) + n;
-    if (sum > INT_MAX) {
-        total = INT_MAX;
-    } else if (sum < INT_MIN) {
-        total = INT_MIN;
-    } else {
-        total = static_cast<int>(sum);
-    }
-}
 
 void LevelStatsModule::Reset() {
     *this = LevelStatsModule();

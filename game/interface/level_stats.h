@@ -6,6 +6,8 @@
 // carries the board's per-frame "settled" mark that the level end waits on.
 #pragma once
 
+#include "game/profiles/player_profile.h"
+
 namespace game {
 
 class LevelStatsModule {
@@ -73,7 +75,5 @@ extern LevelStatsModule LevelStats;
 // every task is done.
 void OnPuzzleNoMoves();
 
-// Adds to a lifetime total without passing the int range.
-void AddSaturated(int& total, int n);
 
 }  // namespace game

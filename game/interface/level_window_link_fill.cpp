@@ -2,9 +2,9 @@
 // current level (name, mode, gold, tasks) and what they call back (the
 // start banner, the win bought with gold).
 #include "game/interface/level_interface.h"
+#include "game/interface/level_window_link.h"
 #include "game/interface/task_panel.h"
 #include "game/level/level_flow.h"
-#include "game/screens/level_window_link.h"
 
 namespace game {
 

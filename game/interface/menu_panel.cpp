@@ -3,10 +3,9 @@
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "game/interface/view_panel.h"
-#include "game/screens/a4_in_game_menu.h"
-#include "game/screens/a44_game_help.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/key_sets.h"
+#include "game/shell/screen_table.h"
 
 namespace game {
 
@@ -44,13 +43,13 @@ bool MenuPanelModule::Load() {
 
 void MenuPanelModule::Input() {
     if (ViewPanel.open) return;
-    if (KeyEscape.WasReleased()) A4_Open();
+    if (KeyEscape.WasReleased()) OpenScreen(4);
     if (menu_button) menu_button->HandleMouse();
     if (help_button) help_button->HandleMouse();
 }
 
-void MenuPanelModule::OnMenu(Gui::Button*) { A4_Open(); }
-void MenuPanelModule::OnHelp(Gui::Button*) { A44_Open(); }
+void MenuPanelModule::OnMenu(Gui::Button*) { OpenScreen(4); }
+void MenuPanelModule::OnHelp(Gui::Button*) { OpenScreen(44); }
 
 void MenuPanelModule::Render() {
     if (loaded && main) UpdateAndRenderNode(main);

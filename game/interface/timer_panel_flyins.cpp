@@ -26,7 +26,7 @@
 #include "game/interface/lua_guard.h"
 #include "game/interface/timer_panel.h"
 #include "game/level/level_flow.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/random_geometry.h"
 #include "game/shell/text_format.h"
 

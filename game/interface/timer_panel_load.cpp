@@ -6,15 +6,15 @@
 
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
+#include "game/interface/level_stats.h"
 #include "game/interface/timer_panel.h"
 #include "game/interface/view_panel.h"
 #include "game/level/level_flow.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/random_geometry.h"
 #include "game/shell/text_format.h"
-#include "game/interface/level_stats.h"
 
 namespace game {
 

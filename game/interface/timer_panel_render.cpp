@@ -6,7 +6,7 @@
 #include "engine/tern_node.h"
 #include "game/interface/timer_panel.h"
 #include "game/level/level_flow.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/text_format.h"
 
 namespace game {

@@ -8,10 +8,10 @@
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
+#include "game/interface/results_window_link.h"
 #include "game/interface/timer_panel.h"
 #include "game/level/level_flow.h"
-#include "game/screens/a7_results_link.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/text_format.h"
 
 namespace game {
@@ -34,7 +34,7 @@ void Fx(const NodePtr& n, const char* fx) {
 
 // Starts `fx` on the summary's copy in the pool and runs it between two points.
 void FlyCopy(int id, const char* fx, const hgeVector& from, const hgeVector& to) {
-    KeyedNodePool& pool = A7_EffectPool();
+    KeyedNodePool& pool = ResultsWindow.effect_pool();
     const int slot = pool.Find(id);
     NodePtr node = slot >= 0 ? pool.NodeInSlot(slot) : NodePtr();
     if (!node) return;
@@ -80,7 +80,7 @@ void TimerPanelModule::EndResultCount() {
         Fx(n, "noalpha");
     }
     const int p = sequence_phase;
-    if (p == 1 || p == 2 || p == 4 || p == 5 || p == 7 || p == 8) A7_EffectPool().Remove(summary_effect_id);
+    if (p == 1 || p == 2 || p == 4 || p == 5 || p == 7 || p == 8) ResultsWindow.effect_pool().Remove(summary_effect_id);
     if (p <= 4 && LevelTimed) {
         Fx(fill_holder, "noalpha");
         Fx(fill_up, "noalpha");
@@ -91,7 +91,7 @@ void TimerPanelModule::EndResultCount() {
 }
 
 void TimerPanelModule::UpdateSummary(int ms) {
-    KeyedNodePool& pool = A7_EffectPool();
+    KeyedNodePool& pool = ResultsWindow.effect_pool();
     const bool bonus = CurrentLevelMode == "bonus";
     const bool relaxed = CurrentLevelMode == "normal" && !LevelTimed;
     if (sequence_phase == 0 && sequence_countdown.Update()) {
@@ -111,7 +111,7 @@ void TimerPanelModule::UpdateSummary(int ms) {
     }
     if (sequence_phase == 2 && pool.IsDone(summary_effect_id)) {
         sequence_phase = 3;
-        A7_ShowResult("gold", result_gold, true, false);
+        ResultsWindow.show_result("gold", result_gold, true, false);
         Sound("a7_res_place");
         SetText(summary_score_text, "+0");
         if (summary_score_text) {
@@ -153,7 +153,7 @@ void TimerPanelModule::UpdateSummary(int ms) {
     }
     if (sequence_phase == 5 && pool.IsDone(summary_effect_id)) {
         sequence_phase = 6;
-        A7_ShowResult("score", result_score_gold, true, false);
+        ResultsWindow.show_result("score", result_score_gold, true, false);
         Sound("a7_res_place");
         summary_time_gold = 0;
         SetText(summary_time_text, "+0");
@@ -207,7 +207,7 @@ void TimerPanelModule::UpdateSummary(int ms) {
         const bool ready = bonus ? sequence_countdown.Update() : pool.IsDone(summary_effect_id);
         if (ready) {
             sequence_phase = 9;
-            A7_ShowResult("time", bonus ? result_chest_gold : result_time_gold, true, false);
+            ResultsWindow.show_result("time", bonus ? result_chest_gold : result_time_gold, true, false);
             Sound("a7_res_place");
         }
     }
@@ -217,7 +217,7 @@ void TimerPanelModule::UpdateSummary(int ms) {
     }
     if (sequence_phase == 10 && sequence_countdown.Update()) {
         sequence_phase = 11;
-        A7_ShowResult("total", result_total, true, false);
+        ResultsWindow.show_result("total", result_total, true, false);
         Sound("a7_total_place");
         Hide();
     }

@@ -10,15 +10,14 @@
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
 #include "game/interface/level_interface.h"
+#include "game/interface/level_stats.h"
 #include "game/interface/task_panel.h"
 #include "game/interface/timer_panel.h"
+#include "game/interface/tip_queue.h"
 #include "game/level/level_flow.h"
 #include "game/profiles/player_profile.h"
-#include "game/screens/a8_tips.h"
-#include "game/screens/tip_queue.h"
 #include "game/shell/random_geometry.h"
 #include "game/shell/screen_table.h"
-#include "game/interface/level_stats.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "engine/tern_node_factory.h"
 #include "game/interface/view_panel.h"
 #include "game/level/level_flow.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/text_format.h"
 
 namespace game {

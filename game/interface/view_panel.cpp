@@ -1,15 +1,15 @@
 #include "game/interface/view_panel.h"
 
-#include "engine/tern_log_level.h"
-#include "engine/tern_log.h"
 #include "engine/tern_gui_factory.h"
+#include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
 #include "game/interface/level_interface.h"
 #include "game/interface/timer_panel.h"
 #include "game/level/board.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/key_sets.h"
 
 namespace game {

@@ -4,13 +4,12 @@
 #include "engine/tern_scene_registry.h"
 #include "game/backgrounds/background_manager.h"
 #include "game/interface/level_interface.h"
+#include "game/interface/tip_queue.h"
 #include "game/level/board.h"
+#include "game/level/hidden_object_link.h"
 #include "game/level/level_flow.h"
-#include "game/minigames/hidden_object_game.h"
-#include "game/screens/a8_tips.h"
-#include "game/screens/tip_queue.h"
-#include "game/screens/trophy_book.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
+#include "game/profiles/trophy_book.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
@@ -56,7 +55,7 @@ void A1_OpenWithMusic() {
 void A1_Input() {
     if (!LevelScreenLive || IsTransitionRunning() || LevelInputBlocked) return;
     if (IsBoardMode(CurrentLevelMode)) {
-        if (TipQueue.HasPendingFor(kLevelContext) || A8_IsOpen()) return;
+        if (TipQueue.HasPendingFor(kLevelContext) || TipWindow.is_open()) return;
         if (DebugSwitches.is_cheats && KeyShift.IsDown() && KeyR.IsDown() && KeyRight.WasReleased()) {
             StartTransition(kRestartLevelTransition);
             return;
@@ -66,7 +65,7 @@ void A1_Input() {
         LevelInterface.Input();
         Board.Input();
     } else if (CurrentLevelMode == "med") {
-        if (LevelInPlay) HiddenObjectGame.Input();
+        if (LevelInPlay) HiddenObjectLevel.input();
     }
 }
 
@@ -81,7 +80,7 @@ void A1_Update() {
         Board.Update();
         LevelInterface.UpdateLevelEnd();
     } else if (CurrentLevelMode == "med") {
-        HiddenObjectGame.Update();
+        HiddenObjectLevel.update();
     }
 }
 
@@ -93,7 +92,7 @@ void A1_Render() {
         LevelInterface.Render();
         TrophyBook.RenderPopup();
     } else if (CurrentLevelMode == "med") {
-        HiddenObjectGame.Render();
+        HiddenObjectLevel.render();
     }
 }
 
@@ -107,7 +106,7 @@ void A1_Close() {
         UnloadResourceGroup("100");
         UnloadResourceGroup("102");
     } else if (CurrentLevelMode == "med") {
-        HiddenObjectGame.Leave();
+        HiddenObjectLevel.leave();
     }
     SceneRegistry::Instance().Clear();
 }

@@ -6,10 +6,10 @@
 #include "engine/tern_node_factory.h"
 #include "game/interface/timer_panel.h"
 #include "game/level/board.h"
-#include "game/level/node_names.h"
 #include "game/level/level_flow.h"
+#include "game/level/node_names.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {

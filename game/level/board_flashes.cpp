@@ -9,7 +9,7 @@
 #include "game/interface/task_panel.h"
 #include "game/level/board.h"
 #include "game/level/node_names.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/interface/hero_panel.h"
 #include "game/level/board.h"
 #include "game/level/board_delayed_effects.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {

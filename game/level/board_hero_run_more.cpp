@@ -12,9 +12,9 @@
 #include "game/interface/hero_panel.h"
 #include "game/interface/task_panel.h"
 #include "game/level/board.h"
-#include "game/level/node_names.h"
 #include "game/level/level_flow.h"
-#include "game/shell/game_scripts.h"
+#include "game/level/node_names.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {

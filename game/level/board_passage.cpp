@@ -6,7 +6,7 @@
 #include "engine/tern_sound.h"
 #include "game/interface/timer_panel.h"
 #include "game/level/board.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "game/interface/view_panel.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "engine/tern_log.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {

@@ -10,8 +10,8 @@
 #include "game/interface/timer_panel.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
-#include "game/shell/game_scripts.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/tern_node_factory.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {

@@ -14,10 +14,10 @@
 #include "game/interface/task_panel.h"
 #include "game/interface/timer_panel.h"
 #include "game/level/board.h"
-#include "game/level/node_names.h"
 #include "game/level/board_delayed_effects.h"
 #include "game/level/level_flow.h"
-#include "game/shell/game_scripts.h"
+#include "game/level/node_names.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {

@@ -10,16 +10,16 @@
 #include "game/interface/level_interface.h"
 #include "game/interface/task_panel.h"
 #include "game/interface/timer_panel.h"
+#include "game/interface/tip_queue.h"
 #include "game/level/board.h"
-#include "game/level/level_position.h"
-#include "game/minigames/hidden_object_game.h"
+#include "game/level/hidden_object_link.h"
 #include "game/profiles/game_options.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/gameplay_log.h"
+#include "game/profiles/help_pages_level.h"
+#include "game/profiles/level_position.h"
 #include "game/profiles/player_profile.h"
-#include "game/screens/help_pages_level.h"
-#include "game/screens/tip_queue.h"
-#include "game/screens/trophy_book.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/trophy_book.h"
 
 namespace game {
 
@@ -146,7 +146,7 @@ void StartLevel() {
         LevelBackground.Load(CurrentBackgroundName, back["scenario"].ToInt());
         TaskPanel.LoadLevelTasks();
     } else if (CurrentLevelMode == "med") {
-        HiddenObjectGame.Load();
+        HiddenObjectLevel.load();
     }
     A44_OpenPagesForLevel(CurrentLevelName);
     if (CurrentLevelMode == "puzzle") A44_OpenPagesForLevel("any_puzzle_level");

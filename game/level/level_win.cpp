@@ -3,19 +3,17 @@
 #include <boost/format.hpp>
 
 #include "engine/tern_log.h"
-#include "game/city/city_map.h"
-#include "game/city/map_buildings.h"
-#include "game/profiles/save_points.h"
 #include "game/interface/level_stats.h"
+#include "game/interface/timer_panel.h"
+#include "game/level/city_link.h"
 #include "game/level/level_flow.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/gameplay_log.h"
 #include "game/profiles/player_profile.h"
 #include "game/profiles/profile_file.h"
 #include "game/profiles/profile_list.h"
-#include "game/profiles/save_points.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/save_point_name.h"
 #include "game/shell/random_geometry.h"
-#include "game/interface/timer_panel.h"
 
 namespace game {
 
@@ -65,7 +63,7 @@ void WinLevel() {
         MoveProgressOn();
     }
     LevelStats.AddToTotals();
-    if (!CastleFlag) ApplySavePoint(MakeSavePointName());
+    if (!CastleFlag) LevelCity.apply_save_point(MakeSavePointName());
     SaveProfileList();
     SaveProfile();
     WriteGameplayLog(LevelWinLogLine());
@@ -91,11 +89,11 @@ void CompleteChapter() {
         GameScript.GetGlobal("levels_levels")[(boost::format("chapter_%1%") % (CurrentProfile.chapter + 1)).str()]
                                              ["build_open"];
     for (int i = 1; i <= 4; ++i) {
-        const int k = FindMapBuildingIndex(builds[i].ToString());
+        const int k = LevelCity.find_building(builds[i].ToString());
         CurrentProfile.is_map_build[k] = true;
         CurrentProfile.build_variant[k] = RandomInRange(0, 3);
     }
-    CityMap.Restart();
+    LevelCity.restart();
     WinLevel();
     CurrentProfile.gold = GameScript.GetGlobal("levels_levels")[(boost::format("chapter_%1%") %
                                                                  (CurrentProfile.chapter + 1)).str()]["gold_nominal"]

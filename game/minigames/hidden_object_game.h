@@ -8,6 +8,10 @@
 // whole level in mode "med": Load at the level start, then Input, Update
 // and Render every frame, Leave when the screen closes. Node handles stay
 // alive until the next Load replaces them.
+//
+// The minigames folder is the floor above the city: the hidden-object game
+// and the picture game. They use the floors below; the confirmation window
+// they reach through a slot, the in-game menu by its number.
 #pragma once
 
 #include <memory>

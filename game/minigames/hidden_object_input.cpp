@@ -5,16 +5,15 @@
 #include "engine/tern_core.h"
 #include "engine/tern_fx.h"
 #include "engine/tern_sound.h"
+#include "game/interface/tip_queue.h"
 #include "game/level/level_flow.h"
 #include "game/minigames/hidden_object_game.h"
-#include "game/screens/a4_in_game_menu.h"
-#include "game/screens/a8_tips.h"
-#include "game/screens/tip_queue.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/cursor_name.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/random_geometry.h"
+#include "game/shell/screen_table.h"
 
 namespace game {
 
@@ -44,7 +43,7 @@ bool HiddenObjectGameModule::TutorialAllows(int step) const {
 
 void HiddenObjectGameModule::CloseTutorialTip() {
     // The tutorial's pointer tips close when the player does what they show.
-    if (tutorial_active && A8_IsOpen()) A8_CloseAnimation();
+    if (tutorial_active && TipWindow.is_open()) TipWindow.close();
 }
 
 void HiddenObjectGameModule::Input() {
@@ -112,11 +111,11 @@ void HiddenObjectGameModule::InputMainScene() {
         TakeMedal();
         return;
     }
-    const bool tip_open = A8_IsOpen();
+    const bool tip_open = TipWindow.is_open();
     if (!tip_open) cover_texts.Update();
     if (!tutorial_active) {
         if (!tip_open && !medal_place_shown && !held.active && KeyEscape.WasReleased()) {
-            A4_Open();
+            OpenScreen(4);
             return;
         }
         if (!tip_open && !medal_place_shown) {

@@ -13,10 +13,10 @@
 #include "engine/tern_node_factory.h"
 #include "game/level/level_flow.h"
 #include "game/minigames/hidden_object_game.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
-#include "game/screens/a4_in_game_menu.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/random_geometry.h"
+#include "game/shell/screen_table.h"
 
 namespace game {
 
@@ -121,7 +121,7 @@ void HiddenObjectGameModule::LoadPanel() {
     menu_show_pos = Vec(med["menu_show_pos"]);
     menu_hide_pos = Vec(med["menu_hide_pos"]);
     menu_button = CreateButton("w_menu");
-    if (menu_button) menu_button->SetOnClick([](Gui::Button*) { A4_Open(); });
+    if (menu_button) menu_button->SetOnClick([](Gui::Button*) { OpenScreen(4); });
     panel = Make("empty");
     panel_back = Make("w_int_back");
     panel_back->SetPosition(0, 0, true);

@@ -8,11 +8,10 @@
 #include "engine/tern_fx.h"
 #include "engine/tern_image_node.h"
 #include "engine/tern_sound.h"
+#include "game/interface/tip_queue.h"
 #include "game/level/level_flow.h"
 #include "game/minigames/hidden_object_game.h"
-#include "game/screens/a8_tips.h"
-#include "game/screens/tip_queue.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/random_geometry.h"
 #include "game/shell/transitions.h"
 
@@ -83,7 +82,7 @@ void HiddenObjectGameModule::UpdateTutorial() {
         }
     }
     if (tutorial_waiting_tip && !tutorial_timer_running && !TipQueue.HasPendingFor(kIspyTipContext) &&
-        !A8_IsOpen()) {
+        !TipWindow.is_open()) {
         tutorial_waiting_tip = false;
         tutorial_timer_running = true;
         tutorial_elapsed_ms = 0;

@@ -10,7 +10,7 @@
 #include "engine/tern_node_factory.h"
 #include "engine/tern_resource_manager.h"
 #include "game/minigames/picture_game.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 #include "engine/tern_node_factory.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_sound.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/gameplay_log.h"
 #include "game/profiles/player_profile.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
 
@@ -21,6 +21,7 @@ namespace game {
 using namespace tern_engine;
 
 PictureGameModule PictureGame;
+void (*OpenConfirmWindow)(int mode, int argument) = nullptr;
 bool MiniGameCovered = false;
 
 namespace {
@@ -42,13 +43,6 @@ void SlideTo(const NodePtr& panel, const char* fx, const hgeVector& to) {
 }
 
 }  // namespace
-
-bool IsPictureName(const std::string& name) {
-    for (int n = 1; n <= 8; ++n) {
-        if (name == "p_crash_" + std::to_string(n)) return true;
-    }
-    return false;
-}
 
 bool PictureGameModule::Playable() const { return !refused && IsPictureName(variant_name); }
 

@@ -103,7 +103,9 @@ extern PictureGameModule PictureGame;
 // screen's pause.
 extern bool MiniGameCovered;
 
-// "p_crash_1" to "p_crash_8".
-bool IsPictureName(const std::string& name);
+// The confirmation window (screen 11), which lies above the mini-games: the
+// top floor fills the slot before main.
+extern void (*OpenConfirmWindow)(int mode, int argument);
+
 
 }  // namespace game

@@ -13,13 +13,12 @@
 #include "engine/tern_log_level.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
+#include "game/city/save_points.h"
 #include "game/minigames/picture_game.h"
 #include "game/profiles/game_options.h"
 #include "game/profiles/gameplay_log.h"
 #include "game/profiles/player_profile.h"
 #include "game/profiles/profile_file.h"
-#include "game/profiles/save_points.h"
-#include "game/screens/a11_confirm.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/transitions.h"
 
@@ -59,7 +58,7 @@ void PictureGameModule::Input() {
     if (Playable()) PictureBoard.Input();
     if (panels_shown && !part_taken && !finished) {
         if (KeyEscape.WasReleased()) {
-            A11_Open(kConfirmMode, 0);
+            OpenConfirmWindow(kConfirmMode, 0);
             return;
         }
         if (menu_button) menu_button->HandleMouse();
@@ -96,7 +95,7 @@ void PictureGameModule::ChargeHelp() {
     LogReady("help ready");
 }
 
-void PictureGameModule::OnMenuButton(Gui::Button*) { A11_Open(kConfirmMode, 0); }
+void PictureGameModule::OnMenuButton(Gui::Button*) { OpenConfirmWindow(kConfirmMode, 0); }
 
 void PictureGameModule::OnHelpButton(Gui::Button*) {
     help_used = true;

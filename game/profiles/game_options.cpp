@@ -12,6 +12,8 @@ using namespace tern_engine;
 
 GameOptionsRecord GameOptions;
 
+void SetDefaultOptions() { GameOptions = GameOptionsRecord(); }
+
 const float kMouseSensitivities[kMouseSensitivityCount] = {0.6f, 0.8f, 1.1f, 1.4f, 1.7f,
                                                            2.0f, 2.3f, 2.6f, 2.9f, 3.2f};
 

@@ -15,6 +15,9 @@ struct GameOptionsRecord {
 
 extern GameOptionsRecord GameOptions;
 
+// The option values of a new player.
+void SetDefaultOptions();
+
 // The sensitivities offered; options.lua stores the index from 1.
 const int kMouseSensitivityCount = 10;
 extern const float kMouseSensitivities[kMouseSensitivityCount];

@@ -4,12 +4,11 @@
 
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
+#include "game/profiles/help_pages.h"
 #include "game/profiles/player_profile.h"
 #include "game/profiles/profile_file.h"
 #include "game/profiles/profile_list.h"
-#include "game/screens/help_pages.h"
-#include "game/screens/map_danger.h"
-#include "game/screens/trophy_book.h"
+#include "game/profiles/trophy_book.h"
 
 namespace game {
 
@@ -70,11 +69,13 @@ int FirstFreeSlot() {
 
 bool IsTemporaryPlayerName(const std::string& name) { return name == kTemporaryPlayerName; }
 
+void (*ClearMapDanger)() = nullptr;
+
 void SetProfileGameScript(Lua::State* script) { g_game_script = script; }
 Lua::State* ProfileGameScript() { return g_game_script; }
 
 void InitProfile(bool full) {
-    MapDanger = false;
+    if (ClearMapDanger) ClearMapDanger();
     TrophyBook.ClearPending();
     const StartTuning tuning = ReadStartTuning();
     PlayerProfile& p = CurrentProfile;

@@ -17,7 +17,7 @@ namespace game {
 extern const char kTemporaryPlayerName[];
 bool IsTemporaryPlayerName(const std::string& name);
 
-// The game script holding m_common and a44_gamehelp, run by the shell; with
+// The game script holding m_common and a44_gamehelp, run at start-up; with
 // none every start value read from it is 0 or empty.
 void SetProfileGameScript(tern_engine::Lua::State* script);
 // That script; null when none is set.
@@ -28,6 +28,9 @@ tern_engine::Lua::State* ProfileGameScript();
 // and statistics. Leaves uin and the options alone; empties the trophy queue
 // and the map's danger state.
 void InitProfile(bool full);
+// The city map keeps its danger state above the profiles; the top floor
+// fills this slot before main.
+extern void (*ClearMapDanger)();
 
 // A new player: uin from the player list, then the full start values.
 void ResetProfile();

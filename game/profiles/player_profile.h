@@ -1,5 +1,10 @@
 // The record of one player's progress. CurrentProfile always holds the
 // active player; most of the game reads and writes its fields directly.
+//
+// The profiles folder is the lowest floor of the game: the player files
+// and records (profiles, options, the play log, save-point names, the game
+// scripts and what start-up reads from them, the trophy book and its
+// queue, the help pages met). It uses the engine only.
 #pragma once
 
 #include <array>
@@ -97,5 +102,15 @@ extern PlayerProfile CurrentProfile;
 // The active player's score and gold when the current level began; a failed
 // or abandoned level puts them back.
 extern PlayerProfile LevelStartProfile;
+
+// Adds to a lifetime total without passing the int range.
+void AddSaturated(int& total, int n);
+
+// The olive tree's top level.
+const int kTopOliveLevel = 7;
+
+// The picture game's variants a player may be left in: "p_crash_1" to
+// "p_crash_8".
+bool IsPictureName(const std::string& name);
 
 }  // namespace game

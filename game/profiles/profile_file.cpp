@@ -6,7 +6,7 @@
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_lua_writers.h"
-#include "game/city/map_buildings.h"
+#include "game/profiles/map_building_names.h"
 #include "game/profiles/new_player.h"
 #include "game/profiles/profile_list.h"
 #include "game/profiles/profile_ranges.h"

@@ -7,7 +7,7 @@
 
 #include "game/profiles/game_options.h"
 #include "game/profiles/player_profile.h"
-#include "game/screens/trophy_book.h"
+#include "game/profiles/trophy_book.h"
 
 namespace game {
 

@@ -7,12 +7,10 @@
 
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
-#include "game/city/city_olive.h"
-#include "game/level/level_position.h"
-#include "game/minigames/picture_game.h"
+#include "game/profiles/level_position.h"
 #include "game/profiles/new_player.h"
-#include "game/profiles/save_points.h"
-#include "game/screens/trophy_book.h"
+#include "game/profiles/save_point_name.h"
+#include "game/profiles/trophy_book.h"
 
 namespace game {
 
@@ -166,7 +164,7 @@ void KeepProfileInRange(PlayerProfile& p, GameOptionsRecord& options, StoredTrop
     }
     BoundAll(ranges, "build_variant", p.build_variant, 0, kTopVariant);
     KeepLevelInRange(p, ranges);
-    p.olive = ranges.Bounded("olive", p.olive, 0, CityOliveModule::kTopLevel);
+    p.olive = ranges.Bounded("olive", p.olive, 0, kTopOliveLevel);
     if (!p.run_minigame.empty() && !IsPictureName(p.run_minigame)) ranges.Replace("run_minigame", p.run_minigame, "");
     KeepSavePointInRange(p, ranges);
     options.sound_volume = ranges.Bounded("options_sound_volume", options.sound_volume, 0, kVolumeTop);

@@ -1,9 +1,24 @@
+#include "game/profiles/save_point_name.h"
+
 #include <boost/format.hpp>
 
+#include "engine/tern_lua.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
-#include "game/profiles/save_points.h"
 
 namespace game {
+
+using namespace tern_engine;
+
+namespace {
+const int kMainScript = 5;  // m_event_main
+}  // namespace
+
+bool IsSavePoint(const std::string& name) {
+    if (name.empty()) return false;
+    const Lua::StackValue table = MapScripts[kMainScript].GetGlobal(name);
+    return table.IsTable() && table.GetField("events").IsTable();
+}
 
 std::string MakeSavePointName() { return SavePointNameOf(CurrentProfile); }
 

@@ -9,9 +9,9 @@
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
 #include "engine/tern_text_node.h"
+#include "game/profiles/game_scripts.h"
 #include "game/screens/a5_options.h"
 #include "game/screens/dialog_frame.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 

@@ -2,31 +2,31 @@
 
 #include <boost/format.hpp>
 
-#include "engine/tern_log_level.h"
-#include "engine/tern_log.h"
 #include "engine/tern_core.h"
 #include "engine/tern_fx.h"
 #include "engine/tern_gui_factory.h"
+#include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_sound.h"
 #include "engine/tern_text_node.h"
+#include "game/interface/level_stats.h"
 #include "game/level/level_flow.h"
+#include "game/profiles/game_scripts.h"
 #include "game/screens/a11_confirm.h"
 #include "game/screens/a26_castle.h"
 #include "game/screens/dialog_frame.h"
 #include "game/shell/countdown.h"
 #include "game/shell/cover_node.h"
 #include "game/shell/cursor_name.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/node_pool.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/text_format.h"
 #include "game/shell/transitions.h"
-#include "game/interface/level_stats.h"
 
 namespace game {
 

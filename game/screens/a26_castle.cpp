@@ -2,25 +2,25 @@
 
 #include <boost/format.hpp>
 
-#include "engine/tern_log_level.h"
 #include "engine/tern_fx.h"
 #include "engine/tern_gui_factory.h"
 #include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_scene_registry.h"
 #include "engine/tern_sound.h"
+#include "game/interface/level_stats.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/gameplay_log.h"
+#include "game/profiles/trophy_book.h"
 #include "game/screens/a18_extra.h"
 #include "game/screens/dialog_frame.h"
-#include "game/screens/trophy_book.h"
 #include "game/shell/draw_queue.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/node_pool.h"
 #include "game/shell/screen_table.h"
-#include "game/interface/level_stats.h"
 
 namespace game {
 

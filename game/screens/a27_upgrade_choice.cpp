@@ -2,19 +2,19 @@
 
 #include <boost/format.hpp>
 
-#include "engine/tern_log_level.h"
-#include "engine/tern_log.h"
 #include "engine/tern_gui_factory.h"
+#include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_sound.h"
 #include "engine/tern_text_node.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
 #include "game/screens/a18_extra.h"
 #include "game/screens/a26_castle.h"
 #include "game/screens/dialog_frame.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/screen_table.h"
 
 namespace game {

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/tern_log.h"
-#include "engine/tern_log_level.h"
 #include "engine/tern_core.h"
 #include "engine/tern_fx.h"
 #include "engine/tern_gui_factory.h"
 #include "engine/tern_input.h"
+#include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_resource_manager.h"
@@ -18,6 +18,7 @@
 #include "engine/tern_text_node.h"
 #include "game/city/city_map.h"
 #include "game/level/level_flow.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
 #include "game/profiles/profile_list.h"
 #include "game/screens/a10_exit.h"
@@ -28,7 +29,6 @@
 #include "game/screens/a9_players.h"
 #include "game/screens/dialog_frame.h"
 #include "game/shell/countdown.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/random_geometry.h"

@@ -12,11 +12,11 @@
 #include "engine/tern_sound.h"
 #include "game/city/city_map.h"
 #include "game/city/city_neighbours.h"
+#include "game/city/save_points.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
-#include "game/profiles/save_points.h"
 #include "game/screens/a3_map.h"
 #include "game/screens/dialog_frame.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 #include "platform/hge.h"
@@ -25,8 +25,6 @@ namespace game {
 
 using namespace tern_engine;
 
-bool PendingReelSet = false;
-std::string PendingReelName;
 KeySet ReelClickKeys;
 
 namespace {

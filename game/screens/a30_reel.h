@@ -17,6 +17,7 @@
 #include "engine/tern_gui_button.h"
 #include "engine/tern_input.h"
 #include "engine/tern_math.h"
+#include "game/city/save_points.h"
 
 namespace game {
 
@@ -32,9 +33,6 @@ struct ReelAction {
     int yes_goto = 0, no_goto = 0;
 };
 
-// A save point named a reel that starts when the map screen opens.
-extern bool PendingReelSet;
-extern std::string PendingReelName;
 // The keys that end a click wait (the left mouse button).
 extern tern_engine::KeySet ReelClickKeys;
 

@@ -8,16 +8,16 @@
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
 #include "engine/tern_text_node.h"
+#include "game/interface/level_stats.h"
+#include "game/interface/level_window_link.h"
 #include "game/level/level_flow.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/gameplay_log.h"
 #include "game/profiles/player_profile.h"
 #include "game/screens/dialog_frame.h"
-#include "game/screens/level_window_link.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/text_format.h"
 #include "game/shell/transitions.h"
-#include "game/interface/level_stats.h"
 
 namespace game {
 

@@ -16,35 +16,27 @@
 #include "engine/tern_text_node.h"
 #include "game/city/city_map.h"
 #include "game/city/map_buildings.h"
-#include "game/profiles/save_points.h"
+#include "game/city/save_points.h"
 #include "game/level/level_flow.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
+#include "game/profiles/trophy_book.h"
 #include "game/screens/a30_reel.h"
 #include "game/screens/a31_view.h"
 #include "game/screens/a3_shop.h"
 #include "game/screens/a43_map_help.h"
 #include "game/screens/dialog_frame.h"
-#include "game/screens/trophy_book.h"
 #include "game/shell/countdown.h"
 #include "game/shell/cover_node.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/key_sets.h"
-#include "game/shell/text_format.h"
 #include "game/shell/screen_table.h"
+#include "game/shell/text_format.h"
 #include "game/shell/transitions.h"
 
 namespace game {
 
 using namespace tern_engine;
-
-bool MapScreenCovered = false;
-bool MapReelRunning = false;
-std::string MapAllowedButton;
-int MapShopState = 0;
-bool MapBuyHidden = false;
-bool MapBuildAppearing = false;
-bool MapInteractionSuspended = false;
 
 namespace {
 

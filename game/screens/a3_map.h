@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/tern_node.h"
-#include "game/screens/map_danger.h"
+#include "game/city/map_flags.h"
 
 namespace tern_engine {
 namespace Gui {
@@ -19,20 +19,6 @@ class Button;
 }  // namespace tern_engine
 
 namespace game {
-
-// A window is open over the map, which then takes no input.
-extern bool MapScreenCovered;
-// A reel runs; only MapAllowedButton (empty: every element) takes input.
-extern bool MapReelRunning;
-extern std::string MapAllowedButton;
-// 0 the normal groups, 1 the building shop is open.
-extern int MapShopState;
-// The buy group was kept hidden by its rules or by the shop timer.
-extern bool MapBuyHidden;
-// A bought building plays its appear animation.
-extern bool MapBuildAppearing;
-// The map switched the city's interaction off and owes switching it on.
-extern bool MapInteractionSuspended;
 
 void A3_Open();
 void A3_Close();

@@ -4,10 +4,10 @@
 
 #include "engine/tern_node_factory.h"
 #include "game/city/city_map.h"
+#include "game/city/map_flags.h"
 #include "game/profiles/player_profile.h"
 #include "game/screens/a3_map.h"
 #include "game/screens/dialog_frame.h"
-#include "game/screens/map_danger.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 

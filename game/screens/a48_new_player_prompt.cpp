@@ -2,15 +2,14 @@
 
 #include "engine/tern_sound.h"
 #include "game/city/city_map.h"
+#include "game/city/save_points.h"
 #include "game/profiles/game_options.h"
 #include "game/profiles/new_player.h"
 #include "game/profiles/player_profile.h"
 #include "game/profiles/profile_file.h"
 #include "game/profiles/profile_list.h"
-#include "game/profiles/save_points.h"
 #include "game/screens/a9_players.h"
 #include "game/shell/screen_table.h"
-#include "game/shell/start_game.h"
 #include "game/shell/transitions.h"
 
 namespace game {

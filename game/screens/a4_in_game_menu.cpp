@@ -1,5 +1,6 @@
 #include "game/screens/a4_in_game_menu.h"
 
+#include "game/interface/level_window_link.h"
 #include "game/level/level_flow.h"
 #include "game/minigames/hidden_object_game.h"
 #include "game/profiles/gameplay_log.h"
@@ -8,7 +9,6 @@
 #include "game/screens/a44_game_help.h"
 #include "game/screens/a5_options.h"
 #include "game/screens/dialog_frame.h"
-#include "game/screens/level_window_link.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
 

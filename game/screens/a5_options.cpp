@@ -18,8 +18,8 @@
 #include "game/screens/a2_main_menu.h"
 #include "game/screens/a4_in_game_menu.h"
 #include "game/screens/dialog_frame.h"
-#include "game/shell/app_callbacks.h"
 #include "game/shell/screen_table.h"
+#include "game/shell/window_state.h"
 
 namespace game {
 

@@ -8,18 +8,18 @@
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_sound.h"
 #include "engine/tern_text_node.h"
+#include "game/interface/level_stats.h"
 #include "game/level/level_flow.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
+#include "game/profiles/trophy_book.h"
 #include "game/screens/dialog_frame.h"
-#include "game/screens/trophy_book.h"
 #include "game/shell/countdown.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/heroes.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/node_pool.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
-#include "game/interface/level_stats.h"
 
 namespace game {
 

@@ -8,10 +8,10 @@
 #include "engine/tern_sound.h"
 #include "engine/tern_text_node.h"
 #include "game/interface/level_stats.h"
+#include "game/interface/level_window_link.h"
 #include "game/interface/timer_panel.h"
 #include "game/level/level_flow.h"
 #include "game/screens/dialog_frame.h"
-#include "game/screens/level_window_link.h"
 #include "game/shell/countdown.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
@@ -21,7 +21,6 @@ namespace game {
 
 using namespace tern_engine;
 
-bool ResultsReady = false;
 
 namespace {
 

@@ -1,4 +1,5 @@
-// What the in-level interface calls of the level results window (screen 7):
+// What the in-level interface reaches of the level results window (screen
+// 7), through the slots of results_window_link.h and the screen's number:
 // opening it after a won level, showing one result line, the skip that
 // shows every line at once, the flag that allows the skip, and the effect
 // pool the level summary flies its texts in.
@@ -6,6 +7,7 @@
 
 #include <string>
 
+#include "game/interface/results_window_link.h"
 #include "game/shell/node_pool.h"
 
 namespace game {
@@ -18,8 +20,5 @@ KeyedNodePool& A7_EffectPool();
 
 // The value a result line shows, -1 while it is not shown.
 int A7ShownValue(const std::string& line);
-
-// Set once the payout of the won level is computed; the skip waits for it.
-extern bool ResultsReady;
 
 }  // namespace game

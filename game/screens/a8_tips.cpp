@@ -3,8 +3,8 @@
 #include <boost/format.hpp>
 
 #include "engine/tern_config.h"
-#include "engine/tern_gui_factory.h"
 #include "engine/tern_core.h"
+#include "engine/tern_gui_factory.h"
 #include "engine/tern_input.h"
 #include "engine/tern_log.h"
 #include "engine/tern_node_factory.h"
@@ -12,12 +12,12 @@
 #include "engine/tern_sound.h"
 #include "game/city/city_map.h"
 #include "game/interface/timer_panel.h"
+#include "game/interface/tip_queue.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
 #include "game/screens/dialog_frame.h"
-#include "game/screens/tip_queue.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 

@@ -4,14 +4,15 @@
 
 #include <boost/format.hpp>
 
-#include "engine/tern_log.h"
-#include "engine/tern_log_level.h"
 #include "engine/tern_color.h"
 #include "engine/tern_gui_factory.h"
+#include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
 #include "game/city/city_map.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/new_player.h"
 #include "game/profiles/player_profile.h"
 #include "game/profiles/profile_file.h"
@@ -22,7 +23,6 @@
 #include "game/screens/a2_main_menu.h"
 #include "game/screens/a48_new_player_prompt.h"
 #include "game/screens/dialog_frame.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"

@@ -42,19 +42,6 @@ void BindCover(const ButtonPtr& button, const std::function<void(Gui::Element*)>
     button->SetOnUncover(on_uncover);
 }
 
-bool HasFxDescriptor(const std::string& fx) {
-    Lua::StackValue table = Lua::GetEngineState()->GetGlobal("FX");
-    return table.IsTable() && table.GetField(fx).IsTable();
-}
-
-void StartWindowFx(const NodePtr& node, const std::string& fx) {
-    if (!node) return;
-    node->StartFX(fx);
-    if (!HasFxDescriptor(fx)) node->GetFX()->Stop();
-}
-
-bool WindowFxDone(const NodePtr& node) { return !node || !node->GetFX() || node->GetFX()->IsFinished(); }
-
 void DialogFrame::Begin(int screen_number, const std::string& resource_group, const std::string& frame_name,
                         const std::string& content_name, const std::string& shadow_name) {
     screen = screen_number;

@@ -7,6 +7,9 @@
 // Data gaps must never leave a window up for good: a menu or button that is
 // missing is not bound (the engine has logged it), and an effect whose
 // descriptor is missing counts as finished at once.
+//
+// The screens folder is the floor above the mini-games: the front end's
+// screens and windows. They use every floor below.
 #pragma once
 
 #include <functional>
@@ -18,6 +21,7 @@
 #include "engine/tern_gui_edit.h"
 #include "engine/tern_gui_menu.h"
 #include "engine/tern_node.h"
+#include "game/profiles/window_fx.h"
 
 namespace game {
 
@@ -40,14 +44,6 @@ EditPtr GetMenuEdit(const MenuPtr& menu, const std::string& name);
 void BindClick(const ButtonPtr& button, const std::function<void(tern_engine::Gui::Button*)>& handler);
 void BindCover(const ButtonPtr& button, const std::function<void(tern_engine::Gui::Element*)>& on_cover,
                const std::function<void(tern_engine::Gui::Element*)>& on_uncover);
-
-// Starts the effect on the node. An effect whose descriptor is missing is
-// logged by the engine and stopped, so whoever waits for it goes on.
-void StartWindowFx(const tern_engine::NodePtr& node, const std::string& fx);
-// True when the node has no effect or its effect has finished.
-bool WindowFxDone(const tern_engine::NodePtr& node);
-// Whether the effect descriptor exists.
-bool HasFxDescriptor(const std::string& fx);
 
 // The window of the screen takes input from now on: a Debug line that the
 // end-to-end runs wait for ("dialog 4 open").

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/tern_lua.h"
-#include "game/backgrounds/scene_rect.h"
+#include "game/shell/scene_rect.h"
 
 namespace game {
 

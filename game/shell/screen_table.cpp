@@ -8,6 +8,7 @@
 namespace game {
 
 ScreenFlagSet ScreenFlags[kScreenCount];
+ScreenOpener ScreenOpeners[kScreenCount];
 
 namespace {
 bool Valid(int screen) { return screen >= 0 && screen < kScreenCount; }
@@ -46,5 +47,9 @@ bool IsScreenActive(int screen) {
 bool IsScreenInputOn(int screen) { return Valid(screen) && ScreenFlags[screen].input; }
 bool IsScreenUpdateOn(int screen) { return Valid(screen) && ScreenFlags[screen].update; }
 bool IsScreenRenderOn(int screen) { return Valid(screen) && ScreenFlags[screen].render; }
+
+void OpenScreen(int screen) {
+    if (Valid(screen) && ScreenOpeners[screen]) ScreenOpeners[screen]();
+}
 
 }  // namespace game

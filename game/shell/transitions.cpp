@@ -7,12 +7,12 @@
 #include "engine/tern_log_level.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
-#include "game/screens/a13_intro.h"
-#include "game/shell/transition_switches.h"
 
 namespace game {
 
 using namespace tern_engine;
+
+void (*TransitionSwitch)(int code) = nullptr;
 
 namespace {
 
@@ -99,7 +99,7 @@ void StartTransition(int code) {
         // No start phase: the screen is only uncovered.
         g_starting = false;
         g_ending = true;
-        if (code == 1) A13LoadingPhase = true;
+        if (TransitionSwitch) TransitionSwitch(code);
         MakeOverlay(StartOverlayName(code));
         return;
     }
@@ -114,7 +114,7 @@ void StepTransition() {
         g_ending = true;
         const std::string end = EndOverlayName(g_code);
         if (!end.empty()) MakeOverlay(end);
-        PerformTransitionSwitch(g_code);
+        if (TransitionSwitch) TransitionSwitch(g_code);
     }
     if (g_ending && OverlayFinished()) {
         g_starting = false;

@@ -25,6 +25,12 @@ bool IsTransitionStarting();
 // The running transition's code, -1 when none runs.
 int GetTransitionCode();
 
+// What a code does behind its start animation (screens closed and opened,
+// a level loaded, the music changed): filled at start-up by the floor that
+// knows every screen; codes 0 and 1, which have no start phase, switch at
+// once. Without it a transition only covers and uncovers.
+extern void (*TransitionSwitch)(int code);
+
 // The covering node of the current phase (kept after the transition ends).
 const tern_engine::NodePtr& GetTransitionOverlay();
 

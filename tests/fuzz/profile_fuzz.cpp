@@ -4,7 +4,7 @@
 #include "game/profiles/player_profile.h"
 #include "game/profiles/profile_file.h"
 #include "game/profiles/profile_list.h"
-#include "game/screens/trophy_book.h"
+#include "game/profiles/trophy_book.h"
 #include "tests/fuzz/fuzz_setup.h"
 
 using namespace game;

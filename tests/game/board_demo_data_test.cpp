@@ -11,10 +11,10 @@
 #include "engine/tern_texture.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
-#include "game/shell/game_scripts.h"
-#include "tests/support/engine_fixture.h"
 #include "tests/support/demo_data.h"
+#include "tests/support/engine_fixture.h"
 
 using namespace game;
 using namespace tern_engine;

@@ -12,8 +12,8 @@
 #include "engine/tern_scene_registry.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
-#include "game/shell/game_scripts.h"
 #include "tests/support/engine_fixture.h"
 
 namespace testing_support {

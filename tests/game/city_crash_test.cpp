@@ -8,8 +8,8 @@
 #include <string>
 
 #include "game/city/city_crash.h"
+#include "game/city/map_flags.h"
 #include "game/screens/a3_map.h"
-#include "game/screens/map_danger.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/tick.h"
 #include "tests/game/city_life_fixture.h"

@@ -9,8 +9,8 @@
 #include "game/city/city_buildings.h"
 #include "game/city/city_map.h"
 #include "game/city/city_neighbours.h"
-#include "game/profiles/save_points.h"
-#include "game/shell/game_scripts.h"
+#include "game/city/save_points.h"
+#include "game/profiles/game_scripts.h"
 #include "tests/game/front_fixture.h"
 #include "tests/game/plain_men.h"
 

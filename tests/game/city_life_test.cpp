@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/city/city_guide.h"
+#include "game/city/map_flags.h"
 #include "game/screens/a3_map.h"
-#include "game/screens/map_danger.h"
 #include "tests/game/city_life_fixture.h"
 #include "tests/game/plain_men.h"
 

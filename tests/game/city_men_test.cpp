@@ -9,9 +9,9 @@
 
 #include "game/city/city_buildings.h"
 #include "game/city/city_crash.h"
+#include "game/city/map_flags.h"
+#include "game/city/save_points.h"
 #include "game/profiles/gameplay_log.h"
-#include "game/profiles/save_points.h"
-#include "game/screens/map_danger.h"
 #include "game/shell/draw_queue.h"
 #include "game/shell/random_geometry.h"
 #include "game/shell/screen_table.h"

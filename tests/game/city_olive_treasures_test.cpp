@@ -5,9 +5,9 @@
 
 #include "game/city/city_olive.h"
 #include "game/city/city_treasures.h"
+#include "game/city/map_flags.h"
 #include "game/profiles/profile_file.h"
 #include "game/profiles/profile_list.h"
-#include "game/screens/map_danger.h"
 #include "game/shell/random_geometry.h"
 #include "tests/game/city_fixture.h"
 #include "tests/game/plain_men.h"

@@ -3,7 +3,7 @@
 
 #include "engine/tern_random.h"
 #include "game/city/city_water.h"
-#include "game/screens/map_danger.h"
+#include "game/city/map_flags.h"
 #include "tests/game/city_fixture.h"
 #include "tests/game/plain_men.h"
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "game/city/save_points.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
-#include "game/profiles/save_points.h"
 #include "game/screens/a23_comics.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
 #include "tests/game/front_fixture.h"

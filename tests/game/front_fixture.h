@@ -8,12 +8,12 @@
 
 #include "engine/tern_lua.h"
 #include "game/city/city_map.h"
+#include "game/interface/level_window_link.h"
+#include "game/profiles/trophy_book.h"
 #include "game/screens/a2_main_menu.h"
 #include "game/screens/a30_reel.h"
 #include "game/screens/a3_map.h"
 #include "game/screens/dialog_frame.h"
-#include "game/screens/level_window_link.h"
-#include "game/screens/trophy_book.h"
 #include "game/shell/hit_shapes.h"
 #include "tests/game/shell_fixture.h"
 

@@ -5,11 +5,11 @@
 
 #include "engine/tern_lua.h"
 #include "game/level/level_flow.h"
+#include "game/profiles/help_pages.h"
+#include "game/profiles/help_pages_level.h"
 #include "game/profiles/player_profile.h"
 #include "game/screens/a44_game_help.h"
 #include "game/screens/a4_in_game_menu.h"
-#include "game/screens/help_pages.h"
-#include "game/screens/help_pages_level.h"
 #include "tests/game/front_fixture.h"
 
 using namespace game;

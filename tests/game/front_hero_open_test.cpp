@@ -7,8 +7,8 @@
 #include "game/profiles/player_profile.h"
 #include "game/profiles/profile_file.h"
 #include "game/profiles/profile_list.h"
+#include "game/profiles/trophy_book.h"
 #include "game/screens/a6_hero_open.h"
-#include "game/screens/trophy_book.h"
 #include "game/shell/transitions.h"
 #include "tests/game/front_fixture.h"
 

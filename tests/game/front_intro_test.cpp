@@ -5,7 +5,7 @@
 
 #include "engine/tern_lua.h"
 #include "engine/tern_resource_manager.h"
-#include "game/profiles/map_loading.h"
+#include "game/city/map_loading.h"
 #include "game/screens/a13_intro.h"
 #include "tests/game/front_fixture.h"
 

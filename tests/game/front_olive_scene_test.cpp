@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/tern_lua.h"
+#include "game/city/save_points.h"
 #include "game/profiles/player_profile.h"
-#include "game/profiles/save_points.h"
 #include "game/screens/a49_olive.h"
 #include "game/shell/random_geometry.h"
 #include "game/shell/transitions.h"

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "engine/tern_fx.h"
+#include "game/city/map_flags.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
 #include "game/screens/a12_credits.h"
 #include "game/screens/a19_hero_gallery.h"
 #include "game/screens/a31_view.h"
 #include "game/screens/a43_map_help.h"
 #include "game/screens/a5_options.h"
-#include "game/screens/map_danger.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
 #include "tests/game/front_fixture.h"

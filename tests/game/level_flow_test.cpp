@@ -2,7 +2,7 @@
 
 #include "game/interface/timer_panel.h"
 #include "game/level/level_flow.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 #include "tests/game/shell_fixture.h"
 
 using namespace game;

@@ -9,8 +9,8 @@
 
 #include "engine/tern_lua.h"
 #include "game/minigames/picture_game.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/gameplay_log.h"
-#include "game/shell/game_scripts.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/tern_config.h"
+#include "game/city/save_points.h"
 #include "game/profiles/player_profile.h"
-#include "game/profiles/save_points.h"
 #include "game/screens/a11_confirm.h"
 #include "tests/game/picture_fixture.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/tern_lua.h"
 #include "game/city/city_men.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 
 namespace testing_support {
 

@@ -7,14 +7,14 @@
 
 #include "engine/tern_lua.h"
 #include "game/city/map_buildings.h"
+#include "game/city/map_flags.h"
 #include "game/profiles/game_options.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/gameplay_log.h"
 #include "game/profiles/new_player.h"
 #include "game/profiles/player_profile.h"
 #include "game/profiles/profile_list.h"
-#include "game/screens/map_danger.h"
-#include "game/screens/trophy_book.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/trophy_book.h"
 #include "tests/support/engine_fixture.h"
 
 namespace testing_support {

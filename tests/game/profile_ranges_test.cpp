@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/profile_file.h"
-#include "game/shell/game_scripts.h"
 #include "tests/game/profile_fixture.h"
 
 using namespace game;

@@ -5,9 +5,9 @@
 
 #include "engine/tern_later_descriptors.h"
 #include "engine/tern_lua.h"
-#include "game/profiles/map_loading.h"
-#include "game/screens/a30_reel.h"
+#include "game/city/map_loading.h"
 #include "game/profiles/new_player.h"
+#include "game/screens/a30_reel.h"
 #include "tests/game/city_fixture.h"
 #include "tests/support/demo_data.h"
 

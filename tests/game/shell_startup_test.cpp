@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "engine/tern_config.h"
+#include "game/app/game_entry.h"
+#include "game/app/start_game.h"
 #include "game/screens/a5_options.h"
-#include "game/shell/game_entry.h"
 #include "game/shell/heroes.h"
-#include "game/shell/start_game.h"
 #include "tests/game/shell_fixture.h"
 
 using namespace game;

@@ -3,14 +3,14 @@
 
 #include <functional>
 
+#include "engine/tern_config.h"
 #include "game/interface/hero_panel.h"
 #include "game/interface/level_interface.h"
 #include "game/interface/level_stats.h"
 #include "game/interface/task_panel.h"
-#include "engine/tern_config.h"
+#include "game/interface/tip_queue.h"
 #include "game/level/board.h"
 #include "game/screens/a8_tips.h"
-#include "game/screens/tip_queue.h"
 #include "tests/game/front_fixture.h"
 
 using namespace game;

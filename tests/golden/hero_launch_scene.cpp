@@ -22,7 +22,7 @@
 #include "engine/tern_texture.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 #include "tests/golden/fixed_clock_hge.h"
 #include "tests/golden/scene_window.h"
 

@@ -31,7 +31,7 @@
 #include "game/interface/view_panel.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
-#include "game/shell/game_scripts.h"
+#include "game/profiles/game_scripts.h"
 #include "game/shell/key_sets.h"
 #include "tests/golden/fixed_clock_hge.h"
 #include "tests/golden/scene_window.h"

@@ -1,0 +1,53 @@
+#include "game/app/app_callbacks.h"
+
+#include "game/interface/timer_panel.h"
+#include "game/level/level_flow.h"
+#include "game/screens/a22_exit_in_level.h"
+#include "game/screens/a5_options.h"
+#include "game/screens/a8_tips.h"
+#include "game/shell/screen_table.h"
+
+namespace game {
+
+namespace {
+
+const int kLevelScreen = 1;
+const int kOptionsScreen = 5;
+const int kExitInLevelScreen = 22;
+
+// A window over the level or a tip holds the timer itself; focus changes
+// must leave its hold alone.
+bool LevelPlayedWithNothingOver() {
+    return IsScreenActive(kLevelScreen) && !LevelInputBlocked && !A8_IsOpen();
+}
+
+}  // namespace
+
+bool ConfirmExit() {
+    if (IsScreenActive(kExitInLevelScreen) || !IsScreenActive(kLevelScreen)) {
+        RestoreLevelStartTotals();
+        return true;
+    }
+    A22_Open();
+    return false;
+}
+
+bool PauseOnFocusLost() {
+    AppInactive = true;
+    if (LevelPlayedWithNothingOver()) TimerPanel.paused = true;
+    return true;
+}
+
+bool ResumeOnFocusGained() {
+    AppInactive = false;
+    if (LevelPlayedWithNothingOver()) TimerPanel.paused = false;
+    return true;
+}
+
+bool CanSwitchFullscreen() {
+    if (!WindowedModePossible) return false;
+    if (IsScreenActive(kOptionsScreen)) A5_CloseAnimation();
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+// The game's answers to the window: close requests, focus changes and the
+// window-mode switch.
+#pragma once
+
+#include "game/shell/window_state.h"
+
+namespace game {
+
+// True lets the window close. During a level it opens the in-level exit
+// question instead, unless that question is already open.
+bool ConfirmExit();
+// Holds the level timer when a level is played with nothing over it.
+bool PauseOnFocusLost();
+bool ResumeOnFocusGained();
+// Whether a window-mode switch may happen; an open options window starts
+// closing first.
+bool CanSwitchFullscreen();
+
+}  // namespace game

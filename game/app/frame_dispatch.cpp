@@ -1,0 +1,83 @@
+#include "game/app/frame_dispatch.h"
+
+#include "engine/tern_core.h"
+#include "engine/tern_cursor.h"
+#include "engine/tern_gui_factory.h"
+#include "engine/tern_scene_registry.h"
+#include "game/app/app_callbacks.h"
+#include "game/app/screen_handlers.h"
+#include "game/interface/level_stats.h"
+#include "game/profiles/game_scripts.h"
+#include "game/shell/border_nodes.h"
+#include "game/shell/cursor_name.h"
+#include "game/shell/key_sets.h"
+#include "game/shell/tick.h"
+#include "game/shell/transitions.h"
+
+namespace game {
+
+using namespace tern_engine;
+
+namespace {
+
+// The layer of the cursor, drawn over everything else of the scene.
+const int kTopSceneLayer = 10000;
+const int kComicsScreen = 23;
+
+void Call(ScreenHandler handler) {
+    if (handler) handler();
+}
+
+}  // namespace
+
+bool DispatchScreenInput() {
+    if (AppInactive) return true;
+    if (KeyScreenshot.WasReleased()) TakeSnapshot("");
+    if (ChordReleased(KeyF, KeyRight)) DebugSwitches.is_show_fps = !DebugSwitches.is_show_fps;
+    if (ChordReleased(KeyZ, KeyRight)) DebugSwitches.is_dbg_timer = !DebugSwitches.is_dbg_timer;
+    if (IsTransitionStarting()) return true;
+    for (int screen : kExclusiveInputScreens) {
+        if (IsScreenInputOn(screen)) {
+            Call(ScreenHandlers[screen].input);
+            return true;
+        }
+    }
+    // Each flag is read just before its handler, so a handler that switches
+    // a later screen changes that screen's input in this very frame.
+    for (int screen : kInputOrder) {
+        if (IsScreenInputOn(screen)) Call(ScreenHandlers[screen].input);
+    }
+    return true;
+}
+
+bool UpdateFrame() {
+    CursorWanted = "cursor_menu";
+    DispatchScreenInput();
+    LevelStats.AddPlayTime();
+    UpdateTick();
+    StepTransition();
+    for (int screen : kUpdateOrder) {
+        if (screen == kComicsScreen && AppInactive) continue;
+        if (IsScreenUpdateOn(screen)) Call(ScreenHandlers[screen].update);
+    }
+    if (Gui::IsButtonCovered()) CursorWanted = "cursor_hand";
+    if (CursorWanted != CursorShown) {
+        PushCursor(CursorWanted);
+        CursorShown = CursorWanted;
+    }
+    SceneRegistry::Instance().Update();
+    return true;
+}
+
+bool RenderFrame() {
+    for (int screen : kRenderOrder) {
+        if (IsScreenRenderOn(screen)) Call(ScreenHandlers[screen].render);
+    }
+    RenderTransition();
+    RenderBorderNodes();
+    SceneRegistry::Instance().RenderLayer(kTopSceneLayer);
+    if (DebugSwitches.is_show_fps) RenderFrameRate();
+    return true;
+}
+
+}  // namespace game

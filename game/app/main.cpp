@@ -1,0 +1,3 @@
+#include "game/app/game_entry.h"
+
+int main() { return game::RunGame(); }

@@ -1,0 +1,7 @@
+#include "game/level/city_link.h"
+
+namespace game {
+
+LevelCityLink LevelCity;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/profiles/map_building_names.h"
+
+namespace game {
+
+std::string MapBuildingNames[kMapBuildingCount];
+
+}  // namespace game

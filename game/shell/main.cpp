@@ -1,3 +1,0 @@
-#include "game/shell/game_entry.h"
-
-int main() { return game::RunGame(); }
