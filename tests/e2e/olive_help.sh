@@ -21,6 +21,12 @@ near() {
 }
 expect_near() { near "$@" || e2e_fail "$1: at ($2, $3) $(probe "$1" "$2" "$3"), not near $4"; }
 expect_not_near() { near "$@" && e2e_fail "$1: at ($2, $3) still $(probe "$1" "$2" "$3")"; return 0; }
+# Fades and clouds take their time, longer on a loaded machine: a picture is
+# taken again until the colour comes (or goes), then checked.
+shot_near() { e2e_shot "$1"; near "$@"; }
+shot_not_near() { e2e_shot "$1"; ! near "$@"; }
+look_near() { e2e_poll 30 shot_near "$@"; expect_near "$@"; }
+look_not_near() { e2e_poll 30 shot_not_near "$@"; expect_not_near "$@"; }
 
 # A click held long enough to be seen on a slow, loaded machine.
 slow_click() {
@@ -41,35 +47,27 @@ e2e_wait_log "\\| hidden place 2\\. \\|"
 slow_click 755 96
 e2e_wait_screen 47
 e2e_wait_dialog 47  # they open
-e2e_shot credits_open
-expect_near credits_open 700 450 "233 210 161"   # the credits' parchment
+look_near credits_open 700 450 "233 210 161"   # the credits' parchment
 e2e_key_for "\| ScreenOff 47\. \|" Escape
-e2e_shot credits_closed
-expect_not_near credits_closed 700 450 "233 210 161"
+look_not_near credits_closed 700 450 "233 210 161"
 # The olive tree behind the main menu: a click may come before the city
 # takes it again after the credits, and is sent again.
 e2e_act_until "\\| transition [0-9]+ started\\. \\|" 60 slow_click 470 215
 e2e_wait_screen 49
 e2e_wait_transitions
-e2e_settle 2  # the clouds part
-e2e_shot olive_scene
-expect_near olive_scene 300 345 "117 172 221"   # the sky under the clouds
+look_near olive_scene 300 345 "117 172 221"   # the sky under the clouds
 e2e_key_for "\| ScreenOff 49\. \|" Escape
 e2e_wait_transitions
-e2e_shot olive_left
-expect_not_near olive_left 300 345 "117 172 221"
+look_not_near olive_left 300 345 "117 172 221"
 
 e2e_menu_to_level
 e2e_log_mark
 slow_click 148 722   # the help button on the menu plate
 e2e_wait_screen 44
 e2e_wait_dialog 44  # it opens
-e2e_shot help_open
-expect_near help_open 100 60 "33 42 51"   # the level darkened under the help
+look_near help_open 100 60 "33 42 51"   # the level darkened under the help
 e2e_key_for "\| ScreenOff 44\. \|" Escape
-e2e_settle 1  # the level brightens
-e2e_shot help_closed
-expect_not_near help_closed 100 60 "33 42 51"
+look_not_near help_closed 100 60 "33 42 51"
 e2e_running || e2e_fail "the game ended"
 e2e_close_twice
 e2e_check_run_log olive_help
