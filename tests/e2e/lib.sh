@@ -73,6 +73,11 @@ set -u
 
 e2e_fail() {
     echo "FAIL: $*"
+    # Whether the game still ran, and where X had the pointer, at the failure.
+    if [ -n "${E2E_GAME:-}" ]; then
+        if kill -0 "$E2E_GAME" 2>/dev/null; then echo "the game was still running"; else echo "the game had ended"; fi
+        [ -n "${DISPLAY:-}" ] && echo "pointer: $(xdotool getmouselocation 2>&1), window at +${E2E_WIN_X:-?}+${E2E_WIN_Y:-?}"
+    fi
     [ -n "${E2E_LOG:-}" ] && [ -f "$E2E_LOG" ] && { echo "---- game.log ----"; cat "$E2E_LOG"; }
     [ -n "${E2E_HOME:-}" ] && [ -f "$E2E_HOME/out.txt" ] && { echo "---- output ----"; tail -n 40 "$E2E_HOME/out.txt"; }
     exit 1
@@ -437,13 +442,23 @@ e2e_map_to_level() {
 # and moves through the others, holding the button: each cell once the game
 # has taken the one before into the chain.
 e2e_press_chain() {
-    local length=0
+    local length=0 x y
     e2e_log_mark
     while [ $# -ge 2 ]; do
-        e2e_point $((107 + 54 * $1)) $((58 + 62 * $2 + ($1 % 2) * 31))
+        x=$((107 + 54 * $1)) y=$((58 + 62 * $2 + ($1 % 2) * 31))
+        e2e_point $x $y
         [ $length = 0 ] && xdotool sleep 0.2 mousedown 1
         length=$((length + 1))
-        e2e_wait_log "\| chain of $length\. \|" 30
+        # Once on a loaded machine the game never took a cell the pointer was
+        # sent to: the move is then sent again, a few pixels off and back
+        # inside the same cell, and the game must take the cell this time.
+        if ! e2e_poll 10 e2e_log_new_has "\| chain of $length\. \|"; then
+            echo "chain step $length ($1 $2) not taken within 10 s; pointer $(xdotool getmouselocation 2>&1); moved again"
+            e2e_point $((x + 4)) $((y + 4))
+            xdotool sleep 0.2
+            e2e_point $x $y
+            e2e_wait_log "\| chain of $length\. \|" 30
+        fi
         shift 2
     done
 }
