@@ -48,10 +48,12 @@ Node::Node(const Node& other)
       fx_end_(other.fx_end_),
       id_(other.id_) {}
 
+unsigned Node::parent_changes_ = 0;
+
 Node::~Node() {
     // Children kept alive elsewhere must not point back at a node that is gone.
     for (const NodePtr& child : children_) {
-        if (child->parent_ == this) child->parent_ = nullptr;
+        if (child->parent_ == this) child->SetParent(nullptr);
     }
 }
 
@@ -176,6 +178,11 @@ void Node::Render(bool recursive) {
     }
 }
 
+void Node::Kill() {
+    alive_ = false;
+    if (registered_) SceneRegistry::Instance().MarkRemovals();
+}
+
 void Node::Die() {
     Kill();
     for (size_t i = 0; i < children_.size(); ++i) {
@@ -210,14 +217,14 @@ void Node::SetLayer(int layer, bool recursive) {
 void Node::AddChild(const NodePtr& child, bool register_too) {
     if (!child) return;
     children_.push_back(child);
-    child->parent_ = this;
+    child->SetParent(this);
     if (register_too && registered_) SceneRegistry::Instance().Add(child, true, true);
 }
 
 void Node::RemoveChild(const NodePtr& child, bool unregister) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) {
-        (*it)->parent_ = nullptr;
+        (*it)->SetParent(nullptr);
         children_.erase(it);
     }
     if (unregister && child) SceneRegistry::Instance().Remove(child, true, true);
@@ -228,7 +235,7 @@ void Node::RemoveAllChildren(bool unregister) {
     std::vector<NodePtr> old;
     old.swap(children_);
     for (const NodePtr& child : old) {
-        child->parent_ = nullptr;
+        child->SetParent(nullptr);
         if (unregister) SceneRegistry::Instance().Remove(child, true, true);
     }
 }

@@ -64,7 +64,8 @@ public:
     virtual NodePtr Clone() const;
     // Reads the keys of the node's own type; the plain node has none.
     virtual void LoadProperties(const Lua::StackValue& descriptor) {}
-    virtual void Kill() { alive_ = false; }
+    // A registered node that dies leaves the registry at its next Update.
+    virtual void Kill();
     virtual void OnUpdate() {}
     virtual void OnRender() {}
 
@@ -112,7 +113,13 @@ public:
     const std::string& GetId() const { return id_; }
 
     // Only the pointer: the parent's list is not touched.
-    void SetParent(Node* parent) { parent_ = parent; }
+    void SetParent(Node* parent) {
+        parent_ = parent;
+        ++parent_changes_;
+    }
+    // Counts every change of any node's parent, so that a walk can tell
+    // whether the trees kept their shape while it ran.
+    static unsigned ParentChanges() { return parent_changes_; }
     bool HasParent() const { return parent_ != nullptr; }
     Node* GetParent() const { return parent_; }
 
@@ -157,6 +164,7 @@ private:
     friend class SceneRegistry;
 
     void CopyFxIntoLocal();
+    static unsigned parent_changes_;
     // Cosine and sine of the world angle, shared by all the children.
     void WorldAngleCosSin(float* c, float* s);
 

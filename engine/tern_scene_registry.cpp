@@ -41,6 +41,7 @@ void SceneRegistry::Add(const NodePtr& node, bool recursive, bool self) {
         if (!node->pending_removal_) nodes_.push_back(node);
         node->registered_ = true;
         node->pending_removal_ = false;
+        if (!node->alive_) removals_ = true;
     }
     if (recursive) {
         for (size_t i = 0; i < node->children_.size(); ++i) Add(node->children_[i], true, true);
@@ -53,6 +54,7 @@ void SceneRegistry::Remove(const NodePtr& node, bool recursive, bool self) {
     if (self && node->registered_) {
         node->registered_ = false;
         node->pending_removal_ = true;
+        removals_ = true;
     }
     if (recursive) {
         for (size_t i = 0; i < node->children_.size(); ++i) Remove(node->children_[i], true, true);
@@ -63,6 +65,7 @@ void SceneRegistry::Clear() {
     // Swapped out first: a destructor that comes back here finds an empty list.
     std::vector<NodePtr> old;
     old.swap(nodes_);
+    ++clears_;
     for (const NodePtr& node : old) {
         node->registered_ = false;
         node->pending_removal_ = false;
@@ -91,7 +94,10 @@ void SceneRegistry::Purge() {
 }
 
 void SceneRegistry::Update() {
-    Purge();
+    if (removals_) {
+        removals_ = false;
+        Purge();
+    }
     // By index: handlers may add, remove or clear while the list is walked.
     // Adding may move the list, but not the nodes; removing only marks; and
     // what a clear drops is kept until the walk ends.
@@ -99,16 +105,26 @@ void SceneRegistry::Update() {
         Walk walk(*this);
         // Each node eight places ahead, its effect four places ahead (read
         // from the node, which is at hand by then).
+        // The roots are noted while each node is at hand; a second pass over
+        // the whole list looks for them only when some parent changed.
+        const unsigned parent_changes = Node::ParentChanges(), clears = clears_;
+        roots_.clear();
         for (size_t i = 0; i < nodes_.size(); ++i) {
             if (i + 2 * kPrefetchAhead < nodes_.size()) PrefetchNode(nodes_[i + 2 * kPrefetchAhead].get());
             if (i + kPrefetchAhead < nodes_.size()) {
                 if (const FX* fx = nodes_[i + kPrefetchAhead]->fx_.get()) PrefetchLines(fx, 12);
             }
-            nodes_[i]->Update(false);
-        }
-        for (size_t i = 0; i < nodes_.size(); ++i) {
             Node* node = nodes_[i].get();
-            if (!node->HasParent()) node->UpdateWorld(true);
+            node->Update(false);
+            if (!node->HasParent()) roots_.push_back(i);
+        }
+        if (parent_changes == Node::ParentChanges() && clears == clears_) {
+            for (size_t i : roots_) nodes_[i]->UpdateWorld(true);
+        } else {
+            for (size_t i = 0; i < nodes_.size(); ++i) {
+                Node* node = nodes_[i].get();
+                if (!node->HasParent()) node->UpdateWorld(true);
+            }
         }
     }
     if (dirty_) {

@@ -23,6 +23,8 @@ public:
     void Clear();
     // An order key may have changed: sort at the next Update.
     void MarkDirty() { dirty_ = true; }
+    // A registered node died: the next Update looks for what to drop.
+    void MarkRemovals() { removals_ = true; }
     void Update();
     // In list order, every effectively visible node of that layer, on its own.
     void RenderLayer(int layer);
@@ -39,10 +41,17 @@ private:
 
     std::vector<NodePtr> nodes_;
     bool dirty_ = false;
+    // Set by a removal or a registered node's death; the list is scanned
+    // for what to drop only then, not every frame.
+    bool removals_ = false;
     // While the list is walked, nodes a Clear lets go of are kept here, so
     // the walk never holds a node that is gone.
     int walks_ = 0;
     std::vector<NodePtr> kept_alive_;
+    // The places of the roots, gathered by the update pass for world
+    // composition; Clear starts a new list, so the places no longer hold.
+    std::vector<size_t> roots_;
+    unsigned clears_ = 0;
 };
 
 }  // namespace tern_engine

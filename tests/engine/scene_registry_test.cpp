@@ -198,3 +198,26 @@ TEST_F(SceneRegistryTest, HandlersMayChangeTheListWhileItIsWalked) {
         EXPECT_EQ(Registry().GetNodes().size(), c.nodes_after_next_update) << c.what;
     }
 }
+
+// The roots are noted as the update pass goes; a handler that changes a
+// parent later in the same pass must still have every tree composed anew.
+TEST_F(SceneRegistryTest, ParentsChangedByAHandlerAreComposedInTheSameFrame) {
+    auto parent = Marker(10), child = Marker(5), handler = Marker(0);
+    parent->AddChild(child, false);
+    Registry().Add(parent, true, true);
+    Registry().Add(handler, true, true);
+    Registry().Update();
+    EXPECT_FLOAT_EQ(child->GetWorld().x, 15);
+
+    // Visited as a child, then taken out of its tree by a later node.
+    child->SetPosition(7, 0, false);
+    handler->on_update = [&] { parent->RemoveChild(child, false); };
+    Registry().Update();
+    EXPECT_FLOAT_EQ(child->GetWorld().x, 7) << "a root since the handler ran";
+
+    // Visited as a root, then put under a node by a later one.
+    handler->on_update = [&] { handler->AddChild(child, false); };
+    handler->SetPosition(100, 0, false);
+    Registry().Update();
+    EXPECT_FLOAT_EQ(child->GetWorld().x, 107);
+}
