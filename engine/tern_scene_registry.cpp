@@ -65,7 +65,7 @@ void SceneRegistry::Clear() {
     // Swapped out first: a destructor that comes back here finds an empty list.
     std::vector<NodePtr> old;
     old.swap(nodes_);
-    ++clears_;
+    ++reorders_;
     for (const NodePtr& node : old) {
         node->registered_ = false;
         node->pending_removal_ = false;
@@ -76,6 +76,7 @@ void SceneRegistry::Clear() {
 void SceneRegistry::Purge() {
     std::vector<NodePtr> dropped;
     size_t kept = 0;
+    ++reorders_;
     for (size_t i = 0; i < nodes_.size(); ++i) {
         NodePtr& node = nodes_[i];
         if (node->IsRemovable()) {
@@ -103,12 +104,13 @@ void SceneRegistry::Update() {
     // what a clear drops is kept until the walk ends.
     {
         Walk walk(*this);
+        // The roots are noted while each node is at hand; a second pass over
+        // the whole list looks for them only when a parent changed or the
+        // list moved during this one.
+        const unsigned parent_changes = Node::ParentChanges(), reorders = reorders_;
+        roots_.clear();
         // Each node eight places ahead, its effect four places ahead (read
         // from the node, which is at hand by then).
-        // The roots are noted while each node is at hand; a second pass over
-        // the whole list looks for them only when some parent changed.
-        const unsigned parent_changes = Node::ParentChanges(), clears = clears_;
-        roots_.clear();
         for (size_t i = 0; i < nodes_.size(); ++i) {
             if (i + 2 * kPrefetchAhead < nodes_.size()) PrefetchNode(nodes_[i + 2 * kPrefetchAhead].get());
             if (i + kPrefetchAhead < nodes_.size()) {
@@ -118,7 +120,7 @@ void SceneRegistry::Update() {
             node->Update(false);
             if (!node->HasParent()) roots_.push_back(i);
         }
-        if (parent_changes == Node::ParentChanges() && clears == clears_) {
+        if (parent_changes == Node::ParentChanges() && reorders == reorders_) {
             for (size_t i : roots_) nodes_[i]->UpdateWorld(true);
         } else {
             for (size_t i = 0; i < nodes_.size(); ++i) {
@@ -128,6 +130,7 @@ void SceneRegistry::Update() {
         }
     }
     if (dirty_) {
+        ++reorders_;
         std::stable_sort(nodes_.begin(), nodes_.end(),
                          [](const NodePtr& a, const NodePtr& b) { return DrawsBefore(*a, *b); });
         dirty_ = false;

@@ -49,9 +49,10 @@ private:
     int walks_ = 0;
     std::vector<NodePtr> kept_alive_;
     // The places of the roots, gathered by the update pass for world
-    // composition; Clear starts a new list, so the places no longer hold.
+    // composition. A clear, a purge or a sort moves the nodes, so the places
+    // hold only while reorders_ stays the same.
     std::vector<size_t> roots_;
-    unsigned clears_ = 0;
+    unsigned reorders_ = 0;
 };
 
 }  // namespace tern_engine

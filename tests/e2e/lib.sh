@@ -32,7 +32,8 @@
 #    e2e_click_for and e2e_key_for do the three in one;
 #  - a harmless click or key that may come before a window takes it is sent
 #    again every few seconds until its line shows (e2e_click_until,
-#    e2e_key_until);
+#    e2e_key_until); a chain's pointer move the game has not taken after
+#    10 s is sent once more, and said (e2e_press_chain);
 #  - a file (e2e_wait_file), the window (e2e_start), the game's exit
 #    (e2e_wait_exit) or, where nothing else tells, a pixel of an F2
 #    screenshot (png_pixel.py);
