@@ -9,6 +9,8 @@
 //
 // usage: plain_gl_sprites <sprites> <seconds> [<px> [<textures>]]
 //   With 0 seconds it leaves after its first presented frame (start-up time).
+//   PLAIN_GL_FULLSCREEN=1 opens the window over the whole desktop, as the
+//   game does by default, so that start-up is compared window for window.
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -56,8 +58,11 @@ int main(int argc, char** argv) {
     const int texture_count = argc > 4 ? std::max(1, std::atoi(argv[4])) : 1;
     const int r = px / 2;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    const char* fullscreen = std::getenv("PLAIN_GL_FULLSCREEN");
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (fullscreen && fullscreen[0] == '1') flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window = SDL_CreateWindow("plain_gl_sprites", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
-                                          kHeight, SDL_WINDOW_OPENGL);
+                                          kHeight, flags);
     if (!window) return 1;
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) return 1;
