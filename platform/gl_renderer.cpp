@@ -39,9 +39,11 @@ void GlRenderer::SetupContext() {
     glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_ALPHA, GL_SRC_ALPHA);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
-    vertex_buffer_ = buffer;
+    GLuint buffers[2] = {0, 0};
+    glGenBuffers(2, buffers);
+    vertex_buffer_ = buffers[0];
+    index_buffer_ = buffers[1];
+    indexed_quads_ = 0;
     DropRecorded();
     gl_blend_ = -1;
     gl_textured_ = -1;
@@ -51,6 +53,8 @@ void GlRenderer::SetupContext() {
 void GlRenderer::ReleaseContext() {
     DropRecorded();
     vertex_buffer_ = 0;
+    index_buffer_ = 0;
+    indexed_quads_ = 0;
     has_context_ = false;
 }
 
@@ -182,6 +186,44 @@ void GlRenderer::ApplyState(HTEXTURE tex, int blend) {
     }
 }
 
+// Where the driver's clipping test would put a run. A margin keeps
+// rounding at the view's edge from deciding: a run touching an edge, and
+// NaN corners, count as neither inside nor outside.
+GlRenderer::Placement GlRenderer::PlaceInView(const Box& box) const {
+    const float w = float(frame_.logical_w), h = float(frame_.logical_h), m = kEdgeMargin;
+    if (box.x0 > m && box.y0 > m && box.x1 < w - m && box.y1 < h - m) return Placement::kInside;
+    if (box.x0 < -m || box.y0 < -m || box.x1 > w + m || box.y1 > h + m) return Placement::kOutside;
+    return Placement::kOnEdge;
+}
+
+void GlRenderer::CoverQuads(size_t quads) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
+    if (quads <= indexed_quads_) return;
+    const size_t cover = std::max<size_t>(indexed_quads_ * 2, std::max<size_t>(quads, 1024));
+    // Two triangles a quad, the fast path's split, then the clipping path's.
+    static const GLuint kSplits[2][6] = {{0, 1, 2, 0, 2, 3}, {0, 1, 3, 1, 2, 3}};
+    std::vector<GLuint> indices(cover * 12);
+    for (int split = 0; split < 2; ++split) {
+        GLuint* out = indices.data() + size_t(split) * cover * 6;
+        for (size_t q = 0; q < cover; ++q) {
+            for (int i = 0; i < 6; ++i) out[q * 6 + i] = GLuint(q * 4) + kSplits[split][i];
+        }
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)), indices.data(), GL_STATIC_DRAW);
+    indexed_quads_ = cover;
+}
+
+void GlRenderer::DrawRun(const Command& c) {
+    const Placement placement = PlaceInView(c.box);
+    if (placement == Placement::kOnEdge) {
+        glDrawArrays(GL_QUADS, GLint(c.first * 4), GLsizei(c.count * 4));
+        return;
+    }
+    const size_t split = placement == Placement::kInside ? 0 : indexed_quads_;
+    const size_t offset = (split + c.first) * 6 * sizeof(GLuint);
+    glDrawElements(GL_TRIANGLES, GLsizei(c.count * 6), GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+}
+
 void GlRenderer::Flush() {
     if (!has_context_) {
         DropRecorded();
@@ -214,6 +256,7 @@ void GlRenderer::Flush() {
         glVertexPointer(2, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Vertex, x)));
         glTexCoordPointer(2, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
         glColorPointer(4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<const void*>(offsetof(Vertex, rgba)));
+        CoverQuads(vertices_.size() / 4);
     }
     for (const Command& c : commands_) {
         switch (c.kind) {
@@ -229,11 +272,7 @@ void GlRenderer::Flush() {
             // A texture freed or never made draws nothing rather than a solid block.
             if (c.tex != 0 && !textures_.Bind(c.tex, c.linear)) break;
             ApplyState(c.tex, c.blend);
-            // Quads, not triangles: the driver's own split of each quad is
-            // what every picture so far was drawn with (indexed triangles
-            // cost the driver less, but no split of ours matched its own in
-            // every golden picture).
-            glDrawArrays(GL_QUADS, GLint(c.first * 4), GLsizei(c.count * 4));
+            DrawRun(c);
             break;
         }
     }

@@ -79,6 +79,21 @@ private:
     // earlier runs, puts their vertices there.
     void PlaceRuns();
     void ReplayFrameStart();
+    // Mesa's llvmpipe draws GL_QUADS two ways. With no corner outside the
+    // view it splits each quad 0-1-2 / 0-2-3 on its fast path; otherwise it
+    // clips them on its slow path, split 0-1-3 / 1-2-3. Indexed triangles
+    // split the same way give the same pixels (every golden picture holds)
+    // for less of the driver's work, so a run well inside or plainly outside
+    // the view goes as triangles, and one on the edge as quads, for the
+    // driver to decide as it always has. 50,000 sprites of 8 px, frames a
+    // second in six interleaved rounds under Xvfb: all quads 0.58-0.82 x
+    // the plain GL program, this 0.78-1.01 x (medians 0.60 and 0.81).
+    enum class Placement { kInside, kOutside, kOnEdge };
+    static constexpr float kEdgeMargin = 0.5f;
+    Placement PlaceInView(const Box& box) const;
+    // Binds the index buffer, grown to cover this many quads in both splits.
+    void CoverQuads(size_t quads);
+    void DrawRun(const Command& c);
     void ApplyState(HTEXTURE tex, int blend);
 
     TextureStore& textures_;
@@ -90,6 +105,8 @@ private:
     std::vector<uint32_t> run_fill_;
     Frame frame_{};
     uint32_t vertex_buffer_ = 0;
+    uint32_t index_buffer_ = 0;
+    size_t indexed_quads_ = 0;  // quads the index buffer covers
     // The state last set on the context, to skip redundant calls.
     int gl_blend_ = -1;
     int gl_textured_ = -1;
