@@ -92,6 +92,28 @@ void GlRenderer::Clear(uint32_t argb) {
     commands_.push_back(c);
 }
 
+GlRenderer::Cells GlRenderer::CellsOf(const Box& box) const {
+    Cells cells;
+    const float w = float(frame_.logical_w), h = float(frame_.logical_h);
+    // Touching counts, as for boxes: a quad ending on a cell's edge has
+    // that cell too. NaN corners (never true against a number) and a
+    // screen of no size take every cell.
+    auto cell = [](float at, float size, int count, int fallback) {
+        if (!(size > 0) || at != at) return fallback;
+        const float f = at * float(count) / size;
+        if (!(f > 0)) return 0;
+        if (f >= float(count - 1)) return count - 1;
+        return int(f);
+    };
+    const int c0 = cell(box.x0, w, kGridColumns, 0), c1 = cell(box.x1, w, kGridColumns, kGridColumns - 1);
+    const int r0 = cell(box.y0, h, kGridRows, 0), r1 = cell(box.y1, h, kGridRows, kGridRows - 1);
+    static_assert(kGridColumns == 32, "a row is 32 bits, half a word");
+    const uint32_t up_to_c1 = c1 == kGridColumns - 1 ? ~uint32_t(0) : (uint32_t(1) << (c1 + 1)) - 1;
+    const uint64_t row = up_to_c1 & ~((uint32_t(1) << c0) - 1);
+    for (int r = r0; r <= r1; ++r) cells.words[r / 2] |= row << (32 * (r % 2));
+    return cells;
+}
+
 void GlRenderer::AddQuad(const hgeQuad& quad, bool linear) {
     if (!has_context_) return;
     int blend = quad.blend & (BLEND_COLORADD | BLEND_ALPHABLEND);  // z-write has no meaning here
@@ -102,10 +124,13 @@ void GlRenderer::AddQuad(const hgeQuad& quad, bool linear) {
         box.x1 = std::max(box.x1, quad.v[i].x);
         box.y1 = std::max(box.y1, quad.v[i].y);
     }
+    const Cells cells = CellsOf(box);
     // The quad joins the latest run of its texture, blend and filter among
     // the last few, when it overlaps none of the runs recorded after that
     // one: drawn earlier, it covers nothing they cover, so the picture is
-    // the same. A clear or the frame start ends the search.
+    // the same. A run's box and its cells each hold all its quads cover, so
+    // missing either one is enough. A clear or the frame start ends the
+    // search.
     size_t run = commands_.size();
     for (size_t back = 0; back < kRunsLookedBack && back < commands_.size(); ++back) {
         const Command& c = commands_[commands_.size() - 1 - back];
@@ -114,7 +139,7 @@ void GlRenderer::AddQuad(const hgeQuad& quad, bool linear) {
             run = commands_.size() - 1 - back;
             break;
         }
-        if (c.box.Overlaps(box)) break;
+        if (c.box.Overlaps(box) && c.cells.Overlaps(cells)) break;
     }
     if (run == commands_.size()) {
         Command c{};
@@ -123,9 +148,11 @@ void GlRenderer::AddQuad(const hgeQuad& quad, bool linear) {
         c.blend = blend;
         c.linear = linear;
         c.box = box;
+        c.cells = cells;
         commands_.push_back(c);
     } else {
         commands_[run].box.Add(box);
+        commands_[run].cells.Add(cells);
         if (run + 1 != commands_.size()) reordered_ = true;
     }
     ++commands_[run].count;

@@ -59,6 +59,23 @@ private:
             y1 = y1 > o.y1 ? y1 : o.y1;
         }
     };
+    // The cells of a coarse grid over the logical screen that quads touch
+    // (those beyond an edge count in the edge's cells). Many quads spread
+    // over the screen have a box of nearly all of it but leave most cells
+    // free: with both, fewer runs are held apart for nothing.
+    static constexpr int kGridColumns = 32, kGridRows = 24;  // two rows a word
+    struct Cells {
+        uint64_t words[kGridRows / 2] = {};
+        bool Overlaps(const Cells& o) const {
+            for (int i = 0; i < kGridRows / 2; ++i) {
+                if (words[i] & o.words[i]) return true;
+            }
+            return false;
+        }
+        void Add(const Cells& o) {
+            for (int i = 0; i < kGridRows / 2; ++i) words[i] |= o.words[i];
+        }
+    };
     // One step of the replay: a frame start, a clear, or a run of quads.
     struct Command {
         enum Kind { kFrame, kClear, kQuads } kind;
@@ -69,12 +86,15 @@ private:
         uint32_t first;     // the run's first quad, set at the flush
         uint32_t count;     // quads
         Box box;            // of the run's quads
+        Cells cells;        // of the run's quads
     };
     // How many runs back a quad looks for one of its kind: enough for the
-    // board's cells, whose tile, chip and mark pictures take turns.
-    static constexpr size_t kRunsLookedBack = 8;
+    // board's cells, whose tile, chip and mark pictures take turns, and for
+    // sprites of a dozen or two pictures in turn.
+    static constexpr size_t kRunsLookedBack = 32;
 
     void DropRecorded();
+    Cells CellsOf(const Box& box) const;
     // Gives each run its place in the vertex buffer and, where quads joined
     // earlier runs, puts their vertices there.
     void PlaceRuns();

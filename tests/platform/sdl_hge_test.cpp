@@ -616,9 +616,11 @@ TEST_F(SdlHgeWindow, DrawsEveryBlendModeAndSavesTheFrame) {
 // Quads of one texture gathered into one run must not pass over a quad of
 // another that they overlap: the picture is that of drawing them in turn.
 TEST_F(SdlHgeWindow, RunsGatherOnlyQuadsThatOverlapNothingBetween) {
-    const HTEXTURE red = hge_->Texture_Create(1, 1), green = hge_->Texture_Create(1, 1);
+    const HTEXTURE red = hge_->Texture_Create(1, 1), green = hge_->Texture_Create(1, 1),
+                   blue = hge_->Texture_Create(1, 1);
     Fill(red, 0xFFFF0000);
     Fill(green, 0xFF00FF00);
+    Fill(blue, 0xFF0000FF);
     ASSERT_TRUE(hge_->Gfx_BeginScene());
     // A clear between them: the later quad is drawn after it.
     Rect(60, 0, 10, 10, 0xFFFFFFFF, red, BLEND_DEFAULT);
@@ -632,6 +634,12 @@ TEST_F(SdlHgeWindow, RunsGatherOnlyQuadsThatOverlapNothingBetween) {
     Rect(0, 20, 10, 10, 0xFFFFFFFF, red, BLEND_DEFAULT);
     Rect(5, 20, 10, 10, 0xFFFFFFFF, green, BLEND_DEFAULT);
     Rect(12, 20, 10, 10, 0xFFFFFFFF, red, BLEND_DEFAULT);
+    // A run spread wide, a long blue bar across its gap, then a red quad
+    // in the bar's middle, far from either end of it.
+    Rect(0, 60, 10, 10, 0xFFFFFFFF, red, BLEND_DEFAULT);
+    Rect(900, 60, 10, 10, 0xFFFFFFFF, red, BLEND_DEFAULT);
+    Rect(100, 60, 700, 10, 0xFFFFFFFF, blue, BLEND_DEFAULT);
+    Rect(450, 60, 10, 10, 0xFFFFFFFF, red, BLEND_DEFAULT);
     Image img = ShotOfFrame("sdl_hge_test_runs.png");
     ASSERT_EQ(img.w, 1024);
     struct Case {
@@ -644,6 +652,8 @@ TEST_F(SdlHgeWindow, RunsGatherOnlyQuadsThatOverlapNothingBetween) {
         {25, 5, 0, 255, 0, "between them"},
         {13, 25, 255, 0, 0, "red over green"},
         {8, 25, 0, 255, 0, "green over the first red"},
+        {455, 65, 255, 0, 0, "red over the middle of a long bar"},
+        {300, 65, 0, 0, 255, "the bar"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(img.At(c.x, c.y)[0], c.r) << c.what;
