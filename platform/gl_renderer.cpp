@@ -62,6 +62,8 @@ void GlRenderer::BeginFrame(int drawable_w, int drawable_h, const ViewRect& view
                             int logical_h) {
     DropRecorded();
     frame_ = Frame{drawable_w, drawable_h, view, logical_w, logical_h};
+    cells_per_x_ = logical_w > 0 ? float(kGridColumns) / float(logical_w) : 0.0f;
+    cells_per_y_ = logical_h > 0 ? float(kGridRows) / float(logical_h) : 0.0f;
     Command c{};
     c.kind = Command::kFrame;
     commands_.push_back(c);
@@ -94,24 +96,38 @@ void GlRenderer::Clear(uint32_t argb) {
 
 GlRenderer::Cells GlRenderer::CellsOf(const Box& box) const {
     Cells cells;
-    const float w = float(frame_.logical_w), h = float(frame_.logical_h);
     // Touching counts, as for boxes: a quad ending on a cell's edge has
     // that cell too. NaN corners (never true against a number) and a
     // screen of no size take every cell.
-    auto cell = [](float at, float size, int count, int fallback) {
-        if (!(size > 0) || at != at) return fallback;
-        const float f = at * float(count) / size;
+    auto cell = [](float at, float per, int count, int fallback) {
+        if (!(per > 0) || at != at) return fallback;
+        const float f = at * per;
         if (!(f > 0)) return 0;
         if (f >= float(count - 1)) return count - 1;
         return int(f);
     };
-    const int c0 = cell(box.x0, w, kGridColumns, 0), c1 = cell(box.x1, w, kGridColumns, kGridColumns - 1);
-    const int r0 = cell(box.y0, h, kGridRows, 0), r1 = cell(box.y1, h, kGridRows, kGridRows - 1);
+    const int c0 = cell(box.x0, cells_per_x_, kGridColumns, 0);
+    const int c1 = cell(box.x1, cells_per_x_, kGridColumns, kGridColumns - 1);
+    const int r0 = cell(box.y0, cells_per_y_, kGridRows, 0);
+    const int r1 = cell(box.y1, cells_per_y_, kGridRows, kGridRows - 1);
     static_assert(kGridColumns == 32, "a row is 32 bits, half a word");
     const uint32_t up_to_c1 = c1 == kGridColumns - 1 ? ~uint32_t(0) : (uint32_t(1) << (c1 + 1)) - 1;
     const uint64_t row = up_to_c1 & ~((uint32_t(1) << c0) - 1);
     for (int r = r0; r <= r1; ++r) cells.words[r / 2] |= row << (32 * (r % 2));
     return cells;
+}
+
+void GlRenderer::ReadyCells(Command& run) {
+    if (run.cells_ready) return;
+    const uint32_t index = uint32_t(&run - commands_.data());
+    for (size_t q = run.first_quad; q < quad_runs_.size(); ++q) {
+        if (quad_runs_[q] != index) continue;
+        const Vertex* v = &vertices_[q * 4];
+        Box box{v[0].x, v[0].y, v[0].x, v[0].y};
+        for (int i = 1; i < 4; ++i) box.Add(Box{v[i].x, v[i].y, v[i].x, v[i].y});
+        run.cells.Add(CellsOf(box));
+    }
+    run.cells_ready = true;
 }
 
 void GlRenderer::AddQuad(const hgeQuad& quad, bool linear) {
@@ -124,7 +140,12 @@ void GlRenderer::AddQuad(const hgeQuad& quad, bool linear) {
         box.x1 = std::max(box.x1, quad.v[i].x);
         box.y1 = std::max(box.y1, quad.v[i].y);
     }
-    const Cells cells = CellsOf(box);
+    Cells cells;
+    bool have_cells = false;
+    auto quad_cells = [&]() -> const Cells& {
+        if (!have_cells) cells = CellsOf(box), have_cells = true;
+        return cells;
+    };
     // The quad joins the latest run of its texture, blend and filter among
     // the last few, when it overlaps none of the runs recorded after that
     // one: drawn earlier, it covers nothing they cover, so the picture is
@@ -133,13 +154,16 @@ void GlRenderer::AddQuad(const hgeQuad& quad, bool linear) {
     // search.
     size_t run = commands_.size();
     for (size_t back = 0; back < kRunsLookedBack && back < commands_.size(); ++back) {
-        const Command& c = commands_[commands_.size() - 1 - back];
+        Command& c = commands_[commands_.size() - 1 - back];
         if (c.kind != Command::kQuads) break;
         if (c.tex == quad.tex && c.blend == blend && c.linear == linear) {
             run = commands_.size() - 1 - back;
             break;
         }
-        if (c.box.Overlaps(box) && c.cells.Overlaps(cells)) break;
+        if (c.box.Overlaps(box)) {
+            ReadyCells(c);
+            if (c.cells.Overlaps(quad_cells())) break;
+        }
     }
     if (run == commands_.size()) {
         Command c{};
@@ -148,26 +172,29 @@ void GlRenderer::AddQuad(const hgeQuad& quad, bool linear) {
         c.blend = blend;
         c.linear = linear;
         c.box = box;
-        c.cells = cells;
+        c.first_quad = uint32_t(quad_runs_.size());
         commands_.push_back(c);
     } else {
-        commands_[run].box.Add(box);
-        commands_[run].cells.Add(cells);
+        Command& c = commands_[run];
+        c.box.Add(box);
+        if (c.cells_ready) c.cells.Add(quad_cells());
         if (run + 1 != commands_.size()) reordered_ = true;
     }
     ++commands_[run].count;
     quad_runs_.push_back(uint32_t(run));
+    const size_t at = vertices_.size();
+    vertices_.resize(at + 4);
+    Vertex* out = &vertices_[at];
     for (const hgeVertex& v : quad.v) {
-        Vertex out;
-        out.x = v.x;
-        out.y = v.y;
-        out.u = v.tx;
-        out.v = v.ty;
-        out.rgba[0] = uint8_t(v.col >> 16);
-        out.rgba[1] = uint8_t(v.col >> 8);
-        out.rgba[2] = uint8_t(v.col);
-        out.rgba[3] = uint8_t(v.col >> 24);
-        vertices_.push_back(out);
+        out->x = v.x;
+        out->y = v.y;
+        out->u = v.tx;
+        out->v = v.ty;
+        out->rgba[0] = uint8_t(v.col >> 16);
+        out->rgba[1] = uint8_t(v.col >> 8);
+        out->rgba[2] = uint8_t(v.col);
+        out->rgba[3] = uint8_t(v.col >> 24);
+        ++out;
     }
 }
 

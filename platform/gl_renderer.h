@@ -86,15 +86,24 @@ private:
         uint32_t first;     // the run's first quad, set at the flush
         uint32_t count;     // quads
         Box box;            // of the run's quads
-        Cells cells;        // of the run's quads
+        // Of the run's quads, once a later quad has had to pass over it;
+        // kept up from then on. Most runs are never passed over.
+        Cells cells;
+        bool cells_ready;
+        uint32_t first_quad;  // in recording order
     };
     // How many runs back a quad looks for one of its kind: enough for the
     // board's cells, whose tile, chip and mark pictures take turns, and for
-    // sprites of a dozen or two pictures in turn.
+    // sprites of a dozen or two pictures in turn. 2,000 sprites of 16 px
+    // over 16 pictures in turn, against 8 runs back and boxes alone: 278
+    // draws a frame instead of 2,000, 1.6-2.6 x the frames a second (five
+    // interleaved rounds, four cores).
     static constexpr size_t kRunsLookedBack = 32;
 
     void DropRecorded();
     Cells CellsOf(const Box& box) const;
+    // Fills in a run's cells from its quads recorded so far.
+    void ReadyCells(Command& run);
     // Gives each run its place in the vertex buffer and, where quads joined
     // earlier runs, puts their vertices there.
     void PlaceRuns();
@@ -124,6 +133,7 @@ private:
     std::vector<Vertex> placed_;       // PlaceRuns' work space, kept for its capacity
     std::vector<uint32_t> run_fill_;
     Frame frame_{};
+    float cells_per_x_ = 0, cells_per_y_ = 0;  // grid cells a logical pixel
     uint32_t vertex_buffer_ = 0;
     uint32_t index_buffer_ = 0;
     size_t indexed_quads_ = 0;  // quads the index buffer covers
