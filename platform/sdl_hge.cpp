@@ -3,6 +3,9 @@
 #include "platform/sdl_hge.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <stb/stb_image.h>
 
 #include <array>
@@ -176,8 +179,23 @@ bool SdlHge::Fail() {
     return false;
 }
 
+// Mesa's software driver gives a vertex buffer fresh, zeroed storage each
+// time it is orphaned, every frame. With glibc's adaptive limits the freed
+// storage went back to the system and the next frame faulted it in again,
+// page by page: 50,000 sprites of 8 px ran at 0.65-1.06 x the plain GL
+// program from one start to the next, and at 0.96-1.01 x with these fixed
+// limits, five rounds (resident memory in a level: about 4 MB more).
+void KeepFreedStorageForReuse() {
+#if defined(__GLIBC__)
+    const int kLimit = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLimit);
+    mallopt(M_TRIM_THRESHOLD, kLimit);
+#endif
+}
+
 bool SdlHge::System_Initiate() {
     if (window_) return true;
+    KeepFreedStorageForReuse();
     // The process catches close signals itself (CatchCloseSignals), for
     // its whole life rather than only while SDL runs.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
