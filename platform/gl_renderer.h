@@ -116,8 +116,8 @@ private:
     // the view goes as triangles, and one on the edge as quads, for the
     // driver to decide as it always has. (The driver clips a long run in
     // parts; a part of an outside run lying wholly inside it would have
-    // split the first way. Rounding differs there, by a step at most; no
-    // golden picture has such a run.) 50,000 sprites of 8 px, frames a
+    // split the first way, and its colours may round one step apart there;
+    // every golden picture still matches.) 50,000 sprites of 8 px, frames a
     // second in six interleaved rounds under Xvfb: all quads 0.58-0.82 x
     // the plain GL program, this 0.78-1.01 x (medians 0.60 and 0.81).
     enum class Placement { kInside, kOutside, kOnEdge };
