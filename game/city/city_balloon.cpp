@@ -232,6 +232,26 @@ std::vector<SceneRect> CityPanelsShown() {
     return panels;
 }
 
+void CloseBalloonsUnderReelNote() {
+    const tern_engine::NodePtr reel_window = MapScreen.reel_window ? MapScreen.reel_window() : tern_engine::NodePtr();
+    if (!reel_window) return;
+    SceneRect note;
+    bool any = false;
+    AddDrawnBox(reel_window, &note, &any);
+    if (!any) return;
+    const auto under = [&note](const SceneRect& box, const hgeVector& at) {
+        return Overlap(Moved(box, at.x, at.y), note);
+    };
+    // Closed as when a line runs out: the speaker's words go on, and the
+    // next line opens where there is room.
+    if (CityGuide.balloon_open && under(CityGuide.balloon_box, CityGuide.Position()))
+        CityGuide.ShowBalloon("empty", "full", -1);
+    for (int i = 0; i < CityMen.count; ++i) {
+        CityMan& man = CityManArray[i];
+        if (man.live && man.balloon_shown && under(man.balloon_box, man.Position())) man.ShowBalloon("empty", "full", -1);
+    }
+}
+
 std::vector<SceneRect> BalloonKeepClear(const void* speaker) {
     std::vector<SceneRect> clear = CityPanelsShown();
     if (speaker != &CityGuide && CityGuide.balloon_open) {

@@ -73,5 +73,8 @@ std::vector<SceneRect> CityPanelsShown();
 // the asking speaker's own (the guide or a man): what a new balloon keeps
 // clear of.
 std::vector<SceneRect> BalloonKeepClear(const void* speaker);
+// A balloon keeps clear of the panels shown when it opens; a reel's note
+// that comes later closes the balloons it would cover.
+void CloseBalloonsUnderReelNote();
 
 }  // namespace game

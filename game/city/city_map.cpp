@@ -6,6 +6,7 @@
 #include "engine/tern_log.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_sound.h"
+#include "game/city/city_balloon.h"
 #include "game/city/city_buildings.h"
 #include "game/city/city_neighbours.h"
 #include "game/city/city_water.h"
@@ -144,6 +145,7 @@ void CityMapModule::Input() {
 void CityMapModule::Update() {
     CityMen.Update();
     CityGuide.Update();
+    CloseBalloonsUnderReelNote();
     CityBuildings.UpdateEvents();
     CityCrash.Update();
     shown_icon_count = CityMen.CountShownIcons();

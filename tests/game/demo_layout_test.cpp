@@ -5,7 +5,8 @@
 // map's slots and plaques; a tip's window leaves uncovered what its arrow
 // names, and the map's play hint leaves its button uncovered; the picture
 // game's loose parts start whole on the screen and apart; the town's speech
-// balloons open apart, whole on the screen and clear of its panels.
+// balloons open apart, whole on the screen and clear of its panels, and
+// close under a reel's note that comes later.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include "game/city/city_guide.h"
 #include "game/city/city_map.h"
 #include "game/city/city_men.h"
+#include "game/city/map_screen_link.h"
 #include "game/interface/level_interface.h"
 #include "game/interface/level_stats.h"
 #include "game/interface/task_panel.h"
@@ -382,46 +384,78 @@ struct Speaker {
     std::function<SceneRect()> box;
 };
 
-TEST_F(DemoLayoutTest, CityBalloonsOpenApartWholeAndClearOfThePanels) {
-    CityMap.settings.swin_max_sizes = GameScript.GetGlobal("m_man_swin")["swin_max_sizes"].ToInt();
-    NodeFactory& factory = NodeFactory::Instance();
-    // Two men in the middle of a spoken text (so that neither closes the
-    // other's balloon) and the guide, with the guide's face.
-    CityMen.count = 2;
-    for (int i = 0; i < 2; ++i) {
-        CityMan& man = CityManArray[i];
-        man.live = true;
-        man.name = "man_" + std::to_string(i);
-        man.display_name = "Townsman";
-        man.face_node = "edip";
-        man.mood_good = true;
-        man.action_kind = "qa_dtext";
-        for (NodePtr& body : man.body) body = factory.CreateNode("empty");
-        man.balloon_root = factory.CreateNode("m_man_dtext_main");
+// The town's speakers: two men in the middle of a spoken text (so that
+// neither closes the other's balloon) and the guide, with the guide's face.
+class CityBalloonsTest : public DemoLayoutTest {
+protected:
+    void SetUp() override {
+        DemoLayoutTest::SetUp();
+        CityMap.settings.swin_max_sizes = GameScript.GetGlobal("m_man_swin")["swin_max_sizes"].ToInt();
+        NodeFactory& factory = NodeFactory::Instance();
+        CityMen.count = 2;
+        for (int i = 0; i < 2; ++i) {
+            CityMan& man = CityManArray[i];
+            man.live = true;
+            man.name = "man_" + std::to_string(i);
+            man.display_name = "Townsman";
+            man.face_node = "edip";
+            man.mood_good = true;
+            man.action_kind = "qa_dtext";
+            for (NodePtr& body : man.body) body = factory.CreateNode("empty");
+            man.balloon_root = factory.CreateNode("m_man_dtext_main");
+        }
+        CityGuide.display_name = "Guide";
+        CityGuide.face_node = "edip";
+        for (NodePtr& sprite : CityGuide.sprite) sprite = factory.CreateNode("empty");
+        CityGuide.balloon_root = factory.CreateNode("m_edip_dtext_main");
+        kept_reel_window_ = MapScreen.reel_window;
     }
-    CityGuide.display_name = "Guide";
-    CityGuide.face_node = "edip";
-    for (NodePtr& sprite : CityGuide.sprite) sprite = factory.CreateNode("empty");
-    CityGuide.balloon_root = factory.CreateNode("m_edip_dtext_main");
-    auto man = [](int i) {
+    void TearDown() override {
+        MapScreen.reel_window = kept_reel_window_;
+        reel_note.reset();
+        for (int i = 0; i < 2; ++i) CityManArray[i] = CityMan();
+        CityMen.count = 0;
+        CityGuide.balloon_open = false;
+        CityGuide.balloon_root.reset();
+        for (NodePtr& sprite : CityGuide.sprite) sprite.reset();
+        for (NodePtr& holder : CityGuide.balloon_holders) holder.reset();
+        CityMap.settings = CityMapSettings();
+        DemoLayoutTest::TearDown();
+    }
+
+    static Speaker Man(int i) {
         CityMan& m = CityManArray[i];
         return Speaker{"a man", m.body, &m.balloon_root, [&m](const char* text) { m.ShowBalloon(text, "full", -1); },
                        [&m]() { return m.balloon_shown; }, [&m]() { return m.balloon_box; }};
-    };
-    Speaker guide{"the guide", CityGuide.sprite, &CityGuide.balloon_root,
-                  [](const char* text) { CityGuide.ShowBalloon(text, "full", -1); },
-                  []() { return CityGuide.balloon_open; }, []() { return CityGuide.balloon_box; }};
-    auto place = [](const Speaker& s, float x, float y) {
+    }
+    static Speaker Guide() {
+        return Speaker{"the guide", CityGuide.sprite, &CityGuide.balloon_root,
+                       [](const char* text) { CityGuide.ShowBalloon(text, "full", -1); },
+                       []() { return CityGuide.balloon_open; }, []() { return CityGuide.balloon_box; }};
+    }
+    static void Place(const Speaker& s, float x, float y) {
         for (int i = 0; i < 2; ++i) s.bodies[i]->SetPosition(x, y, true);
         (*s.balloon_root)->SetPosition(x, y, true);
-    };
-    auto drawn = [](const Speaker& s) {
+    }
+    static Rect Drawn(const Speaker& s) {
         const SceneRect b = s.box();
         const hgeVector at = s.bodies[0]->GetPosition();
         return Rect{b.x1 + at.x, b.y1 + at.y, b.x2 + at.x, b.y2 + at.y};
-    };
+    }
+
+    decltype(MapScreen.reel_window) kept_reel_window_ = nullptr;
+    // What the map's reel shows while a test sets it.
+    static inline NodePtr reel_note;
     // The longest line takes the largest balloon.
-    const char* line = "The harbour wind smells of salt and bread today, and the nets are full.";
+    static constexpr const char* kLine = "The harbour wind smells of salt and bread today, and the nets are full.";
+};
+
+TEST_F(CityBalloonsTest, OpenApartWholeAndClearOfThePanels) {
+    const Speaker guide = Guide();
+    const auto man = &CityBalloonsTest::Man;
+    const auto place = &CityBalloonsTest::Place;
+    const auto drawn = &CityBalloonsTest::Drawn;
+    const char* line = kLine;
     const Speaker pairs[2][2] = {{guide, man(0)}, {man(0), man(1)}};
     for (int screen : {2, 3}) {
         ScreenOn(screen);
@@ -469,13 +503,37 @@ TEST_F(DemoLayoutTest, CityBalloonsOpenApartWholeAndClearOfThePanels) {
         EXPECT_GT(both, tries / 10) << "screen " << screen << ": " << both << " of " << tries;
         ScreenOff(screen);
     }
-    for (int i = 0; i < 2; ++i) CityManArray[i] = CityMan();
-    CityMen.count = 0;
-    CityGuide.balloon_open = false;
-    CityGuide.balloon_root.reset();
-    for (NodePtr& sprite : CityGuide.sprite) sprite.reset();
-    for (NodePtr& holder : CityGuide.balloon_holders) holder.reset();
-    CityMap.settings = CityMapSettings();
+}
+
+// A first session's reel puts a note where a balloon already stands: the
+// balloon under it closes, one clear of it stays.
+TEST_F(CityBalloonsTest, AReelNoteThatComesLaterClosesTheBalloonsItCovers) {
+    const Speaker guide = Guide(), man = Man(0);
+    Place(guide, 300, 300);
+    guide.say(kLine);
+    Place(man, 800, 600);
+    man.say(kLine);
+    ASSERT_TRUE(guide.open() && man.open());
+    const Rect under = Drawn(guide);
+    reel_note = NodeFactory::Instance().CreateNode("a30_note");
+    ASSERT_TRUE(reel_note);
+    reel_note->SetPosition((under.left + under.right) / 2, (under.top + under.bottom) / 2, true);
+    UpdateAndRenderNode(reel_note);
+    MapScreen.reel_window = [] { return reel_note; };
+    SceneRect drawn_note;
+    for (const SceneRect& p : CityPanelsShown()) drawn_note = p;
+    const Rect note_rect{drawn_note.x1, drawn_note.y1, drawn_note.x2, drawn_note.y2};
+    ASSERT_TRUE(note_rect.Overlaps(under)) << note_rect << " " << under;
+    ASSERT_FALSE(note_rect.Overlaps(Drawn(man))) << note_rect << " " << Drawn(man);
+
+    CloseBalloonsUnderReelNote();
+    EXPECT_FALSE(guide.open());
+    EXPECT_TRUE(man.open());
+    // Once closed, the next line keeps clear of the note or stays closed.
+    guide.say(kLine);
+    if (guide.open()) {
+        EXPECT_FALSE(Drawn(guide).Overlaps(note_rect)) << Drawn(guide);
+    }
 }
 
 }  // namespace
