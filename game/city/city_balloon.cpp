@@ -102,6 +102,13 @@ void AddDrawnBox(const NodePtr& root, SceneRect* box, bool* any) {
     }
 }
 
+// The running reel's note as drawn, when one is shown.
+bool ShownReelNote(SceneRect* note) {
+    bool any = false;
+    if (MapScreen.reel_window) AddDrawnBox(MapScreen.reel_window(), note, &any);
+    return any;
+}
+
 }  // namespace
 
 int BalloonDisplayTime(const std::string& text, int time_ms, bool* warned) {
@@ -222,23 +229,14 @@ std::vector<SceneRect> CityPanelsShown() {
         }
         if (IsScreenActive(3)) add("a3_map", MapBuyHidden ? "all_interface_info_nobuy" : "all_interface_info");
     }
-    const tern_engine::NodePtr reel_window = MapScreen.reel_window();
-    if (reel_window) {
-        SceneRect note;
-        bool any = false;
-        AddDrawnBox(reel_window, &note, &any);
-        if (any) panels.push_back(note);
-    }
+    SceneRect note;
+    if (ShownReelNote(&note)) panels.push_back(note);
     return panels;
 }
 
 void CloseBalloonsUnderReelNote() {
-    const tern_engine::NodePtr reel_window = MapScreen.reel_window ? MapScreen.reel_window() : tern_engine::NodePtr();
-    if (!reel_window) return;
     SceneRect note;
-    bool any = false;
-    AddDrawnBox(reel_window, &note, &any);
-    if (!any) return;
+    if (!ShownReelNote(&note)) return;
     const auto under = [&note](const SceneRect& box, const hgeVector& at) {
         return Overlap(Moved(box, at.x, at.y), note);
     };
