@@ -133,7 +133,11 @@ hgeVector SlotScreenPos(const MapBuySlot& s) {
     return hgeVector(base.x + own.x, base.y + own.y);
 }
 
-bool SlotAffordable(const MapBuySlot& s) { return s.restored || CurrentProfile.gold_draw >= s.cost[0]; }
+// The counter runs after the player's gold: until it has caught up after a
+// purchase it still shows gold that is spent, which must not buy again.
+int SpendableGold() { return std::min(CurrentProfile.gold, CurrentProfile.gold_draw); }
+
+bool SlotAffordable(const MapBuySlot& s) { return s.restored || SpendableGold() >= s.cost[0]; }
 
 void BuildSlot(int n) {
     MapBuySlot& s = MapBuySlots[n - 1];
@@ -298,7 +302,7 @@ void A3_BuildShop() {
 void A3_RefreshSlotIcons() {
     for (MapBuySlot& s : MapBuySlots) {
         s.affordable = true;
-        if (!s.restored && CurrentProfile.gold_draw < s.cost[0]) {
+        if (!s.restored && SpendableGold() < s.cost[0]) {
             s.affordable = false;
             Show(s.nogold_cover, true);
         } else {
@@ -309,7 +313,7 @@ void A3_RefreshSlotIcons() {
 
 void A3_RefreshSlotCovers() {
     for (MapBuySlot& s : MapBuySlots) {
-        if (!s.restored) s.affordable = CurrentProfile.gold_draw >= s.cost[0];
+        if (!s.restored) s.affordable = SpendableGold() >= s.cost[0];
         Show(s.cost_text, s.affordable);
         Show(s.panel_nogold_node, !s.affordable);
         Show(s.panel_nogold_text, !s.affordable);
@@ -334,7 +338,7 @@ void A3_OpenShop() {
         MapShopButton& b = MapShopButtons[k];
         const hgeVector to(p.x + k * d.x, p.y + k * d.y);
         b.cost = s.cost[k];
-        b.affordable = CurrentProfile.gold_draw >= b.cost;
+        b.affordable = SpendableGold() >= b.cost;
         b.icon = s.shop_icons[k] ? s.shop_icons[k]->CloneTree(true) : Create("empty");
         b.nogold_cover = s.shop_nogold_cover ? s.shop_nogold_cover->CloneTree(true) : Create("empty");
         b.main->RemoveAllChildren(false);
@@ -526,6 +530,9 @@ void A3_UpdateAppearance() {
         s.done_anim->SetVisible(true);
         s.done_anim->SetActive(true);
     }
+    // What is left is dearer now than the counter, still running, shows.
+    A3_RefreshSlotIcons();
+    A3_RefreshSlotCovers();
     A3_PlaceReminder();
     A3_UpdatePlayButton();
     AddSaturated(CurrentProfile.stat_build_contract, 1);

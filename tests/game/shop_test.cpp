@@ -125,6 +125,74 @@ TEST_F(ShopTest, SlotHoverAndClicks) {
     A3_Close();
 }
 
+// In the extra levels Play waits while the gold covers every ruin the level's
+// status lists (the dearest way), so that the player restores them; it never
+// waits where nothing is left to buy or where there is no shop.
+TEST_F(ShopTest, PlayWaitsOnlyWhileTheShopHasWhatItWaitsFor) {
+    ASSERT_EQ(MapScripts[9].DoString(R"lua(
+for c = 1, 8 do
+    _G["ch_0" .. c .. "_level_reserve"] = { builds_done = { "build_house1", "build_mill" },
+                                            icons = { maxi = 2, veri = 5, per_bad = 0 } }
+end
+)lua"),
+              0);
+    struct Case {
+        const char* what;
+        int chapter;
+        const char* level_type;
+        int gold;
+        bool ruins_left;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"the gold covers both ruins the dearest way", 0, "level_extra", 33, true, true},
+        {"a gold short of it", 0, "level_extra", 32, true, false},
+        {"a basic level", 0, "level_basic", 1000, true, false},
+        {"no ruin left in the list", 0, "level_extra", 1000, false, false},
+        {"the last chapter, which has no shop", 7, "level_extra", 1000, true, false},
+    };
+    for (const Case& c : cases) {
+        CurrentProfile.chapter = c.chapter;
+        CurrentProfile.level_type = c.level_type;
+        for (const char* name : {"build_house1", "build_mill"}) CityBuildings.Find(name)->built = !c.ruins_left;
+        OpenMap(c.gold);
+        EXPECT_EQ(A3PlayDisabled(), c.waits) << c.what;
+        A3_Close();
+    }
+}
+
+TEST_F(ShopTest, WaitingPlayStartsItsReelOncePerEntry) {
+    ASSERT_EQ(MapScripts[9].DoString("ch_01_level_reserve = { builds_done = { 'build_house1' }, "
+                                     "icons = { maxi = 2, veri = 5, per_bad = 0 } }"),
+              0);
+    CurrentProfile.level_type = "level_extra";
+    fake->SetMousePos(600, 400);  // off the play button
+    OpenMap(100);
+    ASSERT_TRUE(A3PlayDisabled()) << "the gold covers the house: play waits";
+    // The demo of this fixture has no such reel: each start logs it once.
+    const auto starts = [this] { return CountLogLines("reel \"button_play_forb_1\""); };
+    const int before = starts();
+    fake->SetMousePos(930, 670);
+    Frame();
+    EXPECT_EQ(starts(), before + 1);
+    RunFrames(3);
+    EXPECT_EQ(starts(), before + 1) << "not again while the mouse stays";
+    Tap(HGEK_LBUTTON);
+    EXPECT_EQ(GetTransitionCode(), -1) << "the waiting button takes no click";
+    fake->SetMousePos(600, 400);
+    Frame();
+    fake->SetMousePos(930, 670);
+    Frame();
+    EXPECT_EQ(starts(), before + 2) << "entering again starts it again";
+    EXPECT_FALSE(A3_IsPlayEnabled());
+
+    CurrentProfile.level_type = "level_basic";
+    A3_UpdatePlayButton();
+    Frame();
+    EXPECT_TRUE(A3_IsPlayEnabled());
+    A3_Close();
+}
+
 TEST_F(ShopTest, PreviewBuyAppearAndPay) {
     OpenMap(50);
     OpenShopOf(1);  // the mill: 1, 2, 3
@@ -157,6 +225,24 @@ TEST_F(ShopTest, PreviewBuyAppearAndPay) {
     EXPECT_EQ(Sounds("a3_gold_change_dec"), down + 1) << "one sound per run";
     RunFrames(20, 20);
     EXPECT_EQ(CurrentProfile.gold_draw, 48) << "never past the gold";
+    A3_Close();
+}
+
+// The counter still shows the gold a purchase spent while it runs down: that
+// gold buys nothing more.
+TEST_F(ShopTest, GoldJustSpentBuysNothingWhileTheCounterRunsDown) {
+    OpenMap(11);
+    OpenShopOf(1);
+    fake->SetMousePos(560, 290);  // the mill's third way: 3 gold
+    Frame();
+    Tap(HGEK_LBUTTON);
+    RunUntil([] { return !MapBuildAppearing; }, 50, 300);
+    ASSERT_EQ(CurrentProfile.gold, 8);
+    ASSERT_EQ(CurrentProfile.gold_draw, 11) << "the counter has not moved yet";
+    EXPECT_FALSE(MapBuySlots[0].affordable) << "the house costs 10";
+    RunFrames(3);
+    ClickAt(60, 190);
+    EXPECT_EQ(MapShopState, 0) << "the house's shop did not open";
     A3_Close();
 }
 
