@@ -81,7 +81,9 @@ void TimerPanelModule::Update() {
         time_add_shown = false;
         time_add->RemoveAllChildren(false);
     }
-    if (clock_running) UpdateClock(ms);
+    // Time won before the clock's first tick is still counted in: the level's
+    // end waits until no time is being added.
+    if (clock_running || time_adding) UpdateClock(ms);
     remaining_ms = TruncToInt(time_left);
     UpdateBubbles(ms);
 }

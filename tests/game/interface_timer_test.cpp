@@ -193,6 +193,22 @@ TEST_F(InterfaceTimerTest, TimePouredInStopsAtTheFullClock) {
     EXPECT_LE(timer.time_left, 60000);
 }
 
+// A task's time prize may land before the player's first move starts the
+// clock (a level won at once): it is counted in all the same, or the level's
+// end would wait for it for ever.
+TEST_F(InterfaceTimerTest, TimeWonBeforeTheClockStartsIsCountedIn) {
+    Load();
+    LevelInterface.ShowStartBanner();
+    Frames(120);
+    ASSERT_FALSE(timer.clock_running);
+    timer.time_left = 50000;
+    timer.ShowTimeAdded(5000);
+    Frames(200);
+    EXPECT_FALSE(timer.time_adding);
+    EXPECT_FLOAT_EQ(timer.time_left, 55000);
+    EXPECT_FALSE(timer.clock_running) << "the clock itself still waits for the first move";
+}
+
 TEST_F(InterfaceTimerTest, ALevelWithoutTimeKeepsAFullBarAndNoClock) {
     RunGame("levels_timer.test.ttime = 0 g_interface.timer_rise_time = 0");
     Play();
