@@ -334,7 +334,7 @@ void PerformTransitionSwitch(int code) {
         case 49:
             A3_Close();
             CityMap.Close();
-            if (CurrentProfile.chapter == 7) {
+            if (CurrentProfile.chapter == kLastChapter) {
                 WinChapterFinal();
                 A23_Open("final");
             } else {

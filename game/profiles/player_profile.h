@@ -20,6 +20,7 @@ const int kHelpPageFlags = 31;
 const int kBuildings = 36;
 const int kRestoreVariants = 3;
 const int kChapters = 8;
+const int kLastChapter = kChapters - 1;  // counted from 0: its story ends in a hidden-object scene, with no shop
 const int kTreasuresPerChapter = 20;
 const int kHeroes = 8;
 const int kAthena = 7;  // the hero every new player starts with

@@ -294,7 +294,7 @@ void A3_ShowGroup(const std::string& name) {
     Group* g = FindGroup(name);
     if (!g) return;
     if (g == &g_groups[kBuy]) {
-        const bool may = CurrentProfile.chapter < 7 &&
+        const bool may = CurrentProfile.chapter < kLastChapter &&
                          !(CurrentProfile.level_type == "level_final" && !g_shop_hide_pending) && !MapDanger;
         if (!may) {
             MapBuyHidden = true;
@@ -390,13 +390,19 @@ void A3_UpdateReminder() {
     }
 }
 
+// In the extra levels Play waits while the gold covers every ruin still
+// standing: the player restores them and the chapter's final opens. It
+// never waits where the shop cannot sell what it waits for (the last
+// chapter has no shop) or where no ruin is left: that would leave the
+// player nothing to do.
 void A3_UpdatePlayButton() {
     SetPlayColor(g_play_active);
     g_play_disabled = false;
     g_play_hovered_disabled = false;
-    if (CurrentProfile.level_type != "level_extra") return;
+    if (CurrentProfile.level_type != "level_extra" || CurrentProfile.chapter >= kLastChapter) return;
     std::vector<std::string> done, not_done;
     CityMap.ReadBuildsDone(&done, &not_done);
+    if (not_done.empty()) return;
     int sum = 0;
     for (const std::string& name : not_done) sum += GetBuildingNeedGold(name, 2);
     if (CurrentProfile.gold >= sum) {

@@ -40,7 +40,7 @@ void A43_Open(Gui::Button*) {
     ScreenOn(kScreen);
     g_screen = NodeFactory::Instance().CreateNode("a43_screen");
     StartWindowFx(g_screen, "a43_app");
-    MakeBlock(0, CurrentProfile.chapter == 7 || MapDanger ? "a43_text_11" : "a43_text_1", true);
+    MakeBlock(0, CurrentProfile.chapter == kLastChapter || MapDanger ? "a43_text_11" : "a43_text_1", true);
     MakeBlock(1, "a43_text_2", true);
     MakeBlock(2, "a43_text_3", true);
     MakeBlock(3, "a43_text_4", true);

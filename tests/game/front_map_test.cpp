@@ -1,6 +1,6 @@
 // The map screen: the buy group's rules, the allowed-button filter, the
-// disabled play button and its reels, the pending trophy, the mini-game
-// countdown, the music and the reminder.
+// pending trophy, the mini-game countdown, the music and the reminder. The
+// play button that waits for the shop is tried with the shop's tests.
 #include <gtest/gtest.h>
 
 #include "game/screens/a3_map.h"
@@ -77,34 +77,6 @@ TEST_F(FrontMapTest, AllowedButtonFiltersInputEscapeIncluded) {
         RunUntil([] { return !IsTransitionRunning(); });
         A3_Close();
     }
-}
-
-TEST_F(FrontMapTest, DisabledPlayStartsItsReelOncePerEntry) {
-    CurrentProfile.level_type = "level_extra";
-    CurrentProfile.gold = 10;
-    OpenMap();
-    ASSERT_TRUE(A3PlayDisabled()) << "nothing left to buy: play waits";
-    // The demo of this fixture has no such reel: each start logs it once.
-    const auto starts = [this] { return CountLogLines("reel \"button_play_forb_1\""); };
-    const int before = starts();
-    fake->SetMousePos(930, 670);
-    Frame();
-    EXPECT_EQ(starts(), before + 1);
-    RunFrames(3);
-    EXPECT_EQ(starts(), before + 1) << "not again while the mouse stays";
-    Tap(HGEK_LBUTTON);
-    EXPECT_EQ(GetTransitionCode(), -1) << "the disabled button takes no click";
-    fake->SetMousePos(600, 400);
-    Frame();
-    fake->SetMousePos(930, 670);
-    Frame();
-    EXPECT_EQ(starts(), before + 2) << "entering again starts it again";
-    EXPECT_FALSE(A3_IsPlayEnabled());
-
-    CurrentProfile.level_type = "level_basic";
-    A3_UpdatePlayButton();
-    Frame();
-    EXPECT_TRUE(A3_IsPlayEnabled());
 }
 
 TEST_F(FrontMapTest, PlayStartsTheLevelAndAppliesThePendingSavePoint) {
