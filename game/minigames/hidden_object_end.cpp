@@ -9,6 +9,7 @@
 
 #include "engine/tern_fx.h"
 #include "engine/tern_sound.h"
+#include "game/interface/tip_queue.h"
 #include "game/level/level_flow.h"
 #include "game/minigames/hidden_object_game.h"
 #include "game/profiles/gameplay_log.h"
@@ -22,7 +23,6 @@ using namespace tern_engine;
 
 namespace {
 
-const int kLastChapter = 7;
 const int kToNewHero = 37;
 const int kToFinalComic = 47;
 const int kContinueWaitMs = 150000;
@@ -45,7 +45,18 @@ void HiddenObjectGameModule::EndPlay() {
     ShowMedalPlace();
 }
 
+// A won scene has nothing left to teach: the tutorial's tips, which wait
+// for the moves they show, would stand over the medal or the final words.
+void HiddenObjectGameModule::EndTutorial() {
+    if (!tutorial_active) return;
+    tutorial_active = false;
+    tutorial_timer_running = false;
+    tutorial_waiting_tip = false;
+    if (TipWindow.is_open()) TipWindow.close();
+}
+
 void HiddenObjectGameModule::ShowMedalPlace() {
+    EndTutorial();
     medal_place_shown = true;
     medal_place->SetVisible(true);
     medal_place->StartFX("w_med_spy_app");
@@ -75,6 +86,7 @@ void HiddenObjectGameModule::TakeMedal() {
 }
 
 void HiddenObjectGameModule::FinalWin() {
+    EndTutorial();
     final_win_text->StartFX("w_vfinal_win");
     final_continue_text->StartFX("noalpha");
     final_running = true;

@@ -229,6 +229,7 @@ public:
     void ShowMedalPlace();
     void TakeMedal();
     void FinalWin();
+    void EndTutorial();
 
     // The scene of hero_name, by the scene dispatch.
     void SceneBuild();

@@ -9,6 +9,7 @@
 #include "game/level/level_flow.h"
 #include "game/minigames/hidden_object_game.h"
 #include "game/profiles/game_scripts.h"
+#include "game/profiles/player_profile.h"
 #include "game/shell/cursor_name.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/key_sets.h"
@@ -106,7 +107,14 @@ bool HiddenObjectGameModule::InputWindow() {
 }
 
 void HiddenObjectGameModule::InputMainScene() {
+    // The tester's win: the medal at once, and in the last chapter the story's
+    // end, as when the last hidden is found (a medal there would only lead
+    // round to the same scene again).
     if (DebugSwitches.is_cheats && KeyShift.IsDown() && KeyA.IsDown() && KeyRight.WasReleased()) {
+        if (CurrentProfile.chapter == kLastChapter) {
+            FinalWin();
+            return;
+        }
         ShowMedalPlace();
         TakeMedal();
         return;

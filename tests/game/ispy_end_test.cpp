@@ -116,20 +116,32 @@ TEST_F(IspyEndTest, TheContinueTextGivesWayAfterItsTimeout) {
     EXPECT_EQ(GetTransitionCode(), 37);
 }
 
-TEST_F(IspyEndTest, TheCheatChordTakesTheMedalWhateverRemains) {
+// The tester's chord wins the scene whatever remains: the medal, and in the
+// last chapter the story's end, as the last hidden found would. A tutorial
+// still running ends with it.
+TEST_F(IspyEndTest, TheCheatChordWinsTheSceneWhateverRemains) {
     DebugSwitches.is_cheats = true;
-    Play();
-    fake->SetKeyDown(HGEK_SHIFT, true);
-    fake->SetKeyDown(HGEK_A, true);
-    fake->SetKeyDown(HGEK_RIGHT, true);
-    Frame();
-    fake->SetKeyDown(HGEK_RIGHT, false);
-    Frame();
-    fake->SetKeyDown(HGEK_SHIFT, false);
-    fake->SetKeyDown(HGEK_A, false);
-    EXPECT_TRUE(game.medal_place_shown);
-    EXPECT_TRUE(game.medal_running);
-    EXPECT_FALSE(game.hiddens[0].done);
+    for (int chapter : {2, 7}) {
+        CurrentProfile.chapter = chapter;
+        Play();
+        game.tutorial_active = true;
+        fake->SetKeyDown(HGEK_SHIFT, true);
+        fake->SetKeyDown(HGEK_A, true);
+        fake->SetKeyDown(HGEK_RIGHT, true);
+        Frame();
+        fake->SetKeyDown(HGEK_RIGHT, false);
+        Frame();
+        fake->SetKeyDown(HGEK_SHIFT, false);
+        fake->SetKeyDown(HGEK_A, false);
+        const bool last = chapter == 7;
+        EXPECT_EQ(game.medal_place_shown, !last) << chapter;
+        EXPECT_EQ(game.medal_running, !last) << chapter;
+        EXPECT_EQ(game.final_running, last) << chapter;
+        EXPECT_EQ(CurrentProfile.is_game_ending, last) << chapter;
+        EXPECT_FALSE(game.hiddens[0].done) << chapter;
+        EXPECT_FALSE(game.tutorial_active) << chapter;
+        ResetTransition();
+    }
 }
 
 TEST_F(IspyEndTest, TheLastChapterEndsWithTheFinalWinSavedAfterItsValues) {
