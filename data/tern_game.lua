@@ -6,7 +6,7 @@ debug = {
 
 -- What a new player starts with.
 m_common = {
-    init_gold = 500,
+    init_gold = 150,  -- the first house, which the greeting shows how to buy
     init_skips = 3,
 }
 
@@ -39,17 +39,6 @@ debug.is_show_fps = false
 -- Hero mode's level pack and the castle its coins build.
 dofile("config_gamedata/hero_mode.lua")
 
--- Level counts of the eight chapters.
-for c = 1, 8 do
-    _G["chapter_" .. c] = {
-        levels_levels = {
-            num_levels_basic = 5,
-            num_levels_reserve = 1,
-            num_levels_extra = 2,
-        },
-    }
-end
-chapter_1.levels_levels.num_levels_basic = 8
 
 -- Trophy thresholds and the context tips' settings: filled by the trophy
 -- room and the tips window.
@@ -162,7 +151,9 @@ m_man_swin.swin_click_s1 = swin("m_man_balloon_c1", "nt_m_man_dtext_c1", 3, 280,
 m_man_swin.swin_click_s2.title_node = "nt_m_man_dtext_title"
 m_man_swin.swin_click_s1.title_node = "nt_m_man_dtext_title"
 
--- The four buildings of each chapter's shop.
+-- The four buildings of each chapter's shop. The last chapter has no shop
+-- (the map never shows it there, and its Play never waits for a building):
+-- its list names the seventh chapter's buildings, restored by then.
 levels_levels = levels_levels or {}
 local shop = {
     { "build_house1", "build_house2", "build_house3", "build_mill" },
@@ -184,6 +175,20 @@ for c = 1, 8 do
     -- than that makes the chapter's buildings dearer.
     entry.gold_nominal = 400 + (c - 1) * 600
     levels_levels[key] = entry
+end
+
+-- Level counts of the eight chapters, taken from their level tables, so
+-- that every level a chapter names is reached: the extra levels repeat in
+-- turn until the chapter's buildings are restored.
+for c = 1, 8 do
+    local l = levels_levels["chapter_" .. c]
+    _G["chapter_" .. c] = {
+        levels_levels = {
+            num_levels_basic = #l.level_basic,
+            num_levels_reserve = #l.level_reserve,
+            num_levels_extra = #l.level_extra,
+        },
+    }
 end
 
 -- The scripted tutorials and story beats on the map.

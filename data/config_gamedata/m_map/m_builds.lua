@@ -109,6 +109,11 @@ local function add_scenes(t, short, y)
     end
 end
 
+-- The first chapter's houses and mill cost about what its levels pay, so
+-- that the chapter is played through before its town stands again; the
+-- first house is the one the greeting buys with the starting gold.
+local first_chapter_price = { build_house1 = 125, build_house2 = 200, build_house3 = 225, build_mill = 250 }
+
 for i, b in ipairs(layout) do
     local name, x, y, kind = b[1], b[2], b[3], b[4]
     local short = string.sub(name, 7)
@@ -118,7 +123,7 @@ for i, b in ipairs(layout) do
     local t = { shop_pos = { shop_x, math.max(70, y - sizes[kind][2] - 40) } }
     _G[name] = t
     if restorable[kind] then
-        local base = 100 + 25 * (i % 7)
+        local base = first_chapter_price[name] or 100 + 25 * (i % 7)
         t.cost_gold = { base, base * 2, base * 3 }
         t.intersect_u = short .. "_u"
         t.intersect_b = short .. "_b"

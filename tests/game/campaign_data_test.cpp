@@ -1,0 +1,47 @@
+// The shipped campaign walked as the game will walk it, chapter by chapter:
+// every level each chapter names exists and is reached, with its mode,
+// music, background, board file, tasks and clock; every save point and reel
+// on the way exists; each chapter's shop sells what its Play waits for, and
+// the last chapter, which has no shop, ends in a hidden-object scene; both
+// comics have their pictures, words and sounds. The walk itself is
+// tests/data/campaign_check.lua.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/tern_lua.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+class CampaignDataTest : public testing_support::EngineTest {};
+
+TEST_F(CampaignDataTest, EveryChapterCanBePlayedToItsEnd) {
+    const std::string check = std::string(std::getenv("TEST_DATA_DIR")) + "/campaign_check.lua";
+    std::filesystem::current_path(DEMO_GAME_DIR);  // the scripts read their files from the game folder
+    tern_engine::Lua::State lua;
+    ASSERT_EQ(lua.DoFile("tern_engine.lua"), 0);
+    ASSERT_EQ(lua.DoFile("tern_game.lua"), 0);
+    ASSERT_EQ(lua.DoString(R"lua(
+local function run(path)
+    local env = setmetatable({}, { __index = _G })
+    local chunk = assert(loadfile(path))
+    setfenv(chunk, env)
+    chunk()
+    return env
+end
+game = _G
+builds = run("config_gamedata/m_map/m_builds.lua")
+status = run("config_gamedata/m_map/m_event_status.lua")
+points = run("config_gamedata/m_map/m_event_main.lua")
+)lua"),
+              0);
+    ASSERT_EQ(lua.DoFile(check), 0);
+    tern_engine::Lua::StackValue problems = lua.GetGlobal("problems");
+    ASSERT_TRUE(problems.IsTable());
+    std::string all;
+    for (int i = 1; i <= problems.Length(); ++i) all += "\n  " + problems.GetIndex(i).ToString();
+    EXPECT_EQ(all, "");
+}
+
+}  // namespace
