@@ -67,8 +67,9 @@ bool FakeHge::StepFrame() {
 
 bool FakeHge::System_Start() {
     if (!initiated_ || !funcs_[HGE_FRAMEFUNC]) return false;
-    for (int i = 0; i < max_frames; ++i) {
-        if (StepFrame()) break;
+    for (int i = 0; i < max_frames && !stop; ++i) {
+        if (before_frame) before_frame();
+        if (stop || StepFrame()) break;
     }
     return true;
 }

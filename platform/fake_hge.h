@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -37,6 +38,11 @@ public:
     void SetTime(float seconds) { time_ = seconds; }
     // Runs one frame as System_Start would; returns the frame function's result.
     bool StepFrame();
+    // Called before each frame System_Start runs: a test that plays the
+    // whole game feeds its input here. Setting `stop` ends the loop before
+    // the next frame, as if the frame function had asked to end.
+    std::function<void()> before_frame;
+    bool stop = false;
 
     // ---- record --------------------------------------------------------
     std::vector<std::string> log_lines;
