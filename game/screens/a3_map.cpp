@@ -8,6 +8,8 @@
 #include "engine/tern_fx.h"
 #include "engine/tern_gui_factory.h"
 #include "engine/tern_input.h"
+#include "engine/tern_log.h"
+#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_resource_manager.h"
@@ -367,6 +369,8 @@ void A3_PlaceReminder() {
         g_reminder_place = 1;
         g_reminder_slot = slot;
         g_reminder_shown = true;
+        // A test reads where the map points the player.
+        if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a3_map", __LINE__, "map reminder on slot " + std::to_string(slot + 1));
         return;
     }
     const NodePtr& holder = g_groups[kPlay].node;
@@ -375,6 +379,7 @@ void A3_PlaceReminder() {
     Adopt(holder, g_reminder_play);
     g_reminder_place = 0;
     g_reminder_shown = true;
+    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a3_map", __LINE__, "map reminder on play");
 }
 
 void A3_UpdateReminder() {

@@ -1,6 +1,8 @@
 #include "game/screens/a3_shop.h"
 
 #include <algorithm>
+
+#include <boost/format.hpp>
 #include <vector>
 
 #include "engine/tern_core.h"
@@ -588,8 +590,14 @@ void A3_RenderShopButtons() {
     }
     if (g_flying && all_done) {
         g_flying = false;
-        // The variants take clicks from here on; a test waits for this line.
-        if (!g_closing && LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a3_shop", __LINE__, "map shop open: " + g_building);
+        // The variants take clicks from here on; a test waits for this line
+        // and clicks the first variant where it says.
+        if (!g_closing && LogEnabled(LOG_DEBUG)) {
+            const hgeVector first = MapShopButtons[0].main ? MapShopButtons[0].main->GetPosition() : hgeVector();
+            LogFormat(LOG_DEBUG, "a3_shop", __LINE__,
+                      boost::format("map shop open: %1% at %2%,%3%") % g_building % static_cast<int>(first.x) %
+                          static_cast<int>(first.y));
+        }
     }
 }
 
