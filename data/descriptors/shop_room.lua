@@ -150,7 +150,7 @@ NODES.a30_text_slots = note("These are the buildings you can restore in this cha
 NODES.a30_text_buy = note("Click the glowing house to choose how to restore it.")
 NODES.a30_text_play = note("Press play to start your first level and earn more gold!")
 NODES.a30_text_later = note("Very well. Look around, and press play when you are ready.")
-NODES.a30_text_build_first = note("Restore the buildings of this chapter before you play its extra levels.")
+NODES.a30_text_build_first = note("Your gold will restore the last buildings of this chapter: restore them, and its final level opens.")
 
 -- ---- the trophy room ----
 
