@@ -101,9 +101,10 @@ protected:
         LoadIntersects();
         CurrentProfile = PlayerProfile();
         SceneRegistry::Instance().Clear();
+        kept_tip_window_ = TipWindow;
     }
     void TearDown() override {
-        TipWindow = TipWindowLink();
+        TipWindow = kept_tip_window_;
         TipQueue = TipQueueModule();
         LevelInterface.Clear();
         Board.ClearPools();
@@ -232,6 +233,7 @@ protected:
     bool IsDemoLevel(const std::string& name) const { return GameScript.GetGlobal("levels_mode")[name].IsTable(); }
 
     std::filesystem::path work_dir_;
+    TipWindowLink kept_tip_window_;
 };
 
 TEST_F(DemoWordsTest, AReelNoteThatSpeaksOfAGlowShowsItOnWhatItLetsTheClickThrough) {
