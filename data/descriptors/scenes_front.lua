@@ -95,10 +95,10 @@ local function block(y, words, color, font)
 end
 NODES.a43_text_1 = block(234, "Welcome to the map of Aurenfield", gold, "font_title")
 NODES.a43_text_11 = block(234, "The town is in danger! Play to save it", { 255, 230, 110, 80 }, "font_title")
-NODES.a43_text_2 = block(318, "Press the big play button to start the next level. Each level you win brings gold and rebuilds the town.")
+NODES.a43_text_2 = block(318, "Press the big play button to start the next level. Each level you win brings gold to rebuild the town.")
 NODES.a43_text_3 = block(376, "Click a house to see its story. Ruined houses wait for the gold you earn.")
-NODES.a43_text_4 = block(434, "The eye shows the town alone; the round menu button opens the options.")
-NODES.a43_text_5 = block(492, "Buy new buildings with your gold: the shop opens from the panel at the bottom.")
+NODES.a43_text_4 = block(434, "The eye shows the town alone; the round menu button leads back to the main menu.")
+NODES.a43_text_5 = block(492, "Buy new buildings with your gold: click a house in the column on the left to open the shop.")
 
 -- ---- the heroes gallery: a portrait on the left, name and story on a panel ----
 
