@@ -56,5 +56,11 @@ tip("TIP_G_VIEW", { always = false, pause = 500, arrow_mode = 2, pos_arrows = { 
 tip("TIP_G_PUZZLE_TURNS", { arrow_mode = 2, pos_arrows = { { 930, 126 } }, arrow_node = { "a8_arrow2_r" } })
 -- The chest task's slot, which the scheduler points at.
 tip("TIP_G_TASK_CHEST", { arrow_mode = 1 })
--- The hidden-object game closes its own pointer when the object is found.
-tip("TIP_W_ISPY_GO", { close_mode = 1, pause = 0 })
+-- The hidden-object game's lesson: the card stands in the sky at the top
+-- right, clear of the pieces and places its words send the player to. The
+-- game closes its own pointer when the object is found.
+for _, name in ipairs({ "TIP_W_ISPY_COMMON", "TIP_W_ISPY_PART_1", "TIP_W_ISPY_PART_2", "TIP_W_ISPY_OBJECT",
+                        "TIP_W_ISPY_USE", "TIP_W_ISPY_NEWPART", "TIP_W_ISPY_GO", "TIP_W_ISPY_TIP" }) do
+    a8_tips[name].pos_win = { 700, 150 }
+end
+tip("TIP_W_ISPY_GO", { close_mode = 1, pause = 0, pos_win = { 700, 150 } })

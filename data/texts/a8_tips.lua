@@ -80,8 +80,8 @@ tips_texts = {
     TIP_G_HERACLES_LOCK = "Locks hold chips in place. Heracles breaks them when no monolith is left.",
     -- The hidden-object game's first level walks through these in turn.
     TIP_W_ISPY_COMMON = "Five treasures lie in pieces in this picture. Find every piece and make them whole!",
-    TIP_W_ISPY_PART_1 = "A piece of a treasure glints right here. Click it to pick it up.",
-    TIP_W_ISPY_PART_2 = "One more piece and the treasure is whole. Find it and click it!",
+    TIP_W_ISPY_PART_1 = "A treasure lies in pieces in this picture: the first slot below shows its shape. Find a piece and click it to pick it up.",
+    TIP_W_ISPY_PART_2 = "Its pieces make the treasure whole: find the next one and click it!",
     TIP_W_ISPY_OBJECT = "The treasure is whole! Click it in its slot below to take it in hand.",
     TIP_W_ISPY_USE = "Now click the place where the treasure belongs and watch what happens.",
     TIP_W_ISPY_NEWPART = "The picture has changed and shows a new piece. Click it to collect it.",

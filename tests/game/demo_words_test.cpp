@@ -419,8 +419,8 @@ TEST_F(DemoWordsTest, TipsAndHelpPagesOfALevelSpeakOnlyOfWhatItShows) {
 // chain every two seconds of play, the heroes charged after eight, the
 // first task done by the end, each tip read for two seconds and closed.
 // The board is each level's own at its start. Only the level tips count:
-// the hidden-object level's first lesson walks through its tips one click
-// of the player's at a time.
+// the hidden-object level's first lesson is a row of its own tips, each
+// naming the one thing the lesson lets the player do next.
 TEST_F(DemoWordsTest, TheFirstChapterInterruptsWithATipAtMostOnceInThirtySecondsOfPlay) {
     TipQueue.LoadSettings();
     CurrentProfile = PlayerProfile();
