@@ -295,6 +295,12 @@ TEST_F(DemoWordsTest, AReelNoteThatSpeaksOfAGlowShowsItOnWhatItLetsTheClickThrou
         }
     }
     EXPECT_GE(glowing_notes, 1);
+    // The tips window draws no glow of its own: no tip speaks of one.
+    Lua::StackValue tips = GameScript.GetGlobal("tips_texts");
+    for (const std::string& tip : tips.Keys()) {
+        const std::string words = tips[tip].ToString();
+        EXPECT_FALSE(Speaks(words, "glow") || Speaks(words, "glint")) << tip << ": " << words;
+    }
 }
 
 TEST_F(DemoWordsTest, EveryHerosWordsSayHowHeIsSetOffAndWhatHeStrikes) {
