@@ -44,9 +44,10 @@ a30_reel.reel_welcome = { actions = {
     win("win_empty", "a30_text_gold", 3000, { 300, 560 }, "a30_arrow_down", { 140, 650 }),
     -- 13: the slots, until a click
     win("win_empty", "a30_text_slots", -1, { 360, 320 }, "a30_arrow_left", { 150, 288 }),
-    -- 14: only the first slot takes the click that opens the shop
+    -- 14: only the first slot takes the click that opens the shop; the
+    --     note's arrow makes it glow
     { type = "a3_forb", data = "slot_1", ttime = 0 },
-    win("win_empty", "a30_text_buy", -2, { 360, 190 }, "a30_arrow_left", { 150, 190 }),
+    win("win_empty", "a30_text_buy", -2, { 360, 190 }, "a30_arrow_left_glow", { 150, 190 }),
     -- 16: then only the variants; buying one ends the reel
     { type = "a3_forb", data = "buy", ttime = 0 },
     { type = "wait", ttime = -2 },

@@ -269,7 +269,8 @@ levels_hero = {
     level_2_07_normal = { hero_1 = "zeus", hero_2 = "poseidon", hero_3 = "artemis" },
     level_3_01_normal = { hero_1 = "poseidon", hero_2 = "heracles", hero_3 = "athena" },
     level_3_02_normal = { hero_1 = "zeus", hero_2 = "boreas", hero_3 = "apollo" },
-    level_3_03_normal = { hero_1 = "perseus", hero_2 = "artemis", hero_3 = "heracles" },
+    -- Apollo comes to the panel here, where his tip introduces him.
+    level_3_03_normal = { hero_1 = "perseus", hero_2 = "artemis", hero_3 = "apollo" },
     level_1_04_normal = { hero_1 = "zeus", hero_2 = "apollo", hero_3 = "poseidon" },
     level_1_05_normal = { hero_1 = "heracles", hero_2 = "zeus", hero_3 = "artemis" },
 }

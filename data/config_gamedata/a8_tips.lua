@@ -8,6 +8,9 @@ a8_tips = a8_tips or {}
 a8_tips.common = {
     is_close_by_click = true,
     close_by_click_time = 700,
+    -- No more than one level tip in thirty seconds of play: a tip due
+    -- sooner comes later, if what it speaks of is still there.
+    quiet_time = 30000,
     win = {
         parchment = {
             win_node = "a8_win_parchment", button_ok = "a8_ok", mentor_pos = { -170, 4 },
@@ -47,8 +50,17 @@ tip("TIP_G_TASKS_REMINDER", { arrow_mode = 1 })
 tip("TIP_G_COIN", { arrow_mode = 1 })
 tip("TIP_G_LIGHTNING", { arrow_mode = 1 })
 tip("TIP_G_GEM_1", { deco = twinkle })
--- The third level's second tip waits a while after its first.
-tip("TIP_G_2TASK", { pause = 8000 })
-tip("TIP_G_VIEW", { always = false, pause = 500 })
--- The hidden-object game closes its own pointer when the object is found.
-tip("TIP_W_ISPY_GO", { close_mode = 1, pause = 0 })
+tip("TIP_G_2TASK")
+-- The eye button and the puzzle's move counter, top right.
+tip("TIP_G_VIEW", { always = false, pause = 500, arrow_mode = 2, pos_arrows = { { 918, 78 } }, arrow_node = { "a8_arrow2_ru" } })
+tip("TIP_G_PUZZLE_TURNS", { arrow_mode = 2, pos_arrows = { { 930, 126 } }, arrow_node = { "a8_arrow2_r" } })
+-- The chest task's slot, which the scheduler points at.
+tip("TIP_G_TASK_CHEST", { arrow_mode = 1 })
+-- The hidden-object game's lesson: the card stands in the sky at the top
+-- right, clear of the pieces and places its words send the player to. The
+-- game closes its own pointer when the object is found.
+for _, name in ipairs({ "TIP_W_ISPY_COMMON", "TIP_W_ISPY_PART_1", "TIP_W_ISPY_PART_2", "TIP_W_ISPY_OBJECT",
+                        "TIP_W_ISPY_USE", "TIP_W_ISPY_NEWPART", "TIP_W_ISPY_GO", "TIP_W_ISPY_TIP" }) do
+    a8_tips[name].pos_win = { 700, 150 }
+end
+tip("TIP_W_ISPY_GO", { close_mode = 1, pause = 0, pos_win = { 700, 150 } })

@@ -23,6 +23,7 @@ local tiles = {
     building = { 264, 368, 128, 128 }, vmist = { 396, 368, 64, 96 }, petal = { 464, 368, 32, 32 },
     note = { 500, 368, 32, 32 }, bird = { 536, 368, 64, 32 }, fish = { 604, 368, 64, 32 },
     boat = { 536, 404, 96, 48 }, spiral = { 672, 368, 128, 128 }, temple = { 804, 368, 128, 128 },
+    massif = { 0, 436, 256, 72 },
 }
 
 -- The sheet of a kind and its sprites: "<sheet>_<tile>" with the hot spot
@@ -453,9 +454,11 @@ do
     sky(n, "gb16_back")
     n("gb16_moun1", "mountain", 0, 0, { sx = 4, sy = 3.4, color = tint(255, 170, 160, 190) })
     n("gb16_moun2", "hills", 0, 0, { sx = 4, sy = 3.8 })
-    n("gb16_moun3_1", "mountain", 0, 0, { sx = 1.6, sy = 3.2 })
-    n("gb16_moun3_2", "mountain", 0, 0, { sx = 1.4, sy = 3 })
-    n("gb16_moun3_3", "mountain", 0, 0, { sx = 1.8, sy = 3.2 })
+    -- The near ridge in three pieces side by side: massifs, whose slopes
+    -- come down at their ends.
+    n("gb16_moun3_1", "massif", 0, 0, { sx = 1.6, sy = 4.27 })
+    n("gb16_moun3_2", "massif", 0, 0, { sx = 1.4, sy = 4 })
+    n("gb16_moun3_3", "massif", 0, 0, { sx = 1.8, sy = 4.27 })
     n("gb16_moun3_tree", "tree", 0, 0, { s = 1.4, look = "c", fx = "bg_sway" })
     n("gb16_stone_1", "stones", 0, 0, { s = 2.4 })
     n("gb16_stone_2", "stones", 0, 0, { s = 2 })

@@ -130,18 +130,10 @@ SOUNDS.city_covertext_app = { "sounds\\click.wav", 0, false, 40 }
 texts = texts or {}
 texts.build_restored_names = texts.build_restored_names or {}
 texts.build_notrestored_names = texts.build_notrestored_names or {}
-local titles = {
-    house1 = "Potter's House", house2 = "Weaver's House", house3 = "Baker's House", academy = "Academy",
-    bridge = "Stone Bridge", forum = "Forum", garden = "Gardens", hospital = "Asclepeion",
-    lighthouse = "Lighthouse", mill = "Water Mill", paladium = "Palladium", parfenon = "Parthenon",
-    philosofy = "School of Philosophy", port = "Harbour", pottery = "Pottery", road = "Market Road",
-    sathene = "Shrine of Athena", sheep = "Sheepfold", stable = "Stables", stadium = "Stadium",
-    szeus = "Shrine of Zeus", theatre = "Theatre", tower = "Watchtower", wall = "City Wall",
-    well = "Well", wind = "Windmill", yard = "Shipyard", ztemple = "Temple of Zeus",
-}
-for short, title in pairs(titles) do
-    texts.build_restored_names["build_" .. short] = title
-    texts.build_notrestored_names["build_" .. short] = title .. " (in ruins)"
+dofile("texts/buildings.lua")
+for name, title in pairs(building_titles) do
+    texts.build_restored_names[name] = title
+    texts.build_notrestored_names[name] = title .. " (in ruins)"
 end
 texts.build_restored_names.build_edip = "The Guide's House"
 texts.build_notrestored_names.build_edip = "The Guide's House"

@@ -8,17 +8,8 @@ texts = texts or {}
 texts.man_edip = texts.man_edip or {}
 local words = texts.man_edip
 
-local titles = {
-    house1 = "Potter's House", house2 = "Weaver's House", house3 = "Baker's House", academy = "Academy",
-    bridge = "Stone Bridge", forum = "Forum", garden = "Gardens", hospital = "Asclepeion",
-    lighthouse = "Lighthouse", mill = "Water Mill", paladium = "Palladium", parfenon = "Parthenon",
-    philosofy = "School of Philosophy", port = "Harbour", pottery = "Pottery", road = "Market Road",
-    sathene = "Shrine of Athena", sheep = "Sheepfold", stable = "Stables", stadium = "Stadium",
-    szeus = "Shrine of Zeus", theatre = "Theatre", tower = "Watchtower", wall = "City Wall",
-    well = "Well", wind = "Windmill", yard = "Shipyard", ztemple = "Temple of Zeus",
-}
-for short, title in pairs(titles) do
-    local b = "build_" .. short
+dofile("texts/buildings.lua")
+for b, title in pairs(building_titles) do
     words[b .. "_good"] = {
         { "The " .. title .. " stands proud again.", "The people are glad of it." },
         { "Have you seen the " .. title .. "?", "It looks finer than in my youth!" },
@@ -31,15 +22,15 @@ for short, title in pairs(titles) do
 end
 
 -- Clicks on a few buildings, restored and in ruins.
-words.build_house1_b_click = { { "The potter is busy again.", "Hear his wheel turning?" } }
-words.build_house1_u_click = { { "A potter lived there once.", "Restore it and he will come back." } }
+words.build_house1_b_click = { { "The fisher is home again.", "See his nets drying in the sun?" } }
+words.build_house1_u_click = { { "A fisher lived there once.", "Restore it and he will come back." } }
 words.build_mill_b_click = { { "The mill grinds flour for the whole city." } }
 words.build_mill_u_click = { { "Without the mill there is no bread.", "We should mend it soon." } }
 words.build_forum_b_click = { { "The forum is full of voices again!" } }
 words.build_forum_u_click = { { "The forum's pillars have fallen.", "Each one we raise brings the people back." },
                               { "Once this was the heart of the city." } }
 words.build_parfenon_u_click = { { "The old temple waits for its glory.", "Do you see the lights in the ruins?" } }
-words.build_parfenon_b_click = { { "The Parthenon shines like the sun itself!" } }
+words.build_parfenon_b_click = { { "The temple on the hill shines like the sun itself!" } }
 words.build_academy_u_click = { { "The scholars left when the roof fell in." } }
 words.build_garden_u_click = { { "Weeds grow where the olives stood." } }
 

@@ -330,5 +330,5 @@ texts.man_edip = {
     edip_monolog = { { "I remember when the forum was full of voices." } },
     edip_restore = { { "Look, it rises again!", "The builders are proud of it." } },
     edip_parfenon_u = { { "Do you see those lights in the ruins?", "The old temple remembers its glory." } },
-    edip_parfenon_b = { { "The Parthenon shines like the sun itself!" } },
+    edip_parfenon_b = { { "The temple on the hill shines like the sun itself!" } },
 }

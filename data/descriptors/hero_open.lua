@@ -27,16 +27,10 @@ local function fx(t)
 end
 local function track(...) return { type = 1; param = 0; data = { ... } } end
 
-local heroes = {
-    zeus = "Zeus, lord of the sky, has come to Aurenfield! His thunderbolt clears whole rows of the board at once.",
-    perseus = "Perseus has come on winged sandals! He reaches any cell of the board in a blink.",
-    apollo = "Apollo has come with his lyre! He lines up three chips of a colour for you.",
-    poseidon = "Poseidon has risen from the sea! His trident washes a column of the board clean.",
-    heracles = "Heracles has come to Aurenfield! His club breaks the hardest stones and monoliths.",
-    boreas = "Boreas, the north wind, has come! He shuffles the board when no move is left.",
-    artemis = "Artemis has come from the woods! Her arrows strike the chips you need.",
-    athena = "Athena has come with her owl! She shows the best move and adds time to the clock.",
-}
+-- The story: the hero has come, and what the power does on the board.
+dofile("texts/heroes.lua")
+local heroes = {}
+for hero, w in pairs(hero_words) do heroes[hero] = w.name .. " has come to Aurenfield! " .. w.power end
 texts = texts or {}
 texts.a6_heroopen = {}
 for hero, story in pairs(heroes) do

@@ -66,8 +66,8 @@ NODES.nt_p_win_continue = text("font_small", "Click to go on", 512, 704, cream)
 local function tip(name, words)
     NODES[name] = group(512, 400, { img("tip", 0, 0), text("font_small", words, 0, -4, ink, 360) })
 end
-tip("p_tip_harbour", "Drag each piece onto its place on the faint picture: press on a piece, let go, and click again " ..
-    "where it belongs. The help button solves the rest once its bar is full.")
+tip("p_tip_harbour", "Click a piece to pick it up, then click where it belongs on the faint picture: a piece close " ..
+    "enough snaps in. The help button solves the rest once its bar is full.")
 tip("p_tip_temple", "The temple on the hill lies in pieces. Carry each piece to its place; a piece close enough " ..
     "snaps in. Click to close this tip.")
 

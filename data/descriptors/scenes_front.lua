@@ -95,10 +95,10 @@ local function block(y, words, color, font)
 end
 NODES.a43_text_1 = block(234, "Welcome to the map of Aurenfield", gold, "font_title")
 NODES.a43_text_11 = block(234, "The town is in danger! Play to save it", { 255, 230, 110, 80 }, "font_title")
-NODES.a43_text_2 = block(318, "Press the big play button to start the next level. Each level you win brings gold and rebuilds the town.")
+NODES.a43_text_2 = block(318, "Press the big play button to start the next level. Each level you win brings gold to rebuild the town.")
 NODES.a43_text_3 = block(376, "Click a house to see its story. Ruined houses wait for the gold you earn.")
-NODES.a43_text_4 = block(434, "The eye shows the town alone; the round menu button opens the options.")
-NODES.a43_text_5 = block(492, "Buy new buildings with your gold: the shop opens from the panel at the bottom.")
+NODES.a43_text_4 = block(434, "The eye shows the town alone; the round menu button leads back to the main menu.")
+NODES.a43_text_5 = block(492, "Buy new buildings with your gold: click a house in the column on the left to open the shop.")
 
 -- ---- the heroes gallery: a portrait on the left, name and story on a panel ----
 
@@ -136,16 +136,14 @@ FX.a19_picture_app = fx({ stopflags = 1, lifetime = 700, color_a = track(0, 0, 0
 FX.a19_picture_dis = fx({ stopflags = 1, lifetime = 400, color_a = track(0, 255, 255, 400, 0, 0) })
 FX.a19_picture_gone = fx({ stopflags = 0, lifetime = 0, color_a = track(0, 0, 0) })
 
+-- The open story: who the hero is, what the power does and how it is set
+-- off, in the words every screen uses (texts/heroes.lua).
+dofile("texts/heroes.lua")
 local heroes = {
-    -- name, title, the open story, and the words for him or her
-    { "zeus", "Zeus", "Lord of the sky. His thunderbolt clears whole rows of the board at once.", "him", "his" },
-    { "perseus", "Perseus", "Swift on winged sandals, he reaches any cell of the board in a blink.", "him", "his" },
-    { "apollo", "Apollo", "His lyre sets the chips in tune: he lines up three of a colour for you.", "him", "his" },
-    { "poseidon", "Poseidon", "The trident raises the sea and washes a column clean.", "him", "his" },
-    { "heracles", "Heracles", "His club breaks the hardest stones and monoliths.", "him", "his" },
-    { "boreas", "Boreas", "The north wind shuffles the board when no move is left.", "him", "his" },
-    { "artemis", "Artemis", "Her arrows strike the chips you need from across the board.", "her", "her" },
-    { "athena", "Athena", "The owl of wisdom shows the best move and adds time to the clock.", "her", "her" },
+    -- name, title, and the words for him or her
+    { "zeus", "Zeus", "him", "his" }, { "perseus", "Perseus", "him", "his" }, { "apollo", "Apollo", "him", "his" },
+    { "poseidon", "Poseidon", "him", "his" }, { "heracles", "Heracles", "him", "his" },
+    { "boreas", "Boreas", "him", "his" }, { "artemis", "Artemis", "her", "her" }, { "athena", "Athena", "her", "her" },
 }
 -- A closed hero may already have lent his power in a level: the gallery
 -- names him and says that his story is what is still to come.
@@ -163,8 +161,9 @@ for i, h in ipairs(heroes) do
         NODES[base .. "_appm_dis"] = group(200, 380, { img(kind[2] .. n, 0, 0, 1.15) }, "a19_picture_dis")
         NODES[base .. "_app_dis"] = NODES[base .. "_appm_dis"]
     end
-    NODES["nt_a19_hero_text_" .. n .. "_open"] = text("font_small", h[3], 650, 380, ink, 300)
+    local w = hero_words[n]
+    NODES["nt_a19_hero_text_" .. n .. "_open"] = text("font_small", w.title .. " " .. w.power .. " " .. w.use, 650, 380, ink, 300)
     NODES["nt_a19_hero_text_" .. n .. "_close"] =
-        text("font_small", h[2] .. " lends a power in the levels that call on " .. h[4] .. ". The whole story opens "
-             .. "when you find " .. h[5] .. " treasures in a hidden-object scene.", 650, 380, ink, 300)
+        text("font_small", h[2] .. " lends a power in the levels that call on " .. h[3] .. ". The whole story opens "
+             .. "when you find " .. h[4] .. " treasures in a hidden-object scene.", 650, 380, ink, 300)
 end

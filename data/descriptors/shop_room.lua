@@ -143,6 +143,13 @@ NODES.a30_note_wide = group(0, 0, { img("note", 0, 0, 1.15) })
 NODES.a30_arrow_down = group(0, 0, { group(0, 0, { img("arrow", 0, 0) }, "a30_arrow_bob") })
 NODES.a30_arrow_left = group(0, 0, { group(0, 0, { { type = 1, image = "shop_arrow",
     node_data = { x = 0, y = 0, hscale = 1, vscale = 1, angle = 1.5708, color = white } } }, "a30_arrow_bob") })
+-- The arrow at a buy slot with the slot's glow, as the map's reminder draws
+-- it, for a note that names the glowing house: the slot lies 90 px left of
+-- the arrow's place (reels.lua).
+NODES.a30_arrow_left_glow = group(0, 0, {
+    group(-90, 0, { { type = 1, image = "front_glow_ring", node_data = at(0, 0, 0.8) } }, "a3_reminder_pulse"),
+    NODES.a30_arrow_left,
+})
 local function note(words) return group(0, 0, { text("font_small", words, 0, -14, ink, 290) }) end
 NODES.a30_text_welcome = note("Welcome to Aurenfield! The town lies in ruins after the long storm. Will you help it rise again?")
 NODES.a30_text_gold = note("This is your gold. You earn it by playing levels.")

@@ -49,6 +49,13 @@ for name, angle in pairs(arrows) do
     NODES["a8_arrow2_" .. name] = { node_data = at(0, 0), children = {
         { type = 1, image = "a8_tip_arrow", node_data = at(0, 0, 1, white, angle) } } }
 end
+-- The left third of the screen holds no board: its points are the task
+-- plates', 65 px above a plate's top left corner. The arrow there comes down
+-- onto the plate's icon below the point.
+for _, name in ipairs({ "lu", "l", "ld" }) do
+    NODES["a8_arrow2_" .. name] = { node_data = at(0, 0), children = {
+        { type = 1, image = "a8_tip_arrow", node_data = at(30, 65, 1, white, arrows.d) } } }
+end
 
 GUI.a8_ok = {
     type = 1, name = "a8_ok", width = 150, height = 44, text = "Got it",

@@ -68,17 +68,9 @@ for stype, m in pairs(moods) do
 end
 
 -- What the townsfolk say about a building: restored or still in ruins.
-local buildings = {
-    build_house1 = "the corner house", build_house2 = "the baker's house", build_house3 = "the house by the bridge",
-    build_mill = "the mill", build_academy = "the academy", build_forum = "the forum", build_garden = "the garden",
-    build_well = "the well", build_philosofy = "the school of thinkers", build_theatre = "the theatre",
-    build_pottery = "the pottery", build_road = "the road", build_parfenon = "the great temple",
-    build_hospital = "the house of healing", build_stable = "the stable", build_sheep = "the sheepfold",
-    build_paladium = "the palladium", build_stadium = "the stadium", build_yard = "the shipyard",
-    build_wind = "the windmill", build_sathene = "Athena's statue", build_bridge = "the bridge", build_port = "the port",
-    build_tower = "the tower", build_szeus = "Zeus' statue", build_ztemple = "the temple of Zeus",
-    build_wall = "the city wall", build_lighthouse = "the lighthouse",
-}
+dofile("texts/buildings.lua")
+local buildings = {}
+for name, title in pairs(building_titles) do buildings[name] = "the " .. title end
 local good = { "Have you seen %s? It is splendid!", "I go past %s every day just to look at it." }
 local bad = { "If only someone would mend %s...", "%s is still a heap of stones." }
 for name, what in pairs(buildings) do

@@ -3,20 +3,9 @@ texts.a3_map = {
     buy_slot_cover_cost = "%1% to %2% gold",
 }
 
-texts.build_restored_names = {}
-for name, title in pairs({
-    build_house1 = "Fisher's House", build_house2 = "Potter's House", build_house3 = "Merchant's House",
-    build_mill = "Mill", build_academy = "Academy", build_forum = "Forum", build_garden = "Garden",
-    build_well = "Well", build_philosofy = "Hall of Thinkers", build_theatre = "Theatre",
-    build_pottery = "Pottery", build_road = "Harbour Road", build_parfenon = "Temple on the Hill",
-    build_hospital = "House of Healing", build_stable = "Stables", build_sheep = "Sheepfold",
-    build_paladium = "Guardian's Shrine", build_stadium = "Stadium", build_yard = "Builders' Yard",
-    build_wind = "Windmill", build_sathene = "Shrine of Wisdom", build_bridge = "Stone Bridge",
-    build_port = "Harbour", build_tower = "Watchtower", build_szeus = "Sky Shrine",
-    build_ztemple = "Grand Temple", build_wall = "Sea Wall", build_lighthouse = "Lighthouse",
-}) do
-    texts.build_restored_names[name] = title
-end
+dofile("texts/buildings.lua")
+texts.build_restored_names = texts.build_restored_names or {}
+for name, title in pairs(building_titles) do texts.build_restored_names[name] = title end
 
 texts.a25_treasures = {
     new_trophy = "New trophy!",

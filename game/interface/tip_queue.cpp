@@ -1,5 +1,7 @@
 #include "game/interface/tip_queue.h"
 
+#include "engine/tern_core.h"
+#include "game/level/level_flow.h"
 #include "game/profiles/game_scripts.h"
 #include "game/shell/screen_table.h"
 
@@ -36,6 +38,9 @@ std::string TipName(int tip) { return tip >= 0 && tip < kTipCount ? kTipNames[ti
 void TipQueueModule::LoadSettings() {
     count = 0;
     Lua::StackValue tips = GameScript.GetGlobal("a8_tips");
+    quiet_time = 0;
+    if (tips.IsTable() && tips.GetField("common").IsTable()) quiet_time = tips["common"]["quiet_time"].ToInt();
+    quiet_ms = quiet_time;
     for (int t = 0; t < kTipCount; ++t) {
         is_not_off[t] = false;
         show_pause[t] = 0;
@@ -64,6 +69,9 @@ bool TipQueueModule::Contains(int t) const {
 }
 
 void TipQueueModule::Update(int ctx) {
+    if (ctx == kLevelContext && count == 0 && !TipWindow.is_open() && LevelInPlay && quiet_ms < quiet_time) {
+        quiet_ms += GetFrameDeltaMs();
+    }
     if (IsScreenActive(8) || IsScreenActive(35)) return;
     if (count == 0 || context[0] != ctx) return;
     if (!delay_timer.Update()) return;

@@ -3,6 +3,9 @@
 // condition holds and the player has not yet closed it. Queued tips wait in
 // a short line, each for its own pause, and are shown one at a time through
 // the tips window. While a level tip waits or is shown, the level stands.
+// The tips' settings may ask for quiet between level tips: then a level tip
+// is offered in vain until that much play has passed since the last one was
+// shown, and while another waits; the level offers it again every frame.
 // Conditions are in tip_queue_level.cpp, the showing in tip_queue_show.cpp.
 #pragma once
 
@@ -15,11 +18,15 @@ namespace game {
 const int kTipCount = 67;
 // The tip's identifier, the key of its entry in a8_tips; "" for any other number.
 std::string TipName(int tip);
+// The level a tip is shown on, for the tips that belong to one level;
+// nullptr for the others (those shown wherever their thing or hero is).
+const char* TipLevelName(int tip);
 
 class TipQueueModule {
 public:
     static constexpr int kMax = 10;
     static constexpr int kNoPoint = -1000;
+    static constexpr int kLevelContext = 0;
 
     // Once at start-up: empties the queue and reads each tip's settings.
     void LoadSettings();
@@ -45,6 +52,11 @@ public:
     int y[kMax] = {};
     bool is_not_off[kTipCount] = {};
     int show_pause[kTipCount] = {};
+    // Play (ms) that must pass between two level tips; 0: none asked for.
+    int quiet_time = 0;
+    // Play since the last level tip was shown: the level in play with no
+    // tip waiting or open.
+    int quiet_ms = 0;
 
 private:
     // The tip's own condition; a search may supply the target point.

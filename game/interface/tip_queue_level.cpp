@@ -18,7 +18,6 @@ namespace {
 const int kMagnetTip = 43, kPuzzleInfoTip = 4, kPuzzleTurnsTip = 5;
 
 bool Seen(int tip) { return !CurrentProfile.is_tip[tip]; }
-bool LevelIs(const char* name) { return CurrentLevelName == name; }
 
 int FirstTaskRemaining() { return TaskPanel.slots[0].target - TaskPanel.slots[0].current; }
 
@@ -37,57 +36,26 @@ bool HeroAtRank(int slot, const char* hero) {
     return s.built && s.hero_name == hero && s.rank >= 1;
 }
 
-// A level name for the tips that only name their level.
-const char* LevelOfTip(int tip) {
-    switch (tip) {
-        case 7: return "level_1_final";
-        case 9: return "level_1_02_normal";
-        case 11: return "level_1_03_normal";
-        case 16: return "level_1_05_normal";
-        case 18: return "level_crash_1_1";
-        case 19: return "level_1_06_normal";
-        case 22: return "level_2_01_normal";
-        case 24: return "level_2_02_normal";
-        case 26: return "level_2_03_normal";
-        case 28: return "level_2_04_normal";
-        case 29: return "level_bonus_2";
-        case 31: return "level_2_05_normal";
-        case 32: return "level_2_06_normal";
-        case 34: return "level_2_final";
-        case 36: return "level_3_01_normal";
-        case 37: return "level_3_07_normal";
-        case 38: return "level_3_03_normal";
-        case 40: return "level_3_05_normal";
-        case 42: return "level_4_01_normal";
-        case 43: return "level_castle_normal_01";
-        case 44: return "level_4_03_normal";
-        case 47: return "level_4_04_normal";
-        case 48: return "level_4_05_normal";
-        case 49: return "level_4_08_normal";
-        case 50: return "level_5_03_normal";
-        case 52: return "level_5_05_normal";
-        case 53: return "level_6_03_normal";
-        case 55: return "level_7_03_normal";
-        case 57: return "level_crash_8_01";
-        default: return nullptr;
-    }
-}
-
 // Tips shown on their level once the tip before them was seen.
 struct SeenPair {
     int tip, level_tip;
 };
 const SeenPair kAfterSeen[] = {{17, 16}, {25, 24}, {30, 29}, {33, 32}, {41, 40}, {45, 44}};
 
+bool LevelIs(int tip) {
+    const char* level = TipLevelName(tip);
+    return level != nullptr && CurrentLevelName == level;
+}
+
 bool EarlyCondition(int tip, bool* refuse) {
     switch (tip) {
-        case 0: return LevelIs("level_1_01_normal");
-        case 1: return LevelIs("level_1_01_normal") && LevelStats.chains >= 3;
+        case 0: return LevelIs(0);
+        case 1: return LevelIs(1) && LevelStats.chains >= 3;
         case 2: {
             const int left = FirstTaskRemaining();
-            return LevelIs("level_1_01_normal") && left >= 1 && left <= 5 && TimeLeftPercent() < 60;
+            return LevelIs(2) && left >= 1 && left <= 5 && TimeLeftPercent() < 60;
         }
-        case 13: return LevelIs("level_1_04_normal");
+        case 13: return LevelIs(13);
         case 14: {
             const HeroSlot& s = HeroPanel.slots[0];
             const bool holds = s.built && s.rank >= 1;
@@ -100,6 +68,43 @@ bool EarlyCondition(int tip, bool* refuse) {
 
 }  // namespace
 
+const char* TipLevelName(int tip) {
+    switch (tip) {
+        case 0: case 1: case 2: case 3: return "level_1_01_normal";
+        case 7: case 21: return "level_1_final";
+        case 9: return "level_1_02_normal";
+        case 11: case 12: return "level_1_03_normal";
+        case 13: return "level_1_04_normal";
+        case 16: case 17: return "level_1_05_normal";
+        case 18: return "level_crash_1_1";
+        case 19: case 20: return "level_1_06_normal";
+        case 22: case 23: return "level_2_01_normal";
+        case 24: case 25: return "level_2_02_normal";
+        case 26: return "level_2_03_normal";
+        case 28: return "level_2_04_normal";
+        case 29: case 30: return "level_bonus_2";
+        case 31: return "level_2_05_normal";
+        case 32: case 33: return "level_2_06_normal";
+        case 34: case 35: return "level_2_final";
+        case 36: return "level_3_01_normal";
+        case 37: return "level_3_07_normal";
+        case 38: return "level_3_03_normal";
+        case 40: case 41: return "level_3_05_normal";
+        case 42: return "level_4_01_normal";
+        case 43: return "level_castle_normal_01";
+        case 44: case 45: return "level_4_03_normal";
+        case 47: return "level_4_04_normal";
+        case 48: return "level_4_05_normal";
+        case 49: return "level_4_08_normal";
+        case 50: return "level_5_03_normal";
+        case 52: return "level_5_05_normal";
+        case 53: return "level_6_03_normal";
+        case 55: return "level_7_03_normal";
+        case 57: return "level_crash_8_01";
+        default: return nullptr;
+    }
+}
+
 bool TipQueueModule::Condition(int t, bool& found, float& fx, float& fy) const {
     found = false;
     const std::string& mode = CurrentLevelMode;
@@ -110,20 +115,20 @@ bool TipQueueModule::Condition(int t, bool& found, float& fx, float& fy) const {
         case 6: return p.level_common >= 1 && mode != "puzzle" && mode != "bonus" && TimeLeftPercent() < 40;
         case 8: return (p.chapter > 0 || p.level_common > 1) && mode == "normal" && TimeLeftPercent() < 30;
         case 10: return found = FindElement(ElementKind::kCoin, fx, fy);
-        case 12: return LevelIs("level_1_03_normal") && LevelStats.chains > 7;
+        case 12: return LevelIs(12) && LevelStats.chains > 7;
         case 15:
             for (int kind = 26; kind <= 30; ++kind) {
                 if (FindElement(kind, fx, fy)) return found = true;
             }
             return false;
-        case 20: return LevelIs("level_1_06_normal") && LevelStats.chains >= 1;
-        case 21: return LevelIs("level_1_final") && TimeUsedMs() > 25000;
+        case 20: return LevelIs(20) && LevelStats.chains >= 1;
+        case 21: return LevelIs(21) && TimeUsedMs() > 25000;
         case 23: {
             float ux = 0, uy = 0;
-            return LevelIs("level_2_01_normal") && CountElements(ElementKind::kTrigger, ux, uy) == 1;
+            return LevelIs(23) && CountElements(ElementKind::kTrigger, ux, uy) == 1;
         }
         case 27: return HeroAtRank(1, "perseus");
-        case 35: return LevelIs("level_2_final") && CountMegamonolithCells() == 6;
+        case 35: return LevelIs(35) && CountMegamonolithCells() == 6;
         case 39: return HeroAtRank(2, "apollo");
         case 46: return HeroAtRank(2, "poseidon");
         case 51: return HeroAtRank(2, "heracles");
@@ -133,10 +138,9 @@ bool TipQueueModule::Condition(int t, bool& found, float& fx, float& fy) const {
         default: break;
     }
     for (const SeenPair& pair : kAfterSeen) {
-        if (pair.tip == t) return LevelIs(LevelOfTip(pair.level_tip)) && Seen(pair.level_tip);
+        if (pair.tip == t) return LevelIs(t) && Seen(pair.level_tip);
     }
-    const char* level = LevelOfTip(t);
-    return level != nullptr && LevelIs(level);
+    return LevelIs(t);
 }
 
 void TipQueueModule::Add(int t, int ctx, int px, int py) {
@@ -148,6 +152,7 @@ void TipQueueModule::Add(int t, int ctx, int px, int py) {
         if (!passes) return;
     }
     if (TipWindow.is_showing(t)) return;
+    if (ctx == kLevelContext && quiet_time > 0 && (quiet_ms < quiet_time || HasPendingFor(kLevelContext))) return;
     if (!p.is_show_tips && !is_not_off[t]) return;
     if (!p.is_tip[t]) return;
     if (Contains(t) || count >= kMax) return;

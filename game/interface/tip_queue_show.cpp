@@ -100,6 +100,7 @@ bool TipQueueModule::ShowFront() {
     const bool ended = LevelInterface.won || LevelInterface.lost;
     if (!ended && !LevelInterface.IsFieldReady()) return false;
     ChooseFrontPoint();
+    if (context[0] == kLevelContext) quiet_ms = 0;
     if (x[0] == kNoPoint && y[0] == kNoPoint && !(tip[0] >= 1 && tip[0] <= 3))
         TipWindow.show(tip[0]);
     else

@@ -293,6 +293,37 @@ TEST_F(TipsTest, TheFrontWaitsForItsDelayItsContextAndAReadyBoard) {
     EXPECT_EQ(TipQueue.context[0], 2);
 }
 
+TEST_F(TipsTest, AQuietTimeKeepsLevelTipsApartByPlay) {
+    ASSERT_EQ(GameScript.DoString("a8_tips.common.quiet_time = 1000"), 0);
+    TipQueue.LoadSettings();
+    EXPECT_EQ(TipQueue.quiet_ms, 1000) << "the first tip of a start need not wait";
+    CurrentLevelName = "level_1_03_normal";
+    LevelStats.chains = 8;
+    Offer(11);
+    Offer(12);
+    EXPECT_TRUE(TipQueue.Contains(11));
+    EXPECT_FALSE(TipQueue.Contains(12)) << "one level tip waits at a time";
+    TipQueue.Add(59, 2, -1000, -1000);
+    EXPECT_TRUE(TipQueue.Contains(59)) << "the hidden-object game's tips are its own";
+    TipQueue.Clear();
+    Offer(11);
+    for (int i = 0; i < 200 && !A8_IsOpen(); ++i) LevelFrame();
+    ASSERT_TRUE(A8_IsShowing(11));
+    EXPECT_EQ(TipQueue.quiet_ms, 0);
+    ScreenOff(8);
+    LevelInPlay = false;
+    for (int i = 0; i < 60; ++i) LevelFrame();
+    Offer(12);
+    EXPECT_FALSE(TipQueue.Contains(12)) << "a level out of play counts no quiet";
+    LevelInPlay = true;
+    for (int i = 0; i < 40; ++i) LevelFrame();
+    Offer(12);
+    EXPECT_FALSE(TipQueue.Contains(12)) << "0.8 s of play";
+    for (int i = 0; i < 20; ++i) LevelFrame();
+    Offer(12);
+    EXPECT_TRUE(TipQueue.Contains(12)) << "more than a second of play";
+}
+
 TEST_F(TipsTest, LittleTilesTipIsChosenAnewAndPointsAtAThinTile) {
     CurrentLevelName = "level_1_01_normal";
     TimerPanel.time_left = 30000;

@@ -137,15 +137,17 @@ const Palette kPalettes[] = {
 };
 
 // A horizontal band that tiles left to right: soft mist, densest in the
-// middle of its height, with an uneven top.
+// middle of its height. Its top and its bottom each wander on their own, so
+// no edge of it reads as a ruled line; both reach clear before the cell ends.
 void DrawMistBand(const Cell& c, const Palette& p) {
     const Rgb mist = Hex(p.mist);
     for (int x = 0; x < c.w; ++x) {
-        const float top = 4 + 22 * PeriodicNoise(x / 64.0f, c.w / 64, p.seed + 11);
+        const float top = 2 + 17 * PeriodicNoise(x / 64.0f, c.w / 64, p.seed + 11);
+        const float bottom = c.h - 2 - 17 * PeriodicNoise(x / 64.0f, c.w / 64, p.seed + 13);
         const float density = 0.25f + 0.4f * PeriodicNoise(x / 32.0f, c.w / 32, p.seed + 12);
         for (int y = 0; y < c.h; ++y) {
-            if (y <= top) continue;
-            const float bell = std::sin(kPi * (y - top) / (c.h - top));
+            if (y <= top || y >= bottom) continue;
+            const float bell = std::sin(kPi * (y - top) / (bottom - top));
             c.Put(x, y, density * bell * bell, mist);
         }
     }
@@ -180,14 +182,19 @@ void DrawSky(const Cell& c, const Palette& p) {
 
 // Ground under a ridge line, darker downwards, transparent above. The line
 // is sampled four times across each pixel, so steep slopes stay smooth; snow
-// fades in on the high peaks and out below their tops.
+// fades in on the high peaks and out below their tops. A massif's line comes
+// down to the cell's foot at both ends, so a piece of it drawn beside others
+// has slopes there instead of a cut.
 void DrawRidge(const Cell& c, uint32_t colour, float base, float amplitude, float wavelength, uint32_t seed,
-               bool peaks, bool snow = false) {
+               bool peaks, bool snow = false, bool massif = false) {
     const Rgb col = Hex(colour);
     auto top_at = [&](float x) {
         float r = Ridge(x / wavelength, 1 << 20, seed);
         if (peaks) r = 1 - std::fabs(2 * r - 1);
-        return base - amplitude * r;
+        const float top = base - amplitude * r;
+        if (!massif) return top;
+        const float ends = std::pow(std::max(0.0f, std::sin(kPi * std::clamp((x - 1) / (c.w - 2), 0.0f, 1.0f))), 0.7f);
+        return c.h - (c.h - top) * ends;
     };
     const float snow_line = c.h * 0.45f;
     for (int x = 0; x < c.w; ++x) {
@@ -308,11 +315,14 @@ void DrawAlga(const Cell& c, const Palette& p) {
     }
 }
 
+// A shaft of light, brightest a little below its top and fading out
+// downwards; it fades in over its first rows, so it has no flat top.
 void DrawRay(const Cell& c, const Palette& p) {
     for (int y = 0; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x) {
             const float across = 1 - std::fabs(x + 0.5f - c.w * 0.5f) / (c.w * 0.5f);
-            c.Put(x, y, 0.55f * across * across * (1 - y / static_cast<float>(c.h)), Hex(p.accent));
+            const float down = (y + 0.5f) / c.h, fade_in = std::clamp(down / 0.2f, 0.0f, 1.0f);
+            c.Put(x, y, 0.55f * across * across * (1 - down) * fade_in * fade_in, Hex(p.accent));
         }
 }
 
@@ -355,11 +365,14 @@ void DrawColumn(const Cell& c, const Palette& p) {
     for (int x = 14; x < 50; ++x) c.Rect(static_cast<float>(x), 8, x + 1.0f, 88, Scale(stone, 0.8f + 0.25f * std::sin((x - 14) * 0.35f)));
 }
 
+// Mist in a tall patch (a bubble stream, a breath of fog): it thins out
+// towards all four sides, so a patch drawn small has no straight rim.
 void DrawVerticalMist(const Cell& c, const Palette& p) {
     for (int y = 0; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x) {
             const float n = PeriodicNoise(y / 12.0f, c.h / 12, p.seed + 31) * PeriodicNoise(x / 8.0f, 64, p.seed + 32);
-            c.Put(x, y, 0.6f * n, Hex(p.mist));
+            const float rim = std::sin(kPi * x / (c.w - 1)) * std::sin(kPi * y / (c.h - 1));
+            c.Put(x, y, 0.6f * n * rim, Hex(p.mist));
         }
 }
 
@@ -444,6 +457,7 @@ Image DrawSheet(const Palette& p) {
     const bool under_water = std::string(p.kind) == "poseidon" || std::string(p.kind) == "octopus";
     DrawRidge(cell(464, 136, 256, 96), p.mountain, 92, 80, 40, p.seed + 2, true, !under_water);
     DrawRidge(cell(724, 136, 256, 96), p.front, 80, 30, 14, p.seed + 3, false);
+    DrawRidge(cell(0, 436, 256, 72), p.mountain, 64, 56, 40, p.seed + 4, true, !under_water, true);
     DrawColumn(cell(4, 136, 64, 96), p);
     DrawVerticalMist(cell(396, 368, 64, 96), p);
     DrawCloud(cell(0, 236, 128, 64), p);

@@ -1,5 +1,5 @@
 -- Background "g_back_cave": a dark cave with trees, a fire and the dragon,
--- a cloud wave scrolling down behind and clouds rising up past the top.
+-- a band of cloud drifting sideways behind and clouds rising up past the top.
 border_color = { 255, 200, 160, 230 }
 max_textures = 1
 tex_num = { 8 }
@@ -18,4 +18,6 @@ effect_cloud_cloud_up = {
     dir_border = 3, limit_border_min = 0, limit_border_max = 768, num_clouds = 3,
     clouds = { rising(50), rising(400), rising(750) },
 }
-effect_wave_cloudbig = { node = "gb8_wave_band", start_pos = { 0, 180 }, vel = 0.2, dir = 4 }
+-- The band drifts sideways: scrolled up or down it would be cut flat where
+-- its picture wraps.
+effect_wave_cloudbig = { node = "gb8_wave_band", start_pos = { 0, 180 }, vel = 0.2, dir = 2 }

@@ -1,5 +1,5 @@
 -- Background "g_back_pompeii": the burning town under the volcano; a cloud
--- layer scrolling up, clouds drifting both ways and small clouds sinking
+-- band drifting sideways, clouds drifting both ways and small clouds sinking
 -- behind the horizon, cut at its line.
 border_color = { 255, 255, 180, 120 }
 max_textures = 1
@@ -21,7 +21,7 @@ local function sinking(x)
              rect_start_area = { x, 120, x + 150, 140 }, rect_end_area = { x, 520, x + 150, 540 },
              rect_full_area = { x, 150, x + 150, 350 }, is_random_appear = true, pos_start = { 0, 0 } }
 end
-effect_wave_cloud_down = { node = "gb6_cloud_band", start_pos = { 0, 120 }, vel = 0.3, dir = 3 }
+effect_wave_cloud_down = { node = "gb6_cloud_band", start_pos = { 0, 120 }, vel = 0.3, dir = 1 }
 effect_cloud_cloud_big = { dir_border = 2, limit_border_min = 0, limit_border_max = 1024, num_clouds = 2,
                            clouds = { drifting("gb6_cloud_b", "bg_cloud_slow", 40, 2), drifting("gb6_cloud_b", "bg_cloud_slow", 110, 2) } }
 effect_cloud_cloud_up = { dir_border = 1, limit_border_min = 0, limit_border_max = 1024, num_clouds = 2,
