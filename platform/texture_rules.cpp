@@ -18,10 +18,7 @@ bool ReadImageSize(const void* data, size_t size, int* width, int* height) {
     if (!stbi_info_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &w, &h, &channels)) {
         return false;
     }
-    if (w <= 0 || h <= 0 || w > kMaxTextureSize || h > kMaxTextureSize ||
-        static_cast<long long>(w) * h > kMaxImagePixels) {
-        return false;
-    }
+    if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide) return false;
     *width = w;
     *height = h;
     return true;
