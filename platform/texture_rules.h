@@ -30,7 +30,8 @@ struct DecodedImage {
 // than the limits above.
 bool DecodeImage(const void* data, size_t size, DecodedImage* out);
 // The size such a picture announces, from its header alone; false where
-// DecodeImage would refuse it for its kind or its size.
+// DecodeImage would refuse it for its kind or its size, or for a part that
+// announces more bytes than the file holds.
 bool ReadImageSize(const void* data, size_t size, int* width, int* height);
 // Decodes a picture of exactly width x height straight into the top-left
 // corner of a surface whose rows are surface_pitch pixels apart (no copy of

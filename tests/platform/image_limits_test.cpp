@@ -2,6 +2,7 @@
 
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -66,6 +67,21 @@ TEST(ImageLimits, PictureBombsAreRefusedFromTheirHeader) {
     EXPECT_TRUE(ReadImageSize(largest.data(), largest.size(), &w, &h));
     EXPECT_EQ(w, kMaxImageSide);
     EXPECT_EQ(h, kMaxImageSide);
+}
+
+// A PNG part (chunk) announcing more bytes than the file holds would have
+// the decoder set that much memory aside first.
+TEST(ImageLimits, APngPartLongerThanTheFileIsRefused) {
+    const std::vector<uint8_t> rgba(4 * 3 * 4, 0x80);
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(stbi_write_png_to_func(CollectBytes, &png, 4, 3, 4, rgba.data(), 4 * 4));
+    const auto idat = std::search(png.begin(), png.end(), std::begin("IDAT"), std::end("IDAT") - 1);
+    ASSERT_NE(idat, png.end());
+    idat[-4] = 0x66;  // the length's high byte: 1.7 GB
+    int w = 0, h = 0;
+    EXPECT_FALSE(ReadImageSize(png.data(), png.size(), &w, &h));
+    DecodedImage image;
+    EXPECT_FALSE(DecodeImage(png.data(), png.size(), &image));
 }
 
 TEST(ImageLimits, PicturesWithinTheLimitsDecode) {
