@@ -6,7 +6,6 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-#include <stb/stb_image.h>
 
 #include <array>
 #include <chrono>
@@ -26,6 +25,7 @@
 #include "platform/sdl_input_queue.h"
 #include "platform/sdl_keymap.h"
 #include "platform/sdl_letterbox.h"
+#include "platform/texture_rules.h"
 
 namespace platform {
 namespace {
@@ -544,17 +544,19 @@ void SdlHge::SetWindowIcon() {
     if (path.empty() || IsInteger(path)) return;  // a resource id means nothing here
     FILE* f = OpenFile(path, "rb");
     if (!f) return;
-    int w = 0, h = 0, channels = 0;
-    unsigned char* rgba = stbi_load_from_file(f, &w, &h, &channels, 4);
+    std::vector<unsigned char> file;
+    unsigned char chunk[16384];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) file.insert(file.end(), chunk, chunk + n);
     std::fclose(f);
-    if (!rgba) return;
-    SDL_Surface* icon =
-        SDL_CreateRGBSurfaceWithFormatFrom(rgba, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    // As every picture: refused from its header when larger than a texture may be.
+    DecodedImage image;
+    if (!DecodeImage(file.data(), file.size(), &image)) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                           image.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (icon) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
     }
-    stbi_image_free(rgba);
 }
 
 void SdlHge::ApplyCursor() {

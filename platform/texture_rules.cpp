@@ -12,16 +12,36 @@ int SurfaceSize(int image_size) {
     return size;
 }
 
+namespace {
+
+// A PNG chunk may announce up to 2 GB, which the decoder sets aside before
+// it reads a byte of it: every chunk up to the end marker must fit in the
+// file. Other kinds pass.
+bool PngChunksFit(const unsigned char* data, size_t size) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size < 8 || std::memcmp(data, kSignature, 8) != 0) return true;
+    // Each chunk: its length (4 bytes, big-endian), its type (4), the data
+    // and a checksum (4).
+    for (size_t at = 8; size - at >= 12;) {
+        const size_t length = (size_t(data[at]) << 24) | (size_t(data[at + 1]) << 16) | (size_t(data[at + 2]) << 8) |
+                              size_t(data[at + 3]);
+        if (length > size - at - 12) return false;
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) break;
+        at += 12 + length;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ReadImageSize(const void* data, size_t size, int* width, int* height) {
     if (!data || size == 0 || size > 0x7FFFFFFF) return false;
     int w = 0, h = 0, channels = 0;
     if (!stbi_info_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &w, &h, &channels)) {
         return false;
     }
-    if (w <= 0 || h <= 0 || w > kMaxTextureSize || h > kMaxTextureSize ||
-        static_cast<long long>(w) * h > kMaxImagePixels) {
-        return false;
-    }
+    if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide) return false;
+    if (!PngChunksFit(static_cast<const unsigned char*>(data), size)) return false;
     *width = w;
     *height = h;
     return true;

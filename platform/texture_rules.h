@@ -12,11 +12,14 @@ namespace platform {
 
 int SurfaceSize(int image_size);  // the next power of two, at least 1
 
-// The largest texture side, and the most pixels one picture may have: a few
-// header bytes can announce a picture of gigabytes, so the size is checked
-// before anything is decoded.
+// The largest texture side the device is asked for.
 constexpr int kMaxTextureSize = 16384;
-constexpr long long kMaxImagePixels = 4096LL * 4096LL;
+// The largest picture a file may hold: a full-screen background is
+// 1024 x 768, and a sheet of frames fits on a 2048 x 2048 surface, the
+// largest the game's textures were ever made for. A few header bytes can
+// announce a picture of gigabytes, or one whose missing pixels take
+// seconds to fill in, so the size is checked before anything is decoded.
+constexpr int kMaxImageSide = 2048;
 
 struct DecodedImage {
     int width = 0, height = 0;
@@ -27,7 +30,8 @@ struct DecodedImage {
 // than the limits above.
 bool DecodeImage(const void* data, size_t size, DecodedImage* out);
 // The size such a picture announces, from its header alone; false where
-// DecodeImage would refuse it for its kind or its size.
+// DecodeImage would refuse it for its kind or its size, or for a part that
+// announces more bytes than the file holds.
 bool ReadImageSize(const void* data, size_t size, int* width, int* height);
 // Decodes a picture of exactly width x height straight into the top-left
 // corner of a surface whose rows are surface_pitch pixels apart (no copy of

@@ -2,7 +2,10 @@
 # Installs what building, running and testing the game needs on Debian.
 # Does nothing when everything is there already.
 set -e
-PACKAGES="build-essential cmake ninja-build pkg-config libsdl2-dev libx11-dev libgl1-mesa-dev libgl1-mesa-dri \
+# clang and its sanitizer runtime build the sanitizer pass of ./test and the
+# fuzz programs; lld links.
+PACKAGES="build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev lld \
+libsdl2-dev libx11-dev libgl1-mesa-dev libgl1-mesa-dri \
 liblua5.1-0-dev libboost-dev libstb-dev libxmp-dev libgtest-dev libgmock-dev libbenchmark-dev \
 fonts-dejavu-core xvfb xauth xdotool"
 missing=""

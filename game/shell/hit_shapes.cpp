@@ -110,8 +110,8 @@ std::vector<SceneRect> ShapeBoxes(const std::string& group, const std::string& n
     Lua::StackValue shape = shapes[name];
     if (!shape.IsTable()) return boxes;
     const auto add_rect = [&](const Lua::StackValue& r) {
-        const float x = r[1].ToFloat(), y = r[2].ToFloat();
-        boxes.push_back({x, y, x + r[3].ToFloat(), y + r[4].ToFloat()});
+        const float x = r[1].ToFloat(), y = r[2].ToFloat(), w = r[3].ToFloat(), h = r[4].ToFloat();
+        boxes.push_back({x, y, x + w, y + h});
         return false;
     };
     const auto add_circle = [&](const Lua::StackValue& c) {

@@ -203,14 +203,20 @@ TEST_F(TextureTest, PicturesSitTopLeftOnPowerOfTwoSurfaces) {
 
 TEST_F(TextureTest, AFileThatIsMissingOrNoImageLeavesTheTextureUnloadedQuietly) {
     WriteFile(scratch + "/junk.png", "this is not a picture");
+    // The header of a true-colour TGA one pixel wider than the game can use.
+    std::string huge(18, '\0');
+    huge[2] = 2, huge[12] = char(2049 & 0xFF), huge[13] = char(2049 >> 8), huge[14] = 16, huge[16] = 32;
+    WriteFile(scratch + "/huge.tga", huge);
     Init("TEXTURES = { gone = { file = '" + scratch + "/later.png', group = 'g' }, junk = { file = '" + scratch +
-         "/junk.png', group = 'g' }, nofile = { group = 'g' } }");
+         "/junk.png', group = 'g' }, huge = { file = '" + scratch +
+         "/huge.tga', group = 'g' }, nofile = { group = 'g' } }");
     LoadResourceGroup("g");
-    for (const char* name : {"gone", "junk", "nofile"}) {
+    for (const char* name : {"gone", "junk", "huge", "nofile"}) {
         EXPECT_FALSE(GetTexture(name)->IsLoaded()) << name;
         EXPECT_EQ(GetTexture(name)->Lock(false, 0, 0, 0, 0), nullptr) << name;
     }
     EXPECT_EQ(LogLines().size(), 0u) << "a failed load writes no line";
+    EXPECT_EQ(ReadFile(scratch + "/huge.tga"), huge) << "the refused picture is kept as it is";
 
     // Callers that ask for the texture every frame do not open the file
     // every frame: the failure stands until the group is loaded again.

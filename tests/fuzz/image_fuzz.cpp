@@ -19,9 +19,7 @@ void Collect(void* context, void* data, int size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DecodedImage image;
     if (!DecodeImage(data, size, &image)) return 0;
-    fuzz::Check(image.width > 0 && image.height > 0 && image.width <= kMaxTextureSize &&
-                    image.height <= kMaxTextureSize &&
-                    static_cast<long long>(image.width) * image.height <= kMaxImagePixels,
+    fuzz::Check(image.width > 0 && image.height > 0 && image.width <= kMaxImageSide && image.height <= kMaxImageSide,
                 "a decoded picture is within the limits");
     fuzz::Check(image.pixels.size() == static_cast<size_t>(image.width) * image.height, "one word per pixel");
     std::vector<uint8_t> rgba;

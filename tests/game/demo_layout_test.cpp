@@ -242,8 +242,8 @@ TEST_F(DemoLayoutTest, NoRestoredBuildingStandsUnderTheMapsSlotsAndPlaques) {
     std::vector<Rect> plates;
     for (int i = 1; i <= zones.Length(); ++i) {
         Lua::StackValue z = zones[i];
-        const float x = z[1].ToFloat(), y = z[2].ToFloat();
-        plates.push_back({x, y, x + z[3].ToFloat(), y + z[4].ToFloat()});
+        const float x = z[1].ToFloat(), y = z[2].ToFloat(), w = z[3].ToFloat(), h = z[4].ToFloat();
+        plates.push_back({x, y, x + w, y + h});
     }
     // The buy slots as drawn.
     Lua::StackValue slots = GameScript.GetGlobal("a3_map")["buy_slot_pos"];

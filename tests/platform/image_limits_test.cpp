@@ -2,6 +2,7 @@
 
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,20 +42,46 @@ void CollectBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-// A few header bytes may announce a picture of gigabytes: it is refused
-// from its header, before any pixel is decoded.
+// A few header bytes may announce a picture of gigabytes, or one whose
+// missing pixels take seconds to fill in: a picture larger than the game
+// can use is refused from its header, before any pixel is decoded.
 TEST(ImageLimits, PictureBombsAreRefusedFromTheirHeader) {
     const std::vector<std::vector<uint8_t>> bombs = {
-        TgaHeader(65535, 65535),  // past the side limit
-        TgaHeader(16384, 16384),  // each side allowed, the pixel count not
+        TgaHeader(65535, 65535),
+        TgaHeader(3856, 4112),  // a few bytes of pixels that once took seconds
+        TgaHeader(kMaxImageSide + 1, 16),
+        TgaHeader(16, kMaxImageSide + 1),
         GifHeader(65535, 65535),
-        GifHeader(16000, 16000),
+        GifHeader(kMaxImageSide + 1, kMaxImageSide + 1),
     };
     for (const auto& bomb : bombs) {
+        int w = 0, h = 0;
+        EXPECT_FALSE(ReadImageSize(bomb.data(), bomb.size(), &w, &h));
         DecodedImage image;
         EXPECT_FALSE(DecodeImage(bomb.data(), bomb.size(), &image));
         EXPECT_TRUE(image.pixels.empty());
     }
+    // The largest picture the game can use passes its header.
+    const std::vector<uint8_t> largest = TgaHeader(kMaxImageSide, kMaxImageSide);
+    int w = 0, h = 0;
+    EXPECT_TRUE(ReadImageSize(largest.data(), largest.size(), &w, &h));
+    EXPECT_EQ(w, kMaxImageSide);
+    EXPECT_EQ(h, kMaxImageSide);
+}
+
+// A PNG part (chunk) announcing more bytes than the file holds would have
+// the decoder set that much memory aside first.
+TEST(ImageLimits, APngPartLongerThanTheFileIsRefused) {
+    const std::vector<uint8_t> rgba(4 * 3 * 4, 0x80);
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(stbi_write_png_to_func(CollectBytes, &png, 4, 3, 4, rgba.data(), 4 * 4));
+    const auto idat = std::search(png.begin(), png.end(), std::begin("IDAT"), std::end("IDAT") - 1);
+    ASSERT_NE(idat, png.end());
+    idat[-4] = 0x66;  // the length's high byte: 1.7 GB
+    int w = 0, h = 0;
+    EXPECT_FALSE(ReadImageSize(png.data(), png.size(), &w, &h));
+    DecodedImage image;
+    EXPECT_FALSE(DecodeImage(png.data(), png.size(), &image));
 }
 
 TEST(ImageLimits, PicturesWithinTheLimitsDecode) {

@@ -513,8 +513,11 @@ int SdlHgeOffscreen::frames_ = 0;
 int SdlHgeOffscreen::renders_ = 0;
 int SdlHgeOffscreen::exits_ = 0;
 
+// GCC names AddressSanitizer with a macro, clang as a feature.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
 #else
 constexpr bool kAddressSanitizer = false;
 #endif
