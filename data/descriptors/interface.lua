@@ -143,11 +143,9 @@ NODES.g_int_task_progress = image("g_int_task_bar", 62, 40, 2)
 local kinds = { "tile", "gem", "monolith", "chest", "phoenix", "coin", "stone", "bomb", "combo", "score", "gold",
                 "crash", "star" }
 for _, k in ipairs(kinds) do NODES["g_int_task_icon_" .. k] = image("g_int_icon_" .. k, 30, 34, 3) end
-local chip_colours = { { 255, 230, 60, 50 }, { 255, 60, 170, 60 }, { 255, 60, 110, 230 }, { 255, 240, 210, 40 },
-                       { 255, 170, 70, 210 }, { 255, 240, 140, 40 }, { 255, 60, 200, 210 }, { 255, 80, 80, 80 } }
-for c = 1, 16 do
-    NODES["g_int_task_icon_chip_" .. c] = image("g_int_icon_chip", 30, 34, 3, chip_colours[(c - 1) % 8 + 1])
-end
+-- A chip task shows the board's own chip of its colour.
+for c = 1, 15 do NODES["g_int_task_icon_chip_" .. c] = image("g_chip_0_" .. (c - 1), 30, 34, 3, white, 0.62) end
+NODES.g_int_task_icon_chip_16 = image("g_int_icon_chip", 30, 34, 3)
 for h = 1, 8 do NODES["g_int_task_icon_hero_" .. h] = image("g_int_icon_hero", 30, 34, 3) end
 for _, k in ipairs({ "score", "gold", "phoenix", "time", "coin", "man" }) do
     NODES["g_int_task_prize_icon_" .. k] = image("g_int_icon_" .. k, 242, 46, 3, white, 0.6)
