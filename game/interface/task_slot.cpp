@@ -157,9 +157,10 @@ void TaskSlot::Build(int index_, bool optional_, int type_, int target_, bool al
     hover_hint.SetIntersect(closed_shape);
 
     const std::string entry = all ? look.desc_all : look.desc_num;
-    std::string text = entry.empty() ? std::string() : ScreenText("g_int_task_desc", entry);
-    if (!all) text = FormatText(text, {std::to_string(shown_target)});
-    description = text;
+    // The "all" wording of most kinds names no number; the kinds that have
+    // one wording for both forms name the target there too.
+    const std::string text = entry.empty() ? std::string() : ScreenText("g_int_task_desc", entry);
+    description = FormatText(text, {std::to_string(shown_target)});
     description_text->SetText(description);
 
     effect_holder = Make("empty");
