@@ -198,15 +198,19 @@ levels_task.level_1_04_normal = { { type = 8, num = 30, param = 0, prize = { 0, 
 levels_task.level_1_05_normal = { { type = 5, prize = { 1, 100 } },
                                   { type = 8, num = 30, param = 1, optional = true, prize = { 0, 200 } } }
 
--- The crash level's broken picture: three parts that fly into place.
+-- The crash level's broken picture: its five parts lie on the board and
+-- fly into their places.
 levels_crash = levels_crash or {}
 levels_crash.level_crash_1_1 = levels_crash.level_crash_1_1 or {}
 local crash = levels_crash.level_crash_1_1
-crash.num_parts = 3
+crash.num_parts = 5
 crash.int_cover_node = "g_int_crash_picture"
-crash.int_part_node = { "g_int_crash_part_1", "g_int_crash_part_2", "g_int_crash_part_3" }
-crash.int_fcpart_main_node = { "g_int_crash_part_1", "g_int_crash_part_2", "g_int_crash_part_3" }
-crash.int_fcpart_shadow_node = { "g_int_crash_shadow", "g_int_crash_shadow", "g_int_crash_shadow" }
+crash.int_part_node, crash.int_fcpart_main_node, crash.int_fcpart_shadow_node = {}, {}, {}
+for i = 1, crash.num_parts do
+    crash.int_part_node[i] = "g_int_crash_part_" .. i
+    crash.int_fcpart_main_node[i] = "g_int_crash_part_" .. i
+    crash.int_fcpart_shadow_node[i] = "g_int_crash_shadow"
+end
 
 -- The side panels: the menu plate slides up at the bottom left, the view
 -- window's down at the top right, over the timer.

@@ -78,10 +78,14 @@ NODES.g_int_timer_glass_2 = plain
 for _, n in ipairs({ "master_1", "expert_1", "master_2", "expert_2" }) do
     NODES["g_int_timer_separator_" .. n .. "_m"] = image("g_int_icon_turn", 48, 100, 8, white, 0.4)
 end
-NODES.g_int_timer_rank_empty = image("g_int_rank_empty", 48, -24, 8)
+-- No rank in this level: no plate either, rather than a blank one.
+NODES.g_int_timer_rank_empty = plain
 NODES.g_int_timer_rank_notime = image("g_int_rank_notime", 48, -24, 8)
 for i = 1, 3 do NODES["g_int_timer_rank_" .. i] = image("g_int_rank_" .. i, 48, -24, 8) end
+-- The turns left of a puzzle level, on a plate of their own.
 NODES.nt_g_int_timer_rank_puzzle = text("font_large", 48, -24, gold_text)
+NODES.nt_g_int_timer_rank_puzzle.children = { image("g_int_rank_empty", 0, 0, -1),
+                                               image("g_int_icon_turn", -30, 0, 1, white, 0.8) }
 NODES.g_int_timer_warning_light = image("g_int_icon_spark", 48, 16, 8, { 255, 255, 80, 60 }, 1.5)
 -- The failed mark is drawn by the level's messages at this screen point;
 -- as a child of the panel the same offset keeps it out of view.
@@ -104,12 +108,16 @@ local function plate(extra_children)
     return d
 end
 NODES.g_int_classic_cover = plate({ image("g_int_icon_score", 30, 30, 1), image("g_int_icon_gold", 30, 78, 1) })
-NODES.g_int_puzzle_cover = plate({ image("g_int_icon_turn", 30, 30, 1), image("g_int_icon_score", 30, 78, 1) })
+-- A puzzle level counts its turns on the small plate over the tube; its
+-- score and gold stand in the rows of the others.
+NODES.g_int_puzzle_cover = NODES.g_int_classic_cover
 NODES.g_int_coins_cover = plate({ image("g_int_icon_laurel", 30, 54, 1) })
-NODES.g_int_crash_cover = plate({ image("g_int_icon_crash", 30, 54, 1) })
+-- The broken picture in the upper row, the count of its parts placed below.
+NODES.g_int_crash_cover = plate({ image("g_int_icon_crash", 30, 78, 1) })
 NODES.nt_g_int_score = text("font_large", -112, 280, gold_text)
 NODES.nt_g_int_gold = text("font_large", -112, 328, gold_text)
 NODES.nt_g_int_coins = text("font_large", -112, 304, gold_text)
+NODES.nt_g_int_crash_count = text("font_large", -112, 328, gold_text)
 NODES.nt_g_int_time_add = text("font_large", 960, 330, { 255, 160, 255, 200 })
 NODES.nt_g_dbg_timer = text("font_small", 960, 740, light_text)
 
@@ -199,9 +207,13 @@ for name, words in pairs(hints) do
     NODES["hint_g_int_" .. name] = text("font_small", 0, 0, { 255, 40, 30, 20 }, 1, words)
 end
 
--- The crash level's broken picture and its parts (relative to the panel).
-NODES.g_int_crash_picture = { node_data = at(-150, 304, 2) }
-for i = 1, 3 do
-    NODES["g_int_crash_part_" .. i] = image("g_int_icon_part", -60 + i * 34, 0, 2, white, 1.2)
+-- The crash level's broken picture and its parts (relative to the panel):
+-- each part lands on the dark socket it fills, in the plate's upper row.
+local crash_parts = 5
+NODES.g_int_crash_picture = { node_data = at(-122, 282, 2), children = {} }
+for i = 1, crash_parts do
+    local x = (i - 3) * 34
+    NODES.g_int_crash_picture.children[i] = image("g_int_icon_part", x, 0, 1, { 255, 40, 52, 74 }, 1.1)
+    NODES["g_int_crash_part_" .. i] = image("g_int_icon_part", x, 0, 2, white, 1.1)
 end
 NODES.g_int_crash_shadow = image("g_int_icon_part", 4, 6, -1, { 120, 0, 0, 0 }, 1.2)

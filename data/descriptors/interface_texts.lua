@@ -64,4 +64,6 @@ texts.g_int_common.up_text = "Chapter %1%  -  Level %2%  -  %3%"
 texts.g_int_common.normal_mode = "Classic"
 texts.g_int_common.bonus_mode = "Bonus"
 texts.g_int_common.puzzle_mode = "Puzzle"
-texts.g_int_common.crash_mode = "Broken picture"
+texts.g_int_common.crash_mode = "Rescue"
+-- The crash plate: parts placed of the picture's parts.
+texts.g_int_common.crash_parts = "%1% / %2%"

@@ -55,6 +55,8 @@ public:
     void EndResultCount();
     void AddCrashPart(int part, float x, float y);
     void RefreshRank();
+    // The crash plate's count of parts placed in the picture.
+    void RefreshCrashCount();
     void StartClock() { clock_running = true; }
     void StopClock() { clock_running = false; }
     void Clear() {}
@@ -138,6 +140,7 @@ public:
     // Crash parts.
     int crash_part_count = 0;
     int crash_parts_placed = 0;
+    TextPtr crash_count_text;
     NodePtr crash_cover_node;
     NodePtr crash_cover;
     NodePtr crash_part_nodes[kMaxCrashParts];

@@ -117,6 +117,7 @@ void TimerPanelModule::LoadNodes() {
     classic_cover = Make("g_int_classic_cover");
     coins_cover = Make("g_int_coins_cover");
     crash_cover = Make("g_int_crash_cover");
+    crash_count_text = CreateTextNode("nt_g_int_crash_count");
 
     Lua::StackValue times = gi["timer_bubbles_time"];
     bubble_delay_min = times[1].ToInt();
@@ -164,7 +165,7 @@ void TimerPanelModule::LoadNodes() {
           failed, time_add, glass_1, separator_master_1, separator_expert_1, rank_empty, rank_notime, puzzle_cover,
           classic_cover, NodePtr(rank_puzzle_text), rank_nodes[0], rank_nodes[1], rank_nodes[2], spare_node_1,
           gold_icon, NodePtr(score_text), NodePtr(gold_text), coins_cover, crash_cover, crash_cover_node,
-          NodePtr(coins_text)}) {
+          NodePtr(coins_text), NodePtr(crash_count_text)}) {
         main_node->AddChild(child, false);
     }
 
@@ -221,6 +222,7 @@ void TimerPanelModule::LoadNumbers() {
     SetShown(coins_text, false);
     SetShown(crash_cover, false);
     SetShown(crash_cover_node, false);
+    SetShown(crash_count_text, false);
 
     full_bar = false;
     if (mode == "normal") {
@@ -241,6 +243,8 @@ void TimerPanelModule::LoadNumbers() {
         SetShown(coins_cover, false);
         SetShown(crash_cover, true);
         SetShown(crash_cover_node, true);
+        SetShown(crash_count_text, true);
+        RefreshCrashCount();
         SetShown(score_text, false);
         SetShown(gold_text, false);
     }
@@ -324,6 +328,12 @@ void TimerPanelModule::LoadNumbers() {
 
     debug_timer_text = CreateTextNode("nt_g_dbg_timer");
     play_time_ms = 0;
+}
+
+void TimerPanelModule::RefreshCrashCount() {
+    if (!crash_count_text) return;
+    crash_count_text->SetText(FormatText(ScreenText("g_int_common", "crash_parts"),
+                                         {std::to_string(crash_parts_placed), std::to_string(crash_part_count)}));
 }
 
 void TimerPanelModule::RefreshRank() {

@@ -75,8 +75,11 @@ end
 
 levels_bonus_chest = { level_bonus_2 = { 50, 75, 100, 150 } }
 levels_crash = {
+    -- The parts of the broken picture lie on the board as the pieces the
+    -- crash plate shows.
     level_crash_1_1 = { minigame = "p_crash_1",
-                        gamefield_part_node = { "gem_0", "gem_1", "gem_2", "gem_3", "gem_4" } },
+                        gamefield_part_node = { "g_crash_part", "g_crash_part", "g_crash_part", "g_crash_part",
+                                                "g_crash_part" } },
 }
 
 -- The board's top-left cell centre: a full 16 x 11 grid sits in the middle;
