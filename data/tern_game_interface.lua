@@ -91,8 +91,8 @@ g_heroes.artemis.pos_start = { 470, 700 }
 
 -- Tasks: { type, num (absent: all of the level's), param, optional,
 -- prize = { kind, amount } }. Prize kinds: 0 score, 1 gold, 2 phoenix,
--- 3 time (ms), 4 coins, 5 citizens. Each level's first task removes chips
--- of a colour its board deals.
+-- 3 time (ms), 4 coins, 5 citizens; an amount of 0 is no prize. Each
+-- level's first task removes chips of a colour its board deals.
 levels_task = {
     -- The first level is won by its three ready lines of red chips.
     level_1_01_normal = {
@@ -117,9 +117,10 @@ levels_task = {
     level_puzzle_1 = {
         { type = 8, num = 9, param = 0, prize = { 0, 100 } },
     },
+    -- A crash level pays no score or gold: the parts found give time.
     level_crash_1_1 = {
-        { type = 8, num = 40, param = 6, prize = { 0, 500 } },
-        { type = 2, optional = true, prize = { 2, 20 } },
+        { type = 8, num = 40, param = 6, prize = { 0, 0 } },
+        { type = 2, optional = true, prize = { 3, 15000 } },
     },
     level_bonus_2 = {
         { type = 8, num = 30, param = 10, prize = { 1, 60 } },
