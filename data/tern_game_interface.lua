@@ -139,7 +139,7 @@ levels_task = {
     },
     level_castle_normal_01 = {
         { type = 8, num = 40, param = 5, prize = { 0, 200 } },
-        { type = 10, num = 1, param = 6, optional = true, prize = { 1, 30 } },
+        { type = 10, num = 1, param = 3, optional = true, prize = { 1, 30 } },
     },
 }
 -- The hidden-object levels of Ares, Artemis and Boreas have no tasks.
@@ -193,9 +193,9 @@ levels_timer.level_4_01_normal = clock(240)
 levels_timer.level_4_02_normal = clock(240)
 levels_timer.level_1_04_normal = clock(180)
 levels_timer.level_1_05_normal = clock(180)
--- Zeus's red chips, and the chests of the board.
+-- Zeus's red chips and the coins of his board, and the chests of the next.
 levels_task.level_1_04_normal = { { type = 8, num = 30, param = 0, prize = { 0, 200 } },
-                                  { type = 1, optional = true, prize = { 1, 50 } } }
+                                  { type = 7, num = 3, optional = true, prize = { 1, 50 } } }
 levels_task.level_1_05_normal = { { type = 5, prize = { 1, 100 } },
                                   { type = 8, num = 30, param = 1, optional = true, prize = { 0, 200 } } }
 
