@@ -142,9 +142,10 @@ end
 NODES.a35_win_normal = start_window("Level")
 NODES.a35_win_bonus = start_window("Bonus level")
 NODES.a35_win_crash = start_window("Rescue level")
-NODES.a35_logo_normal = img("mode_normal", -168, -126, 0.6)
-NODES.a35_logo_bonus = img("mode_bonus", -168, -126, 0.6)
-NODES.a35_logo_crash = img("mode_crash", -168, -126, 0.6)
+NODES.a35_win_puzzle = start_window("Puzzle level")
+for _, mode in ipairs({ "normal", "bonus", "crash", "puzzle" }) do
+    NODES["a35_logo_" .. mode] = img("mode_" .. mode, -168, -126, 0.6)
+end
 for k = 1, 4 do
     local y = -48 + (k - 1) * 44
     NODES["nt_a35_task_text_" .. k] = text("font_small", "", -112, y, ink, 300, 0)
