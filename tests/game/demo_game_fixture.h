@@ -25,6 +25,7 @@
 #include "game/profiles/player_profile.h"
 #include "game/shell/cover_node.h"
 #include "game/shell/hit_shapes.h"
+#include "game/shell/key_sets.h"
 #include "game/shell/text_format.h"
 #include "tests/support/engine_fixture.h"
 
@@ -64,6 +65,7 @@ protected:
         game::TextsFormat.nums_rule_1[0] = format["nums_rule_1"][1].ToInt();
         game::TextsFormat.nums_rule_1[1] = format["nums_rule_1"][2].ToInt();
         game::TextsFormat.nums_rule_2 = format["nums_rule_2"][1].ToInt();
+        game::BindKeys();
         game::CurrentProfile = game::PlayerProfile();
         SceneRegistry::Instance().Clear();
     }
