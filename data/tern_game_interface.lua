@@ -109,7 +109,7 @@ levels_task = {
     level_1_03_normal = {
         { type = 8, num = 40, param = 1, prize = { 0, 200 } },
         { type = 3, optional = true, prize = { 1, 80 } },
-        { type = 12, num = 2, optional = true, prize = { 3, 5000 } },
+        { type = 2, optional = true, prize = { 3, 5000 } },
     },
     level_1_07_normal = {
         { type = 8, num = 25, param = 1, prize = { 0, 200 } },

@@ -96,6 +96,33 @@ protected:
         TaskPanel.LoadLevelTasks();
     }
 
+    // The board holds at least n of what a task kind counts.
+    bool BoardHolds(int type, int n) const {
+        const int counts[] = {0, Board.count_tiles, Board.count_gems, Board.count_monoliths, 0, Board.count_chests,
+                              Board.count_feathers, 0, 0, Board.count_stones, 0, Board.count_bombs, Board.count_combos};
+        return type < 13 && counts[type] >= n;
+    }
+    // The level's refill deals what a task kind counts.
+    bool RefillDeals(const std::string& name, int type) const {
+        std::vector<const char*> keys;
+        switch (type) {
+            case 5: keys = {"sunduk"}; break;
+            case 6: keys = {"pero"}; break;
+            case 7: keys = {"moneta", "moneta_svyazka"}; break;
+            case 9: keys = {"kamen"}; break;
+            case 11: keys = {"bomba", "mega_bomba", "bon_global", "bon_u_r_d_l", "bon_u_d", "bon_d_r_u_l", "bon_krest",
+                             "bon_vse"};
+                break;
+            case 12: keys = {"kombo"}; break;
+            default: break;
+        }
+        Lua::StackValue ver = GameScript.GetGlobal("levels_ver")[name];
+        for (const char* k : keys) {
+            if (ver.IsTable() && ver[k].IsTable()) return true;
+        }
+        return false;
+    }
+
     std::vector<int> IntList(const Lua::StackValue& list) {
         std::vector<int> v;
         for (int i = 1; list.IsTable() && i <= list.Length(); ++i) v.push_back(list[i].ToInt());
@@ -155,6 +182,10 @@ TEST_F(DemoLevelsTest, TasksSayWhatTheyCount) {
                         EXPECT_TRUE(there) << "the level calls " << HeroNameOf(t.param);
                         break;
                     }
+                    case 1: case 3: case 5: case 6: case 7: case 9: case 11: case 12:
+                        EXPECT_TRUE(BoardHolds(t.type, t.target) || RefillDeals(name, t.type))
+                            << "the level holds what the task counts";
+                        break;
                     case 13:
                     case 14:
                         EXPECT_TRUE(CurrentLevelMode != "crash" && !CastleFlag) << "the level counts no score or gold";

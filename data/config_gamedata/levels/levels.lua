@@ -130,7 +130,9 @@ levels_ver.level_1_02_normal = {
     bon_magnit = { 1, 1, 20, 30, 1 }, bon_unichtoj = { 1, 1, 25, 35, 1 },
 }
 levels_ver.level_bonus_2 = { sunduk = { 1, 4, 2, 4, 15 }, moneta = { 1, 5, 2, 4, 10 } }
-levels_ver.level_1_06_normal = { bon_global = { 1, 1, 15, 20, 2 } }
+-- The coins and feathers their tasks ask for.
+levels_ver.level_1_06_normal = { bon_global = { 1, 1, 15, 20, 2 }, moneta = { 1, 2, 6, 10, 4 } }
+levels_ver.level_1_final = { pero = { 1, 2, 10, 20, 20, 1 } }
 
 -- What the chests of a level hold: { weight, lo, hi } of score, gold,
 -- special gold, time and coins.
