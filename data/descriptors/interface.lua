@@ -148,13 +148,26 @@ NODES.g_int_task_complete_effect = image("g_int_icon_spark", 30, 34, 6, white, 2
 NODES.nt_g_int_task_desc = text("font_small", 62, 20, light_text, 0)
 NODES.nt_g_int_task_prize_num = text("font_small", 254, 46, gold_text, 0)
 NODES.g_int_task_progress = image("g_int_task_bar", 62, 40, 2)
-local kinds = { "tile", "gem", "monolith", "chest", "phoenix", "coin", "stone", "bomb", "combo", "score", "gold",
-                "crash", "star" }
-for _, k in ipairs(kinds) do NODES["g_int_task_icon_" .. k] = image("g_int_icon_" .. k, 30, 34, 3) end
+-- A task of the board's items shows the board's own picture of what it
+-- counts (the feather sits in its picture's upper right); score and gold
+-- show the panel's icons.
+local board_looks = {
+    tile = { "g_cell_1", 0.5 }, gem = { "g_item_0", 0.62 }, monolith = { "g_item_25", 0.62 },
+    chest = { "g_item_16", 0.62 }, phoenix = { "g_item_24", 1, 18, 46 }, coin = { "g_item_14", 0.62 },
+    stone = { "g_item_1", 0.62 }, bomb = { "g_item_12", 0.62 }, combo = { "g_item_17", 0.62 },
+    crash = { "g_item_33", 0.62 }, star = { "g_item_31", 0.62 },
+}
+for k, look in pairs(board_looks) do
+    NODES["g_int_task_icon_" .. k] = image(look[1], look[3] or 30, look[4] or 34, 3, white, look[2])
+end
+for _, k in ipairs({ "score", "gold" }) do NODES["g_int_task_icon_" .. k] = image("g_int_icon_" .. k, 30, 34, 3) end
 -- A chip task shows the board's own chip of its colour.
 for c = 1, 15 do NODES["g_int_task_icon_chip_" .. c] = image("g_chip_0_" .. (c - 1), 30, 34, 3, white, 0.62) end
 NODES.g_int_task_icon_chip_16 = image("g_int_icon_chip", 30, 34, 3)
-for h = 1, 8 do NODES["g_int_task_icon_hero_" .. h] = image("g_int_icon_hero", 30, 34, 3) end
+-- A hero task shows the hero's face from the heroes panel.
+for h, name in ipairs({ "zeus", "perseus", "apollo", "poseidon", "heracles", "boreas", "artemis", "athena" }) do
+    NODES["g_int_task_icon_hero_" .. h] = image("g_hero_" .. name .. "_face", 30, 34, 3, white, 0.5)
+end
 for _, k in ipairs({ "score", "gold", "phoenix", "time", "coin", "man" }) do
     NODES["g_int_task_prize_icon_" .. k] = image("g_int_icon_" .. k, 242, 46, 3, white, 0.6)
 end
@@ -198,8 +211,8 @@ local hints = {
     tile = "Tiles lie under the chips", crash = "Parts of the broken picture", star = "Stars of the castle",
     gem = "Gems fall to the bottom row", monolith = "Break the monoliths", chest = "Bring chests down",
     phoenix = "Feathers of the phoenix", coin = "Coins in chains", stone = "Stones fall to the bottom row",
-    bomb = "Set off bombs", combo = "Chains of one colour in a row", score = "Points and gold of this level",
-    gold = "Gold of this level", chip = "Chips of this colour", hero = "Powers of this hero",
+    bomb = "Set off bombs", combo = "Combo orbs take the chains beside them",
+    score = "Points and gold of this level", gold = "Gold of this level", chip = "Chips of this colour", hero = "Powers of this hero",
     timer = "The time of the level", relax = "No hurry in this level", turns = "Turns left",
     coins = "Laurels of the castle", parts = "Parts of the broken picture",
 }

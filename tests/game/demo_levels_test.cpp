@@ -86,6 +86,48 @@ protected:
         return {median(r), median(g), median(b)};
     }
 
+    // The biggest quad a node draws: its picture.
+    hgeQuad MainQuad(const NodePtr& node) {
+        fake->Gfx_BeginScene(0);
+        node->SetPosition(200, 200, true);
+        UpdateAndRenderNode(node);
+        hgeQuad best;
+        float area = -1;
+        for (const hgeQuad& q : fake->quads) {
+            const float a = std::fabs((q.v[2].x - q.v[0].x) * (q.v[2].y - q.v[0].y));
+            if (a > area) area = a, best = q;
+        }
+        return best;
+    }
+    // Whether two nodes draw the same picture, at whatever size.
+    bool SamePicture(const NodePtr& a, const NodePtr& b) {
+        const hgeQuad qa = MainQuad(a), qb = MainQuad(b);
+        auto near = [](float x, float y) { return std::fabs(x - y) < 1e-4f; };
+        return qa.tex == qb.tex && near(qa.v[0].tx, qb.v[0].tx) && near(qa.v[0].ty, qb.v[0].ty) &&
+               near(qa.v[2].tx, qb.v[2].tx) && near(qa.v[2].ty, qb.v[2].ty);
+    }
+    // The board's node of what a task counts on this level; empty for the
+    // counts that are no item.
+    std::string BoardNodeOf(const TaskSlot& t, const std::string& name) const {
+        switch (t.type) {
+            case 1: return "tile_1";
+            case 2:
+                if (CurrentLevelMode == "crash") {
+                    return GameScript.GetGlobal("levels_crash")[name]["gamefield_part_node"][1].ToString();
+                }
+                return CastleFlag ? "g_laureal_gf" : "gem_0";
+            case 3: return "monolit_0_3";
+            case 5: return "sunduk";
+            case 6: return "pero";
+            case 7: return "moneta";
+            case 8: return "element_0_" + std::to_string(t.param);
+            case 9: return "kamen_0";
+            case 11: return "bomba";
+            case 12: return "kombo";
+            default: return std::string();
+        }
+    }
+
     // Chooses the level and loads its board and tasks as a level start does.
     void LoadLevel(const std::string& name, bool castle) {
         ChooseByName(name, castle);
@@ -158,6 +200,11 @@ TEST_F(DemoLevelsTest, TasksSayWhatTheyCount) {
                             (t.target == 1 && HasWord(words, "once")))
                     << "the words name how many";
                 ASSERT_TRUE(t.icon) << "every task shows its icon";
+                const std::string item = BoardNodeOf(t, name);
+                if (!item.empty()) {
+                    EXPECT_TRUE(SamePicture(t.icon->CloneTree(true), NodeFactory::Instance().CreateNode(item)))
+                        << "the icon is the board's picture of " << item;
+                }
                 switch (t.type) {
                     case 8: {
                         EXPECT_NE(std::find(skins.begin(), skins.end(), t.param), skins.end())
