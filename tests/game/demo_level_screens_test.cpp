@@ -2,9 +2,10 @@
 // recording HGE, as the game's frame loop runs them: the start window, the
 // panels in play, the task prizes, the win with its results window and the
 // failure with its window, in every mode, timed and relaxed, in the castle
-// where hero mode plays the level. No frame draws a text left with a
-// placeholder ("%1%" or any other: no '%' glyph is drawn at all), the start
-// window lists the level's tasks, and every plate in play shows a value.
+// where hero mode plays the level; a hidden-object level from its start. No
+// frame draws a text left with a placeholder ("%1%" or any other: no '%'
+// glyph is drawn at all), the start window lists the level's tasks, and
+// every plate and counter in play shows a value.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -224,6 +225,24 @@ TEST_F(DemoLevelScreensTest, EveryLevelTellsItsTasksShowsItsValuesAndFormatsEver
     int runs = 0;
     for (const std::string& name : DemoLevels()) {
         ChooseByName(name, false);
+        if (CurrentLevelMode == "med") {
+            // A hidden-object level: its own panel and windows, from its start.
+            where_ = name;
+            CurrentProfile = PlayerProfile();
+            CastleFlag = false;
+            ASSERT_TRUE(PlacePlayer(name)) << name << " is played in no chapter";
+            A1_Open();
+            LevelScreenLive = true;
+            BeginLevelInterface();
+            for (int i = 0; i < 300; ++i) Frame();
+            // The panel along the bottom counts what is left of each item.
+            int counts = 0;
+            for (const hgeQuad& q : fake->quads) counts += Seen(q) && IsGlyph(q) && BoxOf(q).top > 658;
+            EXPECT_GE(counts, 5) << name << ": every slot of the panel shows its count";
+            EndLevel();
+            ++runs;
+            continue;
+        }
         if (!IsBoardMode(CurrentLevelMode)) continue;
         for (bool castle : {false, true}) {
             if (castle ? !castle_levels.count(name) : !PlacePlayer(name)) continue;
