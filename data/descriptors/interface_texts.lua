@@ -61,6 +61,7 @@ texts.g_int_task_desc = d
 
 -- The upper panel's line: chapter, level of the chapter, mode title.
 texts.g_int_common.up_text = "Chapter %1%  -  Level %2%  -  %3%"
+texts.g_int_common.castle_up_text = "Castle trial %1%  -  %2%"
 texts.g_int_common.normal_mode = "Classic"
 texts.g_int_common.bonus_mode = "Bonus"
 texts.g_int_common.puzzle_mode = "Puzzle"

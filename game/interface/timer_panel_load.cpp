@@ -264,13 +264,13 @@ void TimerPanelModule::LoadNumbers() {
         SetShown(coins_cover, false);
         fill_holder->StartFX("nofx");
     }
+    // A castle level counts the castle's coins, and its plate says so in
+    // every mode: the puzzle's plate would name score and gold beside them.
     if (CastleFlag) {
         SetShown(coins_cover, true);
         SetShown(coins_text, true);
         SetShown(classic_cover, false);
-        const bool puzzle = mode == "puzzle";
-        SetShown(puzzle_cover, puzzle);
-        SetShown(coins_cover, !puzzle);
+        SetShown(puzzle_cover, false);
         SetShown(score_text, false);
         SetShown(gold_text, false);
     }
@@ -353,9 +353,11 @@ void TimerPanelModule::RefreshRank() {
         return;
     }
     if (mode != "normal" && mode != "bonus" && mode != "crash") return;
-    if (mode == "normal" && (!LevelTimed || CastleFlag)) {
+    // The relaxed plate says there is no hurry: only where no clock runs.
+    // A castle level has no rank.
+    if ((mode == "normal" || mode == "crash") && !LevelTimed) {
         only(rank_notime, "nofx");
-    } else if (rank >= 0 && rank < kRanks) {
+    } else if (rank >= 0 && rank < kRanks && !CastleFlag) {
         only(rank_nodes[rank], "g_int_rank_change_text_app");
     } else {
         only(rank_empty, "g_int_rank_change_text_app");
