@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tern_fnt.h"
 #include "engine/tern_node_factory.h"
 #include "game/interface/level_stats.h"
 #include "game/interface/task_panel.h"
@@ -271,6 +272,10 @@ TEST_F(DemoLevelsTest, EveryPrizeATaskShowsIsPaid) {
                         continue;
                     }
                     EXPECT_FALSE(t.prize_text->GetText().empty());
+                    if (t.prize_kind == 4) {
+                        EXPECT_EQ(ToUtf8(t.prize_text->GetText()),
+                                  std::to_string(t.prize_amount) + (t.prize_amount == 1 ? " coin" : " coins"));
+                    }
                     TimerPanelModule& timer = TimerPanel;
                     const int score = timer.score_pending + timer.score_shown;
                     const int gold = timer.gold_pending + timer.gold_shown;
