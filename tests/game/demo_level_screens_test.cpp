@@ -1,6 +1,6 @@
 // Every level of the shipped demo played through its screens on the
 // recording HGE, as the game's frame loop runs them: the start window, the
-// panels in play, the task prizes, the win with its results window and the
+// panels in play, the in-game menu and the game help, the task prizes, the win with its results window and the
 // failure with its window, in every mode, timed and relaxed, in the castle
 // where hero mode plays the level; a hidden-object level from its start. No
 // frame draws a text left with a placeholder ("%1%" or any other: no '%'
@@ -254,6 +254,16 @@ TEST_F(DemoLevelScreensTest, EveryLevelTellsItsTasksShowsItsValuesAndFormatsEver
                 BeginLevel(name, castle, timed);
                 if (HasFatalFailure()) return;
                 ExpectEveryPlateShowsAValue();
+                // The in-game menu and the game help, each closed with Escape.
+                for (int window : {4, 44}) {
+                    OpenScreen(window);
+                    for (int i = 0; i < 40; ++i) Frame();
+                    ASSERT_TRUE(IsScreenActive(window)) << window;
+                    fake->SetKeyDown(HGEK_ESCAPE, true);
+                    Frame();
+                    fake->SetKeyDown(HGEK_ESCAPE, false);
+                    EXPECT_TRUE(FramesUntil([window] { return !IsScreenActive(window); }, 100)) << window;
+                }
                 for (int s = 0; s < kTaskSlots; ++s) {
                     if (!TaskPanel.active[s]) continue;
                     TaskPanel.slots[s].current = TaskPanel.slots[s].target;
