@@ -25,6 +25,7 @@
 #include "game/screens/a35_level_start.h"
 #include "game/screens/a36_level_failed.h"
 #include "game/screens/a7_level_results.h"
+#include "game/screens/a8_tips.h"
 #include "game/screens/dialog_frame.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
@@ -128,11 +129,18 @@ protected:
             }
         }
     }
+    // Frames until done; a tip window that opens meanwhile is read a while
+    // and clicked away, as a player does.
     template <typename Done>
     bool FramesUntil(Done done, int most = 600) {
+        int tip_frames = 0;
         for (int i = 0; i < most; ++i) {
             if (done()) return true;
             Frame();
+            if (A8_IsOpen() && ++tip_frames % 25 == 0) {
+                ++tips_seen_;
+                Click();
+            }
         }
         return done();
     }
@@ -180,7 +188,8 @@ protected:
     void BeginLevel(const std::string& name, bool castle, bool timed) {
         CurrentProfile = PlayerProfile();
         CurrentProfile.is_time = timed;
-        CurrentProfile.is_show_tips = false;
+        CurrentProfile.is_show_tips = true;
+        CurrentProfile.is_tip.fill(true);
         CastleFlag = castle;
         CastleLevelName = name;
         if (!castle) ASSERT_TRUE(PlacePlayer(name)) << name << " is played in no chapter";
@@ -215,6 +224,7 @@ protected:
 
     std::string where_;
     std::set<std::string> reported_;
+    int tips_seen_ = 0;
     std::vector<HTEXTURE> font_textures_;
     std::vector<hgeQuad> percent_glyphs_;
     HTEXTURE score_plate_ = 0, task_plate_ = 0, ranks_ = 0;
@@ -304,6 +314,7 @@ TEST_F(DemoLevelScreensTest, EveryLevelTellsItsTasksShowsItsValuesAndFormatsEver
         }
     }
     EXPECT_GT(runs, 40);
+    EXPECT_GT(tips_seen_, 0) << "the tips of the levels are read too";
 }
 
 }  // namespace
