@@ -239,7 +239,9 @@ void PayOut() {
     const double remaining = std::max(0.0f, t.time_left);
     const double divisor = t.bonus_time_score;
     const double worth = TimeWorth(remaining, divisor);
-    int time_prize = LevelTimed ? TruncToInt(worth * t.bonus_time_score_d) : 0;
+    // A bonus level pays its chests where the others pay their time: its
+    // results have no line for time, so it pays none.
+    int time_prize = LevelTimed && CurrentLevelMode != "bonus" ? TruncToInt(worth * t.bonus_time_score_d) : 0;
     // The first two levels aim their prizes at set amounts. The time prize
     // is paid as aimed; the gold per step of the summary's drain follows it
     // as a fraction, so that the count it shows ends near the prize.

@@ -339,6 +339,10 @@ TEST_F(DemoLevelsTest, AWinWithMoreTimeOrScoreNeverPaysLess) {
                 CurrentProfile.gold = 0;
                 PayOut();
                 EXPECT_EQ(CurrentProfile.gold + 120, TimerPanel.result_total) << "the total is what is paid";
+                // The results window's third line is the chests' in a bonus level.
+                const int third = CurrentLevelMode == "bonus" ? TimerPanel.result_chest_gold : TimerPanel.result_time_gold;
+                EXPECT_EQ(TimerPanel.result_gold + TimerPanel.result_score_gold + third, TimerPanel.result_total)
+                    << name << ": the total is the sum of the lines shown";
                 return TimerPanel.result_total;
             };
             for (size_t s = 0; s < sizeof(scores) / sizeof(scores[0]); ++s) {
