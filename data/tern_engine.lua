@@ -5,9 +5,11 @@ dir_gamedata = "config_gamedata\\"
 shared_config_dir = "config_shared\\"
 dir_leveldata = "config_gamedata\\levels\\"
 
+-- The number forms of the texts: one, a few (2 to 4) and many (from 2:
+-- English has one form for all but one, so "a few" is "many").
 texts_format = {
     nums_rule_1 = { 2, 4 },
-    nums_rule_2 = { 5 },
+    nums_rule_2 = { 2 },
 }
 
 -- What the start-up screen needs (its logos, loading bar and words, the

@@ -91,8 +91,8 @@ g_heroes.artemis.pos_start = { 470, 700 }
 
 -- Tasks: { type, num (absent: all of the level's), param, optional,
 -- prize = { kind, amount } }. Prize kinds: 0 score, 1 gold, 2 phoenix,
--- 3 time (ms), 4 coins, 5 citizens. Each level's first task removes chips
--- of a colour its board deals.
+-- 3 time (ms), 4 coins, 5 citizens; an amount of 0 is no prize. Each
+-- level's first task removes chips of a colour its board deals.
 levels_task = {
     -- The first level is won by its three ready lines of red chips.
     level_1_01_normal = {
@@ -109,7 +109,7 @@ levels_task = {
     level_1_03_normal = {
         { type = 8, num = 40, param = 1, prize = { 0, 200 } },
         { type = 3, optional = true, prize = { 1, 80 } },
-        { type = 12, num = 2, optional = true, prize = { 3, 5000 } },
+        { type = 2, optional = true, prize = { 3, 5000 } },
     },
     level_1_07_normal = {
         { type = 8, num = 25, param = 1, prize = { 0, 200 } },
@@ -117,9 +117,10 @@ levels_task = {
     level_puzzle_1 = {
         { type = 8, num = 9, param = 0, prize = { 0, 100 } },
     },
+    -- A crash level pays no score or gold: the parts found give time.
     level_crash_1_1 = {
-        { type = 8, num = 40, param = 6, prize = { 0, 500 } },
-        { type = 2, optional = true, prize = { 2, 20 } },
+        { type = 8, num = 40, param = 6, prize = { 0, 0 } },
+        { type = 2, optional = true, prize = { 3, 15000 } },
     },
     level_bonus_2 = {
         { type = 8, num = 30, param = 10, prize = { 1, 60 } },
@@ -138,7 +139,7 @@ levels_task = {
     },
     level_castle_normal_01 = {
         { type = 8, num = 40, param = 5, prize = { 0, 200 } },
-        { type = 10, num = 1, param = 6, optional = true, prize = { 1, 30 } },
+        { type = 10, num = 1, param = 3, optional = true, prize = { 1, 30 } },
     },
 }
 -- The hidden-object levels of Ares, Artemis and Boreas have no tasks.
@@ -192,21 +193,25 @@ levels_timer.level_4_01_normal = clock(240)
 levels_timer.level_4_02_normal = clock(240)
 levels_timer.level_1_04_normal = clock(180)
 levels_timer.level_1_05_normal = clock(180)
--- Zeus's red chips, and the chests of the board.
+-- Zeus's red chips and the coins of his board, and the chests of the next.
 levels_task.level_1_04_normal = { { type = 8, num = 30, param = 0, prize = { 0, 200 } },
-                                  { type = 1, optional = true, prize = { 1, 50 } } }
+                                  { type = 7, num = 3, optional = true, prize = { 1, 50 } } }
 levels_task.level_1_05_normal = { { type = 5, prize = { 1, 100 } },
                                   { type = 8, num = 30, param = 1, optional = true, prize = { 0, 200 } } }
 
--- The crash level's broken picture: three parts that fly into place.
+-- The crash level's broken picture: its five parts lie on the board and
+-- fly into their places.
 levels_crash = levels_crash or {}
 levels_crash.level_crash_1_1 = levels_crash.level_crash_1_1 or {}
 local crash = levels_crash.level_crash_1_1
-crash.num_parts = 3
+crash.num_parts = 5
 crash.int_cover_node = "g_int_crash_picture"
-crash.int_part_node = { "g_int_crash_part_1", "g_int_crash_part_2", "g_int_crash_part_3" }
-crash.int_fcpart_main_node = { "g_int_crash_part_1", "g_int_crash_part_2", "g_int_crash_part_3" }
-crash.int_fcpart_shadow_node = { "g_int_crash_shadow", "g_int_crash_shadow", "g_int_crash_shadow" }
+crash.int_part_node, crash.int_fcpart_main_node, crash.int_fcpart_shadow_node = {}, {}, {}
+for i = 1, crash.num_parts do
+    crash.int_part_node[i] = "g_int_crash_part_" .. i
+    crash.int_fcpart_main_node[i] = "g_int_crash_part_" .. i
+    crash.int_fcpart_shadow_node[i] = "g_int_crash_shadow"
+end
 
 -- The side panels: the menu plate slides up at the bottom left, the view
 -- window's down at the top right, over the timer.

@@ -55,6 +55,8 @@ for v = 0, 9 do
     NODES["gem_a_" .. v] = item(0, gem_tints[v + 1], 1.1)
 end
 NODES.g_laureal_gf = item(31)
+-- A part of a crash level's broken picture: the piece its plate shows.
+NODES.g_crash_part = item(33)
 local stone_tints = { white, { 255, 230, 210, 190 }, { 255, 200, 210, 230 }, { 255, 210, 200, 170 }, { 255, 180, 180, 180 } }
 for v = 0, 4 do NODES["kamen_" .. v] = item(1, stone_tints[v + 1]) end
 for v = 0, 2 do NODES["izumrud_" .. v] = item(2, gem_tints[v * 3 + 3]) end

@@ -142,9 +142,10 @@ end
 NODES.a35_win_normal = start_window("Level")
 NODES.a35_win_bonus = start_window("Bonus level")
 NODES.a35_win_crash = start_window("Rescue level")
-NODES.a35_logo_normal = img("mode_normal", -168, -126, 0.6)
-NODES.a35_logo_bonus = img("mode_bonus", -168, -126, 0.6)
-NODES.a35_logo_crash = img("mode_crash", -168, -126, 0.6)
+NODES.a35_win_puzzle = start_window("Puzzle level")
+for _, mode in ipairs({ "normal", "bonus", "crash", "puzzle" }) do
+    NODES["a35_logo_" .. mode] = img("mode_" .. mode, -168, -126, 0.6)
+end
 for k = 1, 4 do
     local y = -48 + (k - 1) * 44
     NODES["nt_a35_task_text_" .. k] = text("font_small", "", -112, y, ink, 300, 0)
@@ -155,15 +156,16 @@ NODES.nt_a35_continue = text("font_title", "Click to begin", 0, 132, { 255, 190,
 
 -- ---- level-failed window ----
 
-local function failed(body)
+local function failed(title, body)
     return group(0, 0, {
-        text("font_title", "Out of time!", 0, -100, gold),
+        text("font_title", title, 0, -100, gold),
         text("font_small", body, 0, -40, ink, 440),
     })
 end
-NODES.a36_win_normal = failed("The tasks are not done. Try the level again, or skip it.")
-NODES.a36_win_med = failed("The tasks are not done. Try the level again!")
-NODES.a36_win_puzzle = failed("No moves are left. Try the puzzle again!")
+NODES.a36_win_normal = failed("Out of time!", "The tasks are not done. Try the level again, or skip it.")
+NODES.a36_win_med = failed("Out of time!", "The tasks are not done. Try the level again!")
+-- A puzzle runs out of moves, not of time.
+NODES.a36_win_puzzle = failed("Out of moves!", "No moves are left. Try the puzzle again!")
 NODES.nt_a36_normal_skip = text("font_small", "", 0, 20, ink, 440)
 
 -- The map's hover hint on the play button.

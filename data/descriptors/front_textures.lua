@@ -35,7 +35,7 @@ for _, name in ipairs({ "title", "menu_panel", "win_medium", "win_medium_2", "wi
                         "round_big", "round_big_cover", "round_big_pressed",
                         "icon_menu", "icon_help", "icon_view", "icon_exit", "icon_change", "icon_play", "icon_back",
                         "spark", "glow_ring", "gold_counter", "figure_0", "figure_1", "figure_2",
-                        "mode_normal", "mode_bonus", "mode_crash" }) do
+                        "mode_normal", "mode_bonus", "mode_crash", "mode_puzzle" }) do
     centred(name, nil)
 end
 for k = 1, 12 do centred("trophy_" .. k, nil) end

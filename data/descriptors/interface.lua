@@ -78,10 +78,14 @@ NODES.g_int_timer_glass_2 = plain
 for _, n in ipairs({ "master_1", "expert_1", "master_2", "expert_2" }) do
     NODES["g_int_timer_separator_" .. n .. "_m"] = image("g_int_icon_turn", 48, 100, 8, white, 0.4)
 end
-NODES.g_int_timer_rank_empty = image("g_int_rank_empty", 48, -24, 8)
+-- No rank in this level: no plate either, rather than a blank one.
+NODES.g_int_timer_rank_empty = plain
 NODES.g_int_timer_rank_notime = image("g_int_rank_notime", 48, -24, 8)
 for i = 1, 3 do NODES["g_int_timer_rank_" .. i] = image("g_int_rank_" .. i, 48, -24, 8) end
+-- The turns left of a puzzle level, on a plate of their own.
 NODES.nt_g_int_timer_rank_puzzle = text("font_large", 48, -24, gold_text)
+NODES.nt_g_int_timer_rank_puzzle.children = { image("g_int_rank_empty", 0, 0, -1),
+                                               image("g_int_icon_turn", -30, 0, 1, white, 0.8) }
 NODES.g_int_timer_warning_light = image("g_int_icon_spark", 48, 16, 8, { 255, 255, 80, 60 }, 1.5)
 -- The failed mark is drawn by the level's messages at this screen point;
 -- as a child of the panel the same offset keeps it out of view.
@@ -104,12 +108,16 @@ local function plate(extra_children)
     return d
 end
 NODES.g_int_classic_cover = plate({ image("g_int_icon_score", 30, 30, 1), image("g_int_icon_gold", 30, 78, 1) })
-NODES.g_int_puzzle_cover = plate({ image("g_int_icon_turn", 30, 30, 1), image("g_int_icon_score", 30, 78, 1) })
+-- A puzzle level counts its turns on the small plate over the tube; its
+-- score and gold stand in the rows of the others.
+NODES.g_int_puzzle_cover = NODES.g_int_classic_cover
 NODES.g_int_coins_cover = plate({ image("g_int_icon_laurel", 30, 54, 1) })
-NODES.g_int_crash_cover = plate({ image("g_int_icon_crash", 30, 54, 1) })
+-- The broken picture in the upper row, the count of its parts placed below.
+NODES.g_int_crash_cover = plate({ image("g_int_icon_crash", 30, 78, 1) })
 NODES.nt_g_int_score = text("font_large", -112, 280, gold_text)
 NODES.nt_g_int_gold = text("font_large", -112, 328, gold_text)
 NODES.nt_g_int_coins = text("font_large", -112, 304, gold_text)
+NODES.nt_g_int_crash_count = text("font_large", -112, 328, gold_text)
 NODES.nt_g_int_time_add = text("font_large", 960, 330, { 255, 160, 255, 200 })
 NODES.nt_g_dbg_timer = text("font_small", 960, 740, light_text)
 
@@ -140,15 +148,26 @@ NODES.g_int_task_complete_effect = image("g_int_icon_spark", 30, 34, 6, white, 2
 NODES.nt_g_int_task_desc = text("font_small", 62, 20, light_text, 0)
 NODES.nt_g_int_task_prize_num = text("font_small", 254, 46, gold_text, 0)
 NODES.g_int_task_progress = image("g_int_task_bar", 62, 40, 2)
-local kinds = { "tile", "gem", "monolith", "chest", "phoenix", "coin", "stone", "bomb", "combo", "score", "gold",
-                "crash", "star" }
-for _, k in ipairs(kinds) do NODES["g_int_task_icon_" .. k] = image("g_int_icon_" .. k, 30, 34, 3) end
-local chip_colours = { { 255, 230, 60, 50 }, { 255, 60, 170, 60 }, { 255, 60, 110, 230 }, { 255, 240, 210, 40 },
-                       { 255, 170, 70, 210 }, { 255, 240, 140, 40 }, { 255, 60, 200, 210 }, { 255, 80, 80, 80 } }
-for c = 1, 16 do
-    NODES["g_int_task_icon_chip_" .. c] = image("g_int_icon_chip", 30, 34, 3, chip_colours[(c - 1) % 8 + 1])
+-- A task of the board's items shows the board's own picture of what it
+-- counts (the feather sits in its picture's upper right); score and gold
+-- show the panel's icons.
+local board_looks = {
+    tile = { "g_cell_1", 0.5 }, gem = { "g_item_0", 0.62 }, monolith = { "g_item_25", 0.62 },
+    chest = { "g_item_16", 0.62 }, phoenix = { "g_item_24", 1, 18, 46 }, coin = { "g_item_14", 0.62 },
+    stone = { "g_item_1", 0.62 }, bomb = { "g_item_12", 0.62 }, combo = { "g_item_17", 0.62 },
+    crash = { "g_item_33", 0.62 }, star = { "g_item_31", 0.62 },
+}
+for k, look in pairs(board_looks) do
+    NODES["g_int_task_icon_" .. k] = image(look[1], look[3] or 30, look[4] or 34, 3, white, look[2])
 end
-for h = 1, 8 do NODES["g_int_task_icon_hero_" .. h] = image("g_int_icon_hero", 30, 34, 3) end
+for _, k in ipairs({ "score", "gold" }) do NODES["g_int_task_icon_" .. k] = image("g_int_icon_" .. k, 30, 34, 3) end
+-- A chip task shows the board's own chip of its colour.
+for c = 1, 15 do NODES["g_int_task_icon_chip_" .. c] = image("g_chip_0_" .. (c - 1), 30, 34, 3, white, 0.62) end
+NODES.g_int_task_icon_chip_16 = image("g_int_icon_chip", 30, 34, 3)
+-- A hero task shows the hero's face from the heroes panel.
+for h, name in ipairs({ "zeus", "perseus", "apollo", "poseidon", "heracles", "boreas", "artemis", "athena" }) do
+    NODES["g_int_task_icon_hero_" .. h] = image("g_hero_" .. name .. "_face", 30, 34, 3, white, 0.5)
+end
 for _, k in ipairs({ "score", "gold", "phoenix", "time", "coin", "man" }) do
     NODES["g_int_task_prize_icon_" .. k] = image("g_int_icon_" .. k, 242, 46, 3, white, 0.6)
 end
@@ -192,8 +211,8 @@ local hints = {
     tile = "Tiles lie under the chips", crash = "Parts of the broken picture", star = "Stars of the castle",
     gem = "Gems fall to the bottom row", monolith = "Break the monoliths", chest = "Bring chests down",
     phoenix = "Feathers of the phoenix", coin = "Coins in chains", stone = "Stones fall to the bottom row",
-    bomb = "Set off bombs", combo = "Chains of one colour in a row", score = "Points and gold of this level",
-    gold = "Gold of this level", chip = "Chips of this colour", hero = "Powers of this hero",
+    bomb = "Set off bombs", combo = "Combo orbs take the chains beside them",
+    score = "Points and gold of this level", gold = "Gold of this level", chip = "Chips of this colour", hero = "Powers of this hero",
     timer = "The time of the level", relax = "No hurry in this level", turns = "Turns left",
     coins = "Laurels of the castle", parts = "Parts of the broken picture",
 }
@@ -201,9 +220,13 @@ for name, words in pairs(hints) do
     NODES["hint_g_int_" .. name] = text("font_small", 0, 0, { 255, 40, 30, 20 }, 1, words)
 end
 
--- The crash level's broken picture and its parts (relative to the panel).
-NODES.g_int_crash_picture = { node_data = at(-150, 304, 2) }
-for i = 1, 3 do
-    NODES["g_int_crash_part_" .. i] = image("g_int_icon_part", -60 + i * 34, 0, 2, white, 1.2)
+-- The crash level's broken picture and its parts (relative to the panel):
+-- each part lands on the dark socket it fills, in the plate's upper row.
+local crash_parts = 5
+NODES.g_int_crash_picture = { node_data = at(-122, 282, 2), children = {} }
+for i = 1, crash_parts do
+    local x = (i - 3) * 34
+    NODES.g_int_crash_picture.children[i] = image("g_int_icon_part", x, 0, 1, { 255, 40, 52, 74 }, 1.1)
+    NODES["g_int_crash_part_" .. i] = image("g_int_icon_part", x, 0, 2, white, 1.1)
 end
 NODES.g_int_crash_shadow = image("g_int_icon_part", 4, 6, -1, { 120, 0, 0, 0 }, 1.2)

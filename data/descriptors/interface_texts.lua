@@ -37,8 +37,12 @@ d.task_star_all_desc2 = "Catch %1% stars"
 d.task_coin_num_desc2 = "Gather %1% coins"
 d.task_score_num_desc2 = "Score %1% points"
 d.task_gold_num_desc2 = "Earn %1% gold"
-local colours = { "red", "green", "blue", "yellow", "violet", "orange", "turquoise", "black" }
-for c = 1, 16 do d["task_chip_" .. c .. "_num_desc2"] = "Remove %1% " .. colours[(c - 1) % 8 + 1] .. " chips" end
+-- The chips' colours in the order of the board's chip pictures (skin 0 first).
+local colours = { "red", "blue", "green", "yellow", "violet", "orange", "turquoise", "pink", "brown", "white",
+                  "indigo", "lime", "crimson", "teal", "sand" }
+for c = 1, 16 do
+    d["task_chip_" .. c .. "_num_desc2"] = "Remove %1% " .. (colours[c] and colours[c] .. " " or "") .. "chips"
+end
 local heroes = { "Zeus", "Perseus", "Apollo", "Poseidon", "Heracles", "Boreas", "Artemis", "Athena" }
 for h = 1, 8 do
     d["task_hero_" .. h .. "_num_desc2_1"] = "Call " .. heroes[h] .. " once"
@@ -57,7 +61,10 @@ texts.g_int_task_desc = d
 
 -- The upper panel's line: chapter, level of the chapter, mode title.
 texts.g_int_common.up_text = "Chapter %1%  -  Level %2%  -  %3%"
+texts.g_int_common.castle_up_text = "Castle trial %1%  -  %2%"
 texts.g_int_common.normal_mode = "Classic"
 texts.g_int_common.bonus_mode = "Bonus"
 texts.g_int_common.puzzle_mode = "Puzzle"
-texts.g_int_common.crash_mode = "Broken picture"
+texts.g_int_common.crash_mode = "Rescue"
+-- The crash plate: parts placed of the picture's parts.
+texts.g_int_common.crash_parts = "%1% / %2%"

@@ -81,6 +81,7 @@ NODES.a7_icon_normal_gold = icon("w_coin", rows.gold)
 NODES.a7_icon_normal_score = icon("w_star", rows.score)
 NODES.a7_icon_normal_time = icon("w_hourglass", rows.time, "Time bonus")
 NODES.a7_icon_normal_total = icon("w_laurel", rows.total, nil, 1)
+NODES.a7_icon_bonus_time = icon("g_int_icon_chest", rows.time, nil, 1.2)
 NODES.a7_icon_notime_gold = NODES.a7_icon_normal_gold
 NODES.a7_icon_notime_score = NODES.a7_icon_normal_score
 for _, v in ipairs({ "normal", "notime" }) do

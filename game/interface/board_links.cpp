@@ -1,15 +1,11 @@
 #include "game/interface/board_links.h"
 
+#include "game/level/board.h"
+
 namespace game {
 
-BoardLinkSet BoardLinks;
+void BoardDeselectAll() { Board.DeselectAll(); }
 
-void BoardDeselectAll() {
-    if (BoardLinks.deselect_all) BoardLinks.deselect_all();
-}
-
-void BoardFlyCoinsToPanel(float x, float y, int n) {
-    if (BoardLinks.fly_coins_to_panel) BoardLinks.fly_coins_to_panel(x, y, n);
-}
+void BoardFlyCoinsToPanel(float x, float y, int n) { Board.FlyCoinsToPanel(x, y, n); }
 
 }  // namespace game

@@ -239,13 +239,19 @@ void PayOut() {
     const double remaining = std::max(0.0f, t.time_left);
     const double divisor = t.bonus_time_score;
     const double worth = TimeWorth(remaining, divisor);
+    // A bonus level pays its chests where the others pay their time: its
+    // results have no line for time, so it pays none.
+    int time_prize = LevelTimed && CurrentLevelMode != "bonus" ? TruncToInt(worth * t.bonus_time_score_d) : 0;
+    // The first two levels aim their prizes at set amounts. The time prize
+    // is paid as aimed; the gold per step of the summary's drain follows it
+    // as a fraction, so that the count it shows ends near the prize.
     if (CurrentLevelName == "level_1_01_normal") {
         if (!LevelTimed) {
             score_prize = std::min(std::max(score_prize, 75), 125);
         } else {
-            int time_prize = TruncToInt(worth * t.bonus_time_score_d);
-            time_prize = std::min(std::max(time_prize, 60), 100);
-            if (worth > 0) t.bonus_time_score_d = TruncToInt(time_prize / worth);
+            // With no time left there is nothing to pay for.
+            time_prize = worth > 0 ? std::min(std::max(time_prize, 60), 100) : 0;
+            if (worth > 0) t.bonus_time_score_d = time_prize / worth;
             score_prize = std::min(std::max(score_prize, 15), 25);
         }
     }
@@ -254,22 +260,20 @@ void PayOut() {
             if (level_gold + score_prize < 650) score_prize = 650 - level_gold;
             if (level_gold + score_prize > 700) score_prize = 700 - level_gold;
         } else {
-            const int time_prize = TruncToInt(worth * t.bonus_time_score_d);
             const int sum = time_prize + score_prize + level_gold;
             int combined = -1;
             if (sum < 650) combined = 650 - level_gold;
             if ((combined >= 0 ? combined + level_gold : sum) > 700) combined = 700 - level_gold;
-            int aimed = time_prize;
             if (combined >= 0) {
                 score_prize = combined / 3;
-                aimed = combined - combined / 3;
+                time_prize = worth > 0 ? combined - combined / 3 : 0;
             }
-            if (worth > 0) t.bonus_time_score_d = TruncToInt(aimed / worth);
+            if (worth > 0) t.bonus_time_score_d = time_prize / worth;
         }
     }
     t.result_score_gold = score_prize;
     AddSaturated(p.gold, score_prize);
-    t.result_time_gold = LevelTimed ? TruncToInt(TimeWorth(remaining, divisor) * t.bonus_time_score_d) : 0;
+    t.result_time_gold = time_prize;
     AddSaturated(p.gold, t.result_time_gold);
     t.result_chest_gold = 0;
     if (CurrentLevelMode == "bonus") {

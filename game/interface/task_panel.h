@@ -47,6 +47,8 @@ public:
     int param = 0;
     int prize_kind = 0;
     int prize_amount = 0;
+    // The prize is shown and paid: prizes are on, and this level pays its kind.
+    bool prize_shown = false;
     bool all = false;
     int target = 0;
     int current = 0;

@@ -96,6 +96,19 @@ std::string PrizeTextOf(int kind, int amount) {
     return FormatText(ScreenText("g_int_task_desc", key), {std::to_string(n)});
 }
 
+// Whether the current level pays a prize of this kind: score, gold and the
+// coins that turn into gold count neither in the castle nor in a crash
+// level, time only in timed play outside a puzzle, and a phoenix prize pays
+// nothing.
+bool LevelPaysPrize(int kind) {
+    const bool counts_gold = !CastleFlag && CurrentLevelMode != "crash";
+    switch (kind) {
+        case 0: case 1: case 4: return counts_gold;
+        case 3: return CurrentLevelMode != "puzzle" && LevelTimed;
+        default: return false;
+    }
+}
+
 hgeVector Vec(const Lua::StackValue& gi, const std::string& key) {
     hgeVector v;
     Lua::ReadVector(v, gi[key]);
@@ -157,9 +170,10 @@ void TaskSlot::Build(int index_, bool optional_, int type_, int target_, bool al
     hover_hint.SetIntersect(closed_shape);
 
     const std::string entry = all ? look.desc_all : look.desc_num;
-    std::string text = entry.empty() ? std::string() : ScreenText("g_int_task_desc", entry);
-    if (!all) text = FormatText(text, {std::to_string(shown_target)});
-    description = text;
+    // The "all" wording of most kinds names no number; the kinds that have
+    // one wording for both forms name the target there too.
+    const std::string text = entry.empty() ? std::string() : ScreenText("g_int_task_desc", entry);
+    description = FormatText(text, {std::to_string(shown_target)});
     description_text->SetText(description);
 
     effect_holder = Make("empty");
@@ -168,12 +182,16 @@ void TaskSlot::Build(int index_, bool optional_, int type_, int target_, bool al
     main->AddChild(description_text, false);
     main->AddChild(cover, false);
 
-    // Inhabitants are paid as score outside basic levels (none are basic here).
-    if (prize_kind == 5 && CurrentProfile.level_type != "basic") {
+    // Inhabitants are paid as score outside basic levels (none are basic here),
+    // and so is time where no clock counts it, as a chest's time is.
+    const bool unclocked_time = prize_kind == 3 && prize_amount > 0 && !LevelPaysPrize(3);
+    if ((prize_kind == 5 && CurrentProfile.level_type != "basic") || unclocked_time) {
         prize_kind = 0;
         prize_amount = 1000;
     }
-    if (DebugSwitches.is_task_prize && prize_kind >= 0) {
+    // A prize the level would not pay is not promised either.
+    prize_shown = DebugSwitches.is_task_prize && prize_amount > 0 && LevelPaysPrize(prize_kind);
+    if (prize_shown) {
         prize_icon = Make(PrizeIconOf(prize_kind));
         prize_text = CreateTextNode("nt_g_int_task_prize_num");
         prize_text->SetText(PrizeTextOf(prize_kind, prize_amount));
@@ -237,7 +255,7 @@ void TaskSlot::Update() {
         step_timer.Start(2000);
         stage = 1;
         Sound("g_task_complete");
-        if (DebugSwitches.is_task_prize && prize_kind != 4) effect_timer.Start(1500);
+        if (prize_shown && prize_kind != 4) effect_timer.Start(1500);
     }
     if (stage == 1 && step_timer.Update()) {
         completed_background->SetVisible(true);
@@ -245,7 +263,7 @@ void TaskSlot::Update() {
         completed_icon = Make("g_int_task_icon_completed");
         main->AddChild(completed_icon, false);
         stage = 3;
-        if (!DebugSwitches.is_task_prize) {
+        if (!prize_shown) {
             step_timer.Start(500);
         } else {
             PayPrize();
@@ -254,11 +272,13 @@ void TaskSlot::Update() {
     }
     if (stage == 2 && LevelStats.field_ready) {
         effect_timer.Start(10);
+        // The sequence goes on first: a board that cannot take the coins
+        // must not hold the level's end.
+        step_timer.Start(2000);
+        stage = 3;
         const hgeVector p = PrizePoint();
         TimerPanel.ShowPrizeText(1, prize_amount, p.x, p.y, 0);
         BoardFlyCoinsToPanel(p.x, p.y, prize_amount);
-        step_timer.Start(2000);
-        stage = 3;
     }
     if (stage == 3 && step_timer.Update()) finished = true;
 }

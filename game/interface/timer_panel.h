@@ -55,6 +55,8 @@ public:
     void EndResultCount();
     void AddCrashPart(int part, float x, float y);
     void RefreshRank();
+    // The crash plate's count of parts placed in the picture.
+    void RefreshCrashCount();
     void StartClock() { clock_running = true; }
     void StopClock() { clock_running = false; }
     void Clear() {}
@@ -117,7 +119,9 @@ public:
     float drain_converted = 0;
     float drain_paid = 0;
     float bonus_time_score = 0;
-    int bonus_time_score_d = 0;
+    // Gold per step: the data's whole number, a fraction once a level's
+    // time prize is aimed at a set amount.
+    double bonus_time_score_d = 0;
     float drain_rate = 0;
     float bonus_nominal_time = 0;
     Countdown puzzle_end_countdown;
@@ -136,6 +140,7 @@ public:
     // Crash parts.
     int crash_part_count = 0;
     int crash_parts_placed = 0;
+    TextPtr crash_count_text;
     NodePtr crash_cover_node;
     NodePtr crash_cover;
     NodePtr crash_part_nodes[kMaxCrashParts];
@@ -167,6 +172,7 @@ public:
     int summary_score_step = 1;
     int summary_score_left = 0;
     int summary_time_gold = 0;
+    double summary_time_counted = 0;
     hgeVector pos_ls_normal_gold_start, pos_ls_normal_gold_end, pos_ls_normal_score_start,
         pos_ls_normal_score_end, pos_ls_normal_time_end, pos_ls_notime_gold_end, pos_ls_notime_score_end;
     TextPtr debug_timer_text;

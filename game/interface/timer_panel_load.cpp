@@ -117,6 +117,7 @@ void TimerPanelModule::LoadNodes() {
     classic_cover = Make("g_int_classic_cover");
     coins_cover = Make("g_int_coins_cover");
     crash_cover = Make("g_int_crash_cover");
+    crash_count_text = CreateTextNode("nt_g_int_crash_count");
 
     Lua::StackValue times = gi["timer_bubbles_time"];
     bubble_delay_min = times[1].ToInt();
@@ -164,7 +165,7 @@ void TimerPanelModule::LoadNodes() {
           failed, time_add, glass_1, separator_master_1, separator_expert_1, rank_empty, rank_notime, puzzle_cover,
           classic_cover, NodePtr(rank_puzzle_text), rank_nodes[0], rank_nodes[1], rank_nodes[2], spare_node_1,
           gold_icon, NodePtr(score_text), NodePtr(gold_text), coins_cover, crash_cover, crash_cover_node,
-          NodePtr(coins_text)}) {
+          NodePtr(coins_text), NodePtr(crash_count_text)}) {
         main_node->AddChild(child, false);
     }
 
@@ -221,6 +222,7 @@ void TimerPanelModule::LoadNumbers() {
     SetShown(coins_text, false);
     SetShown(crash_cover, false);
     SetShown(crash_cover_node, false);
+    SetShown(crash_count_text, false);
 
     full_bar = false;
     if (mode == "normal") {
@@ -241,6 +243,8 @@ void TimerPanelModule::LoadNumbers() {
         SetShown(coins_cover, false);
         SetShown(crash_cover, true);
         SetShown(crash_cover_node, true);
+        SetShown(crash_count_text, true);
+        RefreshCrashCount();
         SetShown(score_text, false);
         SetShown(gold_text, false);
     }
@@ -260,13 +264,13 @@ void TimerPanelModule::LoadNumbers() {
         SetShown(coins_cover, false);
         fill_holder->StartFX("nofx");
     }
+    // A castle level counts the castle's coins, and its plate says so in
+    // every mode: the puzzle's plate would name score and gold beside them.
     if (CastleFlag) {
         SetShown(coins_cover, true);
         SetShown(coins_text, true);
         SetShown(classic_cover, false);
-        const bool puzzle = mode == "puzzle";
-        SetShown(puzzle_cover, puzzle);
-        SetShown(coins_cover, !puzzle);
+        SetShown(puzzle_cover, false);
         SetShown(score_text, false);
         SetShown(gold_text, false);
     }
@@ -326,6 +330,12 @@ void TimerPanelModule::LoadNumbers() {
     play_time_ms = 0;
 }
 
+void TimerPanelModule::RefreshCrashCount() {
+    if (!crash_count_text) return;
+    crash_count_text->SetText(FormatText(ScreenText("g_int_common", "crash_parts"),
+                                         {std::to_string(crash_parts_placed), std::to_string(crash_part_count)}));
+}
+
 void TimerPanelModule::RefreshRank() {
     if (!loaded && !build_started) return;
     const std::string& mode = CurrentLevelMode;
@@ -343,9 +353,11 @@ void TimerPanelModule::RefreshRank() {
         return;
     }
     if (mode != "normal" && mode != "bonus" && mode != "crash") return;
-    if (mode == "normal" && (!LevelTimed || CastleFlag)) {
+    // The relaxed plate says there is no hurry: only where no clock runs.
+    // A castle level has no rank.
+    if ((mode == "normal" || mode == "crash") && !LevelTimed) {
         only(rank_notime, "nofx");
-    } else if (rank >= 0 && rank < kRanks) {
+    } else if (rank >= 0 && rank < kRanks && !CastleFlag) {
         only(rank_nodes[rank], "g_int_rank_change_text_app");
     } else {
         only(rank_empty, "g_int_rank_change_text_app");

@@ -156,6 +156,7 @@ void TimerPanelModule::UpdateSummary(int ms) {
         ResultsWindow.show_result("score", result_score_gold, true, false);
         Sound("a7_res_place");
         summary_time_gold = 0;
+        summary_time_counted = 0;
         SetText(summary_time_text, "+0");
         Fx(summary_time_text, "a7_g_time_inc");
         if (relaxed) {
@@ -175,7 +176,8 @@ void TimerPanelModule::UpdateSummary(int ms) {
         if (bonus_time_score > 0) {
             while (drain_converted - drain_paid > bonus_time_score) {
                 drain_paid += bonus_time_score;
-                summary_time_gold += bonus_time_score_d;
+                summary_time_counted += bonus_time_score_d;
+                summary_time_gold = std::min(TruncToInt(summary_time_counted), result_time_gold);
                 SetText(summary_time_text, Plus(summary_time_gold));
                 Sound("a7_res_inc");
             }

@@ -164,6 +164,7 @@ void TimerPanelModule::UpdateFlights(int ms) {
         const int part = crash_fly_part[i];
         if (part >= 0 && part < kMaxCrashParts && crash_part_nodes[part]) crash_part_nodes[part]->StartFX("g_int_crash_part_app");
         ++crash_parts_placed;
+        RefreshCrashCount();
         Sound("g_crash_place");
     }
 }

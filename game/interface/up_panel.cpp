@@ -1,6 +1,6 @@
 // The upper panel: a plate that slides in over the board and, when the
 // debug switch gamefield_up_panel is on, a line with the chapter, the level
-// within it and the mode's title.
+// within it (or the castle trial) and the mode's title.
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "game/interface/view_panel.h"
@@ -32,9 +32,16 @@ bool UpPanelModule::Load() {
     main = factory.CreateNode("g_int_up_main");
     back = factory.CreateNode("g_int_up_back");
     text = CreateTextNode("nt_g_int_up_text");
-    text->SetText(FormatScreenText("g_int_common", "up_text",
-                                   {std::to_string(CurrentProfile.chapter + 1),
-                                    std::to_string(static_cast<long long>(CurrentProfile.level_common) + 1), ModeTitle(CurrentLevelMode)}));
+    // A castle level is one of hero mode's trials, not a step of the story.
+    if (CastleFlag) {
+        text->SetText(FormatScreenText("g_int_common", "castle_up_text",
+                                       {std::to_string(CastleLevelIndex + 1), ModeTitle(CurrentLevelMode)}));
+    } else {
+        text->SetText(FormatScreenText("g_int_common", "up_text",
+                                       {std::to_string(CurrentProfile.chapter + 1),
+                                        std::to_string(static_cast<long long>(CurrentProfile.level_common) + 1),
+                                        ModeTitle(CurrentLevelMode)}));
+    }
     Lua::StackValue debug = GameScript.GetGlobal("debug");
     if (debug.IsTable() && debug["gamefield_up_panel"].ToBool()) {
         main->AddChild(back, false);

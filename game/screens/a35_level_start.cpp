@@ -75,16 +75,15 @@ void BeginLevel() {
 
 void A35_Open() {
     const std::string mode = CurrentLevelModeForWindows();
-    if (mode != "normal" && mode != "bonus" && mode != "crash") {
-        // No scroll is drawn for a puzzle level: it begins at once.
+    if (mode != "normal" && mode != "bonus" && mode != "crash" && mode != "puzzle") {
         BeginLevel();
         return;
     }
     ScreenOn(35);
     g_window = Create("a35_win_" + mode);
     g_logo = Create("a35_logo_" + mode);
-    g_task_count = 0;
-    if (mode == "normal") BuildTasks();
+    // Every mode's scroll tells the player what the level asks of them.
+    BuildTasks();
     g_continue = CreateTextNode("nt_a35_continue");
     g_level_text = CreateTextNode("nt_a35_level");
     if (g_level_text) {

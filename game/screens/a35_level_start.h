@@ -1,13 +1,13 @@
 // Screen 35: the scroll that opens when a board level begins. It names the
-// level by chapter and number and, for a "normal" level, lists its tasks
-// with their icons. After its appear animation and half a second a
-// continue prompt fades in; a click or Escape then rolls it up, and when it
-// has gone the level begins with its start banner.
+// level by chapter and number and lists its tasks with their icons. After
+// its appear animation and half a second a continue prompt fades in; a
+// click or Escape then rolls it up, and when it has gone the level begins
+// with its start banner.
 #pragma once
 
 namespace game {
 
-// A "puzzle" level has no scroll: the level begins at once.
+// A level that is not played on the board has no scroll: it begins at once.
 void A35_Open();
 void A35_Input();
 void A35_Update();

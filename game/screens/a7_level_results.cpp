@@ -43,10 +43,12 @@ const ResultVariant kTimed = {"timed", "empty", "a7_ok_normal",
                                "nt_a7_normal_total"},
                               {"a7_icon_normal_gold", "a7_icon_normal_score", "a7_icon_normal_time",
                                "a7_icon_normal_total"}};
+// A bonus level's third line pays for chests: its cover names it, and its
+// icon is a chest (the timed line's hourglass comes with its own name).
 const ResultVariant kBonus = {"bonus", "a7_bonus_cover", "a7_ok_normal",
                               {"nt_a7_normal_gold", "nt_a7_normal_score", "nt_a7_normal_time", "nt_a7_normal_chests",
                                "nt_a7_normal_total"},
-                              {"a7_icon_normal_gold", "a7_icon_normal_score", "a7_icon_normal_time",
+                              {"a7_icon_normal_gold", "a7_icon_normal_score", "a7_icon_bonus_time",
                                "a7_icon_normal_total"}};
 const ResultVariant kUntimed = {"untimed", "a7_notime_cover", "a7_ok_notime",
                                 {"nt_a7_notime_gold", "nt_a7_notime_score", "nt_a7_notime_time",

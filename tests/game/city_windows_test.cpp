@@ -24,8 +24,10 @@ local nd = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 
 local function plain() return { node_data = nd } end
 local function text() return { type = 4, font = "", text = "", node_data = nd } end
 for _, n in ipairs({ "a7_scrool", "a7_bonus_cover", "a7_notime_cover", "a7_icon_normal_gold", "a7_icon_normal_score",
-                     "a7_icon_normal_time", "a7_icon_normal_total", "a7_icon_notime_gold", "a7_icon_notime_score",
-                     "a7_fx_result_land", "a7_fx_total_land", "a4_win", "a5_win" }) do NODES[n] = plain() end
+                     "a7_icon_normal_time", "a7_icon_bonus_time", "a7_icon_normal_total", "a7_icon_notime_gold",
+                     "a7_icon_notime_score", "a7_fx_result_land", "a7_fx_total_land", "a4_win", "a5_win" }) do
+    NODES[n] = plain()
+end
 for _, n in ipairs({ "nt_a7_normal_gold", "nt_a7_normal_score", "nt_a7_normal_time", "nt_a7_normal_chests",
                      "nt_a7_normal_total", "nt_a7_notime_gold", "nt_a7_notime_score", "nt_a7_notime_time",
                      "nt_a7_notime_total", "nt_a7_ls_continue" }) do NODES[n] = text() end

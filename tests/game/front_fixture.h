@@ -57,9 +57,9 @@ for _, n in ipairs({ "empty", "win_medium", "win_medium_2", "a10_win", "a22_win"
                      "a2_play_hilight_main", "a2_castle_tip_screen", "a2_castle_tip_block",
                      "a25_info_main", "a3_menu_main", "a3_view_main", "a3_play_main", "a3_gold_main",
                      "a3_back_main", "a3_buy_main", "a3_reminder_play", "a3_reminder_slot",
-                     "a35_win_normal", "a35_win_bonus", "a35_win_crash", "a35_logo_normal", "a35_logo_bonus",
-                     "a35_logo_crash", "a36_win_normal", "a36_win_med", "a36_win_puzzle",
-                     "task_icon" }) do
+                     "a35_win_normal", "a35_win_bonus", "a35_win_crash", "a35_win_puzzle", "a35_logo_normal",
+                     "a35_logo_bonus", "a35_logo_crash", "a35_logo_puzzle", "a36_win_normal", "a36_win_med",
+                     "a36_win_puzzle", "task_icon" }) do
     NODES[n] = plain()
 end
 NODES.windows_shadow = plain(nil, nil)

@@ -60,7 +60,10 @@ TEST_F(FrontLevelWindowsTest, StartWindowByMode) {
         bool window;
         int tasks;
     };
-    const Case cases[] = {{"normal", true, 2}, {"bonus", true, 0}, {"crash", true, 0}, {"puzzle", false, 0}};
+    // Every mode of the board lists its tasks; a level of another mode
+    // begins at once.
+    const Case cases[] = {{"normal", true, 2}, {"bonus", true, 2}, {"crash", true, 2}, {"puzzle", true, 2},
+                          {"med", false, 0}};
     for (const Case& c : cases) {
         g_mode = c.mode;
         g_banners = 0;
@@ -72,7 +75,7 @@ TEST_F(FrontLevelWindowsTest, StartWindowByMode) {
             EXPECT_EQ(g_banners, 0);
             ScreenOff(35);
         } else {
-            EXPECT_EQ(g_banners, 1) << "a puzzle level begins at once";
+            EXPECT_EQ(g_banners, 1) << c.mode << " begins at once";
             EXPECT_EQ(ModalState, 0) << "and the modal state is left alone";
         }
     }

@@ -130,6 +130,13 @@ TEST_F(SidePanelTest, TheUpperLineNamesChapterLevelAndModeOnlyWhenSwitchedOn) {
         EXPECT_EQ(UpPanel.text->GetText(), u"Chapter 2, level 5: Bonus");
         EXPECT_EQ(UpPanel.main->GetChildCount(), on ? 2 : 0) << "switch " << on;
     }
+    // A castle level is a trial of hero mode, not a step of the story.
+    CurrentLevelMode = "normal";
+    CastleFlag = true;
+    CastleLevelIndex = 6;
+    Load();
+    EXPECT_EQ(UpPanel.text->GetText(), u"Trial 7: Classic");
+    CastleFlag = false;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(InterfaceTasksTest, SixEntriesFillFourSlotsWithDefaultTargets) {
     EXPECT_EQ(tasks.slots[3].target, 3);
     EXPECT_TRUE(tasks.slots[3].optional);
     EXPECT_EQ(tasks.slots[0].description, "Clear all tiles");
-    EXPECT_EQ(tasks.slots[1].description, "Score %1%") << "the all form is shown as written";
+    EXPECT_EQ(tasks.slots[1].description, "Score 100") << "a wording of both forms names the default target";
     Board.count_tiles = 0;
 }
 
@@ -230,6 +230,10 @@ TEST_F(PayoutTest, ScoreBandsNamedLevelsTimeAndChests) {
         {"level_1_02_normal", "normal", false, 100, 600, 0, 50, 0, 0},
         {"level_1_02_normal", "normal", false, 400, 690, 0, 10, 0, 0},
         {"level_1_01_normal", "normal", true, 0, 0, 0, 15, 0, 0},
+        // A fast win: the prize worth more than its bound pays the bound,
+        // and an aimed total is paid in full.
+        {"level_1_01_normal", "normal", true, 0, 0, 110000, 15, 100, 0},
+        {"level_1_02_normal", "normal", true, 0, 600, 5000, 16, 34, 0},
         {"test", "bonus", true, 0, 0, 0, 0, 0, 150},
     };
     for (const Case& c : cases) {

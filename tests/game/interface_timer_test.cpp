@@ -51,6 +51,9 @@ TEST_F(InterfaceTimerTest, LayoutsTimeAndCoversByModeClockAndCastle) {
         EXPECT_EQ(timer.bubble_count, c.full_bar ? 0 : 3) << what;
         EXPECT_EQ(timer.main_node->GetPosition().x, 1100) << "the panel starts out of view";
     }
+    // A castle puzzle counts the castle's coins beside their own laurel.
+    EXPECT_FALSE(Hidden(timer.coins_cover));
+    EXPECT_TRUE(Hidden(timer.puzzle_cover));
     EXPECT_EQ(timer.crash_part_count, 0);
     CurrentLevelMode = "crash";
     CastleFlag = false;
@@ -77,8 +80,10 @@ TEST_F(InterfaceTimerTest, RankPlateByModeClockAndCastle) {
         bool timed, castle;
         int shown;
     } cases[] = {
-        {"normal", true, false, 3}, {"normal", false, false, 1}, {"normal", true, true, 1},
-        {"bonus", true, false, 0},  {"crash", true, false, 0},   {"puzzle", true, false, 2},
+        // The relaxed plate only where no clock runs; no rank in the castle.
+        {"normal", true, false, 3}, {"normal", false, false, 1}, {"normal", true, true, 0},
+        {"normal", false, true, 1}, {"bonus", true, false, 0},   {"crash", true, false, 0},
+        {"crash", false, false, 1}, {"puzzle", true, false, 2},
     };
     RunGame("levels_crash = { test = { num_parts = 0, int_part_node = {} } }");
     for (const Case& c : cases) {

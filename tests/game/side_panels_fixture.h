@@ -40,6 +40,7 @@ GUI.g_view = button(40, 40)
 GUI.a4_resume_normal_timed = button(500, 400)
 GUI.a4_ingame_normal_timed = { type = 6, node_data = nd, "a4_resume_normal_timed" }
 texts.g_int_common.up_text = "Chapter %1%, level %2%: %3%"
+texts.g_int_common.castle_up_text = "Trial %1%: %2%"
 texts.g_int_common.normal_mode = "Classic"
 texts.g_int_common.bonus_mode = "Bonus"
 )lua"),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "tools/make_assets/image_writer.h"
@@ -96,6 +97,20 @@ double Box(double x, double y, double hw, double hh, double round) {
     const double qx = std::fabs(x) - hw + round, qy = std::fabs(y) - hh + round;
     return std::sqrt(std::max(qx, 0.0) * std::max(qx, 0.0) + std::max(qy, 0.0) * std::max(qy, 0.0)) +
            std::min(std::max(qx, qy), 0.0) - round;
+}
+
+// A convex polygon given by its corners in clockwise order on the screen
+// (y down): the largest distance outside any of its edges.
+double ConvexPolygon(double x, double y, std::initializer_list<double> corners) {
+    const std::vector<double> c(corners);
+    const size_t n = c.size() / 2;
+    double d = -1e9;
+    for (size_t i = 0; i < n; ++i) {
+        const double ax = c[2 * i], ay = c[2 * i + 1], bx = c[2 * ((i + 1) % n)], by = c[2 * ((i + 1) % n) + 1];
+        const double ex = bx - ax, ey = by - ay, len = std::sqrt(ex * ex + ey * ey);
+        d = std::max(d, ((x - ax) * ey - (y - ay) * ex) / len);
+    }
+    return d;
 }
 
 // A flat-topped hexagon matching the board cell (half-width 35, half-height 31).
@@ -382,6 +397,11 @@ bool WriteItems(const std::string& dir) {
         Paint(im, x0, y0, kChip, kChip, cx, cy + 6, [](double x, double y) { return Box(x, y, 14, 11, 3); }, 0xFFD0A030);
         Paint(im, x0, y0, kChip, kChip, cx, cy + 5, [](double x, double y) { return Circle(x, y, 3); }, 0xFF302010, false);
     });
+    // 33 a part of a broken picture: the shard of the crash plate's parts, at board size.
+    Item(img, 33, plain(0xFFD8A070, [](double x, double y) {
+        return std::min(ConvexPolygon(x, y, {-16.5, -15, 15, -18, 9, 0}),
+                        ConvexPolygon(x, y, {-16.5, -15, 9, 0, 18, 18, -12, 12}));
+    }));
     // 30 shard, 31 laurel (a star for castle levels), 32 burst.
     Item(img, 30, plain(0xFFD0D0D0, [](double x, double y) { return Polygon(x, y, 9, 3, 0.4); }));
     Item(img, 31, plain(0xFF60C040, [](double x, double y) { return Star(x, y, 23, 6); }));

@@ -402,6 +402,11 @@ Image Medallion(int size, int symbol, uint32_t field) {
         case 12: P({-24, 8, -12, -14, 0, 4, 12, -14, 24, 8, 16, 22, -16, 22}); break;                       // laurel crown
         case 13: P({-20, -6, 20, -6, 20, 20, -20, 20}); P({-20, -10, 0, -24, 20, -10}); break;              // bonus chest
         case 14: P({-14, 24, -8, -24, 4, -24, -2, -2, 10, -2, 16, 24, 6, 24, 2, 8, -4, 8, -4, 24}); break;   // broken column
+        case 15:  // a piece of a puzzle: a square with a knob above and at its right
+            P({-18, -14, 18, -14, 18, 22, -18, 22});
+            FillDisc(img, c, c - 18 * s, 8 * s, ink, ink);
+            FillDisc(img, c + 22 * s, c + 4 * s, 8 * s, ink, ink);
+            break;
         default: break;
     }
     return img;
@@ -449,6 +454,7 @@ bool WriteFrontArt(const std::string& dir) {
     jobs.push_back({"mode_normal", Medallion(128, 12, 0xFF3A7A4A)});
     jobs.push_back({"mode_bonus", Medallion(128, 13, 0xFFB08A2A)});
     jobs.push_back({"mode_crash", Medallion(128, 14, 0xFF8A3A3A)});
+    jobs.push_back({"mode_puzzle", Medallion(128, 15, 0xFF3A5A8A)});
     bool ok = true;
     for (const Job& job : jobs) ok = WritePng(Path(dir, job.name), job.image) && ok;
     return ok;

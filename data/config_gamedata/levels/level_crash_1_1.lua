@@ -1,4 +1,4 @@
--- A crash level: the parts of the broken picture lie on the board as gems.
+-- A crash level: the five parts of the broken picture lie on the board.
 -- Tiles: 0 no cell, 1 a cell, 2 to 4 a cell under 1 to 3 tile layers.
 tiles = {
     yy_0 = { 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0 },

@@ -75,8 +75,11 @@ end
 
 levels_bonus_chest = { level_bonus_2 = { 50, 75, 100, 150 } }
 levels_crash = {
+    -- The parts of the broken picture lie on the board as the pieces the
+    -- crash plate shows.
     level_crash_1_1 = { minigame = "p_crash_1",
-                        gamefield_part_node = { "gem_0", "gem_1", "gem_2", "gem_3", "gem_4" } },
+                        gamefield_part_node = { "g_crash_part", "g_crash_part", "g_crash_part", "g_crash_part",
+                                                "g_crash_part" } },
 }
 
 -- The board's top-left cell centre: a full 16 x 11 grid sits in the middle;
@@ -127,7 +130,9 @@ levels_ver.level_1_02_normal = {
     bon_magnit = { 1, 1, 20, 30, 1 }, bon_unichtoj = { 1, 1, 25, 35, 1 },
 }
 levels_ver.level_bonus_2 = { sunduk = { 1, 4, 2, 4, 15 }, moneta = { 1, 5, 2, 4, 10 } }
-levels_ver.level_1_06_normal = { bon_global = { 1, 1, 15, 20, 2 } }
+-- The coins and feathers their tasks ask for.
+levels_ver.level_1_06_normal = { bon_global = { 1, 1, 15, 20, 2 }, moneta = { 1, 2, 6, 10, 4 } }
+levels_ver.level_1_final = { pero = { 1, 2, 10, 20, 20, 1 } }
 
 -- What the chests of a level hold: { weight, lo, hi } of score, gold,
 -- special gold, time and coins.

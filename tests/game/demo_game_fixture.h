@@ -1,0 +1,119 @@
+// The built game folder as the game itself reads it: its scripts, every
+// descriptor and every generated picture loaded, the debug switches and the
+// number forms of the texts set as at start-up, on the recording HGE. A
+// level is chosen by its name, as hero mode chooses its castle levels.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/tern_fx_modules.h"
+#include "engine/tern_lua.h"
+#include "engine/tern_ps_manager.h"
+#include "engine/tern_resource_manager.h"
+#include "engine/tern_scene_registry.h"
+#include "engine/tern_texture.h"
+#include "game/interface/level_interface.h"
+#include "game/level/board.h"
+#include "game/level/level_flow.h"
+#include "game/profiles/game_scripts.h"
+#include "game/profiles/player_profile.h"
+#include "game/shell/cover_node.h"
+#include "game/shell/hit_shapes.h"
+#include "game/shell/key_sets.h"
+#include "game/shell/text_format.h"
+#include "tests/support/engine_fixture.h"
+
+namespace testing_support {
+
+class DemoGameTest : public EngineTest {
+protected:
+    void SetUp() override {
+        using namespace tern_engine;
+        ResetResourceManagerForTests();
+        EngineTest::SetUp();
+        AttachFake();
+        work_dir_ = std::filesystem::current_path();
+        std::filesystem::current_path(DEMO_GAME_DIR);
+        Lua::State* lua = Lua::GetEngineState();
+        ASSERT_EQ(lua->DoFile("tern_engine.lua"), 0);
+        // Texture files are looked up beside the program, which this is not.
+        ASSERT_EQ(lua->DoString("for _, t in pairs(TEXTURES) do t.file = [[" DEMO_GAME_DIR
+                                "/]] .. (string.gsub(t.file, '\\\\', '/')) end"),
+                  0);
+        InitTextures();
+        // Every picture at hand, whichever screen would load it.
+        Lua::StackValue textures = lua->GetGlobal("TEXTURES");
+        std::set<std::string> groups;
+        for (const std::string& name : textures.Keys()) groups.insert(textures[name]["group"].ToString());
+        for (const std::string& group : groups) LoadResourceGroup(group);
+        RegisterFXModules();
+        RegisterEmitterShapes();
+        RegisterAffectors();
+        ParticleSystemManager::LoadTemplates();
+        ASSERT_EQ(game::GameScript.DoFile("tern_game.lua"), 0);
+        game::LoadCoverNodes();
+        game::LoadIntersects();
+        Lua::StackValue debug = game::GameScript.GetGlobal("debug");
+        game::DebugSwitches.is_task_prize = debug["is_task_prize"].ToBool();
+        Lua::StackValue format = lua->GetGlobal("texts_format");
+        game::TextsFormat.nums_rule_1[0] = format["nums_rule_1"][1].ToInt();
+        game::TextsFormat.nums_rule_1[1] = format["nums_rule_1"][2].ToInt();
+        game::TextsFormat.nums_rule_2 = format["nums_rule_2"][1].ToInt();
+        game::BindKeys();
+        game::CurrentProfile = game::PlayerProfile();
+        SceneRegistry::Instance().Clear();
+    }
+    void TearDown() override {
+        using namespace tern_engine;
+        game::LevelInterface.Clear();
+        game::Board.ClearPools();
+        SceneRegistry::Instance().Clear();
+        ClearResources();
+        ResetResourceManagerForTests();
+        std::filesystem::current_path(work_dir_);
+        Lua::GetEngineState()->DoString("TEXTURES = nil IMAGES = nil NODES = nil FX = nil SOUNDS = nil GUI = nil");
+        // The demo's scripts would otherwise stay for the tests that follow.
+        game::GameScript.Close();
+        game::CoverNodeScript.Close();
+        game::IntersectScript.Close();
+        game::CastleFlag = false;
+        game::DebugSwitches = game::DebugSwitchSet();
+        EngineTest::TearDown();
+    }
+
+    // Every level of the demo by name, in order.
+    std::vector<std::string> DemoLevels() const {
+        std::vector<std::string> names = game::GameScript.GetGlobal("levels_mode").Keys();
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // The castle levels of hero mode, by name.
+    std::set<std::string> CastleLevels() const {
+        std::set<std::string> names;
+        tern_engine::Lua::StackValue pack = game::GameScript.GetGlobal("a18_extra");
+        for (const std::string& key : pack.Keys()) {
+            if (!pack[key].IsTable()) continue;
+            const std::string level = pack[key]["level"].ToString();
+            if (!level.empty()) names.insert(level);
+        }
+        return names;
+    }
+    // Chooses the level by its name, played in the castle or not; the mode,
+    // its gold and the rest of the level flow's state follow.
+    void ChooseByName(const std::string& name, bool castle) {
+        game::CastleFlag = true;
+        game::CastleLevelName = name;
+        game::ChooseLevel();
+        game::CastleFlag = castle;
+    }
+
+    std::filesystem::path work_dir_;
+};
+
+}  // namespace testing_support
