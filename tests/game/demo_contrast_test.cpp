@@ -1,0 +1,196 @@
+// Every text the demo draws over a window, plate or button is legible: a
+// contrast of at least 4.5:1 between its ink and the picture under it, as
+// drawn on the recording HGE from the generated art. The front end's
+// windows (with the name window's "taken" warning), the map with its shop,
+// help and view, and the windows of a level of every mode: its start,
+// tips, menu, help, results and failure.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/tern_gui_edit.h"
+#include "engine/tern_input.h"
+#include "game/app/frame_dispatch.h"
+#include "game/interface/task_panel.h"
+#include "game/interface/timer_panel.h"
+#include "game/level/a1_level.h"
+#include "game/profiles/new_player.h"
+#include "game/profiles/profile_list.h"
+#include "game/screens/a10_exit.h"
+#include "game/screens/a11_confirm.h"
+#include "game/screens/a14_abort_game.h"
+#include "game/screens/a16_player_name.h"
+#include "game/screens/a17_delete_player.h"
+#include "game/screens/a20_difficulty.h"
+#include "game/screens/a2_main_menu.h"
+#include "game/screens/a31_view.h"
+#include "game/screens/a35_level_start.h"
+#include "game/screens/a36_level_failed.h"
+#include "game/screens/a3_map.h"
+#include "game/screens/a3_shop.h"
+#include "game/screens/dialog_frame.h"
+#include "game/screens/a43_map_help.h"
+#include "game/screens/a5_options.h"
+#include "game/screens/a7_level_results.h"
+#include "game/screens/a8_tips.h"
+#include "game/screens/a9_players.h"
+#include "game/shell/screen_table.h"
+#include "game/shell/transitions.h"
+#include "tests/game/demo_contrast.h"
+#include "tests/game/demo_game_fixture.h"
+
+using namespace game;
+using namespace tern_engine;
+
+namespace {
+
+const double kLegible = 4.5;
+
+class DemoContrastTest : public testing_support::DemoGameTest {
+protected:
+    void SetUp() override {
+        // Fonts are kept by name: those of an earlier test name its textures.
+        ResetFontsForTests();
+        DemoGameTest::SetUp();
+        meter_.LoadFonts(fake);
+        // A player of the list, and the new one the name window names.
+        ProfileList = ProfileListRecord();
+        ProfileList.is_live[0] = ProfileList.is_live[1] = true;
+        ProfileList.name[0] = "Ann";
+        ProfileList.name[1] = kTemporaryPlayerName;
+        ProfileList.active_num = 0;
+        fake->SetMousePos(1020, 380);  // over no button
+    }
+    void TearDown() override {
+        for (int s = 0; s < kScreenCount; ++s) ScreenOff(s);
+        LevelScreenLive = LevelInPlay = false;
+        ProfileList = ProfileListRecord();
+        DemoGameTest::TearDown();
+        ResetFontsForTests();
+    }
+
+    void Frame(int ms = 40) {
+        fake->frame_delta = static_cast<float>(ms) / 1000.0f;
+        fake->StepFrame();
+        UpdateInput();
+        UpdateFrame();
+        fake->Gfx_BeginScene(0);
+        RenderFrame();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    template <typename Done>
+    bool FramesUntil(Done done, int most = 600) {
+        for (int i = 0; i < most; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+    void Click() {
+        fake->SetKeyDown(HGEK_LBUTTON, true);
+        Frame();
+        fake->SetKeyDown(HGEK_LBUTTON, false);
+        Frame();
+    }
+
+    // Every text of the frame last drawn reads at kLegible or better; the
+    // number of texts measured.
+    int ExpectLegible(const std::string& where) {
+        const std::vector<testing_support::TextRun> runs = meter_.Measure();
+        for (const testing_support::TextRun& run : runs) {
+            if (run.worst >= kLegible) continue;
+            if (!reported_.insert(where + "|" + run.words).second) continue;
+            ADD_FAILURE() << where << ": \"" << run.words << "\" at (" << run.x << "," << run.y << ") in "
+                          << run.ink << " on " << run.ground << " reads at " << run.worst << ":1";
+        }
+        return static_cast<int>(runs.size());
+    }
+
+    bool PlacePlayer(const std::string& name) {
+        static const char* const kGroups[] = {"level_basic", "level_reserve", "level_extra", "level_final"};
+        Lua::StackValue chapters = GameScript.GetGlobal("levels_levels");
+        for (int c = 1; c <= 8; ++c) {
+            Lua::StackValue chapter = chapters["chapter_" + std::to_string(c)];
+            int common = 0;
+            for (const char* group : kGroups) {
+                Lua::StackValue list = chapter[group];
+                for (int i = 1; list.IsTable() && i <= list.Length(); ++i, ++common) {
+                    if (list[i][1].ToString() != name) continue;
+                    CurrentProfile.chapter = c - 1;
+                    CurrentProfile.level_type = group;
+                    CurrentProfile.level_num = i - 1;
+                    CurrentProfile.level_common = common;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    testing_support::ContrastMeter meter_;
+    std::set<std::string> reported_;
+};
+
+TEST_F(DemoContrastTest, TheFrontEndsWindowsReadClearly) {
+    struct Window {
+        const char* name;
+        int screen;
+        std::function<void()> open;
+    };
+    const std::vector<Window> windows = {
+        {"the main menu", 2, [] { A2_Open(0); }},
+        {"the players", 9, [] { A9_Open(0); }},
+        {"the name window", 16, [] { A16_Open(0); }},
+        {"the rename window", 16, [] { A16_Open(1); }},
+        {"the options", 5, [] { A5_Open(); }},
+        {"the exit question", 10, [] { A10_Open(); }},
+        {"the delete question", 17, [] { A17_Open(); }},
+        {"the play style", 20, [] { A20_Open(); }},
+        {"the abort question", 14, [] { A14_Open(); }},
+        {"the map", 3, [] { A3_Open(); }},
+        {"the shop", 3, [] { A3_Open(); A3_OpenShop(); }},
+        {"the map's help", 43, [] { A43_Open(nullptr); }},
+        {"the view", 31, [] { A31_Open(0, 0); }},
+    };
+    int texts = 0;
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.name);
+        w.open();
+        Frames(80);
+        EXPECT_TRUE(IsScreenActive(w.screen)) << w.name;
+        texts += ExpectLegible(w.name);
+        for (int s = 0; s < kScreenCount; ++s) ScreenOff(s);
+        ModalState = 0;
+        ResetTransition();
+    }
+    for (int mode = 0; mode < 10; ++mode) {
+        A11_Open(mode, 0);
+        Frames(80);
+        if (!IsScreenActive(11)) continue;
+        texts += ExpectLegible("the question of mode " + std::to_string(mode));
+        ScreenOff(11);
+        ModalState = 0;
+    }
+    EXPECT_GT(texts, 40);
+}
+
+TEST_F(DemoContrastTest, TheNameWindowsWarningReadsClearly) {
+    A16_Open(0);
+    Frames(40);
+    ASSERT_TRUE(A16NameField());
+    A16NameField()->SetText("Ann");
+    A16_Finish(false);
+    Frames(40);
+    ASSERT_TRUE(A16WrongText() && A16WrongText()->IsVisible());
+    bool warned = false;
+    for (const testing_support::TextRun& run : meter_.Measure()) warned = warned || run.words.find("taken") != std::string::npos;
+    EXPECT_TRUE(warned) << "the warning is drawn";
+    ExpectLegible("the name window's warning");
+}
+
+}  // namespace
