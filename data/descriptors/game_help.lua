@@ -24,7 +24,7 @@ local function track(...) return { type = 1; param = 0; data = { ... } } end
 
 NODES.win_scrool_2_dark = { node_data = at(512, 384), children = {
     { type = 1, image = "front_scroll", node_data = { x = 0, y = 0, hscale = 1.05, vscale = 1.15,
-                                                       color = { 255, 150, 135, 120 } } },
+                                                       color = { 255, 125, 112, 100 } } },
 } }
 NODES.a44_win_logo = text("font_title", "Game help", 0, -214, gold)
 NODES.a44_active = { node_data = at(0, 0), children = {

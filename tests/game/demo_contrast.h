@@ -79,8 +79,9 @@ public:
     }
 
     // The runs of text of the frame last drawn, each measured. Glyphs drawn
-    // fully transparent are left out; a run is the glyphs of one colour
-    // drawn one after another on one line.
+    // see-through are left out (a text is measured at rest, not while it
+    // fades); a run is the glyphs of one colour drawn one after another on
+    // one line.
     std::vector<TextRun> Measure() {
         const std::vector<hgeQuad>& quads = fake_->quads;
         std::vector<TextRun> runs;
@@ -88,7 +89,7 @@ public:
         float run_middle = -1e9f, run_left = -1e9f, run_right = -1e9f;
         for (size_t i = 0; i < quads.size(); ++i) {
             const hgeQuad& q = quads[i];
-            if (!IsGlyph(q) || (q.v[0].col >> 24) == 0) continue;
+            if (!IsGlyph(q) || (q.v[0].col >> 24) < 250) continue;
             Rgb ink, ground;
             double ratio = 0;
             if (!MeasureGlyph(i, &ink, &ground, &ratio)) continue;
@@ -193,9 +194,9 @@ private:
         return c;
     }
 
-    // The glyph's ink (its light texels as tinted and as see-through as
-    // drawn), the mean picture under that ink and their ratio; for a font
-    // with a dark outline, the better of picture and outline as the ground.
+    // The glyph's ink (its light texels as tinted), the mean picture under
+    // that ink and their ratio; for a font with a dark outline, the better
+    // of picture and outline as the ground.
     bool MeasureGlyph(size_t index, Rgb* ink, Rgb* ground, double* ratio) const {
         const hgeQuad& q = fake_->quads[index];
         const Texels tex = TexelsOf(q.tex);

@@ -83,11 +83,19 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
+    // Frames until done; a tip window that opens meanwhile is measured and
+    // clicked away, as a player reads it.
     template <typename Done>
     bool FramesUntil(Done done, int most = 600) {
         for (int i = 0; i < most; ++i) {
             if (done()) return true;
             Frame();
+            if (A8_IsOpen()) {
+                Frames(30);
+                ExpectLegible(where_ + ": a tip");
+                ++tips_;
+                Click();
+            }
         }
         return done();
     }
@@ -134,6 +142,8 @@ protected:
 
     testing_support::ContrastMeter meter_;
     std::set<std::string> reported_;
+    std::string where_;
+    int tips_ = 0;
 };
 
 TEST_F(DemoContrastTest, TheFrontEndsWindowsReadClearly) {
@@ -194,3 +204,77 @@ TEST_F(DemoContrastTest, TheNameWindowsWarningReadsClearly) {
 }
 
 }  // namespace
+
+// A level of each mode of the demo, from its start window through a tip,
+// the in-game menu and the game help to its results (or, when it is lost,
+// its failed window).
+TEST_F(DemoContrastTest, TheLevelWindowsOfEveryModeReadClearly) {
+    std::set<std::string> modes_seen;
+    for (const std::string& name : DemoLevels()) {
+        ChooseByName(name, false);
+        const std::string mode = CurrentLevelMode;
+        if (!IsBoardMode(mode) || modes_seen.count(mode)) continue;
+        if (!PlacePlayer(name)) continue;
+        modes_seen.insert(mode);
+        for (bool win : {true, false}) {
+            const std::string where = where_ = name + " (" + mode + (win ? ", won" : ", lost") + ")";
+            SCOPED_TRACE(where);
+            CurrentProfile = PlayerProfile();
+            ASSERT_TRUE(PlacePlayer(name));
+            CurrentProfile.is_time = true;
+            CurrentProfile.is_show_tips = true;
+            CurrentProfile.is_tip.fill(true);
+            CastleFlag = false;
+            A1_Open();
+            LevelScreenLive = true;
+            BeginLevelInterface();
+            ASSERT_TRUE(FramesUntil([] { return IsScreenActive(35) && A35PromptShown(); })) << where;
+            Frames(20);
+            ExpectLegible(where + ": the start window");
+            Click();
+            ASSERT_TRUE(FramesUntil([] { return LevelInPlay && !A8_IsOpen(); })) << where;
+            TimerPanel.StartClock();
+            Frames(20);
+            ExpectLegible(where + ": the panels");
+            if (win) {
+                for (int window : {4, 44}) {
+                    OpenScreen(window);
+                    Frames(40);
+                    ExpectLegible(where + ": window " + std::to_string(window));
+                    fake->SetKeyDown(HGEK_ESCAPE, true);
+                    Frame();
+                    fake->SetKeyDown(HGEK_ESCAPE, false);
+                    FramesUntil([window] { return !IsScreenActive(window); }, 100);
+                }
+                for (int s = 0; s < kTaskSlots; ++s) {
+                    if (!TaskPanel.active[s]) continue;
+                    TaskPanel.slots[s].current = TaskPanel.slots[s].target;
+                    TaskPanel.slots[s].MarkDone();
+                }
+                if (mode == "bonus") TimerPanel.time_left = 0, TimerPanel.clock_running = true;
+                if (FramesUntil([] { return IsScreenActive(7) && !A7Counting(); }, 1500)) {
+                    Frames(10);
+                    ExpectLegible(where + ": the results");
+                }
+            } else if (mode != "bonus") {
+                if (mode == "puzzle") {
+                    TimerPanel.puzzle_turns_left = 0;
+                    TimerPanel.UsePuzzleTurn();
+                } else {
+                    TimerPanel.time_left = 0;
+                    TimerPanel.clock_running = true;
+                }
+                EXPECT_TRUE(FramesUntil([] { return IsScreenActive(36) && !A36Appearing(); }, 800)) << where;
+                Frames(10);
+                ExpectLegible(where + ": the failed window");
+            }
+            A1_Close();
+            for (int s = 0; s < kScreenCount; ++s) ScreenOff(s);
+            ResetTransition();
+            ModalState = 0;
+            LevelScreenLive = LevelInPlay = false;
+        }
+    }
+    EXPECT_EQ(modes_seen, (std::set<std::string>{"bonus", "crash", "normal", "puzzle"}));
+    EXPECT_GT(tips_, 0) << "the levels' tips are read too";
+}
