@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/tern_gui_edit.h"
+#include "engine/tern_gui_element.h"
 #include "engine/tern_input.h"
 #include "game/app/frame_dispatch.h"
 #include "game/interface/task_panel.h"
@@ -21,6 +23,13 @@
 #include "game/profiles/profile_list.h"
 #include "game/screens/a10_exit.h"
 #include "game/screens/a11_confirm.h"
+#include "game/screens/a12_credits.h"
+#include "game/screens/a18_extra.h"
+#include "game/screens/a19_hero_gallery.h"
+#include "game/screens/a23_comics.h"
+#include "game/screens/a25_treasures.h"
+#include "game/screens/a26_castle.h"
+#include "game/profiles/game_scripts.h"
 #include "game/screens/a14_abort_game.h"
 #include "game/screens/a16_player_name.h"
 #include "game/screens/a17_delete_player.h"
@@ -277,4 +286,94 @@ TEST_F(DemoContrastTest, TheLevelWindowsOfEveryModeReadClearly) {
     }
     EXPECT_EQ(modes_seen, (std::set<std::string>{"bonus", "crash", "normal", "puzzle"}));
     EXPECT_GT(tips_, 0) << "the levels' tips are read too";
+}
+
+// The screens beyond the windows: the trophies, the hero gallery, hero mode
+// and its castle, the credits while their lines stand, the comic's
+// captions, the map with its plaques, and the hidden-object level; on each,
+// every button also while the pointer rests over it.
+TEST_F(DemoContrastTest, TheScreensAndTheirHoveredButtonsReadClearly) {
+    struct Screen {
+        const char* name;
+        std::function<void()> open;
+        int rest_frames;
+    };
+    const std::vector<Screen> screens = {
+        {"the trophies", [] { A25_Open(0); }, 200},
+        {"the hero gallery", [] { A19_Open(); }, 80},
+        {"hero mode", [] { A18_Open(1); }, 120},
+        {"hero mode's castle", [] { A18_Open(1); A18_OnView(nullptr); }, 120},
+        {"hero mode, its castle complete",
+         [] {
+             CurrentProfile.castle_upgrade = CastleUpgradeSlots();
+             A18_Open(1);
+         },
+         120},
+        {"the credits", [] { A5_Open(); A12_Open(); }, 100},
+        {"the comic", [] { A23_Open("intro"); }, 60},
+        {"the comic's storm", [] { A23_Open("intro"); }, 160},
+        {"the comic's heroes", [] { A23_Open("intro"); }, 350},
+        {"the map", [] { A3_Open(); }, 80},
+        {"the hidden-object level",
+         [this] {
+             CurrentProfile = PlayerProfile();
+             ASSERT_TRUE(PlacePlayer("level_med_1"));
+             CurrentProfile.is_time = true;
+             A1_Open();
+             LevelScreenLive = true;
+             BeginLevelInterface();
+             if (FramesUntil([] { return IsScreenActive(35) && A35PromptShown(); }, 400)) {
+                 Frames(20);
+                 ExpectLegible("the hidden-object level: the start window");
+                 Click();
+             }
+             FramesUntil([] { return LevelInPlay && !A8_IsOpen(); }, 400);
+         },
+         80},
+    };
+    // As the game's start reads it.
+    CastleMaxUpgrades = GameScript.GetGlobal("a26_castle")["max_upgrades"].ToInt();
+    ASSERT_GT(CastleUpgradeSlots(), 0);
+    std::map<std::string, Gui::Element*> stepped;
+    Gui::Element::SetMouseStepWatcher([&stepped](Gui::Element* e) { stepped[e->GetName()] = e; });
+    ASSERT_EQ(Lua::GetEngineState()->DoString(
+                  "for k, d in pairs(GUI) do if type(d) == 'table' and (d.name or '') == '' then d.name = k end end"),
+              0);
+    int texts = 0;
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        where_ = s.name;
+        fake->SetMousePos(1020, 380);
+        s.open();
+        Frames(s.rest_frames);
+        texts += ExpectLegible(s.name);
+        // Each button the screen offers, hovered: its place is read anew for
+        // every hover, as a hover may move the others.
+        stepped.clear();
+        Frame();
+        std::vector<std::string> names;
+        for (const auto& e : stepped) names.push_back(e.first);
+        for (const std::string& name : names) {
+            stepped.clear();
+            Frame();
+            if (!stepped.count(name)) continue;
+            const NodeTransform& at = stepped[name]->GetWorld();
+            fake->SetMousePos(at.x, at.y);
+            Frames(15);
+            ExpectLegible(std::string(s.name) + ", " + name + " hovered");
+            fake->SetMousePos(1020, 380);
+            Frames(15);
+        }
+        if (LevelScreenLive) A1_Close();
+        if (IsScreenActive(23)) A23_Close();
+        for (int n = 0; n < kScreenCount; ++n) ScreenOff(n);
+        ResetTransition();
+        ModalState = 0;
+        HeroModeCovered = false;
+        LevelScreenLive = LevelInPlay = false;
+        CurrentProfile = PlayerProfile();
+    }
+    Gui::Element::SetMouseStepWatcher(nullptr);
+    CastleMaxUpgrades = 0;
+    EXPECT_GT(texts, 20);
 }
