@@ -90,9 +90,9 @@ g_interface.color_set_no_active = { 255, 130, 120, 110 }
 
 -- The credits lines start this many seconds apart.
 a12_credits = { string_pause = 1 }
--- The scenery view's panel: it rests at panel_show_pos for show_time ms
--- once the mouse stops, and slides back below the screen edge.
-a31_view = { show_time = 3000, panel_show_pos = { 900, 700 }, panel_hide_pos = { 900, 830 } }
+-- The scenery view's panel: it slides from below the screen edge to rest
+-- at panel_show_pos while the view lasts.
+a31_view = { panel_show_pos = { 900, 700 }, panel_hide_pos = { 900, 830 } }
 
 -- The new-hero window's back button slides in from the right edge.
 a6_heroopen = {

@@ -18,7 +18,14 @@ const int kDefaultFade = -1000;
 void Play(const std::string& sound) {
     if (!sound.empty()) PlaySound(sound, kDefaultFade);
 }
+
+Element::Handler& MouseStepWatcher() {
+    static Element::Handler watcher;
+    return watcher;
+}
 }  // namespace
+
+void Element::SetMouseStepWatcher(const Handler& watcher) { MouseStepWatcher() = watcher; }
 
 Element::Element(const Lua::StackValue& d) {
     Load(d);
@@ -37,6 +44,7 @@ Element::~Element() = default;
 
 void Element::HandleMouse() {
     if (!enabled_) return;
+    if (MouseStepWatcher()) MouseStepWatcher()(this);
     const hgeVector mouse = GetMousePos();
     if (hit_rect_.TestPoint(mouse.x, mouse.y)) {
         if (!covered_) Cover();

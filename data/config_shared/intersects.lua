@@ -97,8 +97,8 @@ for i = 1, 4 do
     g_int["task_full_" .. i] = { nr = 1, sx = 10, sy = y, rect = { { 10, y, 330, 68 } } }
 end
 
--- The scenery view's panel where it rests: the mouse over it keeps it in.
-a31_view = { main = { nr = 1, sx = 900, sy = 700, rect = { { 830, 660, 150, 80 } } } }
+-- The scenery view's panel where it rests, as drawn: a click on it leaves the view.
+a31_view = { main = { nr = 1, sx = 900, sy = 700, rect = { { 801, 645, 198, 110 } } } }
 -- The hero slots of the in-level interface, round, at their shown places.
 for i = 1, 3 do
     local x = 64 + (i - 1) * 122

@@ -125,10 +125,10 @@ GUI.a23_close = {
     type = 1, width = 190, height = 44, text = "Skip the story",
     cover_sound = "front_tick", down_sound = "front_press",
     normal_visual = "front_look_plaque", cover_visual = "front_look_plaque_cover", pressed_visual = "front_look_plaque_pressed",
-    normal_text = "front_button_text", cover_text = "front_button_text", pressed_text = "front_button_text_pressed",
-    fx_normal_cover = "gui_stay", fx_txt_normal_cover = "gui_stay",
+    normal_text = "front_button_text", cover_text = "front_button_text_cover", pressed_text = "front_button_text_pressed",
+    fx_normal_cover = "gui_stay", fx_txt_normal_cover = "gui_hide",
     fx_cover_cover = "gui_cover_in", fx_txt_cover_cover = "gui_stay",
-    fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_stay",
+    fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_show",
     fx_cover_uncover = "gui_cover_out", fx_txt_cover_uncover = "gui_stay",
     node_data = at(0, 0),
 }

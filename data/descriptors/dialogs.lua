@@ -47,11 +47,11 @@ local function button(name, label, x, y)
         cover_sound = "front_tick", down_sound = "front_press",
         normal_visual = "front_look_plaque", cover_visual = "front_look_plaque_cover",
         pressed_visual = "front_look_plaque_pressed",
-        normal_text = "front_button_text", cover_text = "front_button_text",
+        normal_text = "front_button_text", cover_text = "front_button_text_cover",
         pressed_text = "front_button_text_pressed",
-        fx_normal_cover = "gui_stay", fx_txt_normal_cover = "gui_stay",
+        fx_normal_cover = "gui_stay", fx_txt_normal_cover = "gui_hide",
         fx_cover_cover = "gui_cover_in", fx_txt_cover_cover = "gui_stay",
-        fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_stay",
+        fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_show",
         fx_cover_uncover = "gui_cover_out", fx_txt_cover_uncover = "gui_stay",
         node_data = at(x, y),
     }
@@ -169,8 +169,11 @@ FX.win_modal_app_norm = fx({ stopflags = 1, lifetime = 260,
     color_a = track(0, 0, 0, 180, 255, 255), hscale = track(0, 0.8, 0.8, 180, 1.04, 1.04, 260, 1, 1) })
 FX.win_modal_dis_norm = fx({ stopflags = 1, lifetime = 220,
     color_a = track(0, 255, 255, 220, 0, 0), hscale = track(0, 1, 1, 220, 0.85, 0.85) })
+-- An effect's colour replaces the node's: the warning keeps its red ink.
 FX.a16_wrong_app = fx({ stopflags = 1, lifetime = 400,
-    color_a = track(0, 0, 0, 150, 255, 255), hscale = track(0, 1.2, 1.2, 150, 0.95, 0.95, 400, 1, 1) })
+    color_a = track(0, 0, 0, 150, 255, 255), color_r = track(0, warn[2], warn[2]),
+    color_g = track(0, warn[3], warn[3]), color_b = track(0, warn[4], warn[4]),
+    hscale = track(0, 1.2, 1.2, 150, 0.95, 0.95, 400, 1, 1) })
 FX.a16_caret_blink = fx({ stopflags = 0, lifetime = 0,
     color_a = track(0, 255, 255, 450, 255, 255, 500, 0, 0, 950, 0, 0, 1000, 255, 255) })
 FX.a16_caret_blink.color_a.period = 1.0

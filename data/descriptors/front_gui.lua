@@ -34,6 +34,10 @@ end
 NODES.front_button_text = { type = 4, font = "font_button", h_al = 1, v_al = 1,
                             node_data = at(0, -1), children = {} }
 NODES.front_button_text.node_data.color = { 255, 255, 244, 214 }
+-- Under the mouse the plaque brightens, and its word turns white to stay
+-- as clear on it.
+NODES.front_button_text_cover = { type = 4, font = "font_button", h_al = 1, v_al = 1,
+                                  node_data = { x = 0, y = -1, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
 NODES.front_button_text_pressed = { type = 4, font = "font_button", h_al = 1, v_al = 1,
                                     node_data = { x = 0, y = 1, hscale = 1, vscale = 1, color = { 255, 235, 214, 170 } } }
 
@@ -45,11 +49,11 @@ local function button(kind, x, y, fields, icon, icon_s)
         type = 1, width = size[1], height = size[2],
         cover_sound = "front_tick", down_sound = "front_press",
         normal_visual = base, cover_visual = base .. "_cover", pressed_visual = base .. "_pressed",
-        normal_text = "front_button_text", cover_text = "front_button_text",
+        normal_text = "front_button_text", cover_text = "front_button_text_cover",
         pressed_text = "front_button_text_pressed",
-        fx_normal_cover = "gui_stay", fx_txt_normal_cover = "gui_stay",
+        fx_normal_cover = "gui_stay", fx_txt_normal_cover = "gui_hide",
         fx_cover_cover = "gui_cover_in", fx_txt_cover_cover = "gui_stay",
-        fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_stay",
+        fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_show",
         fx_cover_uncover = "gui_cover_out", fx_txt_cover_uncover = "gui_stay",
         node_data = at(x, y),
         text = "",

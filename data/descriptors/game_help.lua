@@ -24,7 +24,7 @@ local function track(...) return { type = 1; param = 0; data = { ... } } end
 
 NODES.win_scrool_2_dark = { node_data = at(512, 384), children = {
     { type = 1, image = "front_scroll", node_data = { x = 0, y = 0, hscale = 1.05, vscale = 1.15,
-                                                       color = { 255, 150, 135, 120 } } },
+                                                       color = { 255, 125, 112, 100 } } },
 } }
 NODES.a44_win_logo = text("font_title", "Game help", 0, -214, gold)
 NODES.a44_active = { node_data = at(0, 0), children = {
@@ -44,10 +44,10 @@ local function button(name, look, label, x, y, s)
         text = label, cover_sound = "front_tick", down_sound = "front_press",
         normal_visual = "front_look_" .. look, cover_visual = "front_look_" .. look .. "_cover",
         pressed_visual = "front_look_" .. look .. "_pressed",
-        normal_text = "front_button_text", cover_text = "front_button_text", pressed_text = "front_button_text_pressed",
-        fx_normal_cover = "gui_stay", fx_txt_normal_cover = "gui_stay",
+        normal_text = "front_button_text", cover_text = "front_button_text_cover", pressed_text = "front_button_text_pressed",
+        fx_normal_cover = "gui_stay", fx_txt_normal_cover = "gui_hide",
         fx_cover_cover = "gui_cover_in", fx_txt_cover_cover = "gui_stay",
-        fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_stay",
+        fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_show",
         fx_cover_uncover = "gui_cover_out", fx_txt_cover_uncover = "gui_stay",
         node_data = at(x, y, s),
     }

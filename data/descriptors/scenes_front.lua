@@ -29,10 +29,10 @@ local function round_button(icon, x, y)
         type = 1, width = 62, height = 62, text = "",
         cover_sound = "front_tick", down_sound = "front_press",
         normal_visual = base, cover_visual = base .. "_cover", pressed_visual = base .. "_pressed",
-        normal_text = "front_button_text", cover_text = "front_button_text", pressed_text = "front_button_text_pressed",
-        fx_normal_cover = "gui_stay", fx_txt_normal_cover = "gui_stay",
+        normal_text = "front_button_text", cover_text = "front_button_text_cover", pressed_text = "front_button_text_pressed",
+        fx_normal_cover = "gui_stay", fx_txt_normal_cover = "gui_hide",
         fx_cover_cover = "gui_cover_in", fx_txt_cover_cover = "gui_stay",
-        fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_stay",
+        fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_show",
         fx_cover_uncover = "gui_cover_out", fx_txt_cover_uncover = "gui_stay",
         node_data = at(x, y, 0.7),
     }
@@ -47,10 +47,10 @@ GUI.a12_ok = {
     type = 1, width = 180, height = 42, text = "OK",
     cover_sound = "front_tick", down_sound = "front_press",
     normal_visual = "front_look_plaque", cover_visual = "front_look_plaque_cover", pressed_visual = "front_look_plaque_pressed",
-    normal_text = "front_button_text", cover_text = "front_button_text", pressed_text = "front_button_text_pressed",
-    fx_normal_cover = "gui_stay", fx_txt_normal_cover = "gui_stay",
+    normal_text = "front_button_text", cover_text = "front_button_text_cover", pressed_text = "front_button_text_pressed",
+    fx_normal_cover = "gui_stay", fx_txt_normal_cover = "gui_hide",
     fx_cover_cover = "gui_cover_in", fx_txt_cover_cover = "gui_stay",
-    fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_stay",
+    fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_show",
     fx_cover_uncover = "gui_cover_out", fx_txt_cover_uncover = "gui_stay",
     node_data = at(0, 170, 0.8),
 }
@@ -99,6 +99,18 @@ NODES.a43_text_2 = block(318, "Press the big play button to start the next level
 NODES.a43_text_3 = block(376, "Click a house to see its story. Ruined houses wait for the gold you earn.")
 NODES.a43_text_4 = block(434, "The eye shows the town alone; the round menu button leads back to the main menu.")
 NODES.a43_text_5 = block(492, "Buy new buildings with your gold: click a house in the column on the left to open the shop.")
+-- The page's way back in sight: a click anywhere rolls it up, this plaque too.
+GUI.a43_ok = {
+    type = 1, width = 180, height = 42, text = "OK",
+    cover_sound = "front_tick", down_sound = "front_press",
+    normal_visual = "front_look_plaque", cover_visual = "front_look_plaque_cover", pressed_visual = "front_look_plaque_pressed",
+    normal_text = "front_button_text", cover_text = "front_button_text_cover", pressed_text = "front_button_text_pressed",
+    fx_normal_cover = "gui_stay", fx_txt_normal_cover = "gui_hide",
+    fx_cover_cover = "gui_cover_in", fx_txt_cover_cover = "gui_stay",
+    fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_show",
+    fx_cover_uncover = "gui_cover_out", fx_txt_cover_uncover = "gui_stay",
+    node_data = at(512, 558, 0.8),
+}
 
 -- ---- the heroes gallery: a portrait on the left, name and story on a panel ----
 

@@ -7,6 +7,7 @@ local white = { 255, 255, 255, 255 }
 local gold = { 255, 255, 222, 140 }
 local cream = { 255, 255, 246, 222 }
 local ink = { 255, 74, 46, 18 }
+local total_ink = { 255, 110, 60, 10 }
 
 local function at(x, y, s, color)
     return { x = x, y = y, hscale = s or 1, vscale = s or 1, color = color or white }
@@ -87,11 +88,13 @@ NODES.a7_icon_notime_score = NODES.a7_icon_normal_score
 for _, v in ipairs({ "normal", "notime" }) do
     for line, y in pairs(rows) do
         NODES["nt_a7_" .. v .. "_" .. line] = text(line == "total" and "font_title" or "font_button", "", 170, y,
-                                                   line == "total" and { 255, 150, 90, 20 } or ink, 2)
+                                                   line == "total" and total_ink or ink, 2)
     end
 end
 NODES.nt_a7_normal_chests = text("font_button", "", 40, rows.time, ink, 2)
-NODES.nt_a7_ls_continue = text("font_small", "Click to continue", 512, 384 + 232, cream)
+-- Below the scroll, over the level: the outlined letters read on any board.
+NODES.nt_a7_ls_continue = text("font_title", "Click to continue", 512, 384 + 232, cream)
+NODES.nt_a7_ls_continue.node_data.hscale, NODES.nt_a7_ls_continue.node_data.vscale = 0.6, 0.6
 NODES.a7_fx_result_land = { type = 1, image = "front_spark", fx = "a7_land", node_data = at(0, 0, 1.2) }
 NODES.a7_fx_total_land = { type = 1, image = "front_glow_ring", fx = "a7_land", node_data = at(-185, rows.total, 1) }
 button("a7_ok_normal", "Continue", 0, 175)
@@ -103,9 +106,15 @@ FX.a7_icon_app = fx({ stopflags = 1, lifetime = 300, color_a = track({ 0, 0, 0, 
 FX.a7_icon_total_app = fx({ stopflags = 1, lifetime = 600, color_a = track({ 0, 0, 0, 600, 255, 255 }),
                             hscale = track({ 0, 2, 2, 400, 0.9, 0.9, 600, 1, 1 }) })
 FX.a7_icon_total_app_skip = fx({ stopflags = 1, lifetime = 150, color_a = track({ 0, 0, 0, 150, 255, 255 }) })
-FX.a7_result_app = fx({ stopflags = 1, lifetime = 300, hscale = track({ 0, 1.4, 1.4, 300, 1, 1 }) })
-FX.a7_result_total_app = fx({ stopflags = 1, lifetime = 600, hscale = track({ 0, 1.8, 1.8, 600, 1, 1 }) })
-FX.a7_result_total_app_skip = fx({ stopflags = 1, lifetime = 150, hscale = track({ 0, 1.2, 1.2, 150, 1, 1 }) })
+-- An effect's colour replaces the node's: the numbers keep their ink.
+local function inked(t, c)
+    t.color_r, t.color_g, t.color_b = track({ 0, c[2], c[2] }), track({ 0, c[3], c[3] }), track({ 0, c[4], c[4] })
+    return t
+end
+FX.a7_result_app = fx(inked({ stopflags = 1, lifetime = 300, hscale = track({ 0, 1.4, 1.4, 300, 1, 1 }) }, ink))
+FX.a7_result_total_app = fx(inked({ stopflags = 1, lifetime = 600, hscale = track({ 0, 1.8, 1.8, 600, 1, 1 }) }, total_ink))
+FX.a7_result_total_app_skip = fx(inked({ stopflags = 1, lifetime = 150, hscale = track({ 0, 1.2, 1.2, 150, 1, 1 }) },
+                                       total_ink))
 FX.a7_continue_app = fx({ stopflags = 1, lifetime = 400, color_a = track({ 0, 0, 0, 400, 255, 255 }) })
 FX.a7_continue_dis = fx({ stopflags = 1, lifetime = 300, color_a = track({ 0, 255, 255, 300, 0, 0 }) })
 FX.a7_land = fx({ stopflags = 1, lifetime = 700, color_a = track({ 0, 255, 255, 700, 0, 0 }),

@@ -1,5 +1,5 @@
 -- Hero mode's coins counter.
 texts.a18_extra = {
     coins_text = "%1% / %2%",
-    coins_text_maximum = "The castle is complete!",
+    coins_text_maximum = "Castle complete!",
 }

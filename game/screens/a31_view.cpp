@@ -34,8 +34,6 @@ bool g_close_on_move = false;
 bool g_first_show = false;
 bool g_shown = false;
 bool g_vanishing = false;
-int g_timer_ms = 0;
-int g_show_time_ms = 0;
 hgeVector g_show_pos, g_hide_pos, g_last_mouse;
 
 // Starts `fx` on the panel and runs it from where the panel is (or from
@@ -55,7 +53,6 @@ bool Moved(const hgeVector& mouse) {
 }  // namespace
 
 bool A31PanelShown() { return g_shown; }
-int A31PanelTimer() { return g_timer_ms; }
 bool A31Vanishing() { return g_vanishing; }
 
 void A31_Open(int target, int close_on_move) {
@@ -69,7 +66,6 @@ void A31_Open(int target, int close_on_move) {
     g_last_mouse = GetMousePos();
     g_vanishing = false;
     const Lua::StackValue view = GameScript.GetGlobal("a31_view");
-    g_show_time_ms = view.GetField("show_time").ToInt();
     Lua::ReadVector(g_show_pos, view.GetField("panel_show_pos"));
     Lua::ReadVector(g_hide_pos, view.GetField("panel_hide_pos"));
     g_panel->SetPosition(g_hide_pos.x, g_hide_pos.y, false);
@@ -90,16 +86,8 @@ void A31_Open(int target, int close_on_move) {
 void A31_ShowPanel() {
     if (g_close_on_move || g_shown) return;
     g_shown = true;
-    g_timer_ms = 0;
     Slide("a31_show", g_first_show ? &g_hide_pos : nullptr, g_show_pos);
     g_first_show = false;
-}
-
-void A31_HidePanel() {
-    if (g_close_on_move || !g_shown) return;
-    g_shown = false;
-    g_timer_ms = 0;
-    Slide("a31_hide", nullptr, g_hide_pos);
 }
 
 void A31_Vanish() {
@@ -117,15 +105,17 @@ void A31_Input() {
             A31_ShowPanel();
         }
     }
-    if (g_shown && IsNodeFxDone(g_panel) && !IsMouseInShape("a31_view", "main", -10000, -10000)) {
-        g_timer_ms += GetFrameDeltaMs();
-        if (g_timer_ms > g_show_time_ms) A31_HidePanel();
-    }
     if (KeyEscape.WasReleased()) {
         A31_Vanish();
         return;
     }
+    // The panel is the way back: it stays in while the view lasts, and its
+    // word takes the click as well as its arrow.
     if (g_back) g_back->HandleMouse();
+    if (!g_vanishing && g_shown && IsNodeFxDone(g_panel) && KeyClick.WasReleased() &&
+        IsMouseInShape("a31_view", "main", -10000, -10000)) {
+        A31_Vanish();
+    }
     g_last_mouse = mouse;
 }
 

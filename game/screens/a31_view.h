@@ -1,8 +1,8 @@
 // Screen 31: the scenery view. It slides the buttons of the main menu or
 // the map away so the player sees the city alone. Opened by a view button,
-// a small panel with a back button slides in when the mouse moves and out
-// again after `a31_view.show_time` ms at rest away from it; opened by idle
-// time, it has no panel and the first mouse movement ends it. The back
+// a small Back panel slides in and stays while the view lasts (the way
+// back is always in sight); opened by idle time, it has no panel and the
+// first mouse movement ends it. A click anywhere on the panel, its back
 // button or Escape makes the panel vanish, then the screen below returns.
 #pragma once
 
@@ -20,13 +20,10 @@ void A31_Input();
 void A31_Update();
 void A31_Render();
 void A31_ShowPanel();
-void A31_HidePanel();
 void A31_Vanish();
 
-// For tests: whether the panel is shown (sliding in or resting) and the ms
-// it has rested.
+// For tests: whether the panel is shown (sliding in or resting).
 bool A31PanelShown();
-int A31PanelTimer();
 bool A31Vanishing();
 
 }  // namespace game

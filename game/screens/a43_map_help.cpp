@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/tern_gui_button.h"
+#include "engine/tern_gui_factory.h"
 #include "engine/tern_node_factory.h"
 #include "game/city/city_map.h"
 #include "game/city/map_flags.h"
@@ -21,6 +23,7 @@ const int kScreen = 43;
 const int kBlocks = 5;
 
 NodePtr g_screen;
+std::shared_ptr<Gui::Button> g_ok;  // the way back in sight; any click closes too
 NodePtr g_blocks[kBlocks];
 std::string g_block_names[kBlocks];
 bool g_appearing = false;
@@ -40,6 +43,8 @@ void A43_Open(Gui::Button*) {
     ScreenOn(kScreen);
     g_screen = NodeFactory::Instance().CreateNode("a43_screen");
     StartWindowFx(g_screen, "a43_app");
+    g_ok = CreateButton("a43_ok");
+    if (g_ok) g_screen->AddChild(g_ok, false);
     MakeBlock(0, CurrentProfile.chapter == kLastChapter || MapDanger ? "a43_text_11" : "a43_text_1", true);
     MakeBlock(1, "a43_text_2", true);
     MakeBlock(2, "a43_text_3", true);
@@ -57,6 +62,7 @@ void A43_Open(Gui::Button*) {
 
 void A43_Input() {
     if (g_appearing || g_closing) return;
+    if (g_ok) g_ok->HandleMouse();
     if (KeyEscape.WasReleased() || KeyClick.WasReleased()) A43_CloseAnimation();
 }
 

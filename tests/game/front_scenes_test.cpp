@@ -53,7 +53,7 @@ protected:
         FrontTest::SetUp();
         ASSERT_EQ(tern_engine::Lua::GetEngineState()->DoString(kScenesScript), 0);
         ASSERT_EQ(GameScript.DoString("a12_credits = { string_pause = 2 }\n"
-                                      "a31_view = { show_time = 300, panel_show_pos = { 900, 700 }, panel_hide_pos = { 900, 800 } }"),
+                                      "a31_view = { panel_show_pos = { 900, 700 }, panel_hide_pos = { 900, 800 } }"),
                   0);
         ASSERT_EQ(IntersectScript.DoString("a31_view = { main = { nr = 1, sx = 0, sy = 0, rect = { { 850, 650, 100, 100 } } } }"), 0);
         OptionsDialogOpen = false;
@@ -103,30 +103,31 @@ TEST_F(FrontScenesTest, CreditsTakeNoInputWhileUnrollingAndGiveBackTheOptionsWhe
     EXPECT_EQ(ModalState, 1) << "the value from before";
 }
 
-TEST_F(FrontScenesTest, ViewPanelSlidesInOnMovementAndOutAfterItsRest) {
+TEST_F(FrontScenesTest, ViewPanelStaysInSightAndTakesTheClickAllOver) {
     fake->SetMousePos(300, 300);
     A31_Open(0, 0);
     EXPECT_TRUE(MainMenuCovered);
     EXPECT_TRUE(A31PanelShown()) << "the first slide starts at once";
-    RunUntil([] { return !A31PanelShown(); }, 20, 100);
-    EXPECT_FALSE(A31PanelShown()) << "at rest away from the panel it slides out";
-    fake->SetMousePos(301, 300);
+    RunFrames(200, 20);
+    EXPECT_TRUE(A31PanelShown()) << "at rest away from the panel it stays in";
+    // A click beside the panel is no way back; one on its word (away from
+    // its arrow button) is.
+    fake->SetMousePos(700, 700);
+    Tap(HGEK_LBUTTON);
     RunFrames(3, 20);
-    EXPECT_FALSE(A31PanelShown()) << "a one-pixel jitter is no movement";
-    fake->SetMousePos(303, 300);
-    RunFrames(1, 20);
-    EXPECT_TRUE(A31PanelShown());
-    fake->SetMousePos(900, 700);  // over the panel
-    RunFrames(10, 20);
-    const int rested = A31PanelTimer();
-    RunFrames(40, 20);
-    EXPECT_TRUE(A31PanelShown()) << "the mouse over the panel keeps it in";
-    EXPECT_EQ(A31PanelTimer(), rested);
-    Tap(HGEK_ESCAPE);
+    EXPECT_FALSE(A31Vanishing());
+    fake->SetMousePos(860, 700);
+    Tap(HGEK_LBUTTON);
     EXPECT_TRUE(A31Vanishing());
     RunUntil([] { return !IsScreenActive(31); });
     EXPECT_FALSE(IsScreenActive(31));
     EXPECT_FALSE(MainMenuCovered) << "the main menu comes back";
+    // Escape leaves too.
+    A31_Open(0, 0);
+    RunFrames(40, 20);
+    Tap(HGEK_ESCAPE);
+    EXPECT_TRUE(A31Vanishing());
+    RunUntil([] { return !IsScreenActive(31); });
 }
 
 TEST_F(FrontScenesTest, ViewOpenedByIdleTimeEndsOnTheFirstMovement) {

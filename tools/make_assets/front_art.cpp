@@ -72,7 +72,7 @@ Image Scroll(int w, int h) {
     return img;
 }
 
-// A bronze plaque; look 0 normal, 1 cover (brighter, with a glow), 2 pressed
+// A bronze plaque; look 0 normal, 1 cover (a little brighter, with a glow), 2 pressed
 // (darker and 2 px lower).
 Image Plaque(int w, int h, int look) {
     Image img(w, h);
@@ -81,8 +81,9 @@ Image Plaque(int w, int h, int look) {
         for (int i = 0; i < 6; ++i) RoundRectBand(img, m - 6 + i, m - 6 + i, w - m + 6 - i, h - m + 6 - i, 20, 1, 0x30FFE9A0, 0x30FFE9A0);
     }
     if (look != 2) SoftShadow(img, m + 2, m + 5, w - m + 2, h - m + 5, 16, 6, 100);
-    const uint32_t top = look == 1 ? 0xFFF0BE78 : (look == 2 ? 0xFFB07A40 : kBronzeTop);
-    const uint32_t bottom = look == 1 ? 0xFFA06A30 : (look == 2 ? 0xFF5E3614 : kBronzeBottom);
+    // Deep enough for the light words written on it to read clearly.
+    const uint32_t top = look == 1 ? 0xFFBC8444 : (look == 2 ? 0xFFA06E38 : 0xFFA87842);
+    const uint32_t bottom = look == 1 ? 0xFF6A3E1A : (look == 2 ? 0xFF5E3614 : 0xFF623A18);
     FillRoundRect(img, m, m + dy, w - m, h - m + dy, 16, kGoldLight, kGoldDark);
     FillRoundRect(img, m + 4, m + 4 + dy, w - m - 4, h - m - 4 + dy, 12, top, bottom);
     Bevel(img, m + 4, m + 4 + dy, w - m - 4, h - m - 4 + dy, 12, 7, look == 2 ? 0.3f : 0.55f);

@@ -1,0 +1,379 @@
+// Every text the demo draws over a window, plate or button is legible: a
+// contrast of at least 4.5:1 between its ink and the picture under it, as
+// drawn on the recording HGE from the generated art. The front end's
+// windows (with the name window's "taken" warning), the map with its shop,
+// help and view, and the windows of a level of every mode: its start,
+// tips, menu, help, results and failure.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/tern_gui_edit.h"
+#include "engine/tern_gui_element.h"
+#include "engine/tern_input.h"
+#include "game/app/frame_dispatch.h"
+#include "game/interface/task_panel.h"
+#include "game/interface/timer_panel.h"
+#include "game/level/a1_level.h"
+#include "game/profiles/new_player.h"
+#include "game/profiles/profile_list.h"
+#include "game/screens/a10_exit.h"
+#include "game/screens/a11_confirm.h"
+#include "game/screens/a12_credits.h"
+#include "game/screens/a18_extra.h"
+#include "game/screens/a19_hero_gallery.h"
+#include "game/screens/a23_comics.h"
+#include "game/screens/a25_treasures.h"
+#include "game/screens/a26_castle.h"
+#include "game/profiles/game_scripts.h"
+#include "game/screens/a14_abort_game.h"
+#include "game/screens/a16_player_name.h"
+#include "game/screens/a17_delete_player.h"
+#include "game/screens/a20_difficulty.h"
+#include "game/screens/a2_main_menu.h"
+#include "game/screens/a31_view.h"
+#include "game/screens/a35_level_start.h"
+#include "game/screens/a36_level_failed.h"
+#include "game/screens/a3_map.h"
+#include "game/screens/a3_shop.h"
+#include "game/screens/dialog_frame.h"
+#include "game/screens/a43_map_help.h"
+#include "game/screens/a5_options.h"
+#include "game/screens/a7_level_results.h"
+#include "game/screens/a8_tips.h"
+#include "game/screens/a9_players.h"
+#include "game/shell/screen_table.h"
+#include "game/shell/transitions.h"
+#include "tests/game/demo_contrast.h"
+#include "tests/game/demo_game_fixture.h"
+
+using namespace game;
+using namespace tern_engine;
+
+namespace {
+
+const double kLegible = 4.5;
+
+class DemoContrastTest : public testing_support::DemoGameTest {
+protected:
+    void SetUp() override {
+        // Fonts are kept by name: those of an earlier test name its textures.
+        ResetFontsForTests();
+        DemoGameTest::SetUp();
+        meter_.LoadFonts(fake);
+        // A player of the list, and the new one the name window names.
+        ProfileList = ProfileListRecord();
+        ProfileList.is_live[0] = ProfileList.is_live[1] = true;
+        ProfileList.name[0] = "Ann";
+        ProfileList.name[1] = kTemporaryPlayerName;
+        ProfileList.active_num = 0;
+        fake->SetMousePos(1020, 380);  // over no button
+    }
+    void TearDown() override {
+        for (int s = 0; s < kScreenCount; ++s) ScreenOff(s);
+        LevelScreenLive = LevelInPlay = false;
+        ProfileList = ProfileListRecord();
+        DemoGameTest::TearDown();
+        ResetFontsForTests();
+    }
+
+    void Frame(int ms = 40) {
+        fake->frame_delta = static_cast<float>(ms) / 1000.0f;
+        fake->StepFrame();
+        UpdateInput();
+        UpdateFrame();
+        fake->Gfx_BeginScene(0);
+        RenderFrame();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    // Frames until done; a tip window that opens meanwhile is measured and
+    // clicked away, as a player reads it.
+    template <typename Done>
+    bool FramesUntil(Done done, int most = 600) {
+        for (int i = 0; i < most; ++i) {
+            if (done()) return true;
+            Frame();
+            if (A8_IsOpen()) {
+                Frames(30);
+                ExpectLegible(where_ + ": a tip");
+                ++tips_;
+                Click();
+            }
+        }
+        return done();
+    }
+    void Click() {
+        fake->SetKeyDown(HGEK_LBUTTON, true);
+        Frame();
+        fake->SetKeyDown(HGEK_LBUTTON, false);
+        Frame();
+    }
+
+    // Every text of the frame last drawn reads at kLegible or better; the
+    // number of texts measured.
+    int ExpectLegible(const std::string& where) {
+        const std::vector<testing_support::TextRun> runs = meter_.Measure();
+        for (const testing_support::TextRun& run : runs) {
+            if (run.worst >= kLegible) continue;
+            if (!reported_.insert(where + "|" + run.words).second) continue;
+            ADD_FAILURE() << where << ": \"" << run.words << "\" at (" << run.x << "," << run.y << ") in "
+                          << run.ink << " on " << run.ground << " reads at " << run.worst << ":1";
+        }
+        return static_cast<int>(runs.size());
+    }
+
+    bool PlacePlayer(const std::string& name) {
+        static const char* const kGroups[] = {"level_basic", "level_reserve", "level_extra", "level_final"};
+        Lua::StackValue chapters = GameScript.GetGlobal("levels_levels");
+        for (int c = 1; c <= 8; ++c) {
+            Lua::StackValue chapter = chapters["chapter_" + std::to_string(c)];
+            int common = 0;
+            for (const char* group : kGroups) {
+                Lua::StackValue list = chapter[group];
+                for (int i = 1; list.IsTable() && i <= list.Length(); ++i, ++common) {
+                    if (list[i][1].ToString() != name) continue;
+                    CurrentProfile.chapter = c - 1;
+                    CurrentProfile.level_type = group;
+                    CurrentProfile.level_num = i - 1;
+                    CurrentProfile.level_common = common;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    testing_support::ContrastMeter meter_;
+    std::set<std::string> reported_;
+    std::string where_;
+    int tips_ = 0;
+};
+
+TEST_F(DemoContrastTest, TheFrontEndsWindowsReadClearly) {
+    struct Window {
+        const char* name;
+        int screen;
+        std::function<void()> open;
+    };
+    const std::vector<Window> windows = {
+        {"the main menu", 2, [] { A2_Open(0); }},
+        {"the players", 9, [] { A9_Open(0); }},
+        {"the name window", 16, [] { A16_Open(0); }},
+        {"the rename window", 16, [] { A16_Open(1); }},
+        {"the options", 5, [] { A5_Open(); }},
+        {"the exit question", 10, [] { A10_Open(); }},
+        {"the delete question", 17, [] { A17_Open(); }},
+        {"the play style", 20, [] { A20_Open(); }},
+        {"the abort question", 14, [] { A14_Open(); }},
+        {"the map", 3, [] { A3_Open(); }},
+        {"the shop", 3, [] { A3_Open(); A3_OpenShop(); }},
+        {"the map's help", 43, [] { A43_Open(nullptr); }},
+        {"the view", 31, [] { A31_Open(0, 0); }},
+    };
+    int texts = 0;
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.name);
+        w.open();
+        Frames(80);
+        EXPECT_TRUE(IsScreenActive(w.screen)) << w.name;
+        texts += ExpectLegible(w.name);
+        for (int s = 0; s < kScreenCount; ++s) ScreenOff(s);
+        ModalState = 0;
+        ResetTransition();
+    }
+    for (int mode = 0; mode < 10; ++mode) {
+        A11_Open(mode, 0);
+        Frames(80);
+        if (!IsScreenActive(11)) continue;
+        texts += ExpectLegible("the question of mode " + std::to_string(mode));
+        ScreenOff(11);
+        ModalState = 0;
+    }
+    EXPECT_GT(texts, 40);
+}
+
+TEST_F(DemoContrastTest, TheNameWindowsWarningReadsClearly) {
+    A16_Open(0);
+    Frames(40);
+    ASSERT_TRUE(A16NameField());
+    A16NameField()->SetText("Ann");
+    A16_Finish(false);
+    Frames(40);
+    ASSERT_TRUE(A16WrongText() && A16WrongText()->IsVisible());
+    bool warned = false;
+    for (const testing_support::TextRun& run : meter_.Measure()) warned = warned || run.words.find("taken") != std::string::npos;
+    EXPECT_TRUE(warned) << "the warning is drawn";
+    ExpectLegible("the name window's warning");
+}
+
+}  // namespace
+
+// A level of each mode of the demo, from its start window through a tip,
+// the in-game menu and the game help to its results (or, when it is lost,
+// its failed window).
+TEST_F(DemoContrastTest, TheLevelWindowsOfEveryModeReadClearly) {
+    std::set<std::string> modes_seen;
+    for (const std::string& name : DemoLevels()) {
+        ChooseByName(name, false);
+        const std::string mode = CurrentLevelMode;
+        if (!IsBoardMode(mode) || modes_seen.count(mode)) continue;
+        if (!PlacePlayer(name)) continue;
+        modes_seen.insert(mode);
+        for (bool win : {true, false}) {
+            const std::string where = where_ = name + " (" + mode + (win ? ", won" : ", lost") + ")";
+            SCOPED_TRACE(where);
+            CurrentProfile = PlayerProfile();
+            ASSERT_TRUE(PlacePlayer(name));
+            CurrentProfile.is_time = true;
+            CurrentProfile.is_show_tips = true;
+            CurrentProfile.is_tip.fill(true);
+            CastleFlag = false;
+            A1_Open();
+            LevelScreenLive = true;
+            BeginLevelInterface();
+            ASSERT_TRUE(FramesUntil([] { return IsScreenActive(35) && A35PromptShown(); })) << where;
+            Frames(20);
+            ExpectLegible(where + ": the start window");
+            Click();
+            ASSERT_TRUE(FramesUntil([] { return LevelInPlay && !A8_IsOpen(); })) << where;
+            TimerPanel.StartClock();
+            Frames(20);
+            ExpectLegible(where + ": the panels");
+            if (win) {
+                for (int window : {4, 44}) {
+                    OpenScreen(window);
+                    Frames(40);
+                    ExpectLegible(where + ": window " + std::to_string(window));
+                    fake->SetKeyDown(HGEK_ESCAPE, true);
+                    Frame();
+                    fake->SetKeyDown(HGEK_ESCAPE, false);
+                    FramesUntil([window] { return !IsScreenActive(window); }, 100);
+                }
+                for (int s = 0; s < kTaskSlots; ++s) {
+                    if (!TaskPanel.active[s]) continue;
+                    TaskPanel.slots[s].current = TaskPanel.slots[s].target;
+                    TaskPanel.slots[s].MarkDone();
+                }
+                if (mode == "bonus") TimerPanel.time_left = 0, TimerPanel.clock_running = true;
+                if (FramesUntil([] { return IsScreenActive(7) && !A7Counting(); }, 1500)) {
+                    Frames(10);
+                    ExpectLegible(where + ": the results");
+                }
+            } else if (mode != "bonus") {
+                if (mode == "puzzle") {
+                    TimerPanel.puzzle_turns_left = 0;
+                    TimerPanel.UsePuzzleTurn();
+                } else {
+                    TimerPanel.time_left = 0;
+                    TimerPanel.clock_running = true;
+                }
+                EXPECT_TRUE(FramesUntil([] { return IsScreenActive(36) && !A36Appearing(); }, 800)) << where;
+                Frames(10);
+                ExpectLegible(where + ": the failed window");
+            }
+            A1_Close();
+            for (int s = 0; s < kScreenCount; ++s) ScreenOff(s);
+            ResetTransition();
+            ModalState = 0;
+            LevelScreenLive = LevelInPlay = false;
+        }
+    }
+    EXPECT_EQ(modes_seen, (std::set<std::string>{"bonus", "crash", "normal", "puzzle"}));
+    EXPECT_GT(tips_, 0) << "the levels' tips are read too";
+}
+
+// The screens beyond the windows: the trophies, the hero gallery, hero mode
+// and its castle, the credits while their lines stand, the comic's
+// captions, the map with its plaques, and the hidden-object level; on each,
+// every button also while the pointer rests over it.
+TEST_F(DemoContrastTest, TheScreensAndTheirHoveredButtonsReadClearly) {
+    struct Screen {
+        const char* name;
+        std::function<void()> open;
+        int rest_frames;
+    };
+    const std::vector<Screen> screens = {
+        {"the trophies", [] { A25_Open(0); }, 200},
+        {"the hero gallery", [] { A19_Open(); }, 80},
+        {"hero mode", [] { A18_Open(1); }, 120},
+        {"hero mode's castle", [] { A18_Open(1); A18_OnView(nullptr); }, 120},
+        {"hero mode, its castle complete",
+         [] {
+             CurrentProfile.castle_upgrade = CastleUpgradeSlots();
+             A18_Open(1);
+         },
+         120},
+        {"the credits", [] { A5_Open(); A12_Open(); }, 100},
+        {"the comic", [] { A23_Open("intro"); }, 60},
+        {"the comic's storm", [] { A23_Open("intro"); }, 160},
+        {"the comic's heroes", [] { A23_Open("intro"); }, 350},
+        {"the map", [] { A3_Open(); }, 80},
+        {"the hidden-object level",
+         [this] {
+             CurrentProfile = PlayerProfile();
+             ASSERT_TRUE(PlacePlayer("level_med_1"));
+             CurrentProfile.is_time = true;
+             A1_Open();
+             LevelScreenLive = true;
+             BeginLevelInterface();
+             if (FramesUntil([] { return IsScreenActive(35) && A35PromptShown(); }, 400)) {
+                 Frames(20);
+                 ExpectLegible("the hidden-object level: the start window");
+                 Click();
+             }
+             FramesUntil([] { return LevelInPlay && !A8_IsOpen(); }, 400);
+         },
+         80},
+    };
+    // As the game's start reads it.
+    CastleMaxUpgrades = GameScript.GetGlobal("a26_castle")["max_upgrades"].ToInt();
+    ASSERT_GT(CastleUpgradeSlots(), 0);
+    std::map<std::string, Gui::Element*> stepped;
+    Gui::Element::SetMouseStepWatcher([&stepped](Gui::Element* e) { stepped[e->GetName()] = e; });
+    ASSERT_EQ(Lua::GetEngineState()->DoString(
+                  "for k, d in pairs(GUI) do if type(d) == 'table' and (d.name or '') == '' then d.name = k end end"),
+              0);
+    int texts = 0;
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        where_ = s.name;
+        fake->SetMousePos(1020, 380);
+        s.open();
+        Frames(s.rest_frames);
+        texts += ExpectLegible(s.name);
+        // Each button the screen offers, hovered: its place is read anew for
+        // every hover, as a hover may move the others.
+        stepped.clear();
+        Frame();
+        std::vector<std::string> names;
+        for (const auto& e : stepped) names.push_back(e.first);
+        for (const std::string& name : names) {
+            stepped.clear();
+            Frame();
+            if (!stepped.count(name)) continue;
+            const NodeTransform& at = stepped[name]->GetWorld();
+            fake->SetMousePos(at.x, at.y);
+            Frames(15);
+            ExpectLegible(std::string(s.name) + ", " + name + " hovered");
+            fake->SetMousePos(1020, 380);
+            Frames(15);
+        }
+        if (LevelScreenLive) A1_Close();
+        if (IsScreenActive(23)) A23_Close();
+        for (int n = 0; n < kScreenCount; ++n) ScreenOff(n);
+        ResetTransition();
+        ModalState = 0;
+        HeroModeCovered = false;
+        LevelScreenLive = LevelInPlay = false;
+        CurrentProfile = PlayerProfile();
+    }
+    Gui::Element::SetMouseStepWatcher(nullptr);
+    CastleMaxUpgrades = 0;
+    EXPECT_GT(texts, 20);
+}

@@ -1,0 +1,359 @@
+// Every screen and window of the shipped demo that the player can leave
+// shows its way back without hovering: with the mouse at rest away from it,
+// the control that leaves is drawn (not faded out), lies whole on the
+// screen, and a click anywhere on what it draws leaves the screen. The
+// scenery view, whose Back panel is no GUI button, has a test of its own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/tern_gui_element.h"
+#include "engine/tern_input.h"
+#include "engine/tern_lua.h"
+#include "game/app/frame_dispatch.h"
+#include "game/interface/task_panel.h"
+#include "game/interface/timer_panel.h"
+#include "game/level/a1_level.h"
+#include "game/minigames/picture_game.h"
+#include "game/profiles/new_player.h"
+#include "game/profiles/profile_list.h"
+#include "game/screens/a10_exit.h"
+#include "game/screens/a11_confirm.h"
+#include "game/screens/a12_credits.h"
+#include "game/screens/a14_abort_game.h"
+#include "game/screens/a16_player_name.h"
+#include "game/screens/a17_delete_player.h"
+#include "game/screens/a18_extra.h"
+#include "game/screens/a19_hero_gallery.h"
+#include "game/screens/a23_comics.h"
+#include "game/screens/a25_treasures.h"
+#include "game/screens/a26_castle.h"
+#include "game/screens/a2_main_menu.h"
+#include "game/screens/a31_view.h"
+#include "game/screens/a35_level_start.h"
+#include "game/screens/a36_level_failed.h"
+#include "game/screens/a37_new_trophy.h"
+#include "game/screens/a3_map.h"
+#include "game/screens/a3_shop.h"
+#include "game/screens/a43_map_help.h"
+#include "game/screens/a44_game_help.h"
+#include "game/screens/a47_hidden_credits.h"
+#include "game/screens/a48_new_player_prompt.h"
+#include "game/screens/a49_olive.h"
+#include "game/screens/a4_in_game_menu.h"
+#include "game/screens/a5_options.h"
+#include "game/screens/a6_hero_open.h"
+#include "game/screens/a7_level_results.h"
+#include "game/screens/a8_tips.h"
+#include "game/screens/a9_players.h"
+#include "game/screens/dialog_frame.h"
+#include "game/shell/screen_table.h"
+#include "game/shell/transitions.h"
+#include "tests/game/demo_game_fixture.h"
+
+using namespace game;
+using namespace tern_engine;
+
+namespace {
+
+struct Area {
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    int most_alpha = 0;
+    bool Empty() const { return right <= left || bottom <= top; }
+    void Add(const hgeQuad& q) {
+        int alpha = 0;
+        for (const hgeVertex& v : q.v) alpha = std::max(alpha, static_cast<int>(v.col >> 24));
+        if (alpha == 0) return;
+        most_alpha = std::max(most_alpha, alpha);
+        for (const hgeVertex& v : q.v) {
+            left = std::min(left, v.x), right = std::max(right, v.x);
+            top = std::min(top, v.y), bottom = std::max(bottom, v.y);
+        }
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Area& a) {
+    return out << "(" << a.left << "," << a.top << ")-(" << a.right << "," << a.bottom << ")";
+}
+
+class DemoWayBackTest : public testing_support::DemoGameTest {
+protected:
+    void SetUp() override {
+        DemoGameTest::SetUp();
+        ProfileList = ProfileListRecord();
+        ProfileList.is_live[0] = ProfileList.is_live[1] = true;
+        ProfileList.name[0] = "Ann";
+        ProfileList.name[1] = "Bob";
+        ProfileList.active_num = 0;
+        // Elements are found by name; those whose descriptor gives none are
+        // named by their key.
+        ASSERT_EQ(Lua::GetEngineState()->DoString(
+                      "for k, d in pairs(GUI) do if type(d) == 'table' and (d.name or '') == '' then d.name = k end end"),
+                  0);
+        Gui::Element::SetMouseStepWatcher([this](Gui::Element* e) { stepped_[e->GetName()] = e; });
+    }
+    void TearDown() override {
+        Gui::Element::SetMouseStepWatcher(nullptr);
+        CloseAll();
+        ProfileList = ProfileListRecord();
+        DemoGameTest::TearDown();
+    }
+    void CloseAll() {
+        if (LevelScreenLive) A1_Close();
+        if (IsScreenActive(32)) PictureGame.Close();
+        if (IsScreenActive(23)) A23_Close();
+        MiniGameCovered = HeroModeCovered = false;
+        for (int s = 0; s < kScreenCount; ++s) ScreenOff(s);
+        ResetTransition();
+        MainMenuCovered = MapScreenCovered = ViewCovered = false;
+        LevelScreenLive = LevelInPlay = false;
+        ModalState = 0;
+    }
+    void Frame() {
+        fake->frame_delta = 0.04f;
+        fake->StepFrame();
+        UpdateInput();
+        UpdateFrame();
+        fake->Gfx_BeginScene(0);
+        RenderFrame();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    template <typename Done>
+    bool FramesUntil(Done done, int most) {
+        for (int i = 0; i < most && !done(); ++i) Frame();
+        return done();
+    }
+    void Click() {
+        fake->SetKeyDown(HGEK_LBUTTON, true);
+        Frame();
+        fake->SetKeyDown(HGEK_LBUTTON, false);
+        Frame();
+    }
+    // What the element draws, on its own.
+    Area Drawn(Gui::Element* e) {
+        fake->Gfx_BeginScene(0);
+        e->Render(true);
+        Area a;
+        for (const hgeQuad& q : fake->quads) a.Add(q);
+        return a;
+    }
+    // Places the player at the level of that name.
+    void PlacePlayer(const std::string& name) {
+        static const char* const kGroups[] = {"level_basic", "level_reserve", "level_extra", "level_final"};
+        Lua::StackValue chapter = GameScript.GetGlobal("levels_levels")["chapter_1"];
+        int common = 0;
+        for (const char* group : kGroups) {
+            Lua::StackValue list = chapter[group];
+            for (int i = 1; list.IsTable() && i <= list.Length(); ++i, ++common) {
+                if (list[i][1].ToString() != name) continue;
+                CurrentProfile.level_type = group;
+                CurrentProfile.level_num = i - 1;
+                CurrentProfile.level_common = common;
+                return;
+            }
+        }
+        ADD_FAILURE() << name << " is no level of chapter 1";
+    }
+    // Starts the level and clicks its start window away.
+    void PlayLevel(const std::string& name) {
+        CurrentProfile = PlayerProfile();
+        PlacePlayer(name);
+        CurrentProfile.is_time = true;
+        CurrentProfile.is_show_tips = false;
+        A1_Open();
+        LevelScreenLive = true;
+        BeginLevelInterface();
+        if (IsScreenActive(35)) {
+            FramesUntil([] { return A35PromptShown(); }, 400);
+            Click();
+        }
+        FramesUntil([] { return LevelInPlay; }, 400);
+    }
+    // Ends the level as won or as lost, and waits for its window to rest.
+    void EndLevel(bool win) {
+        if (win) {
+            for (int s = 0; s < kTaskSlots; ++s) {
+                if (!TaskPanel.active[s]) continue;
+                TaskPanel.slots[s].current = TaskPanel.slots[s].target;
+                TaskPanel.slots[s].MarkDone();
+            }
+            FramesUntil([] { return IsScreenActive(7) && !A7Counting() && !A7Appearing(); }, 1500);
+        } else {
+            TimerPanel.time_left = 0;
+            TimerPanel.clock_running = true;
+            FramesUntil([] { return IsScreenActive(36) && !A36Appearing(); }, 800);
+        }
+    }
+
+    // What the view itself draws, seen (not fully transparent).
+    Area ViewDrawn() {
+        fake->Gfx_BeginScene(0);
+        A31_Render();
+        Area a;
+        for (const hgeQuad& q : fake->quads) a.Add(q);
+        return a;
+    }
+    // Opens the view as its button does and lets it rest with the mouse far
+    // from its panel, for longer than a player looks at the city.
+    void OpenAndRest(int target) {
+        fake->SetMousePos(300, 300);
+        Frame();
+        A31_Open(target, 0);
+        Frames(10);
+        fake->SetMousePos(320, 310);  // a small move, then stillness
+        Frames(250);
+    }
+
+    std::map<std::string, Gui::Element*> stepped_;
+};
+
+struct WayBack {
+    const char* name;
+    std::function<void()> open;          // opens the screen as the player does
+    int rest_frames;                     // frames it takes to come to rest
+    std::vector<std::string> controls;   // the elements that leave it, any of them
+    std::function<bool()> left;          // whether it has been left
+};
+
+bool Gone(int screen) { return !IsScreenActive(screen) || IsTransitionRunning(); }
+
+TEST_F(DemoWayBackTest, EveryScreenShowsItsWayBackAtRestAndTakesTheClickAllOverIt) {
+    const std::vector<WayBack> table = {
+        {"the players", [] { A2_Open(0); A9_Open(0); }, 60, {"a9_cancel", "a9_ok"}, [] { return Gone(9); }},
+        {"the options", [] { A2_Open(0); A5_Open(); }, 60, {"a5_ok"}, [] { return Gone(5); }},
+        {"the credits", [] { A2_Open(0); A5_Open(); A12_Open(); }, 80, {"a12_ok"}, [] { return Gone(12); }},
+        {"the rename window", [] { A2_Open(0); A9_Open(0); A16_Open(1); }, 60, {"a16_rename_cancel"},
+         [] { return Gone(16); }},
+        {"the delete question", [] { A2_Open(0); A9_Open(0); A17_Open(); }, 60, {"a17_no"}, [] { return Gone(17); }},
+        {"the new player question", [] { A2_Open(0); A9_Open(0); A48_Open(); }, 60, {"a48_no"},
+         [] { return Gone(48); }},
+        {"the exit question", [] { A2_Open(0); A10_Open(); }, 60, {"a10_no"}, [] { return Gone(10); }},
+        {"the trophies", [] { A2_Open(0); A25_Open(0); }, 200, {"a25_ok"}, [] { return Gone(25); }},
+        {"the new trophy", [] { A2_Open(0); A25_Open(0); A37_Open(0, true); }, 80, {"a37_ok"},
+         [] { return Gone(37); }},
+        {"the hero gallery", [] { A2_Open(0); A19_Open(); }, 80, {"a19_back"}, [] { return Gone(19); }},
+        {"hero mode", [] { A18_Open(1); }, 120, {"a18_back"}, [] { return Gone(18); }},
+        {"hero mode's castle", [] { A18_Open(1); A18_OnView(nullptr); }, 120, {"a26_back"},
+         [] { return !HeroModeCovered; }},
+        {"the hidden credits", [] { A2_Open(0); A47_Open(); }, 80, {"a47_ok"}, [] { return Gone(47); }},
+        {"the map", [] { A3_Open(); }, 80, {"a3_menu"}, [] { return Gone(3); }},
+        {"the shop", [] { A3_Open(); CurrentProfile.gold = 100000; A3_OpenShop(); }, 80, {"a3_back"},
+         [] { return A3ShopClosing() || A3ShopSlot() < 0; }},
+        {"the map's help", [] { A3_Open(); A43_Open(nullptr); }, 80, {"a43_ok"}, [] { return Gone(43); }},
+        {"the new hero", [] { A6_Open("zeus"); }, 400, {"a6_ok"}, [] { return Gone(6); }},
+        {"the olive tree", [] { A49_Open(false); }, 120, {"a49_back"}, [] { return Gone(49); }},
+        {"the comic", [] { A23_Open("intro"); }, 60, {"a23_close"},
+         [] { return A23StepIndex() >= 8 || Gone(23); }},
+        {"a level", [this] { PlayLevel("level_1_01_normal"); }, 40, {"g_menu"}, [] { return IsScreenActive(4); }},
+        {"the in-game menu", [this] { PlayLevel("level_1_01_normal"); A4_Open(); }, 60,
+         {"a4_resume_normal_timed"}, [] { return Gone(4); }},
+        {"the abort question", [this] { PlayLevel("level_1_01_normal"); A4_Open(); Frames(40); A14_Open(); }, 60,
+         {"a14_no"}, [] { return Gone(14); }},
+        {"the game help", [this] { PlayLevel("level_1_01_normal"); A44_Open(); }, 80, {"a44_ok"},
+         [] { return Gone(44); }},
+        {"the results", [this] { PlayLevel("level_1_01_normal"); EndLevel(true); }, 20, {"a7_ok_normal"},
+         [] { return Gone(7); }},
+        {"the failed window", [this] { PlayLevel("level_1_01_normal"); EndLevel(false); }, 20,
+         {"a36_normal_menu", "a36_med_menu"}, [] { return Gone(36); }},
+        {"the hidden-object level", [this] { PlayLevel("level_med_1"); }, 80, {"w_menu"},
+         [] { return IsScreenActive(4); }},
+        {"the hidden-object level's menu", [this] { PlayLevel("level_med_1"); Frames(40); A4_Open(); }, 60,
+         {"a4_resume_med"}, [] { return Gone(4); }},
+        {"the picture game", [] { PictureGame.Open("p_crash_2"); }, 80, {"p_menu"}, [] { return MiniGameCovered; }},
+    };
+    for (const WayBack& w : table) {
+        SCOPED_TRACE(w.name);
+        auto open_and_rest = [&] {
+            CloseAll();
+            fake->SetMousePos(4, 764);
+            Frame();
+            w.open();
+            Frames(w.rest_frames);
+            stepped_.clear();
+            Frame();
+        };
+        open_and_rest();
+        Gui::Element* control = nullptr;
+        for (const std::string& name : w.controls) {
+            if (stepped_.count(name)) control = stepped_[name];
+            if (control) break;
+        }
+        if (!control) {
+            std::string offered;
+            for (const auto& e : stepped_) offered += " " + e.first;
+            ADD_FAILURE() << w.name << " offers no way back at rest; it offers:" << offered;
+            continue;
+        }
+        const Area drawn = Drawn(control);
+        // Each reopening makes the screen's elements anew.
+        const std::string control_name = control->GetName();
+        control = nullptr;
+        if (drawn.Empty() || drawn.most_alpha < 200) {
+            ADD_FAILURE() << w.name << ": its way back " << control_name << " is not drawn at rest (alpha "
+                          << drawn.most_alpha << ")";
+            continue;
+        }
+        EXPECT_TRUE(drawn.left >= 0 && drawn.top >= 0 && drawn.right <= 1024 && drawn.bottom <= 768)
+            << w.name << ": " << control_name << " at " << drawn << " lies whole on the screen";
+        int clicks = 0;
+        // A grid over what it draws, a little inside its edges.
+        const float dx = (drawn.right - drawn.left) * 0.2f, dy = (drawn.bottom - drawn.top) * 0.25f;
+        for (float x = drawn.left + dx; x <= drawn.right - dx + 0.5f; x += (drawn.right - drawn.left - 2 * dx) / 2) {
+            for (float y = drawn.top + dy; y <= drawn.bottom - dy + 0.5f; y += (drawn.bottom - drawn.top - 2 * dy) / 2) {
+                open_and_rest();
+                ASSERT_FALSE(w.left()) << w.name << " is up before the click";
+                fake->SetMousePos(x, y);
+                Frames(2);
+                Click();
+                ++clicks;
+                const bool left = FramesUntil(w.left, 100);
+                EXPECT_TRUE(left) << w.name << ": a click at (" << x << "," << y << ") on " << control_name
+                                  << " drawn at " << drawn << " leaves it";
+                if (!left) break;
+            }
+        }
+    }
+}
+
+TEST_F(DemoWayBackTest, TheViewsBackPanelStaysInSightAndTakesTheClickAllOver) {
+    for (int target : {0, 1}) {
+        const std::string from = target == 0 ? "from the main menu" : "from the map";
+        SCOPED_TRACE(from);
+        OpenAndRest(target);
+        const Area panel = ViewDrawn();
+        ASSERT_FALSE(panel.Empty()) << "the way back is drawn without hovering";
+        EXPECT_TRUE(panel.left >= 0 && panel.top >= 0 && panel.right <= 1024 && panel.bottom <= 768)
+            << "whole on the screen";
+        // Every point of the drawn panel, a little inside its edges, leaves.
+        const float inset = 12;
+        int clicks = 0;
+        for (float x = panel.left + inset; x <= panel.right - inset; x += (panel.right - panel.left - 2 * inset) / 4) {
+            for (float y = panel.top + inset; y <= panel.bottom - inset;
+                 y += (panel.bottom - panel.top - 2 * inset) / 2) {
+                if (!IsScreenActive(31)) OpenAndRest(target);
+                fake->SetMousePos(x, y);
+                Frames(2);
+                fake->SetKeyDown(HGEK_LBUTTON, true);
+                Frame();
+                fake->SetKeyDown(HGEK_LBUTTON, false);
+                for (int i = 0; i < 100 && IsScreenActive(31); ++i) Frame();
+                EXPECT_FALSE(IsScreenActive(31)) << "a click at (" << x << "," << y << ") on the panel "
+                                                 << panel.left << "," << panel.top << "-" << panel.right << ","
+                                                 << panel.bottom << " leaves the view";
+                ++clicks;
+            }
+        }
+        EXPECT_GE(clicks, 9);
+        for (int s = 0; s < kScreenCount; ++s) ScreenOff(s);
+        MainMenuCovered = MapScreenCovered = false;
+    }
+}
+
+}  // namespace
