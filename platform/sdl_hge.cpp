@@ -167,6 +167,9 @@ private:
     // the state once a frame, and a press let go before it looks (a quick
     // click on a slow frame) still counts as down for that one frame.
     std::array<bool, 256> went_down_{};
+    // Mouse buttons as their events left them. SDL's own state runs ahead
+    // of the events this frame has taken (see PumpEvents).
+    std::array<bool, 256> button_down_{};
     float mouse_x_ = 0, mouse_y_ = 0;
 
     int cursor_idc_ = 32512;
@@ -349,7 +352,12 @@ void SdlHge::PumpEvents() {
         if (CallFunc(HGE_EXITFUNC, true)) quit_requested_ = true;
     }
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    // A frame takes at most one mouse button event, and nothing after it:
+    // the game reads the pointer once a frame, so on a slow frame a click
+    // followed by a move would otherwise act where the pointer went, not
+    // where it clicked. What is left waits for the next frame.
+    bool button_taken = false;
+    while (!button_taken && SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT:  // the window closed
             if (CallFunc(HGE_EXITFUNC, true)) quit_requested_ = true;
@@ -381,8 +389,12 @@ void SdlHge::PumpEvents() {
                       : e.button.button == SDL_BUTTON_MIDDLE ? HGEK_MBUTTON
                                                              : 0;
             SetMouse(e.button.x, e.button.y);
-            if (key && e.type == SDL_MOUSEBUTTONDOWN) went_down_[key] = true;
-            if (key) input_.MouseButton(e.type == SDL_MOUSEBUTTONDOWN, key, mouse_x_, mouse_y_);
+            if (!key) break;
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            if (down) went_down_[key] = true;
+            button_down_[key] = down;
+            input_.MouseButton(down, key, mouse_x_, mouse_y_);
+            button_taken = true;
             break;
         }
         case SDL_MOUSEWHEEL: {
@@ -427,6 +439,7 @@ void SdlHge::ReleaseAllKeys() {
     key_of_scancode_.fill(0);
     keys_down_.fill(0);
     went_down_.fill(false);
+    button_down_.fill(false);
 }
 
 // Keys still down when the focus goes are let go, so that the game never
@@ -436,6 +449,10 @@ void SdlHge::ReleaseHeldKeys() {
         if (vk) input_.KeyUp(vk, mouse_x_, mouse_y_);
         vk = 0;
     }
+    for (int key : {HGEK_LBUTTON, HGEK_RBUTTON, HGEK_MBUTTON}) {
+        if (button_down_[key]) input_.MouseButton(false, key, mouse_x_, mouse_y_);
+    }
+    button_down_.fill(false);
     keys_down_.fill(0);
     went_down_.fill(false);
 }
@@ -443,11 +460,7 @@ void SdlHge::ReleaseHeldKeys() {
 bool SdlHge::Input_GetKeyState(int key) {
     if (key == HGEK_LBUTTON || key == HGEK_RBUTTON || key == HGEK_MBUTTON) {
         if (!sdl_ready_) return false;
-        Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
-        Uint32 mask = key == HGEK_LBUTTON   ? SDL_BUTTON_LMASK
-                      : key == HGEK_RBUTTON ? SDL_BUTTON_RMASK
-                                            : SDL_BUTTON_MMASK;
-        return (buttons & mask) != 0 || went_down_[key];
+        return button_down_[key] || went_down_[key];
     }
     return key > 0 && key < int(keys_down_.size()) && (keys_down_[key] > 0 || went_down_[key]);
 }

@@ -153,6 +153,7 @@ void HiddenObjectGameModule::ReturnHeldItem() {
     s.full_shadow->StartFX("nofx");
     s.full_shadow->SetPosition(full_shadow_pos_uncover.x, full_shadow_pos_uncover.y, true);
     s.full_light->StartFX("nofx");
+    LogStep("item back in slot", s.name);
 }
 
 void HiddenObjectGameModule::OpenWindow(int w) {

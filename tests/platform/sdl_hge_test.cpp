@@ -779,19 +779,19 @@ TEST_F(SdlHgeWindow, APressLetGoWithinOneFrameIsSeenDownForThatFrame) {
         seen[frames_][0] = current_->Input_GetKeyState(HGEK_LBUTTON);
         seen[frames_][1] = current_->Input_GetKeyState('E');
         if (frames_ == 1) {
-            // A click and a key stroke both over before the next frame looks.
-            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-                SDL_Event e{};
-                e.type = type;
-                e.button.button = SDL_BUTTON_LEFT;
-                SDL_PushEvent(&e);
-            }
+            // A key stroke and a click both over before the next frame looks.
             PushKey(SDL_SCANCODE_E, SDLK_e, KMOD_NONE);
             SDL_Event up{};
             up.type = SDL_KEYUP;
             up.key.keysym.scancode = SDL_SCANCODE_E;
             up.key.keysym.sym = SDLK_e;
             SDL_PushEvent(&up);
+            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                SDL_Event e{};
+                e.type = type;
+                e.button.button = SDL_BUTTON_LEFT;
+                SDL_PushEvent(&e);
+            }
         }
         return frames_ >= 3;
     });
@@ -800,6 +800,44 @@ TEST_F(SdlHgeWindow, APressLetGoWithinOneFrameIsSeenDownForThatFrame) {
     EXPECT_TRUE(seen[2][0]) << "the click";
     EXPECT_TRUE(seen[2][1]) << "the key";
     EXPECT_FALSE(seen[3][0] || seen[3][1]) << "and let go at the next frame";
+}
+
+// On a slow frame a click and the move after it arrive together: the frame
+// that sees the button go down, and the one that sees it let go, read the
+// pointer where it clicked, and only the frame after reads where it went.
+TEST_F(SdlHgeWindow, AClickIsReadWhereItHappenedNotWhereThePointerWentOn) {
+    struct Seen { bool down; float x, y; };
+    static Seen seen[6];
+    hge_->System_SetState(HGE_FRAMEFUNC, [] {
+        ++frames_;
+        Seen& s = seen[frames_];
+        s.down = current_->Input_GetKeyState(HGEK_LBUTTON);
+        current_->Input_GetMousePos(&s.x, &s.y);
+        if (frames_ == 1) {
+            SDL_Event e{};
+            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                e = SDL_Event{};
+                e.type = type;
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.x = 100;
+                e.button.y = 120;
+                SDL_PushEvent(&e);
+            }
+            e = SDL_Event{};
+            e.type = SDL_MOUSEMOTION;
+            e.motion.x = 300;
+            e.motion.y = 320;
+            SDL_PushEvent(&e);
+        }
+        return frames_ >= 4;
+    });
+    EXPECT_TRUE(hge_->System_Start());
+    EXPECT_TRUE(seen[2].down);
+    EXPECT_FALSE(seen[3].down);
+    EXPECT_EQ(seen[2].x, seen[3].x);
+    EXPECT_EQ(seen[2].y, seen[3].y);
+    EXPECT_LT(seen[3].x, seen[4].x) << "the move is read once the click is over";
+    EXPECT_LT(seen[3].y, seen[4].y);
 }
 
 }  // namespace
