@@ -19,7 +19,7 @@ rm tern_game.lua
 cp "$E2E_GAME_DIR/tern_game.lua" tern_game.lua
 printf '\ndebug.is_cheats = true\n' >>tern_game.lua
 
-profile_value() { sed -n "s/^$1 = \(.*\);/\1/p" "$(ls -t "$E2E_STORAGE"/profile_[0-9].lua | head -n 1)"; }
+profile_value() { sed -n "s/^$1 = \(.*\);/\1/p" "$(ls -t "$E2E_STORAGE"/profile_[0-9].lua | head -n 1)" | tr -d '"'; }
 where() { echo "chapter $(($(profile_value chapter) + 1)), $(profile_value level_type) $(profile_value level_num) (level_common $(profile_value level_common)), gold $(profile_value gold)"; }
 play() {
     python3 "$player" "$E2E_LOG" "$E2E_STORAGE" "$E2E_WIN_X" "$E2E_WIN_Y" "$@" || e2e_fail "the campaign stopped"
