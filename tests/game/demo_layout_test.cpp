@@ -409,10 +409,14 @@ protected:
         for (NodePtr& sprite : CityGuide.sprite) sprite = factory.CreateNode("empty");
         CityGuide.balloon_root = factory.CreateNode("m_edip_dtext_main");
         kept_reel_window_ = MapScreen.reel_window;
+        kept_reel_arrow_ = MapScreen.reel_arrow;
     }
     void TearDown() override {
         MapScreen.reel_window = kept_reel_window_;
+        MapScreen.reel_arrow = kept_reel_arrow_;
         reel_note.reset();
+        reel_arrow.reset();
+        ScreenOff(3);
         for (int i = 0; i < 2; ++i) CityManArray[i] = CityMan();
         CityMen.count = 0;
         CityGuide.balloon_open = false;
@@ -444,8 +448,9 @@ protected:
     }
 
     decltype(MapScreen.reel_window) kept_reel_window_ = nullptr;
+    decltype(MapScreen.reel_arrow) kept_reel_arrow_ = nullptr;
     // What the map's reel shows while a test sets it.
-    static inline NodePtr reel_note;
+    static inline NodePtr reel_note, reel_arrow;
     // The longest line takes the largest balloon.
     static constexpr const char* kLine = "The harbour wind smells of salt and bread today, and the nets are full.";
 };
@@ -503,6 +508,88 @@ TEST_F(CityBalloonsTest, OpenApartWholeAndClearOfThePanels) {
         EXPECT_GT(both, tries / 10) << "screen " << screen << ": " << both << " of " << tries;
         ScreenOff(screen);
     }
+}
+
+// Every note of every reel with its arrow: a balloon of either kind, the
+// guide's or a man's, opens clear of the arrow and of the building at its
+// tip, and shows whole inside the box it keeps clear of others.
+TEST_F(CityBalloonsTest, OpenClearOfTheReelsArrowsAndTheBuildingsTheyPointAt) {
+    Lua::State layout;
+    ASSERT_EQ(layout.DoFile("config_shared/city_layout.lua"), 0);
+    Lua::StackValue builds = layout.GetGlobal("city_layout"), sizes = layout.GetGlobal("city_look_size");
+    auto building_at = [&](float x, float y, Rect* out) {
+        for (int i = 1; i <= builds.Length(); ++i) {
+            Lua::StackValue b = builds[i], size = sizes[b[4].ToString()];
+            const float fx = b[2].ToFloat(), fy = b[3].ToFloat(), w = size[1].ToFloat(), h = size[2].ToFloat();
+            const Rect r{fx - w / 2, fy - h, fx + w / 2, fy};
+            if (r.Holds(x, y)) return *out = r, true;
+        }
+        return false;
+    };
+    // A node as drawn once its own effects have run out, kept.
+    auto settled = [&](const std::string& name, float x, float y, Rect* drawn) {
+        NodePtr node = NodeFactory::Instance().CreateNode(name);
+        node->SetPosition(x, y, true);
+        fake->frame_delta = 0.05f;
+        for (int i = 0; i < 20; ++i) {
+            fake->StepFrame();
+            UpdateAndRenderNode(node);
+        }
+        fake->Gfx_BeginScene(0);
+        UpdateAndRenderNode(node);
+        *drawn = Bounds(DrawnRects());
+        return node;
+    };
+    struct Voice {
+        Speaker speaker;
+        const char* kind;
+    };
+    const Voice voices[] = {{Guide(), "full"}, {Man(0), "full"}, {Man(0), "click"}};
+    auto say = [](const Voice& v, const char* text) {
+        if (v.speaker.bodies == CityGuide.sprite) CityGuide.ShowBalloon(text, v.kind, -1);
+        else CityManArray[0].ShowBalloon(text, v.kind, -1);
+    };
+    MapScreen.reel_window = [] { return reel_note; };
+    MapScreen.reel_arrow = [] { return reel_arrow; };
+    ScreenOn(3);
+    Lua::StackValue reels = GameScript.GetGlobal("a30_reel");
+    int arrows = 0, pointed = 0;
+    for (const std::string& name : reels.Keys()) {
+        Lua::StackValue actions = reels[name]["actions"];
+        for (int i = 1; i <= actions.Length(); ++i) {
+            Lua::StackValue a = actions[i];
+            if (a["arrow_name"].IsNil()) continue;
+            SCOPED_TRACE(name + " action " + std::to_string(i - 1));
+            ++arrows;
+            Rect note, arrow, target{0, 0, 0, 0};
+            reel_note = settled(a["win_node"].ToString(), a["pos"][1].ToFloat(), a["pos"][2].ToFloat(), &note);
+            const std::string arrow_name = a["arrow_name"].ToString();
+            reel_arrow = settled(arrow_name, a["arrow_pos"][1].ToFloat(), a["arrow_pos"][2].ToFloat(), &arrow);
+            ASSERT_FALSE(arrow.Empty()) << arrow_name;
+            const bool down = arrow_name.find("down") != std::string::npos;
+            const float tip_x = down ? a["arrow_pos"][1].ToFloat() : arrow.left - 8;
+            const float tip_y = down ? arrow.bottom + 8 : a["arrow_pos"][2].ToFloat();
+            if (building_at(tip_x, tip_y, &target)) ++pointed;
+            for (const Voice& v : voices) {
+                for (float x = 48; x < 1024; x += 64) {
+                    for (float y = 40; y < 768; y += 56) {
+                        Place(v.speaker, x, y);
+                        say(v, kLine);
+                        if (v.speaker.open()) {
+                            const Rect r = Drawn(v.speaker);
+                            EXPECT_FALSE(r.Overlaps(arrow)) << v.speaker.who << " at (" << x << "," << y << ") "
+                                                            << r << " over the arrow " << arrow;
+                            EXPECT_FALSE(r.Overlaps(target)) << v.speaker.who << " at (" << x << "," << y << ") "
+                                                             << r << " over the building " << target;
+                        }
+                        say(v, "empty");
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(arrows, 5);
+    EXPECT_GT(pointed, 0);
 }
 
 // A first session's reel puts a note where a balloon already stands: the
