@@ -83,7 +83,9 @@ GUI.a3_menu = button("round", 56, 56, {}, "menu", 0.7)
 GUI.a3_help = button("round", 132, 56, {}, "help", 0.7)
 GUI.a3_view = button("round", 968, 56, {}, "view", 0.7)
 GUI.a3_play = button("round_big", 930, 668, {}, "play", 1.3)
-GUI.a3_back = button("round", 56, 700, {}, "back", 0.7)
+-- The shop's way back takes the menu button's corner, which the shop
+-- empties; the gold counter stays shown below.
+GUI.a3_back = button("round", 56, 56, {}, "back", 0.7)
 
 -- ---- level-failed window ----
 

@@ -25,6 +25,7 @@
 #include "engine/tern_ps_manager.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_scene_registry.h"
+#include "engine/tern_text_node.h"
 #include "engine/tern_texture.h"
 #include "game/city/city_balloon.h"
 #include "game/city/city_guide.h"
@@ -371,6 +372,37 @@ TEST_F(DemoLayoutTest, LoosePicturePartsLieWholeOnScreenAndApart) {
                 EXPECT_FALSE(r.Overlaps(parts[k])) << node << " " << r << " over part " << k + 1 << " " << parts[k];
             }
         }
+    }
+}
+
+// The map's buttons, its back button in the shop included, and its buy
+// slots lie clear of its gold counter, coin and figures, which stays shown
+// with each of them.
+TEST_F(DemoLayoutTest, TheMapsButtonsLieClearOfItsGoldCounter) {
+    Lua::StackValue gui = Lua::GetEngineState()->GetGlobal("GUI");
+    std::vector<Rect> counter{DrawnNode("a3_gold_main", 0, 0)};
+    std::shared_ptr<TextNode> figures = CreateTextNode("nt_a3_gold_num");
+    ASSERT_TRUE(figures);
+    figures->SetText("88888");
+    fake->Gfx_BeginScene(0);
+    UpdateAndRenderNode(figures);
+    counter.push_back(Bounds(DrawnRects()));
+    ASSERT_GT(counter[0].right - counter[0].left, 100) << counter[0];
+    std::vector<std::pair<std::string, Rect>> buttons;
+    for (const std::string& name : gui.Keys()) {
+        if (name.rfind("a3_", 0) != 0 || gui[name]["normal_visual"].IsNil()) continue;
+        Lua::StackValue at = gui[name]["node_data"];
+        buttons.emplace_back(name, DrawnNode(gui[name]["normal_visual"].ToString(), at["x"].ToFloat(),
+                                             at["y"].ToFloat()));
+    }
+    Lua::StackValue slots = GameScript.GetGlobal("a3_map")["buy_slot_pos"];
+    for (int i = 1; i <= slots.Length(); ++i) {
+        buttons.emplace_back("slot " + std::to_string(i),
+                             DrawnNode("a3_buy_icon_back", slots[i][1].ToFloat(), slots[i][2].ToFloat()));
+    }
+    ASSERT_GE(buttons.size(), 9u);
+    for (const auto& [name, r] : buttons) {
+        for (const Rect& c : counter) EXPECT_FALSE(r.Overlaps(c)) << name << " " << r << " over the counter " << c;
     }
 }
 
