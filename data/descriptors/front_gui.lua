@@ -89,11 +89,11 @@ GUI.a3_back = button("round", 56, 56, {}, "back", 0.7)
 
 -- ---- level-failed window ----
 
-GUI.a36_normal_menu = button("plaque", -180, 95, { text = "Menu", width = 160 })
-GUI.a36_normal_restart = button("plaque", 0, 95, { text = "Try again", width = 160 })
-GUI.a36_normal_skip = button("plaque", 180, 95, { text = "Skip", width = 160 })
-GUI.a36_med_menu = button("plaque", -100, 95, { text = "Menu" })
-GUI.a36_med_restart = button("plaque", 100, 95, { text = "Try again" })
+GUI.a36_normal_menu = button("plaque", -170, 66, { text = "Menu", width = 160 })
+GUI.a36_normal_restart = button("plaque", 0, 66, { text = "Try again", width = 160 })
+GUI.a36_normal_skip = button("plaque", 170, 66, { text = "Skip", width = 160 })
+GUI.a36_med_menu = button("plaque", -100, 66, { text = "Menu" })
+GUI.a36_med_restart = button("plaque", 100, 66, { text = "Try again" })
 for _, name in ipairs({ "a36_normal_menu", "a36_normal_restart", "a36_normal_skip" }) do
     GUI[name].node_data.hscale = 0.85
 end

@@ -83,7 +83,7 @@ e2e_shot results_counted
 # The window takes its continue half a second of its own time after the
 # count, unless the click above was it: clicked until the window goes (a
 # click while it closes does nothing).
-e2e_click_unless_there "\| ScreenOff 7\. \|" 512 559
+e2e_click_unless_there "\| ScreenOff 7\. \|" 512 524
 e2e_poll 60 grep -q 'level_num = 1;' "$E2E_STORAGE/profile_0.lua" \
   || e2e_fail "the won level was not recorded: $(grep level_ "$E2E_STORAGE/profile_0.lua")"
 e2e_wait_screen 3

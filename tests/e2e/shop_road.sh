@@ -23,7 +23,7 @@ SLOT_1="60 190" SLOT_3="60 386"
 VARIANT_1="60 190" VARIANT_2="160 190"
 NOTE_YES="432 352" NOTE_NO="592 352" NOTE_OK="512 352"
 # The play-style question the new player is asked.
-STYLE_TIMED="406 469"
+STYLE_TIMED="406 440"
 MENU_TROPHIES="190 370"
 
 to_map() {

@@ -14,12 +14,16 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/tern_fnt.h"
 #include "engine/tern_fx_modules.h"
+#include "engine/tern_gui_factory.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_ps_manager.h"
@@ -655,4 +659,277 @@ TEST_F(CityBalloonsTest, AReelNoteThatComesLaterClosesTheBalloonsItCovers) {
     }
 }
 
+}  // namespace
+
+namespace {
+
+// ---- the windows of the front end, measured as drawn ----
+
+// Where a window picture's frame lines lie, in the picture's own pixels (as
+// tools/make_assets draws it): inside `inner` no frame line runs, and the
+// header band, where the picture draws one, holds the title.
+struct FramePicture {
+    const char* texture;
+    float inset_x, inset_y;           // from each edge to the inner area
+    float header_top, header_bottom;  // 0, 0 when the picture draws no band
+};
+const FramePicture kFramePictures[] = {
+    {"front_question_card", 34, 34, 34, 75},  // the gold line under the title at 76
+    {"front_win_medium", 36, 36, 0, 0},       // marble frames: the inner gold line at 34
+    {"front_win_medium_2", 36, 36, 0, 0},
+    {"front_win_light_small_2", 36, 36, 0, 0},
+    {"front_menu_panel", 36, 36, 0, 0},
+    {"front_scroll", 58, 44, 0, 0},  // the scroll's line at 56 across, 42 down
+    {"players_win_huge", 40, 40, 40, 85},  // the gold line under the title at 86
+};
+// Pictures a button or a plate draws, on which its words stand.
+const char* const kPlatePictures[] = {"front_plaque", "front_plaque_cover", "front_plaque_pressed", "players_slot",
+                                      "players_slot_cover", "players_slot_pressed"};
+
+// A window as its module puts it together: the frame node, its content as a
+// child and its menu (or single buttons) as the last children.
+struct WindowCase {
+    const char* what;
+    const char* frame;
+    const char* content;
+    std::vector<const char*> elements;
+};
+
+class DemoWindowsTest : public DemoLayoutTest {
+protected:
+    void SetUp() override {
+        DemoLayoutTest::SetUp();
+        Lua::StackValue fonts = Lua::GetEngineState()->GetGlobal("FONTS");
+        for (const std::string& name : fonts.Keys()) {
+            FontPtr font = LoadFont(name);
+            ASSERT_TRUE(font) << name;
+            font_lines_[font->GetSprite().GetTexture()->GetHandle()] = static_cast<float>(font->GetFh());
+        }
+    }
+    // The part of a quad that shows: the bounds of its texels of any weight,
+    // taken back to the screen.
+    Rect Visible(const hgeQuad& q) const {
+        Rect screen{1e9f, 1e9f, -1e9f, -1e9f}, tex{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const hgeVertex& v : q.v) {
+            screen.left = std::min(screen.left, v.x), screen.right = std::max(screen.right, v.x);
+            screen.top = std::min(screen.top, v.y), screen.bottom = std::max(screen.bottom, v.y);
+            tex.left = std::min(tex.left, v.tx), tex.right = std::max(tex.right, v.tx);
+            tex.top = std::min(tex.top, v.ty), tex.bottom = std::max(tex.bottom, v.ty);
+        }
+        const int w = fake->Texture_GetWidth(q.tex, false), h = fake->Texture_GetHeight(q.tex, false);
+        const uint32_t* pixels = fake->Texture_Lock(q.tex, true, 0, 0, 0, 0);
+        if (!pixels || w == 0 || h == 0) return screen;
+        const int x0 = static_cast<int>(std::lround(tex.left * w)), x1 = static_cast<int>(std::lround(tex.right * w));
+        const int y0 = static_cast<int>(std::lround(tex.top * h)), y1 = static_cast<int>(std::lround(tex.bottom * h));
+        int l = x1, t = y1, r = x0, b = y0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if ((pixels[static_cast<size_t>(y) * w + x] >> 24) < 128) continue;  // not a soft shadow
+                l = std::min(l, x), r = std::max(r, x + 1), t = std::min(t, y), b = std::max(b, y + 1);
+            }
+        }
+        if (r <= l) return Rect{0, 0, 0, 0};
+        const float sx = (screen.right - screen.left) / std::max(1, x1 - x0);
+        const float sy = (screen.bottom - screen.top) / std::max(1, y1 - y0);
+        return Rect{screen.left + (l - x0) * sx, screen.top + (t - y0) * sy, screen.left + (r - x0) * sx,
+                    screen.top + (b - y0) * sy};
+    }
+    std::string TextureName(HTEXTURE tex) const {
+        Lua::StackValue textures = Lua::GetEngineState()->GetGlobal("TEXTURES");
+        for (const std::string& name : textures.Keys()) {
+            TextureRef t = GetTexture(name);
+            if (t && t->GetHandle() == tex) return name;
+        }
+        return "";
+    }
+
+    // What a window draws, once its effects have run out.
+    struct Drawn {
+        Rect frame{0, 0, 0, 0}, inner{0, 0, 0, 0}, header{0, 0, 0, 0};
+        std::vector<std::pair<Rect, float>> texts;  // a line of words and its font's line height
+        std::vector<Rect> plates, pictures;          // plates and buttons; every other picture
+    };
+    Drawn DrawWindow(const WindowCase& c) {
+        NodeFactory& factory = NodeFactory::Instance();
+        NodePtr frame = factory.CreateNode(c.frame);
+        EXPECT_TRUE(frame) << c.frame;
+        if (!frame) return Drawn();
+        if (*c.content) frame->AddChild(factory.CreateNode(c.content), false);
+        for (const std::string e : c.elements) {
+            // A text node with its words after '=', a node, or a button or menu.
+            const size_t eq = e.find('=');
+            if (eq != std::string::npos) {
+                std::shared_ptr<TextNode> text = CreateTextNode(e.substr(0, eq));
+                EXPECT_TRUE(text) << e;
+                if (text) text->SetText(e.substr(eq + 1)), frame->AddChild(text, false);
+                continue;
+            }
+            Lua::StackValue nodes = Lua::GetEngineState()->GetGlobal("NODES");
+            if (!nodes[e].IsNil()) {
+                frame->AddChild(factory.CreateNode(e), false);
+                continue;
+            }
+            Gui::ElementPtr element = GuiFactory::Instance().CreateElement(e);
+            EXPECT_TRUE(element) << e;
+            if (element) frame->AddChild(element, false);
+        }
+        fake->frame_delta = 0.05f;
+        for (int i = 0; i < 40; ++i) {
+            fake->StepFrame();
+            UpdateAndRenderNode(frame);
+        }
+        fake->Gfx_BeginScene(0);
+        UpdateAndRenderNode(frame);
+        Drawn d;
+        std::vector<std::pair<Rect, float>> glyphs;
+        for (const hgeQuad& q : fake->quads) {
+            bool seen = false;
+            for (const hgeVertex& v : q.v) seen = seen || (v.col >> 24) != 0;
+            if (!seen) continue;
+            const Rect r = Visible(q);
+            if (r.Empty()) continue;
+            if (font_lines_.count(q.tex)) {
+                glyphs.emplace_back(r, font_lines_[q.tex]);
+                continue;
+            }
+            const std::string name = TextureName(q.tex);
+            bool framed = false;
+            for (const FramePicture& p : kFramePictures) {
+                if (name != p.texture || framed || !d.frame.Empty()) continue;
+                framed = true;
+                Rect all{1e9f, 1e9f, -1e9f, -1e9f};
+                for (const hgeVertex& v : q.v) {
+                    all.left = std::min(all.left, v.x), all.right = std::max(all.right, v.x);
+                    all.top = std::min(all.top, v.y), all.bottom = std::max(all.bottom, v.y);
+                }
+                const float sx = (all.right - all.left) / fake->Texture_GetWidth(q.tex, true);
+                const float sy = (all.bottom - all.top) / fake->Texture_GetHeight(q.tex, true);
+                d.frame = all;
+                d.inner = {all.left + p.inset_x * sx, all.top + p.inset_y * sy, all.right - p.inset_x * sx,
+                           all.bottom - p.inset_y * sy};
+                if (p.header_bottom > 0) {
+                    d.header = {d.inner.left, all.top + p.header_top * sy, d.inner.right, all.top + p.header_bottom * sy};
+                }
+            }
+            if (framed) continue;
+            const bool plate = std::any_of(std::begin(kPlatePictures), std::end(kPlatePictures),
+                                           [&](const char* p) { return name == p; });
+            (plate ? d.plates : d.pictures).push_back(r);
+        }
+        // Glyphs side by side on one row make a line of words.
+        std::sort(glyphs.begin(), glyphs.end(), [](const auto& a, const auto& b) { return a.first.left < b.first.left; });
+        for (const auto& [g, line] : glyphs) {
+            bool joined = false;
+            for (auto& [t, l] : d.texts) {
+                const float mid = (g.top + g.bottom) / 2;
+                if (l == line && mid > t.top - line / 4 && mid < t.bottom + line / 4 && g.left - t.right < line) {
+                    t = Bounds({t, g});
+                    joined = true;
+                    break;
+                }
+            }
+            if (!joined) d.texts.emplace_back(g, line);
+        }
+        return d;
+    }
+
+    std::map<HTEXTURE, float> font_lines_;
+};
+
+const std::vector<WindowCase>& FrontWindows() {
+    static const std::vector<WindowCase> cases = {
+        {"exit question", "win_medium", "a10_win", {"a10_zeus_normal", "a10_exit"}},
+        {"leave-the-level question", "win_medium", "a22_win", {"a10_zeus_normal", "a10_exit"}},
+        {"abort question", "win_light_small_2", "a14_win", {"a14_abort"}},
+        {"delete question", "win_light_small_2", "a17_win", {"a17_player_delete"}},
+        {"new player question", "win_light_small_2", "a48_win", {"a48_player_new"}},
+        {"play style", "win_light_small_2", "a20_win", {"a20_dif"}},
+        {"player name", "win_light_small_2", "a16_add_win", {"a16_player_add"}},
+        {"player name, taken", "win_light_small_2", "a16_add_win", {"a16_player_add", "nt_a16_add_wrong"}},
+        {"player rename", "win_light_small_2", "a16_rename_win", {"a16_player_rename"}},
+        {"colour quality", "win_light_small_2", "a11_win_restart", {"a11_restart"}},
+        {"a new game", "a11_win_continue_newgame", "", {"a11_continue_newgame"}},
+        {"playing now", "win_light_small_2", "a11_win_player_active_delete", {"a11_player_active_delete"}},
+        {"play style changed", "win_light_small_2", "a11_win_change_dif", {"a11_change_dif"}},
+        {"level won", "win_light_small_2", "a11_win_extra_level_done", {"a11_extra_level_done"}},
+        {"leave the picture", "win_light_small_2", "a11_win_p_menu", {"a11_p_menu"}},
+        {"a new lap", "win_light_small_2", "a11_win_newlap", {"a11_newlap"}},
+        {"restart the level", "win_light_small_2", "a11_win_gamerestart", {"a11_gamerestart"}},
+        {"hero mode closed", "win_light_small_2", "a11_win_extraforb", {"a11_extraforb"}},
+        {"pause, timed", "win_pause", "a4_win", {"a4_ingame_normal_timed"}},
+        {"pause, relaxed", "win_pause", "a4_win", {"a4_ingame_normal_relax"}},
+        {"pause, puzzle", "win_pause", "a4_win", {"a4_ingame_puzzle"}},
+        {"pause, hidden objects", "win_pause_short", "a4_win_short", {"a4_ingame_med"}},
+        {"options", "win_medium", "a5_win", {"a5_options"}},
+        {"options, no window", "win_medium", "a5_win", {"a5_options_no_windowed_mode"}},
+        {"players", "win_huge_2", "a9_win", {"a9_slot_1", "a9_slot_2", "a9_slot_3", "a9_slot_4", "a9_slot_5",
+                                             "a9_slot_6", "a9_add", "a9_rename", "a9_delete", "a9_ok", "a9_cancel"}},
+        {"level failed", "win_medium_2", "a36_win_normal",
+         {"nt_a36_normal_skip=Skips left: 3", "a36_normal_menu", "a36_normal_restart", "a36_normal_skip"}},
+        {"level failed, puzzle", "win_medium_2", "a36_win_puzzle", {"a36_med_menu", "a36_med_restart"}},
+        {"level failed, hidden objects", "win_medium_2", "a36_win_med", {"a36_med_menu", "a36_med_restart"}},
+        {"level start", "a35_win_normal", "",
+         {"a35_logo_normal", "nt_a35_level=Chapter 1, level 2", "nt_a35_task_text_1=Remove 25 green chips",
+          "nt_a35_task_text_2=Collect 10 gems", "nt_a35_task_text_3=Break 12 tiles",
+          "nt_a35_task_text_4=Score 5000 points", "nt_a35_continue=Click to begin"}},
+        {"level results", "a7_scrool", "a7_bonus_cover",
+         {"a7_icon_normal_gold", "a7_icon_normal_score", "a7_icon_normal_total", "nt_a7_normal_gold=120",
+          "nt_a7_normal_score=80", "nt_a7_normal_total=250", "a7_ok_normal"}},
+    };
+    return cases;
+}
+
+// Every window of the front end as drawn: its buttons and words lie inside
+// the frame's lines, its title inside its header band (or above the rest
+// where the picture draws none), the words on a button or plate inside it,
+// and no empty band across the window is taller than its own line.
+TEST_F(DemoWindowsTest, ContentLiesInsideTheFrameUnderTheTitleAndWithoutEmptyBands) {
+    for (const WindowCase& c : FrontWindows()) {
+        SCOPED_TRACE(c.what);
+        const Drawn d = DrawWindow(c);
+        ASSERT_FALSE(d.inner.Empty()) << "no frame picture drawn";
+        ASSERT_FALSE(d.texts.empty());
+        auto inside = [](const Rect& in, const Rect& r) {
+            return r.left >= in.left - 0.5f && r.top >= in.top - 0.5f && r.right <= in.right + 0.5f &&
+                   r.bottom <= in.bottom + 0.5f;
+        };
+        for (const Rect& p : d.plates) EXPECT_TRUE(inside(d.inner, p)) << "a button " << p << " across the frame " << d.inner;
+        for (const Rect& p : d.pictures) EXPECT_TRUE(inside(d.inner, p)) << "a picture " << p << " across the frame " << d.inner;
+        float line = 0;
+        const Rect* title = nullptr;
+        for (const auto& [t, l] : d.texts) {
+            EXPECT_TRUE(inside(d.inner, t)) << "words " << t << " across the frame " << d.inner;
+            if (l > line || (l == line && title && t.top < title->top)) line = l, title = &t;
+            // Words on a button or plate stand wholly on it.
+            for (const Rect& p : d.plates) {
+                if (p.Holds((t.left + t.right) / 2, (t.top + t.bottom) / 2)) {
+                    EXPECT_TRUE(inside(p, t)) << "words " << t << " off their plate " << p;
+                }
+            }
+        }
+        // The title: inside the band drawn for it, or above all the rest.
+        if (!d.header.Empty()) {
+            EXPECT_TRUE(inside(d.header, *title)) << "the title " << *title << " off its band " << d.header;
+        } else {
+            for (const auto& [t, l] : d.texts) {
+                if (&t != title) EXPECT_GE(t.top, title->bottom) << "words " << t << " above the title " << *title;
+            }
+            for (const Rect& p : d.plates) EXPECT_GE(p.top, title->bottom) << "a button " << p << " above the title";
+        }
+        // Down the window, every band is filled within a line's height.
+        std::vector<std::pair<float, float>> rows;
+        if (!d.header.Empty()) rows.emplace_back(d.header.top, d.header.bottom);
+        for (const auto& [t, l] : d.texts) rows.emplace_back(t.top, t.bottom);
+        for (const Rect& p : d.plates) rows.emplace_back(p.top, p.bottom);
+        for (const Rect& p : d.pictures) rows.emplace_back(p.top, p.bottom);
+        rows.emplace_back(d.inner.bottom, d.inner.bottom);
+        std::sort(rows.begin(), rows.end());
+        float filled = d.inner.top;
+        for (const auto& [top, bottom] : rows) {
+            EXPECT_LE(top - filled, line) << "an empty band " << filled << " to " << top << ", taller than a line of "
+                                          << line;
+            filled = std::max(filled, bottom);
+        }
+    }
+}
 }  // namespace
