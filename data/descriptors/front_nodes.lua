@@ -102,8 +102,12 @@ for i = 0, 3 do
     NODES["a2_main_cascade_spark_1_" .. i] = img("spark", 300, y + 18, 1, white)
 end
 NODES.a2_castle_tip_screen = group(0, 0, { img("shadow", 512, 384, 4) })
-NODES.a2_castle_tip_block = group(512, 384, { img("win_light_small_2", 0, 0, 1.2) })
-NODES.nt_a2_castle_tip_text = text("font_small", "Hero mode is open: build your castle from the main menu!", 0, 0, ink, 340)
+-- A title and two lines fill the marble: no band of it stays empty.
+NODES.a2_castle_tip_block = group(512, 384, {
+    { type = 1, image = "front_win_light_small_2", node_data = { x = 0, y = 0, hscale = 1.2, vscale = 1, color = white } },
+    text("font_title", "Hero mode is open!", 0, -46, gold),
+})
+NODES.nt_a2_castle_tip_text = text("font_small", "Build your castle: choose Hero mode here in the main menu.", 0, 17, ink, 300)
 
 -- ---- trophy popup over a level ----
 
@@ -113,8 +117,8 @@ local trophy_names = { "Monolith breaker", "Gem finder", "Tile layer", "Phoenix 
                        "Treasure seeker", "Builder" }
 for k = 1, 12 do
     NODES["a25_info_back_" .. k] = group(512, 120, {
-        img("win_light_small_2", 0, 0, 0.9),
-        img("trophy_" .. k, -100, 0),
+        img("win_light_small_2", 0, 0),
+        img("trophy_" .. k, -92, 0),
         text("font_title", "New trophy!", 50, -28, gold),
         text("font_small", trophy_names[k], 50, 16, ink, 200),
     })

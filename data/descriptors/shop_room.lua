@@ -188,8 +188,8 @@ for n = 1, 3 do
     NODES["a25_stand_star_f_" .. n] = group(-36 + (n - 1) * 36, 44, { img("star_full", 0, 0, 0.9) })
     NODES["a25_covernode_trophy_star_e_" .. n] = group(-40 + (n - 1) * 40, 22, { img("star_empty", 0, 0, 1) })
     NODES["a25_covernode_trophy_star_f_" .. n] = group(-40 + (n - 1) * 40, 22, { img("star_full", 0, 0, 1) })
-    NODES["a25_info_star_e_" .. n] = group(-44 + (n - 1) * 44, 42, { img("star_empty", 0, 0, 1.2) })
-    NODES["a25_info_star_f_" .. n] = group(-44 + (n - 1) * 44, 42, { img("star_full", 0, 0, 1.2) })
+    NODES["a25_info_star_e_" .. n] = group(-44 + (n - 1) * 44, 16, { img("star_empty", 0, 0, 1.2) })
+    NODES["a25_info_star_f_" .. n] = group(-44 + (n - 1) * 44, 16, { img("star_full", 0, 0, 1.2) })
 end
 -- The stands' sparks fly from the stand's own place: the pool adds them
 -- at their own position, so the show sets them there by the stand.
@@ -208,9 +208,9 @@ NODES.a25_hint_content = group(0, -10)
 
 -- ---- the new-trophy window ----
 
-NODES.nt_a25_title_trophy_window = text("font_title", "", 0, -78, { 255, 150, 90, 20 })
-NODES.nt_a25_info_trophy_desc = text("font_small", "", 0, -16, ink, 330)
-NODES.nt_a25_info_trophy_desc2 = text("font_small", "", 0, -22, ink, 370)
+NODES.nt_a25_title_trophy_window = text("font_title", "", 0, -66, { 255, 150, 90, 20 })
+NODES.nt_a25_info_trophy_desc = text("font_small", "", 0, -20, ink, 330)
+NODES.nt_a25_info_trophy_desc2 = text("font_small", "", 0, -21, ink, 370)
 
 -- ---- buttons ----
 
@@ -236,7 +236,7 @@ end
 GUI.a30_ok = plaque(0, 52, "OK")
 GUI.a30_yes = plaque(-80, 52, "Yes")
 GUI.a30_no = plaque(80, 52, "No")
-GUI.a37_ok = plaque(0, 84, "OK")
+GUI.a37_ok = plaque(0, 58, "OK")
 GUI.a25_ok = {}
 for k, v in pairs(GUI.a3_back) do GUI.a25_ok[k] = v end
 

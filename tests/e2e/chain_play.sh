@@ -61,10 +61,10 @@ e2e_enter_level
 e2e_wait_board
 e2e_key_for "\| dialog 4 open\. \|" Escape
 e2e_shot pause_menu
-e2e_click_for "\| dialog 5 open\. \|" 512 408  # options
+e2e_click_for "\| dialog 5 open\. \|" 512 433  # options
 e2e_shot pause_options
 e2e_click_for "\| ScreenOff 5\. \|" 622 524  # OK
-e2e_click_for "\| ScreenOff 4\. \|" 512 304  # resume
+e2e_click_for "\| ScreenOff 4\. \|" 512 311  # resume
 e2e_log_mark
 for column in 7 5; do
   press "$column" 3 "$column" 4 "$column" 5 "$column" 6

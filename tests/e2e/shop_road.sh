@@ -115,7 +115,7 @@ e2e_settle 3  # the stand's show
 e2e_shot 15_trophy_show_1
 e2e_wait_dialog 37
 e2e_shot 16_trophy_window_2
-e2e_click_for "\| ScreenOff 37\. \|" 512 476  # its ok button
+e2e_click_for "\| ScreenOff 37\. \|" 512 442  # its ok button
 e2e_wait_log "\| trophy show over\. \|" 120  # the stand's show
 e2e_shot 17_trophy_room
 e2e_point 430 540

@@ -699,6 +699,8 @@ class DemoWindowsTest : public DemoLayoutTest {
 protected:
     void SetUp() override {
         DemoLayoutTest::SetUp();
+        // The demo's own fonts, not those another test registered.
+        ResetFontsForTests();
         Lua::StackValue fonts = Lua::GetEngineState()->GetGlobal("FONTS");
         for (const std::string& name : fonts.Keys()) {
             FontPtr font = LoadFont(name);
@@ -833,6 +835,11 @@ protected:
         return d;
     }
 
+    void TearDown() override {
+        ResetFontsForTests();
+        DemoLayoutTest::TearDown();
+    }
+
     std::map<HTEXTURE, float> font_lines_;
 };
 
@@ -872,6 +879,16 @@ const std::vector<WindowCase>& FrontWindows() {
          {"a35_logo_normal", "nt_a35_level=Chapter 1, level 2", "nt_a35_task_text_1=Remove 25 green chips",
           "nt_a35_task_text_2=Collect 10 gems", "nt_a35_task_text_3=Break 12 tiles",
           "nt_a35_task_text_4=Score 5000 points", "nt_a35_continue=Click to begin"}},
+        {"new trophy", "win_light_small_2", "",
+         {"nt_a25_title_trophy_window=New trophy!", "nt_a25_info_trophy_desc=Gem finder: collect gems.",
+          "a25_info_star_e_1", "a25_info_star_e_2", "a25_info_star_e_3", "a25_info_star_f_1", "a37_ok"}},
+        {"new trophy, long", "win_light_small_2", "",
+         {"nt_a25_title_trophy_window=New trophy!",
+          "nt_a25_info_trophy_desc2=Chip collector: remove chips, thousands of them, level after level, in every "
+          "chapter of the story.",
+          "a25_info_star_e_1", "a25_info_star_e_2", "a25_info_star_e_3", "a25_info_star_f_1", "a37_ok"}},
+        {"trophy over a level", "a25_info_back_6", "", {}},
+        {"hero mode open", "a2_castle_tip_block", "", {"nt_a2_castle_tip_text"}},
         {"level results", "a7_scrool", "a7_bonus_cover",
          {"a7_icon_normal_gold", "a7_icon_normal_score", "a7_icon_normal_total", "nt_a7_normal_gold=120",
           "nt_a7_normal_score=80", "nt_a7_normal_total=250", "a7_ok_normal"}},
