@@ -185,6 +185,7 @@ protected:
         fake->Gfx_BeginScene(0);
         LevelInterface.Render();
         std::vector<Rect> rects = DrawnRects();
+        interface_quads_ = fake->quads;
         LevelInterface.Clear();
         SceneRegistry::Instance().Clear();
         return rects;
@@ -209,6 +210,7 @@ protected:
     }
 
     std::filesystem::path work_dir_;
+    std::vector<hgeQuad> interface_quads_;  // as the last InterfacePanels drew them
 };
 
 TEST_F(DemoLayoutTest, EveryBoardCellLiesClearOfItsLevelsPanels) {
@@ -948,5 +950,39 @@ TEST_F(DemoWindowsTest, ContentLiesInsideTheFrameUnderTheTitleAndWithoutEmptyBan
             filled = std::max(filled, bottom);
         }
     }
+}
+// In every mode of the board levels, timed and relaxed, the interface's
+// round buttons (menu, help, view) lie clear of its counters and plates: the
+// score and gold plate, the task plates, the clock's tube and filling, the
+// plate over the clock and the level's name plate.
+TEST_F(DemoWindowsTest, TheLevelsButtonsLieClearOfItsCounters) {
+    const std::set<std::string> counters = {"g_int_score_plate", "g_int_task_plate", "g_int_task_done", "g_int_tube",
+                                            "g_int_fill", "g_int_ranks", "g_side_up_plate"};
+    int checked = 0;
+    std::set<std::string> modes;
+    for (const std::string& name : DemoLevels()) {
+        if (!OpenLevel(name) || !modes.insert(CurrentLevelMode).second) continue;
+        Board.ClearPools();
+        for (bool timed : {true, false}) {
+            SCOPED_TRACE(name + (timed ? ", timed" : ", relaxed"));
+            LevelTimed = timed;
+            InterfacePanels();
+            std::vector<std::pair<std::string, Rect>> buttons, plates;
+            for (const hgeQuad& q : interface_quads_) {
+                const std::string picture = TextureName(q.tex);
+                const Rect r = Visible(q);
+                if (r.Empty()) continue;
+                if (picture.rfind("front_round", 0) == 0) buttons.emplace_back(picture, r);
+                if (counters.count(picture)) plates.emplace_back(picture, r);
+            }
+            ASSERT_GE(buttons.size(), 2u);
+            ASSERT_GE(plates.size(), 2u);
+            for (const auto& [b, br] : buttons) {
+                for (const auto& [p, pr] : plates) EXPECT_FALSE(br.Overlaps(pr)) << b << " " << br << " over " << p << " " << pr;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 6) << "the board modes, timed and relaxed";
 }
 }  // namespace
