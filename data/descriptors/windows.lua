@@ -175,20 +175,20 @@ local function box(name, label, y)
     NODES["w_box_label_" .. name] = { type = 4, font = "font_button", v_al = 1, text = label, node_data = at(0, 0) }
     return name
 end
--- Without the full-screen row the four boxes spread over the same space.
-local short_rows = { custom = -30, quality = 8, tips = 46, dif = 84 }
+-- The boxes both menus share stand in the same rows (an element is one
+-- descriptor, whichever menu holds it); without the full-screen row the
+-- relaxed-play box takes its place, so that no row stays empty.
 local function options(name, windowed)
-    local rows = windowed and option_rows or short_rows
     local m = { type = 6, node_data = at(0, 0),
                 slider("a5_music", option_rows.music), slider("a5_sound", option_rows.sound),
-                box("a5_custom", "Custom cursor", rows.custom),
-                box("a5_quality", "High colour quality", rows.quality),
-                box("a5_tips", "Show tips", rows.tips) }
+                box("a5_custom", "Custom cursor", option_rows.custom),
+                box("a5_quality", "High colour quality", option_rows.quality),
+                box("a5_tips", "Show tips", option_rows.tips) }
     if windowed then
         m[#m + 1] = box("a5_fullscreen", "Full screen", option_rows.fullscreen)
         m[#m + 1] = box("a5_dif", "Relaxed play (no clock)", option_rows.dif)
     else
-        m[#m + 1] = box("a5_dif2", "Relaxed play (no clock)", rows.dif)
+        m[#m + 1] = box("a5_dif2", "Relaxed play (no clock)", option_rows.fullscreen)
     end
     m[#m + 1] = button("a5_ok", "OK", 110, 134)
     m[#m + 1] = button("a5_credits", "Credits", -110, 134)

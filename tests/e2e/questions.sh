@@ -39,7 +39,7 @@ e2e_plant_player "$template" Tester level_basic 0 0 is_game_win=1
 e2e_start
 e2e_to_menu
 e2e_click_for "\\| dialog 5 open\\. \\|" 190 580   # options
-e2e_click_for "\\| dialog [0-9]+ open\\. \\|" 332 392   # the colour-quality box (no full-screen row here)
+e2e_click_for "\\| dialog [0-9]+ open\\. \\|" 332 418   # the colour-quality box
 e2e_shot questions_quality_notice
 e2e_click_for "\\| ScreenOff [0-9]+\\. \\|" $OK_X $ANSWER_Y
 e2e_key_for "\\| ScreenOff 5\\. \\|" Escape      # closes the options

@@ -786,6 +786,7 @@ protected:
         UpdateAndRenderNode(frame);
         Drawn d;
         std::vector<std::pair<Rect, float>> glyphs;
+        std::vector<hgeQuad> passes;
         for (const hgeQuad& q : fake->quads) {
             bool seen = false;
             for (const hgeVertex& v : q.v) seen = seen || (v.col >> 24) != 0;
@@ -793,7 +794,15 @@ protected:
             const Rect r = Visible(q);
             if (r.Empty()) continue;
             if (font_lines_.count(q.tex)) {
-                glyphs.emplace_back(r, font_lines_[q.tex]);
+                // A text drawn again a few pixels off (its shadow or outline)
+                // is the same text.
+                const bool again = std::any_of(passes.begin(), passes.end(), [&](const hgeQuad& o) {
+                    return o.tex == q.tex && std::fabs(o.v[0].tx - q.v[0].tx) < 1e-4f &&
+                           std::fabs(o.v[0].ty - q.v[0].ty) < 1e-4f && std::fabs(o.v[0].x - q.v[0].x) <= 4 &&
+                           std::fabs(o.v[0].y - q.v[0].y) <= 4;
+                });
+                passes.push_back(q);
+                if (!again) glyphs.emplace_back(r, font_lines_[q.tex]);
                 continue;
             }
             const std::string name = TextureName(q.tex);
@@ -820,13 +829,15 @@ protected:
                                            [&](const char* p) { return name == p; });
             (plate ? d.plates : d.pictures).push_back(r);
         }
-        // Glyphs side by side on one row make a line of words.
+        // Glyphs side by side on one row make a line of words: each next to
+        // the last, not over it (a glyph over another is another text's).
         std::sort(glyphs.begin(), glyphs.end(), [](const auto& a, const auto& b) { return a.first.left < b.first.left; });
         for (const auto& [g, line] : glyphs) {
             bool joined = false;
             for (auto& [t, l] : d.texts) {
                 const float mid = (g.top + g.bottom) / 2;
-                if (l == line && mid > t.top - line / 4 && mid < t.bottom + line / 4 && g.left - t.right < line) {
+                if (l == line && mid > t.top - line / 4 && mid < t.bottom + line / 4 && g.left - t.right < line &&
+                    g.left >= t.right - line / 4) {
                     t = Bounds({t, g});
                     joined = true;
                     break;
@@ -899,9 +910,10 @@ const std::vector<WindowCase>& FrontWindows() {
 }
 
 // Every window of the front end as drawn: its buttons and words lie inside
-// the frame's lines, its title inside its header band (or above the rest
-// where the picture draws none), the words on a button or plate inside it,
-// and no empty band across the window is taller than its own line.
+// the frame's lines and words apart from other words, its title inside its
+// header band (or above the rest where the picture draws none), the words on
+// a button or plate inside it, and no empty band across the window is taller
+// than its own line.
 TEST_F(DemoWindowsTest, ContentLiesInsideTheFrameUnderTheTitleAndWithoutEmptyBands) {
     for (const WindowCase& c : FrontWindows()) {
         SCOPED_TRACE(c.what);
@@ -918,6 +930,10 @@ TEST_F(DemoWindowsTest, ContentLiesInsideTheFrameUnderTheTitleAndWithoutEmptyBan
         const Rect* title = nullptr;
         for (const auto& [t, l] : d.texts) {
             EXPECT_TRUE(inside(d.inner, t)) << "words " << t << " across the frame " << d.inner;
+            // Words stand apart from other words.
+            for (const auto& [o, ol] : d.texts) {
+                if (&o < &t) EXPECT_FALSE(o.Overlaps(t)) << "words " << t << " over words " << o;
+            }
             if (l > line || (l == line && title && t.top < title->top)) line = l, title = &t;
             // Words on a button or plate stand wholly on it.
             for (const Rect& p : d.plates) {
