@@ -35,7 +35,7 @@ local function centred(name)
     IMAGES["shop_" .. name] = { tex = "shop_" .. name, hot_spot = { 0.5, 0.5 }, hot_stop_relative = true,
                                 texture_bounded = true, blend_mode = 2 }
 end
-for _, kind in ipairs({ "house", "temple", "tower" }) do
+for _, kind in ipairs({ "house", "cottage", "villa", "mill", "temple", "tower" }) do
     for v = 1, 3 do centred("icon_" .. kind .. "_" .. v) end
 end
 for _, name in ipairs({ "nogold_veil", "done_mark", "slot_back", "slot_shadow", "cover_glow", "panel", "coin",
@@ -70,12 +70,16 @@ NODES.a3_buy_icon_done_anim = { type = 2, image = "shop_sparkle", counter = "a3_
 NODES.a3_buy_icon_done_cover = group(0, 0, { img("cover_glow", 0, 0, 0.9, { 110, 255, 240, 190 }) })
 
 -- Each shop building's icon in its three restore variants, by its look.
-local kinds = {}
-for _, b in ipairs(city_layout or dofile("config_shared/city_layout.lua")) do kinds[string.sub(b[1], 7)] = b[4] end
+-- The picture the layout names for the building, else its look's.
+local kinds, pictures = {}, {}
+for _, b in ipairs(city_layout or dofile("config_shared/city_layout.lua")) do
+    kinds[string.sub(b[1], 7)] = b[4]
+    pictures[string.sub(b[1], 7)] = b[5] or b[4]
+end
 for short, kind in pairs(kinds) do
     if kind == "house" or kind == "temple" or kind == "tower" then
         for v = 1, 3 do
-            NODES["a3_icon_" .. short .. "_v" .. v] = group(0, 0, { img("icon_" .. kind .. "_" .. v, 0, 0, 0.76) })
+            NODES["a3_icon_" .. short .. "_v" .. v] = group(0, 0, { img("icon_" .. pictures[short] .. "_" .. v, 0, 0, 0.76) })
         end
     end
 end
