@@ -111,12 +111,16 @@ NODES.a18_lock_destroy = group(0, 0, {
 })
 NODES.a18_lock_destroy.die_with_fx_stop = true
 
--- The help window.
-NODES.a18_tip_win_1 = group(512, 384, { img("message", 0, 0, 1.15) })
-NODES.a18_tip_text = text("font_title", "Hero mode", 0, -92, gold)
+-- The help window: the title on the message's ribbon, the words and the
+-- call to go on filling the message below it.
+NODES.a18_tip_win_1 = group(512, 384, {
+    { type = 1, image = "hero_message", node_data = { x = 0, y = 0, hscale = 1.15, vscale = 0.8, color = white } },
+    text("font_small", "Click to go on", 0, 55, { 255, 140, 100, 60 }),
+})
+NODES.a18_tip_text = text("font_title", "Hero mode", 0, -76, gold)
 NODES.a18_tip_con = text("font_small",
     "Win the castle trials to earn coins; every win opens more locks. When the coins reach the price, " ..
-    "press Build and the smith adds a part to your castle. Click to go on.", 0, 10, ink, 400)
+    "press Build and the smith adds a part to your castle.", 0, -5, ink, 400)
 
 -- ---- the smith's windows ----
 

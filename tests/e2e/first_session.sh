@@ -17,7 +17,7 @@ pixel="$(cd "$(dirname "$0")" && pwd)/png_pixel.py"
 # Places of this run (picture coordinates).
 NOTE_YES="432 352"
 STYLE_TIMED="406 440"
-PLAYERS_BUTTON="972 246"
+PLAYERS_BUTTON="946 210"
 PLAYERS_ADD="362 582" PLAYERS_YES="417 440"
 # The line of the main menu's welcome note.
 WELCOME_LINE="770 190 950 235"

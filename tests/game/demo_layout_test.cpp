@@ -674,6 +674,7 @@ struct FramePicture {
     const char* texture;
     float inset_x, inset_y;           // from each edge to the inner area
     float header_top, header_bottom;  // 0, 0 when the picture draws no band
+    float header_left = 0, header_right = 0;  // a ribbon narrower than the inner area
 };
 const FramePicture kFramePictures[] = {
     {"front_question_card", 34, 34, 34, 75},  // the gold line under the title at 76
@@ -683,7 +684,10 @@ const FramePicture kFramePictures[] = {
     {"front_menu_panel", 36, 36, 0, 0},
     {"front_scroll", 58, 44, 0, 0},  // the scroll's line at 56 across, 42 down
     {"players_win_huge", 40, 40, 40, 85},  // the gold line under the title at 86
+    {"hero_message", 14, 14, 18, 58, 120, 316},  // a bronze rim, the title's red ribbon
 };
+// Pictures drawn with a window that are no part of it: the screen's shade.
+const char* const kShadePictures[] = {"front_shadow"};
 // Pictures a button or a plate draws, on which its words stand.
 const char* const kPlatePictures[] = {"front_plaque", "front_plaque_cover", "front_plaque_pressed", "players_slot",
                                       "players_slot_cover", "players_slot_pressed"};
@@ -691,10 +695,8 @@ const char* const kPlatePictures[] = {"front_plaque", "front_plaque_cover", "fro
 // A window as its module puts it together: the frame node, its content as a
 // child and its menu (or single buttons) as the last children.
 struct WindowCase {
-    const char* what;
-    const char* frame;
-    const char* content;
-    std::vector<const char*> elements;
+    std::string what, frame, content;
+    std::vector<std::string> elements;
 };
 
 class DemoWindowsTest : public DemoLayoutTest {
@@ -758,8 +760,8 @@ protected:
         NodePtr frame = factory.CreateNode(c.frame);
         EXPECT_TRUE(frame) << c.frame;
         if (!frame) return Drawn();
-        if (*c.content) frame->AddChild(factory.CreateNode(c.content), false);
-        for (const std::string e : c.elements) {
+        if (!c.content.empty()) frame->AddChild(factory.CreateNode(c.content), false);
+        for (const std::string& e : c.elements) {
             // A text node with its words after '=', a node, or a button or menu.
             const size_t eq = e.find('=');
             if (eq != std::string::npos) {
@@ -823,8 +825,12 @@ protected:
                 if (p.header_bottom > 0) {
                     d.header = {d.inner.left, all.top + p.header_top * sy, d.inner.right, all.top + p.header_bottom * sy};
                 }
+                if (p.header_right > 0) d.header.left = all.left + p.header_left * sx, d.header.right = all.left + p.header_right * sx;
             }
-            if (framed) continue;
+            if (framed || std::any_of(std::begin(kShadePictures), std::end(kShadePictures),
+                                      [&](const char* p) { return name == p; })) {
+                continue;
+            }
             const bool plate = std::any_of(std::begin(kPlatePictures), std::end(kPlatePictures),
                                            [&](const char* p) { return name == p; });
             (plate ? d.plates : d.pictures).push_back(r);
@@ -902,6 +908,9 @@ const std::vector<WindowCase>& FrontWindows() {
           "a25_info_star_e_1", "a25_info_star_e_2", "a25_info_star_e_3", "a25_info_star_f_1", "a37_ok"}},
         {"trophy over a level", "a25_info_back_6", "", {}},
         {"hero mode open", "a2_castle_tip_block", "", {"nt_a2_castle_tip_text"}},
+        {"map help", "a43_screen", "", {"a43_text_1", "a43_text_2", "a43_text_3", "a43_text_4", "a43_text_5"}},
+        {"hero mode help", "a18_tip_win_1", "", {"a18_tip_text", "a18_tip_con"}},
+        {"the player on the main menu", "a2_player", "", {"a2_nt_player=Welcome, Tester!", "a2_change"}},
         {"level results", "a7_scrool", "a7_bonus_cover",
          {"a7_icon_normal_gold", "a7_icon_normal_score", "a7_icon_normal_total", "nt_a7_normal_gold=120",
           "nt_a7_normal_score=80", "nt_a7_normal_total=250", "a7_ok_normal"}},
@@ -915,7 +924,21 @@ const std::vector<WindowCase>& FrontWindows() {
 // a button or plate inside it, and no empty band across the window is taller
 // than its own line.
 TEST_F(DemoWindowsTest, ContentLiesInsideTheFrameUnderTheTitleAndWithoutEmptyBands) {
-    for (const WindowCase& c : FrontWindows()) {
+    std::vector<WindowCase> cases = FrontWindows();
+    // The game help with each of its pages.
+    Lua::StackValue tabs = Lua::GetEngineState()->GetGlobal("game_help_tabs");
+    ASSERT_TRUE(tabs.IsTable());
+    for (int t = 1; t <= tabs.Length(); ++t) {
+        for (int i = 1; i <= tabs[t].Length(); ++i) {
+            const std::string page = tabs[t][i][1].ToString();
+            cases.push_back({"game help, " + page, "win_scrool_2_dark", "a44_win_logo",
+                             {"a44_mode_1", "a44_mode_2", "a44_mode_3", "a44_pic_" + page, "nt_a44_title_" + page,
+                              "nt_a44_text_" + page, "a44_prev", "nt_a44_counter=Page 1 of 4", "a44_next", "a44_ok"}});
+        }
+    }
+    cases.push_back({"game help, no pages", "win_scrool_2_dark", "a44_win_logo",
+                     {"a44_mode_1", "a44_mode_2", "a44_mode_3", "nt_a44_no_pages", "a44_prev", "a44_next", "a44_ok"}});
+    for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.what);
         const Drawn d = DrawWindow(c);
         ASSERT_FALSE(d.inner.Empty()) << "no frame picture drawn";
