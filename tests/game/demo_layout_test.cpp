@@ -685,6 +685,7 @@ const FramePicture kFramePictures[] = {
     {"front_scroll", 58, 44, 0, 0},  // the scroll's line at 56 across, 42 down
     {"players_win_huge", 40, 40, 40, 85},  // the gold line under the title at 86
     {"hero_message", 14, 14, 18, 58, 120, 316},  // a bronze rim, the title's red ribbon
+    {"a8_tip_card", 30, 30, 0, 0},               // the tips' card: its gold line at 28
 };
 // Pictures drawn with a window that are no part of it: the screen's shade.
 const char* const kShadePictures[] = {"front_shadow"};
@@ -768,6 +769,16 @@ protected:
                 std::shared_ptr<TextNode> text = CreateTextNode(e.substr(0, eq));
                 EXPECT_TRUE(text) << e;
                 if (text) text->SetText(e.substr(eq + 1)), frame->AddChild(text, false);
+                continue;
+            }
+            // A node placed by its window's code: "name@x,y".
+            const size_t at = e.find('@');
+            if (at != std::string::npos) {
+                NodePtr node = factory.CreateNode(e.substr(0, at));
+                EXPECT_TRUE(node) << e;
+                float x = 0, y = 0;
+                std::sscanf(e.c_str() + at + 1, "%f,%f", &x, &y);
+                if (node) node->SetPosition(x, y, true), frame->AddChild(node, false);
                 continue;
             }
             Lua::StackValue nodes = Lua::GetEngineState()->GetGlobal("NODES");
@@ -936,6 +947,18 @@ TEST_F(DemoWindowsTest, ContentLiesInsideTheFrameUnderTheTitleAndWithoutEmptyBan
                               "nt_a44_text_" + page, "a44_prev", "nt_a44_counter=Page 1 of 4", "a44_next", "a44_ok"}});
         }
     }
+    // Every tip on its card, with the owl where its style places him.
+    Lua::StackValue tips = GameScript.GetGlobal("a8_tips");
+    for (const std::string& name : tips.Keys()) {
+        if (!tips[name].IsTable() || tips[name]["data_node"].IsNil()) continue;
+        Lua::StackValue style = tips["common"]["win"][tips[name]["win_name"].ToString()];
+        char owl[64];
+        std::snprintf(owl, sizeof owl, "a8_mentor_owl@%g,%g", style["mentor_pos"][1].ToFloat(),
+                      style["mentor_pos"][2].ToFloat());
+        WindowCase tip{"tip " + name, style["win_node"].ToString(), "", {owl, tips[name]["data_node"].ToString()}};
+        if (tips[name]["close_mode"].ToInt() == 0) tip.elements.push_back("a8_ok");
+        cases.push_back(tip);
+    }
     cases.push_back({"game help, no pages", "win_scrool_2_dark", "a44_win_logo",
                      {"a44_mode_1", "a44_mode_2", "a44_mode_3", "nt_a44_no_pages", "a44_prev", "a44_next", "a44_ok"}});
     for (const WindowCase& c : cases) {
@@ -949,7 +972,10 @@ TEST_F(DemoWindowsTest, ContentLiesInsideTheFrameUnderTheTitleAndWithoutEmptyBan
         };
         for (const Rect& p : d.plates) EXPECT_TRUE(inside(d.inner, p)) << "a button " << p << " across the frame " << d.inner;
         for (const Rect& p : d.pictures) EXPECT_TRUE(inside(d.inner, p)) << "a picture " << p << " across the frame " << d.inner;
-        float line = 0;
+        // The window's own words (not a button's label): their largest
+        // line is the window's line; a title is in a larger font than the
+        // smallest, the topmost line of it.
+        float line = 0, body = 1e9f;
         const Rect* title = nullptr;
         for (const auto& [t, l] : d.texts) {
             EXPECT_TRUE(inside(d.inner, t)) << "words " << t << " across the frame " << d.inner;
@@ -957,16 +983,24 @@ TEST_F(DemoWindowsTest, ContentLiesInsideTheFrameUnderTheTitleAndWithoutEmptyBan
             for (const auto& [o, ol] : d.texts) {
                 if (&o < &t) EXPECT_FALSE(o.Overlaps(t)) << "words " << t << " over words " << o;
             }
-            if (l > line || (l == line && title && t.top < title->top)) line = l, title = &t;
             // Words on a button or plate stand wholly on it.
+            bool labelled = false;
             for (const Rect& p : d.plates) {
                 if (p.Holds((t.left + t.right) / 2, (t.top + t.bottom) / 2)) {
+                    labelled = true;
                     EXPECT_TRUE(inside(p, t)) << "words " << t << " off their plate " << p;
                 }
             }
+            if (labelled) continue;
+            body = std::min(body, l);
+            if (l > line || (l == line && title && t.top < title->top)) line = l, title = &t;
         }
+        ASSERT_TRUE(title) << "no words of the window's own";
+        if (line <= body) title = nullptr;
         // The title: inside the band drawn for it, or above all the rest.
-        if (!d.header.Empty()) {
+        if (!title) {
+            EXPECT_TRUE(d.header.Empty()) << "a band drawn for a title, and none";
+        } else if (!d.header.Empty()) {
             EXPECT_TRUE(inside(d.header, *title)) << "the title " << *title << " off its band " << d.header;
         } else {
             for (const auto& [t, l] : d.texts) {
