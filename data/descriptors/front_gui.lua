@@ -65,7 +65,7 @@ GUI.a2_treasures = button("plaque", 190, 370, { text = "Trophies" })
 GUI.a2_heroes = button("plaque", 190, 440, { text = "Hero mode" })
 GUI.a2_player = button("plaque", 190, 510, { text = "Heroes" })
 GUI.a2_options = button("plaque", 190, 580, { text = "Options" })
-GUI.a2_change = button("round", 946, 210, {}, "change", 0.7)
+GUI.a2_change = button("round", 956, 210, {}, "change", 0.7)
 GUI.a2_exit = button("round", 964, 712, {}, "exit", 0.7)
 GUI.a2_view = button("round", 884, 712, {}, "view", 0.7)
 

@@ -91,11 +91,11 @@ NODES.a2_main = group(0, 0, { img("menu_panel", 190, 436, 1.02) })
 -- The player's panel: the name and the change-player button inside its lines,
 -- the panel no taller than the button.
 NODES.a2_player = group(0, 0, { { type = 1, image = "front_win_light_small_2",
-                                  node_data = { x = 872, y = 210, hscale = 0.72, vscale = 0.5, color = white } } })
+                                  node_data = { x = 872, y = 210, hscale = 0.8, vscale = 0.5, color = white } } })
 NODES.a2_exit = group(0, 0)
 NODES.a2_view = group(0, 0)
 NODES.a2_logo = img("title", 512, 96, 1, white, "a2_show_logo")
-NODES.a2_nt_player = text("font_small", "", 845, 210, ink, 140)
+NODES.a2_nt_player = text("font_small", "", 841, 210, ink, 160)
 NODES.a2_play_hilight = img("glow_ring", 190, 290, 1.6, white, "a2_hilight_pulse")
 NODES.a2_play_hilight_main = group(0, 0)
 -- Two sparks at each end of the four lower plaques.

@@ -24,7 +24,7 @@ printf 'next_uin = 8;\nactive_num = 0;\nis_live = { 1,1,0,0,0,0 };\nname = { "Te
 
 e2e_start
 e2e_to_menu
-e2e_click_for "\\| ScreenOn 9\\. \\|" 946 210   # the change-player button beside the player's name
+e2e_click_for "\\| ScreenOn 9\\. \\|" 956 210   # the change-player button beside the player's name
 e2e_wait_dialog 9
 e2e_shot players_window
 
