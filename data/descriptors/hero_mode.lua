@@ -148,11 +148,12 @@ NODES.a6_herodis_gefest.die_with_fx_stop = true
 -- ---- the upgrade choice ----
 
 NODES.a27_scrool = group(640, 360, { img("scroll", 0, 0),
-                                     text("font_title", "Choose the next part", 0, -102, gold) })
+                                     text("font_title", "Choose the next part", 0, -104, gold) })
 NODES.a27_slot_empty = img("slot_empty", 0, 0)
 NODES.a27_slot_select = img("slot_select", 0, 0, 1, "a27_select_glow")
-NODES.a18_upgrade_select_text = text("font_small", "Click a part, then OK", 0, 84, ink)
-button("a27_ok", "plaque", 0, 130, "OK")
+NODES.a18_upgrade_select_text = text("font_small", "Click a part, then OK", 0, 78, ink)
+-- Above the scroll's lower roll.
+button("a27_ok", "plaque", 0, 110, "OK")
 GUI.a27_ok.node_data.hscale = 0.8
 -- The offers are clicked through the slot pictures the scroll lays under
 -- them: the buttons themselves show nothing.

@@ -686,6 +686,7 @@ const FramePicture kFramePictures[] = {
     {"players_win_huge", 40, 40, 40, 85},  // the gold line under the title at 86
     {"hero_message", 14, 14, 18, 58, 120, 316},  // a bronze rim, the title's red ribbon
     {"a8_tip_card", 30, 30, 0, 0},               // the tips' card: its gold line at 28
+    {"hero_scroll", 34, 40, 46, 90, 60, 420},    // the choice scroll: rolls, the title's ribbon
 };
 // Pictures drawn with a window that are no part of it: the screen's shade.
 const char* const kShadePictures[] = {"front_shadow"};
@@ -922,6 +923,9 @@ const std::vector<WindowCase>& FrontWindows() {
         {"map help", "a43_screen", "", {"a43_text_1", "a43_text_2", "a43_text_3", "a43_text_4", "a43_text_5"}},
         {"hero mode help", "a18_tip_win_1", "", {"a18_tip_text", "a18_tip_con"}},
         {"the player on the main menu", "a2_player", "", {"a2_nt_player=Welcome, Tester!", "a2_change"}},
+        {"upgrade choice", "a27_scrool", "",
+         {"a27_slot_empty@-100,-10", "a27_slot_empty@100,-10", "a27_slot_select@-100,-10", "a18_upgrade_select_text",
+          "a27_ok"}},
         {"level results", "a7_scrool", "a7_bonus_cover",
          {"a7_icon_normal_gold", "a7_icon_normal_score", "a7_icon_normal_total", "nt_a7_normal_gold=120",
           "nt_a7_normal_score=80", "nt_a7_normal_total=250", "a7_ok_normal"}},

@@ -240,7 +240,8 @@ Image Scroll() {
         FillRoundRect(img, 10, y - 16, 470, y + 16, 16, 0xFFB08050, 0xFF5A3A1A);
         Bevel(img, 10, y - 16, 470, y + 16, 16, 3, 0.6f);
     }
-    FillRoundRect(img, 140, 48, 340, 88, 12, 0xFFB0342A, 0xFF6A1A14);
+    // The title's ribbon, wide enough for it with a margin.
+    FillRoundRect(img, 60, 46, 420, 90, 12, 0xFFB0342A, 0xFF6A1A14);
     return img;
 }
 
