@@ -6,7 +6,12 @@
 // names, and the map's play hint leaves its button uncovered; the picture
 // game's loose parts start whole on the screen and apart; the town's speech
 // balloons open apart, whole on the screen and clear of its panels, and
-// close under a reel's note that comes later.
+// close under a reel's note that comes later. Every window of the front end
+// (the questions, the pause, options, players, level start, failed and
+// results windows, the trophies, the helps, every tip) keeps its buttons and
+// words inside its frame's lines and apart, its title in its band, the words
+// of a button on it, and no empty band taller than its line; the level's
+// round buttons lie clear of its counters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
