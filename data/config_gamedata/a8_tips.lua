@@ -13,12 +13,19 @@ a8_tips.common = {
     quiet_time = 30000,
     win = {
         parchment = {
-            win_node = "a8_win_parchment", button_ok = "a8_ok", mentor_pos = { -170, 4 },
+            win_node = "a8_win_parchment", button_ok = "a8_ok", mentor_pos = { -159, -8 },
             -- The window's middle from the arrow's point, by region: the card
             -- stands away from the point on the side the arrow comes from. On
             -- the left the points are 65 px above a task plate (300 x 68 px
             -- from the point's x): the card stands below the plate in the
             -- upper third and right of it in the middle one.
+            arrow_dpos = { { 250, 284 }, { 560, 0 }, { 250, -160 }, { -250, 160 }, { -310, 0 }, { -250, -160 },
+                           { 0, 180 }, { 0, -180 } },
+        },
+        -- A note that closes by itself has no button: a lower card, the owl
+        -- filling its height.
+        parchment_note = {
+            win_node = "a8_win_parchment_note", button_ok = "a8_ok", mentor_pos = { -159, 0 },
             arrow_dpos = { { 250, 284 }, { 560, 0 }, { 250, -160 }, { -250, 160 }, { -310, 0 }, { -250, -160 },
                            { 0, 180 }, { 0, -180 } },
         },
@@ -29,7 +36,7 @@ local function tip(name, o)
     o = o or {}
     a8_tips[name] = {
         is_show_always = o.always or false, is_not_off = o.not_off or false, show_pause = o.pause or 1500,
-        win_name = "parchment", mentor_node = "a8_mentor_owl", close_mode = o.close_mode or 0,
+        win_name = o.win or "parchment", mentor_node = "a8_mentor_owl", close_mode = o.close_mode or 0,
         data_node = "a8_data_" .. name, add_node = o.deco or { "empty", "" },
         arrow_mode = o.arrow_mode or 0, pos_win = o.pos_win or { 512, 330 },
         pos_arrows = o.pos_arrows or { { 512, 420 } }, arrow_node = o.arrow_node or {},
@@ -63,4 +70,4 @@ for _, name in ipairs({ "TIP_W_ISPY_COMMON", "TIP_W_ISPY_PART_1", "TIP_W_ISPY_PA
                         "TIP_W_ISPY_USE", "TIP_W_ISPY_NEWPART", "TIP_W_ISPY_GO", "TIP_W_ISPY_TIP" }) do
     a8_tips[name].pos_win = { 700, 150 }
 end
-tip("TIP_W_ISPY_GO", { close_mode = 1, pause = 0, pos_win = { 700, 150 } })
+tip("TIP_W_ISPY_GO", { close_mode = 1, win = "parchment_note", pause = 0, pos_win = { 700, 150 } })

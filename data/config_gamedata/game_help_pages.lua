@@ -26,7 +26,7 @@ game_help_tabs = {
         { "el_stone", { "item", 1 }, "Stones", "Stones cannot be chained: bring one down to the bottom row, or blow it up.", "level_1_02_normal" },
         { "el_door", { "item", 19 }, "Doors", "A door opens when the key of its colour reaches the bottom row.", "level_1_02_normal" },
         { "el_teleport", { "item", 21 }, "Portals", "Chips that fall in come out at the portal of the same colour.", "level_1_02_normal" },
-        { "el_phoenix", { "item", 24 }, "Phoenix", "A phoenix feather rides on a chip: chain the chip to collect the feather and its gold.", "level_1_02_normal" },
+        { "el_phoenix", { "on_chip", 24 }, "Phoenix", "A phoenix feather rides on a chip: chain the chip to collect the feather and its gold.", "level_1_02_normal" },
     },
     -- A hero's page: on the first level that brings the hero to the panel.
     {

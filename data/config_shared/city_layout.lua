@@ -1,6 +1,8 @@
 -- Where the city's 36 buildings stand on the 1024 x 768 map: name, the
 -- middle of the building's foot (x, y) and its look (house, temple, tower,
--- or the scenery's tree, hill, hut, islet, rock). Read by the node
+-- or the scenery's tree, hill, hut, islet, rock), then the picture drawn for
+-- it where the look's own would be untrue (a mill with sails, the potter's
+-- cottage, the merchant's villa; their size is the look's). Read by the node
 -- descriptors, the hit shapes and the building tables, so that the three
 -- agree. Every building stands clear of the map screen's buttons, counter
 -- and column of buy slots (the hit shapes a3_map.all_interface_info), so
@@ -16,14 +18,14 @@ city_layout = {
     { "build_parfenon", 690, 200, "temple" },
     { "build_paladium", 850, 210, "temple" },
     { "build_house1", 175, 310, "house" },
-    { "build_house2", 300, 318, "house" },
-    { "build_house3", 425, 308, "house" },
+    { "build_house2", 300, 318, "house", "cottage" },
+    { "build_house3", 425, 308, "house", "villa" },
     { "build_forum", 555, 318, "temple" },
     { "build_sathene", 745, 312, "temple" },
     { "build_szeus", 905, 318, "temple" },
     { "build_bridge", 470, 420, "tower" },
     { "build_river", 300, 392, "islet" },
-    { "build_mill", 640, 430, "house" },
+    { "build_mill", 640, 430, "house", "mill" },
     { "build_garden", 172, 500, "house" },
     { "build_hospital", 278, 508, "house" },
     { "build_theatre", 400, 505, "temple" },

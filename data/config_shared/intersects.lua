@@ -24,7 +24,7 @@ a2_mainmenu = {
     al_place_3 = { nr = 1, sx = 0, sy = 0, rect = { { 720, 56, 70, 80 } } },
     all_interface = {
         nr = 3, sx = 0, sy = 0,
-        rect = { { 70, 250, 240, 370 }, { 740, 140, 284, 140 }, { 830, 660, 194, 108 } },
+        rect = { { 70, 250, 240, 370 }, { 720, 140, 304, 140 }, { 830, 660, 194, 108 } },
     },
     -- The title, which the town's speech balloons keep clear of.
     logo = { nr = 1, sx = 0, sy = 0, rect = { { 290, 55, 445, 80 } } },

@@ -18,7 +18,9 @@ end
 local pictures = { "ground", "river", "sea", "patch_dark", "patch_light", "ruin_house", "ruin_temple",
                    "ruin_tower", "scaffold", "tree", "hill", "hut" }
 for v = 1, 3 do
-    for _, kind in ipairs({ "house", "temple", "tower" }) do pictures[#pictures + 1] = kind .. "_" .. v end
+    for _, kind in ipairs({ "house", "cottage", "villa", "mill", "temple", "tower" }) do
+        pictures[#pictures + 1] = kind .. "_" .. v
+    end
 end
 for _, name in ipairs(pictures) do
     TEXTURES["m_" .. name] = { file = "textures\\city\\" .. name .. ".png", group = "300" }
@@ -69,7 +71,8 @@ for _, b in ipairs(layout) do
     if ruins[kind] then
         NODES["m_b_" .. short .. "_u"] = { type = 1, image = ruins[kind], node_data = at(x, y) }
         for v = 1, 3 do
-            NODES["m_b_" .. short .. "_b" .. v] = { type = 1, image = "m_" .. kind .. "_" .. v, node_data = at(x, y) }
+            NODES["m_b_" .. short .. "_b" .. v] = { type = 1, image = "m_" .. (b[5] or kind) .. "_" .. v,
+                                                  node_data = at(x, y) }
         end
         NODES["m_b_" .. short .. "_banner"] = {
             type = 1, image = "m_patch_light", node_data = at(x, y - sizes[kind][2] - 6, 0.5, { 255, 255, 210, 90 }),

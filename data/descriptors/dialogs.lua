@@ -29,14 +29,17 @@ for _, name in ipairs({ "question_card", "name_field", "caret", "emblem_timed", 
                                  texture_bounded = true, blend_mode = 2 }
 end
 
--- The question card, centred on the screen: 460 x 260.
+-- The question card, centred on the screen: 460 x 230. Inside its lines
+-- (34 px in from each edge) the title band runs down to the gold line 76 px
+-- from the top (y -39 here); the words fill the space between that line
+-- and the buttons, so that no empty band is taller than a title's line.
 NODES.win_light_small_2 = group(512, 384, { img("question_card", 0, 0) })
 
 -- A title over the ribbon and a message below it.
 local function message(title, body)
     return group(0, 0, {
-        text("font_title", title, 0, -84, gold),
-        text("font_small", body, 0, -14, ink, 370),
+        text("font_title", title, 0, -66, gold),
+        text("font_small", body, 0, -2, ink, 370),
     })
 end
 
@@ -62,10 +65,10 @@ local function menu(name, ...)
     GUI[name] = { type = 6, node_data = at(0, 0), ... }
 end
 local function ok_menu(name, ok)
-    menu(name, button(ok, "OK", 0, 82))
+    menu(name, button(ok, "OK", 0, 56))
 end
 local function yes_no_menu(name, yes, no)
-    menu(name, button(yes, "Yes", -95, 82), button(no, "No", 95, 82))
+    menu(name, button(yes, "Yes", -95, 56), button(no, "No", 95, 56))
 end
 
 -- ---- the confirmation dialog, by mode ----
@@ -76,8 +79,8 @@ ok_menu("a11_restart", "a11_restart_ok")
 -- Mode 4 brings its own card: the frame is the window itself.
 NODES.a11_win_continue_newgame = group(512, 384, {
     img("question_card", 0, 0),
-    text("font_title", "A new game", 0, -84, gold),
-    text("font_small", "Begin the story again from its first level?", 0, -14, ink, 370),
+    text("font_title", "A new game", 0, -66, gold),
+    text("font_small", "Begin the story again from its first level?", 0, -2, ink, 370),
 })
 yes_no_menu("a11_continue_newgame", "a11_newgame_yes", "a11_newgame_no")
 
@@ -111,16 +114,16 @@ yes_no_menu("a14_abort", "a14_yes", "a14_no")
 -- ---- the player-name window ----
 
 NODES.a16_add_win = group(0, 0, {
-    text("font_title", "Welcome!", 0, -84, gold),
-    text("font_small", "What is your name?", 0, -40, ink),
-    img("name_field", 0, 2),
+    text("font_title", "Welcome!", 0, -66, gold),
+    text("font_small", "What is your name?", 0, -28, ink),
+    img("name_field", 0, 0),
 })
 NODES.a16_rename_win = group(0, 0, {
-    text("font_title", "A new name", 0, -84, gold),
-    text("font_small", "Type the player's new name:", 0, -40, ink),
-    img("name_field", 0, 2),
+    text("font_title", "A new name", 0, -66, gold),
+    text("font_small", "Type the player's new name:", 0, -28, ink),
+    img("name_field", 0, 0),
 })
-NODES.nt_a16_add_wrong = text("font_small", "That name is taken: choose another one.", 0, 38, warn)
+NODES.nt_a16_add_wrong = text("font_small", "That name is taken: choose another one.", 0, 27, warn)
 
 -- The field: the name centred on the parchment strip of the window, a
 -- blinking caret at its end (the blink runs on the caret's picture; the
@@ -135,10 +138,10 @@ local function name_field(y)
              cursor = "a16_field_caret",
              text = { "a16_field_text", at(0, 0, 1, ink) } }
 end
-GUI.a16_name = name_field(2)
-menu("a16_player_add", "a16_name", button("a16_add_ok", "OK", 0, 88))
-menu("a16_player_rename", "a16_name", button("a16_rename_ok", "OK", -95, 88),
-     button("a16_rename_cancel", "Cancel", 95, 88))
+GUI.a16_name = name_field(0)
+menu("a16_player_add", "a16_name", button("a16_add_ok", "OK", 0, 56))
+menu("a16_player_rename", "a16_name", button("a16_rename_ok", "OK", -95, 56),
+     button("a16_rename_cancel", "Cancel", 95, 56))
 
 -- ---- the delete question ----
 
@@ -148,13 +151,13 @@ yes_no_menu("a17_player_delete", "a17_yes", "a17_no")
 -- ---- timed or relaxed ----
 
 NODES.a20_win = group(0, 0, {
-    text("font_title", "How do you play?", 0, -84, gold),
-    img("emblem_timed", -105, -8, 0.85),
-    img("emblem_relax", 105, -8, 0.85),
-    text("font_small", "Against the clock", -105, 38, ink),
-    text("font_small", "No clock, no hurry", 105, 38, ink),
+    text("font_title", "How do you play?", 0, -66, gold),
+    img("emblem_timed", -105, -10, 0.8),
+    img("emblem_relax", 105, -10, 0.8),
+    text("font_small", "Against the clock", -105, 27, ink),
+    text("font_small", "No clock, no hurry", 105, 27, ink),
 })
-menu("a20_dif", button("a20_timed", "Timed", -105, 86), button("a20_relax", "Relaxed", 105, 86))
+menu("a20_dif", button("a20_timed", "Timed", -105, 56), button("a20_relax", "Relaxed", 105, 56))
 
 -- ---- effects and sounds ----
 

@@ -69,7 +69,7 @@ GUI.a2_treasures = button("plaque", 190, 370, { text = "Trophies" })
 GUI.a2_heroes = button("plaque", 190, 440, { text = "Hero mode" })
 GUI.a2_player = button("plaque", 190, 510, { text = "Heroes" })
 GUI.a2_options = button("plaque", 190, 580, { text = "Options" })
-GUI.a2_change = button("round", 972, 246, {}, "change", 0.7)
+GUI.a2_change = button("round", 956, 210, {}, "change", 0.7)
 GUI.a2_exit = button("round", 964, 712, {}, "exit", 0.7)
 GUI.a2_view = button("round", 884, 712, {}, "view", 0.7)
 
@@ -87,15 +87,17 @@ GUI.a3_menu = button("round", 56, 56, {}, "menu", 0.7)
 GUI.a3_help = button("round", 132, 56, {}, "help", 0.7)
 GUI.a3_view = button("round", 968, 56, {}, "view", 0.7)
 GUI.a3_play = button("round_big", 930, 668, {}, "play", 1.3)
-GUI.a3_back = button("round", 56, 700, {}, "back", 0.7)
+-- The shop's way back takes the menu button's corner, which the shop
+-- empties; the gold counter stays shown below.
+GUI.a3_back = button("round", 56, 56, {}, "back", 0.7)
 
 -- ---- level-failed window ----
 
-GUI.a36_normal_menu = button("plaque", -180, 95, { text = "Menu", width = 160 })
-GUI.a36_normal_restart = button("plaque", 0, 95, { text = "Try again", width = 160 })
-GUI.a36_normal_skip = button("plaque", 180, 95, { text = "Skip", width = 160 })
-GUI.a36_med_menu = button("plaque", -100, 95, { text = "Menu" })
-GUI.a36_med_restart = button("plaque", 100, 95, { text = "Try again" })
+GUI.a36_normal_menu = button("plaque", -170, 66, { text = "Menu", width = 160 })
+GUI.a36_normal_restart = button("plaque", 0, 66, { text = "Try again", width = 160 })
+GUI.a36_normal_skip = button("plaque", 170, 66, { text = "Skip", width = 160 })
+GUI.a36_med_menu = button("plaque", -100, 66, { text = "Menu" })
+GUI.a36_med_restart = button("plaque", 100, 66, { text = "Try again" })
 for _, name in ipairs({ "a36_normal_menu", "a36_normal_restart", "a36_normal_skip" }) do
     GUI[name].node_data.hscale = 0.85
 end

@@ -33,11 +33,15 @@ end
 NODES.windows_shadow = group(0, 0, { img("shadow", 512, 384, 4) }, "windows_shadow_appear")
 NODES.win_medium = group(512, 384, { img("win_medium", 0, 0) })
 -- The level-failed window holds a title, two lines and a row of buttons:
--- the question card, its ribbon line between the title and the words.
-NODES.win_medium_2 = group(512, 384, { img("question_card", 0, 0, 1.3) })
+-- the question card drawn wider than high, its ribbon line between the title
+-- and the words (y -44 here), the buttons at its foot.
+NODES.win_medium_2 = group(512, 384, { { type = 1, image = "front_question_card",
+                                         node_data = { x = 0, y = 0, hscale = 1.3, vscale = 1.1, color = white } } })
 -- The pause window: a narrow panel for its title and column of buttons,
 -- small enough to lie wholly under the help scroll opened from it.
 NODES.win_pause = group(512, 384, { img("menu_panel", 0, 0, 0.9) })
+NODES.win_pause_short = group(512, 384, { { type = 1, image = "front_menu_panel",
+                                            node_data = { x = 0, y = 0, hscale = 0.9, vscale = 0.74, color = white } } })
 -- The new-trophy window: a small marble window in the middle of the screen.
 NODES.win_light_small_2 = group(512, 384, { img("win_light_small_2", 0, 0, 1.25) })
 
@@ -84,11 +88,14 @@ NODES.m_city_preview = img("m_city_preview", 0, 0)
 -- ---- main menu ----
 
 NODES.a2_main = group(0, 0, { img("menu_panel", 190, 436, 1.02) })
-NODES.a2_player = group(0, 0, { img("win_light_small_2", 872, 210, 0.72) })
+-- The player's panel: the name and the change-player button inside its lines,
+-- the panel no taller than the button.
+NODES.a2_player = group(0, 0, { { type = 1, image = "front_win_light_small_2",
+                                  node_data = { x = 872, y = 210, hscale = 0.8, vscale = 0.5, color = white } } })
 NODES.a2_exit = group(0, 0)
 NODES.a2_view = group(0, 0)
 NODES.a2_logo = img("title", 512, 96, 1, white, "a2_show_logo")
-NODES.a2_nt_player = text("font_small", "", 850, 210, ink, 170)
+NODES.a2_nt_player = text("font_small", "", 841, 210, ink, 160)
 NODES.a2_play_hilight = img("glow_ring", 190, 290, 1.6, white, "a2_hilight_pulse")
 NODES.a2_play_hilight_main = group(0, 0)
 -- Two sparks at each end of the four lower plaques.
@@ -98,8 +105,12 @@ for i = 0, 3 do
     NODES["a2_main_cascade_spark_1_" .. i] = img("spark", 300, y + 18, 1, white)
 end
 NODES.a2_castle_tip_screen = group(0, 0, { img("shadow", 512, 384, 4) })
-NODES.a2_castle_tip_block = group(512, 384, { img("win_light_small_2", 0, 0, 1.2) })
-NODES.nt_a2_castle_tip_text = text("font_small", "Hero mode is open: build your castle from the main menu!", 0, 0, ink, 340)
+-- A title and two lines fill the marble: no band of it stays empty.
+NODES.a2_castle_tip_block = group(512, 384, {
+    { type = 1, image = "front_win_light_small_2", node_data = { x = 0, y = 0, hscale = 1.2, vscale = 1, color = white } },
+    text("font_title", "Hero mode is open!", 0, -46, gold),
+})
+NODES.nt_a2_castle_tip_text = text("font_small", "Build your castle: choose Hero mode here in the main menu.", 0, 17, ink, 300)
 
 -- ---- trophy popup over a level ----
 
@@ -109,8 +120,8 @@ local trophy_names = { "Monolith breaker", "Gem finder", "Tile layer", "Phoenix 
                        "Treasure seeker", "Builder" }
 for k = 1, 12 do
     NODES["a25_info_back_" .. k] = group(512, 120, {
-        img("win_light_small_2", 0, 0, 0.9),
-        img("trophy_" .. k, -100, 0),
+        img("win_light_small_2", 0, 0),
+        img("trophy_" .. k, -92, 0),
         text("font_title", "New trophy!", 50, -28, gold),
         text("font_small", trophy_names[k], 50, 16, ink, 200),
     })
@@ -144,10 +155,10 @@ NODES.a35_win_bonus = start_window("Bonus level")
 NODES.a35_win_crash = start_window("Rescue level")
 NODES.a35_win_puzzle = start_window("Puzzle level")
 for _, mode in ipairs({ "normal", "bonus", "crash", "puzzle" }) do
-    NODES["a35_logo_" .. mode] = img("mode_" .. mode, -168, -126, 0.6)
+    NODES["a35_logo_" .. mode] = img("mode_" .. mode, -160, -126, 0.6)
 end
 for k = 1, 4 do
-    local y = -48 + (k - 1) * 44
+    local y = -52 + (k - 1) * 44
     NODES["nt_a35_task_text_" .. k] = text("font_small", "", -112, y, ink, 300, 0)
     NODES["a35_task_icon_main_" .. k] = group(-145, y)
 end
@@ -156,17 +167,19 @@ NODES.nt_a35_continue = text("font_title", "Click to begin", 0, 132, { 255, 190,
 
 -- ---- level-failed window ----
 
-local function failed(title, body)
+-- The words fill the space between the ribbon and the buttons: a line and
+-- the skips left under it, or two lines.
+local function failed(title, body, y)
     return group(0, 0, {
-        text("font_title", title, 0, -100, gold),
-        text("font_small", body, 0, -40, ink, 440),
+        text("font_title", title, 0, -68, gold),
+        text("font_small", body, 0, y, ink, 440),
     })
 end
-NODES.a36_win_normal = failed("Out of time!", "The tasks are not done. Try the level again, or skip it.")
-NODES.a36_win_med = failed("Out of time!", "The tasks are not done. Try the level again!")
+NODES.a36_win_normal = failed("Out of time!", "The tasks are not done. Try the level again, or skip it.", -17)
+NODES.a36_win_med = failed("Out of time!", "The tasks are not done.\nTry the level again!", 1)
 -- A puzzle runs out of moves, not of time.
-NODES.a36_win_puzzle = failed("Out of moves!", "No moves are left. Try the puzzle again!")
-NODES.nt_a36_normal_skip = text("font_small", "", 0, 20, ink, 440)
+NODES.a36_win_puzzle = failed("Out of moves!", "No moves are left.\nTry the puzzle again!", 1)
+NODES.nt_a36_normal_skip = text("font_small", "", 0, 19, ink, 440)
 
 -- The map's hover hint on the play button.
 NODES.a3_hint_play = text("font_small", "Play the next level", 0, 0, ink)

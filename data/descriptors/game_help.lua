@@ -23,18 +23,26 @@ end
 local function track(...) return { type = 1; param = 0; data = { ... } } end
 
 NODES.win_scrool_2_dark = { node_data = at(512, 384), children = {
-    { type = 1, image = "front_scroll", node_data = { x = 0, y = 0, hscale = 1.05, vscale = 1.15,
+    { type = 1, image = "front_scroll", node_data = { x = 0, y = 0, hscale = 1.05, vscale = 0.78,
                                                        color = { 255, 125, 112, 100 } } },
 } }
-NODES.a44_win_logo = text("font_title", "Game help", 0, -214, gold)
+-- From the top: the title, the tabs, the page (its title, picture and
+-- story), the page counter between its buttons and the OK plaque, each
+-- within a line's height of the next.
+NODES.a44_win_logo = text("font_title", "Game help", 0, -149, gold)
 NODES.a44_active = { node_data = at(0, 0), children = {
     { type = 1, image = "front_spark", node_data = at(-62, 0, 0.8) },
     { type = 1, image = "front_spark", node_data = at(62, 0, 0.8) },
 } }
 FX.a44_active_app = fx({ stopflags = 1, lifetime = 300, color_a = track(0, 0, 0, 300, 255, 255),
                          hscale = track(0, 1.3, 1.3, 300, 1, 1) })
-NODES.nt_a44_counter = text("font_button", "", 0, 138, cream)
-NODES.nt_a44_no_pages = text("font_small", "No pages here yet: you will meet them as you play.", 0, -10, cream, 380)
+NODES.nt_a44_counter = text("font_button", "", 0, 90, cream)
+-- A tab without met pages shows the help's medallion over its words.
+NODES.nt_a44_no_pages = { node_data = at(0, 0), children = {
+    { type = 1, image = "front_round", node_data = at(0, -26) },
+    { type = 1, image = "front_icon_help", node_data = at(0, -26) },
+    text("font_small", "No pages here yet: you will meet them as you play.", 0, 36, cream, 380),
+} }
 texts = texts or {}
 texts.a44_gamehelp = { counter = "Page %1% of %2%" }
 
@@ -52,18 +60,20 @@ local function button(name, look, label, x, y, s)
         node_data = at(x, y, s),
     }
 end
-button("a44_mode_1", "plaque", "Modes", -180, -160, 0.75)
-button("a44_mode_2", "plaque", "Pieces", 0, -160, 0.75)
-button("a44_mode_3", "plaque", "Heroes", 180, -160, 0.75)
-button("a44_ok", "plaque", "OK", 0, 200, 0.8)
-button("a44_prev", "round_back", "", -150, 138, 0.6)
-button("a44_next", "round_big_play", "", 150, 138, 0.36)
+button("a44_mode_1", "plaque", "Modes", -180, -106, 0.75)
+button("a44_mode_2", "plaque", "Pieces", 0, -106, 0.75)
+button("a44_mode_3", "plaque", "Heroes", 180, -106, 0.75)
+button("a44_ok", "plaque", "OK", 0, 140, 0.8)
+button("a44_prev", "round_back", "", -150, 90, 0.6)
+button("a44_next", "round_big_play", "", 150, 90, 0.36)
 
 -- A page: the picture on the left, the title and the story beside it.
 local function page(name, picture, title, story)
-    NODES["a44_pic_" .. name] = { node_data = at(-170, 0), children = { picture } }
-    NODES["nt_a44_title_" .. name] = text("font_title", title, 70, -70, gold, 320)
-    NODES["nt_a44_text_" .. name] = text("font_small", story, 70, 10, cream, 320)
+    NODES["a44_pic_" .. name] = { node_data = at(-170, 20), children = { picture } }
+    NODES["nt_a44_title_" .. name] = text("font_title", title, 70, -52, gold, 320)
+    -- The story hangs from under the title, however many lines it takes.
+    NODES["nt_a44_text_" .. name] = text("font_small", story, 70, -30, cream, 320)
+    NODES["nt_a44_text_" .. name].v_al = 0
     return { "a44_pic_" .. name, "nt_a44_title_" .. name, "nt_a44_text_" .. name }
 end
 local function item(n, s) return { type = 1, image = "g_item_" .. n, node_data = at(0, 0, s or 2) } end
@@ -72,7 +82,11 @@ local function face(hero) return { type = 1, image = "g_hero_" .. hero .. "_face
 
 -- The pages, shared with the game script's a44_gamehelp.
 dofile("config_gamedata/game_help_pages.lua")
-local pictures = { item = item, chip = chip, face = face,
+-- An item that rides on a chip, drawn on one.
+local function on_chip(n)
+    return { node_data = at(0, 0), children = { chip(0, 2), item(n) } }
+end
+local pictures = { item = item, chip = chip, face = face, on_chip = on_chip,
                    cell = function(n) return { type = 1, image = "g_cell_" .. n, node_data = at(0, 0, 1.5) } end }
 for _, list in ipairs(game_help_tabs) do
     for _, p in ipairs(list) do

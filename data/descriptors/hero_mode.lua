@@ -111,12 +111,16 @@ NODES.a18_lock_destroy = group(0, 0, {
 })
 NODES.a18_lock_destroy.die_with_fx_stop = true
 
--- The help window.
-NODES.a18_tip_win_1 = group(512, 384, { img("message", 0, 0, 1.15) })
-NODES.a18_tip_text = text("font_title", "Hero mode", 0, -92, gold)
+-- The help window: the title on the message's ribbon, the words and the
+-- call to go on filling the message below it.
+NODES.a18_tip_win_1 = group(512, 384, {
+    { type = 1, image = "hero_message", node_data = { x = 0, y = 0, hscale = 1.15, vscale = 0.8, color = white } },
+    text("font_small", "Click to go on", 0, 55, { 255, 140, 100, 60 }),
+})
+NODES.a18_tip_text = text("font_title", "Hero mode", 0, -76, gold)
 NODES.a18_tip_con = text("font_small",
     "Win the castle trials to earn coins; every win opens more locks. When the coins reach the price, " ..
-    "press Build and the smith adds a part to your castle. Click to go on.", 0, 10, ink, 400)
+    "press Build and the smith adds a part to your castle.", 0, -5, ink, 400)
 
 -- ---- the smith's windows ----
 
@@ -144,11 +148,12 @@ NODES.a6_herodis_gefest.die_with_fx_stop = true
 -- ---- the upgrade choice ----
 
 NODES.a27_scrool = group(640, 360, { img("scroll", 0, 0),
-                                     text("font_title", "Choose the next part", 0, -102, gold) })
+                                     text("font_title", "Choose the next part", 0, -104, gold) })
 NODES.a27_slot_empty = img("slot_empty", 0, 0)
 NODES.a27_slot_select = img("slot_select", 0, 0, 1, "a27_select_glow")
-NODES.a18_upgrade_select_text = text("font_small", "Click a part, then OK", 0, 84, ink)
-button("a27_ok", "plaque", 0, 130, "OK")
+NODES.a18_upgrade_select_text = text("font_small", "Click a part, then OK", 0, 78, ink)
+-- Above the scroll's lower roll.
+button("a27_ok", "plaque", 0, 110, "OK")
 GUI.a27_ok.node_data.hscale = 0.8
 -- The offers are clicked through the slot pictures the scroll lays under
 -- them: the buttons themselves show nothing.

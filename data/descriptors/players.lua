@@ -72,25 +72,25 @@ for i = 1, 6 do
         fx_cover_cover = "gui_cover_in", fx_txt_cover_cover = "gui_stay",
         fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_show",
         fx_cover_uncover = "gui_cover_out", fx_txt_cover_uncover = "gui_stay",
-        node_data = at(0, -160 + (i - 1) * 56),
+        node_data = at(0, -150 + (i - 1) * 56),
     }
 end
 
-plaque("a9_add", "Add", -150, 222)
-plaque("a9_rename", "Rename", 0, 222)
-plaque("a9_delete", "Delete", 150, 222)
-plaque("a9_ok", "OK", -80, 276)
-plaque("a9_cancel", "Cancel", 80, 276)
+plaque("a9_add", "Add", -150, 198)
+plaque("a9_rename", "Rename", 0, 198)
+plaque("a9_delete", "Delete", 150, 198)
+plaque("a9_ok", "OK", -80, 252)
+plaque("a9_cancel", "Cancel", 80, 252)
 
 -- ---- the new-player question ----
 
 NODES.a48_win = group(0, 0, {
-    text("font_title", "A new player", 40, -84, gold),
-    img("emblem_new", -130, -14, 0.8),
-    text("font_small", "Begin a new game for a new player?", 40, -14, ink, 250),
+    text("font_title", "A new player", 40, -66, gold),
+    img("emblem_new", -130, -4, 0.8),
+    text("font_small", "Begin a new game for a new player?", 40, -2, ink, 250),
 })
 local function yes_no(x, name, label)
-    plaque(name, label, x, 82)
+    plaque(name, label, x, 56)
     GUI[name].node_data.hscale = 0.8
     GUI[name].node_data.vscale = 1
     return name

@@ -87,18 +87,22 @@ FX.a31_vanish = fx({ stopflags = 2, lifetime = 0, motion = { type = 1 }, velocit
 
 -- ---- the map help: a page over a shade, five blocks of text ----
 
-NODES.a43_screen = group(0, 0, { img("shadow", 512, 384, 4), img("scroll", 512, 384, 0.92) })
+-- The page is no taller than its five blocks and its OK: no empty band
+-- between them.
+NODES.a43_screen = group(0, 0, { img("shadow", 512, 384, 4),
+                                 { type = 1, image = "front_scroll",
+                                   node_data = { x = 512, y = 400, hscale = 0.92, vscale = 0.8, color = white } } })
 -- A block's fades run on its holder: an effect sets the colour channels it
 -- has no track for to full, and the words keep their ink from the text.
 local function block(y, words, color, font)
     return group(512, y, { text(font or "font_small", words, 0, 0, color or ink, 400) })
 end
-NODES.a43_text_1 = block(234, "Welcome to the map of Aurenfield", gold, "font_title")
-NODES.a43_text_11 = block(234, "The town is in danger! Play to save it", { 255, 230, 110, 80 }, "font_title")
-NODES.a43_text_2 = block(318, "Press the big play button to start the next level. Each level you win brings gold to rebuild the town.")
-NODES.a43_text_3 = block(376, "Click a house to see its story. Ruined houses wait for the gold you earn.")
-NODES.a43_text_4 = block(434, "The eye shows the town alone; the round menu button leads back to the main menu.")
-NODES.a43_text_5 = block(492, "Buy new buildings with your gold: click a house in the column on the left to open the shop.")
+NODES.a43_text_1 = block(268, "Welcome to the map of Aurenfield", gold, "font_title")
+NODES.a43_text_11 = block(268, "The town is in danger! Play to save it", { 255, 230, 110, 80 }, "font_title")
+NODES.a43_text_2 = block(330, "Press the big play button to start the next level. Each level you win brings gold to rebuild the town.")
+NODES.a43_text_3 = block(390, "Click a house to see its story. Ruined houses wait for the gold you earn.")
+NODES.a43_text_4 = block(450, "The eye shows the town alone; the round menu button leads back to the main menu.")
+NODES.a43_text_5 = block(510, "Buy new buildings with your gold: click a house in the column on the left to open the shop.")
 -- The page's way back in sight: a click anywhere rolls it up, this plaque too.
 GUI.a43_ok = {
     type = 1, width = 180, height = 42, text = "OK",
@@ -109,7 +113,7 @@ GUI.a43_ok = {
     fx_cover_cover = "gui_cover_in", fx_txt_cover_cover = "gui_stay",
     fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_show",
     fx_cover_uncover = "gui_cover_out", fx_txt_cover_uncover = "gui_stay",
-    node_data = at(512, 558, 0.8),
+    node_data = at(512, 546, 0.8),
 }
 
 -- ---- the heroes gallery: a portrait on the left, name and story on a panel ----

@@ -35,7 +35,7 @@ local function centred(name)
     IMAGES["shop_" .. name] = { tex = "shop_" .. name, hot_spot = { 0.5, 0.5 }, hot_stop_relative = true,
                                 texture_bounded = true, blend_mode = 2 }
 end
-for _, kind in ipairs({ "house", "temple", "tower" }) do
+for _, kind in ipairs({ "house", "cottage", "villa", "mill", "temple", "tower" }) do
     for v = 1, 3 do centred("icon_" .. kind .. "_" .. v) end
 end
 for _, name in ipairs({ "nogold_veil", "done_mark", "slot_back", "slot_shadow", "cover_glow", "panel", "coin",
@@ -70,12 +70,16 @@ NODES.a3_buy_icon_done_anim = { type = 2, image = "shop_sparkle", counter = "a3_
 NODES.a3_buy_icon_done_cover = group(0, 0, { img("cover_glow", 0, 0, 0.9, { 110, 255, 240, 190 }) })
 
 -- Each shop building's icon in its three restore variants, by its look.
-local kinds = {}
-for _, b in ipairs(city_layout or dofile("config_shared/city_layout.lua")) do kinds[string.sub(b[1], 7)] = b[4] end
+-- The picture the layout names for the building, else its look's.
+local kinds, pictures = {}, {}
+for _, b in ipairs(city_layout or dofile("config_shared/city_layout.lua")) do
+    kinds[string.sub(b[1], 7)] = b[4]
+    pictures[string.sub(b[1], 7)] = b[5] or b[4]
+end
 for short, kind in pairs(kinds) do
     if kind == "house" or kind == "temple" or kind == "tower" then
         for v = 1, 3 do
-            NODES["a3_icon_" .. short .. "_v" .. v] = group(0, 0, { img("icon_" .. kind .. "_" .. v, 0, 0, 0.76) })
+            NODES["a3_icon_" .. short .. "_v" .. v] = group(0, 0, { img("icon_" .. pictures[short] .. "_" .. v, 0, 0, 0.76) })
         end
     end
 end
@@ -188,8 +192,8 @@ for n = 1, 3 do
     NODES["a25_stand_star_f_" .. n] = group(-36 + (n - 1) * 36, 44, { img("star_full", 0, 0, 0.9) })
     NODES["a25_covernode_trophy_star_e_" .. n] = group(-40 + (n - 1) * 40, 22, { img("star_empty", 0, 0, 1) })
     NODES["a25_covernode_trophy_star_f_" .. n] = group(-40 + (n - 1) * 40, 22, { img("star_full", 0, 0, 1) })
-    NODES["a25_info_star_e_" .. n] = group(-44 + (n - 1) * 44, 42, { img("star_empty", 0, 0, 1.2) })
-    NODES["a25_info_star_f_" .. n] = group(-44 + (n - 1) * 44, 42, { img("star_full", 0, 0, 1.2) })
+    NODES["a25_info_star_e_" .. n] = group(-44 + (n - 1) * 44, 16, { img("star_empty", 0, 0, 1.2) })
+    NODES["a25_info_star_f_" .. n] = group(-44 + (n - 1) * 44, 16, { img("star_full", 0, 0, 1.2) })
 end
 -- The stands' sparks fly from the stand's own place: the pool adds them
 -- at their own position, so the show sets them there by the stand.
@@ -208,9 +212,9 @@ NODES.a25_hint_content = group(0, -10)
 
 -- ---- the new-trophy window ----
 
-NODES.nt_a25_title_trophy_window = text("font_title", "", 0, -78, { 255, 150, 90, 20 })
-NODES.nt_a25_info_trophy_desc = text("font_small", "", 0, -16, ink, 330)
-NODES.nt_a25_info_trophy_desc2 = text("font_small", "", 0, -22, ink, 370)
+NODES.nt_a25_title_trophy_window = text("font_title", "", 0, -66, { 255, 150, 90, 20 })
+NODES.nt_a25_info_trophy_desc = text("font_small", "", 0, -20, ink, 330)
+NODES.nt_a25_info_trophy_desc2 = text("font_small", "", 0, -21, ink, 370)
 
 -- ---- buttons ----
 
@@ -236,7 +240,7 @@ end
 GUI.a30_ok = plaque(0, 52, "OK")
 GUI.a30_yes = plaque(-80, 52, "Yes")
 GUI.a30_no = plaque(80, 52, "No")
-GUI.a37_ok = plaque(0, 84, "OK")
+GUI.a37_ok = plaque(0, 58, "OK")
 GUI.a25_ok = {}
 for k, v in pairs(GUI.a3_back) do GUI.a25_ok[k] = v end
 

@@ -40,6 +40,9 @@ FX.a8_twinkle = { stopflags = 1; restarts = 0; lifetime = 1200; pos = { 0, 0, 0,
 SOUNDS.a8_tip = { "sounds\\sparkle.wav", 0, false, 70 }
 
 NODES.a8_win_parchment = { type = 1, image = "a8_tip_card", fx = "a8_win_app", node_data = at(0, 0) }
+-- The lower card: the effect scales the holder, the card keeps its own height.
+NODES.a8_win_parchment_note = { fx = "a8_win_app", node_data = at(0, 0), children = {
+    { type = 1, image = "a8_tip_card", node_data = { x = 0, y = 0, hscale = 1, vscale = 0.8, color = white } } } }
 NODES.a8_mentor_owl = { type = 1, image = "a8_tip_owl", node_data = at(0, 0, 0.9) }
 NODES.a8_deco_star = { type = 1, image = "m_olive_sparkle", node_data = at(-150, -78, 1.6) }
 local arrows = { lu = -0.7854, l = -1.5708, ld = -2.3562, ru = 0.7854, r = 1.5708, rd = 2.3562, u = 0, d = 3.1416 }
@@ -67,7 +70,7 @@ GUI.a8_ok = {
     fx_cover_cover = "gui_cover_in", fx_txt_cover_cover = "gui_stay",
     fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_show",
     fx_cover_uncover = "gui_cover_out", fx_txt_cover_uncover = "gui_stay",
-    node_data = at(110, 62, 0.7),
+    node_data = at(110, 56, 0.7),
 }
 
 -- Each tip's words as a text node.

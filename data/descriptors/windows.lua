@@ -61,10 +61,10 @@ end
 -- Each line is gold: what the level brought and what was paid for the
 -- score, the time left and the chests, so each says so.
 
-local rows = { gold = -95, score = -35, time = 25, total = 105 }
+local rows = { gold = -95, score = -45, time = 5, total = 80 }
 NODES.a7_scrool = group(512, 384, {
     { type = 1, image = "front_scroll", node_data = at(0, 0, 0.85) },
-    text("font_title", "Level complete!", 0, -165, gold),
+    text("font_title", "Level complete!", 0, -162, gold),
     text("font_button", "Gold found", -150, rows.gold, ink, 0),
     text("font_button", "Score bonus", -150, rows.score, ink, 0),
     text("font_button", "Total gold", -150, rows.total, ink, 0),
@@ -97,8 +97,8 @@ NODES.nt_a7_ls_continue = text("font_title", "Click to continue", 512, 384 + 232
 NODES.nt_a7_ls_continue.node_data.hscale, NODES.nt_a7_ls_continue.node_data.vscale = 0.6, 0.6
 NODES.a7_fx_result_land = { type = 1, image = "front_spark", fx = "a7_land", node_data = at(0, 0, 1.2) }
 NODES.a7_fx_total_land = { type = 1, image = "front_glow_ring", fx = "a7_land", node_data = at(-185, rows.total, 1) }
-button("a7_ok_normal", "Continue", 0, 175)
-button("a7_ok_notime", "Continue", 0, 175)
+button("a7_ok_normal", "Continue", 0, 140)
+button("a7_ok_notime", "Continue", 0, 140)
 
 -- Every effect a window waits on finishes.
 FX.a7_icon_app = fx({ stopflags = 1, lifetime = 300, color_a = track({ 0, 0, 0, 300, 255, 255 }),
@@ -124,10 +124,16 @@ SOUNDS.a7_total_place = { "sounds\\bell.wav", 0, false, 70 }
 
 -- ---- the in-game menu ----
 
+-- The column of buttons fills the panel under the title evenly, whatever
+-- their number: five or four on the full panel, three on a shorter one
+-- ("win_pause_short", its title "a4_win_short").
 NODES.a4_win = group(0, 0, { text("font_title", "Paused", 0, -130, gold) })
+NODES.a4_win_short = group(0, 0, { text("font_title", "Paused", 0, -117, gold) })
+local columns = { [3] = { -53, 66 }, [4] = { -73, 61 }, [5] = { -83, 51 } }
 local function menu(name, buttons)
     local m = { type = 6, node_data = at(0, 0) }
-    for i, b in ipairs(buttons) do m[i] = button(b[1], b[2], 0, -80 + (i - 1) * 52) end
+    local c = columns[#buttons]
+    for i, b in ipairs(buttons) do m[i] = button(b[1], b[2], 0, c[1] + (i - 1) * c[2]) end
     GUI[name] = m
 end
 local labels = { resume = "Resume", abort = "Main menu", options = "Options", help = "Help", restart = "Restart" }
@@ -158,7 +164,7 @@ NODES.a44_win = group(0, 0, {
 -- The title, the rows and the buttons stay inside the frame's border.
 local option_rows = { music = -104, sound = -70, custom = -34, fullscreen = 0, quality = 34, tips = 68, dif = 102 }
 NODES.a5_win = group(0, 0, {
-    text("font_title", "Options", 0, -144, gold),
+    text("font_title", "Options", 0, -140, gold),
     text("font_button", "Music", -200, option_rows.music, ink, 0),
     text("font_button", "Sounds", -200, option_rows.sound, ink, 0),
 })
@@ -178,6 +184,9 @@ local function box(name, label, y)
     NODES["w_box_label_" .. name] = { type = 4, font = "font_button", v_al = 1, text = label, node_data = at(0, 0) }
     return name
 end
+-- The boxes both menus share stand in the same rows (an element is one
+-- descriptor, whichever menu holds it); without the full-screen row the
+-- relaxed-play box takes its place, so that no row stays empty.
 local function options(name, windowed)
     local m = { type = 6, node_data = at(0, 0),
                 slider("a5_music", option_rows.music), slider("a5_sound", option_rows.sound),
@@ -188,10 +197,10 @@ local function options(name, windowed)
         m[#m + 1] = box("a5_fullscreen", "Full screen", option_rows.fullscreen)
         m[#m + 1] = box("a5_dif", "Relaxed play (no clock)", option_rows.dif)
     else
-        m[#m + 1] = box("a5_dif2", "Relaxed play (no clock)", option_rows.dif)
+        m[#m + 1] = box("a5_dif2", "Relaxed play (no clock)", option_rows.fullscreen)
     end
-    m[#m + 1] = button("a5_ok", "OK", 110, 140)
-    m[#m + 1] = button("a5_credits", "Credits", -110, 140)
+    m[#m + 1] = button("a5_ok", "OK", 110, 134)
+    m[#m + 1] = button("a5_credits", "Credits", -110, 134)
     GUI[name] = m
 end
 options("a5_options", true)

@@ -67,6 +67,7 @@ void LinkCity() {
     MapScreen.start_reel = A30_Start;
     MapScreen.continue_reel = A30_Continue;
     MapScreen.reel_window = [] { return A30WindowShown() ? A30Window() : tern_engine::NodePtr(); };
+    MapScreen.reel_arrow = [] { return A30WindowShown() ? A30Arrow() : tern_engine::NodePtr(); };
 }
 
 void LinkMiniGames() { OpenConfirmWindow = A11_Open; }

@@ -1,6 +1,7 @@
 #include "game/city/city_balloon.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <boost/format.hpp>
 
@@ -82,23 +83,75 @@ bool HasRoom(const BalloonRequest& r, const SceneRect& box) {
     return true;
 }
 
-// The pictures of a drawn tree, by their world places (turns are not read).
+// A picture's place on the screen: the box round its turned corners.
+SceneRect DrawnPicture(const ImageNode& node) {
+    const Sprite& sprite = node.GetSprite();
+    const NodeTransform& w = node.GetWorld();
+    float hot_x = 0, hot_y = 0;
+    sprite.GetHotSpot(&hot_x, &hot_y);
+    const float c = std::cos(w.angle), s = std::sin(w.angle);
+    SceneRect r{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const float cx : {-hot_x, sprite.GetWidth() - hot_x}) {
+        for (const float cy : {-hot_y, sprite.GetHeight() - hot_y}) {
+            const float dx = cx * w.hscale, dy = cy * w.vscale;
+            const float x = w.x + dx * c - dy * s, y = w.y + dx * s + dy * c;
+            r.x1 = std::min(r.x1, x), r.y1 = std::min(r.y1, y), r.x2 = std::max(r.x2, x), r.y2 = std::max(r.y2, y);
+        }
+    }
+    return r;
+}
+
+// The pictures of a drawn tree, by their world places.
 void AddDrawnBox(const NodePtr& root, SceneRect* box, bool* any) {
     if (!root) return;
     std::vector<NodePtr> nodes{root};
     root->CollectDescendants(nodes, true);
     for (const NodePtr& node : nodes) {
         if (node->GetType() != kImageNodeType) continue;
-        const Sprite& sprite = static_cast<const ImageNode&>(*node).GetSprite();
-        const NodeTransform& w = node->GetWorld();
-        float hot_x = 0, hot_y = 0;
-        sprite.GetHotSpot(&hot_x, &hot_y);
-        const SceneRect r{w.x - hot_x * w.hscale, w.y - hot_y * w.vscale, w.x + (sprite.GetWidth() - hot_x) * w.hscale,
-                          w.y + (sprite.GetHeight() - hot_y) * w.vscale};
+        const SceneRect r = DrawnPicture(static_cast<const ImageNode&>(*node));
         if (!*any) *box = r;
         box->x1 = std::min(box->x1, r.x1), box->y1 = std::min(box->y1, r.y1);
         box->x2 = std::max(box->x2, r.x2), box->y2 = std::max(box->y2, r.y2);
         *any = true;
+    }
+}
+
+// The building standing at a point of the map, by the shared layout of the
+// city's pictures (each look's picture stands on its foot).
+bool BuildingAt(float x, float y, SceneRect* out) {
+    Lua::State* lua = Lua::GetEngineState();
+    if (!lua) return false;
+    Lua::StackValue layout = lua->GetGlobal("city_layout"), sizes = lua->GetGlobal("city_look_size");
+    if (!layout.IsTable() || !sizes.IsTable()) return false;
+    for (int i = 1; i <= layout.Length(); ++i) {
+        Lua::StackValue b = layout.GetIndex(i);
+        Lua::StackValue size = sizes.GetField(b.GetIndex(4).ToString());
+        if (!size.IsTable()) continue;
+        const float fx = b.GetIndex(2).ToFloat(), fy = b.GetIndex(3).ToFloat();
+        const float w = size.GetIndex(1).ToFloat(), h = size.GetIndex(2).ToFloat();
+        const SceneRect r{fx - w / 2, fy - h, fx + w / 2, fy};
+        if (x >= r.x1 && x < r.x2 && y >= r.y1 && y < r.y2) {
+            *out = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+// What the running reel's arrow points at: the building a little past its
+// tip. The arrow's picture points down before it is turned.
+void AddPointedBuilding(const NodePtr& arrow, std::vector<SceneRect>* panels) {
+    if (!arrow) return;
+    std::vector<NodePtr> nodes{arrow};
+    arrow->CollectDescendants(nodes, true);
+    for (const NodePtr& node : nodes) {
+        if (node->GetType() != kImageNodeType) continue;
+        const ImageNode& picture = static_cast<const ImageNode&>(*node);
+        const NodeTransform& w = node->GetWorld();
+        const float reach = picture.GetSprite().GetHeight() * w.vscale / 2 + 8;
+        SceneRect building;
+        if (BuildingAt(w.x - std::sin(w.angle) * reach, w.y + std::cos(w.angle) * reach, &building))
+            panels->push_back(building);
     }
 }
 
@@ -107,6 +160,18 @@ bool ShownReelNote(SceneRect* note) {
     bool any = false;
     if (MapScreen.reel_window) AddDrawnBox(MapScreen.reel_window(), note, &any);
     return any;
+}
+
+// The running reel's arrow and what it points at, when shown.
+void AddReelArrow(std::vector<SceneRect>* panels) {
+    if (!MapScreen.reel_arrow) return;
+    const NodePtr arrow = MapScreen.reel_arrow();
+    SceneRect box;
+    bool any = false;
+    AddDrawnBox(arrow, &box, &any);
+    if (!any) return;
+    panels->push_back(box);
+    AddPointedBuilding(arrow, panels);
 }
 
 }  // namespace
@@ -231,14 +296,21 @@ std::vector<SceneRect> CityPanelsShown() {
     }
     SceneRect note;
     if (ShownReelNote(&note)) panels.push_back(note);
+    AddReelArrow(&panels);
     return panels;
 }
 
 void CloseBalloonsUnderReelNote() {
+    std::vector<SceneRect> reel;
     SceneRect note;
-    if (!ShownReelNote(&note)) return;
-    const auto under = [&note](const SceneRect& box, const hgeVector& at) {
-        return Overlap(Moved(box, at.x, at.y), note);
+    if (ShownReelNote(&note)) reel.push_back(note);
+    AddReelArrow(&reel);
+    if (reel.empty()) return;
+    const auto under = [&reel](const SceneRect& box, const hgeVector& at) {
+        for (const SceneRect& r : reel) {
+            if (Overlap(Moved(box, at.x, at.y), r)) return true;
+        }
+        return false;
     };
     // Closed as when a line runs out: the speaker's words go on, and the
     // next line opens where there is room.

@@ -67,14 +67,16 @@ struct BalloonParts {
 std::string BuildBalloon(const BalloonRequest& request, BalloonParts* out);
 
 // The panels of the screens now over the city (the main menu's, the map's,
-// the view's, a reel's note), in screen pixels.
+// the view's, a reel's note and arrow with the building it points at),
+// in screen pixels.
 std::vector<SceneRect> CityPanelsShown();
 // Those panels and the balloons the guide and the townsfolk show now, but
 // the asking speaker's own (the guide or a man): what a new balloon keeps
 // clear of.
 std::vector<SceneRect> BalloonKeepClear(const void* speaker);
 // A balloon keeps clear of the panels shown when it opens; a reel's note
-// that comes later closes the balloons it would cover.
+// that comes later, its arrow or the building the arrow points at, closes
+// the balloons it would cover.
 void CloseBalloonsUnderReelNote();
 
 }  // namespace game

@@ -17,6 +17,8 @@ struct MapScreenLink {
     void (*continue_reel)() = nullptr;
     // The running reel's window while it is shown; empty otherwise.
     tern_engine::NodePtr (*reel_window)() = nullptr;
+    // The arrow of that window while it is shown; empty otherwise.
+    tern_engine::NodePtr (*reel_arrow)() = nullptr;
 };
 
 extern MapScreenLink MapScreen;

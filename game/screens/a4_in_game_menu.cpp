@@ -31,7 +31,8 @@ const InGameMenuLayout kBonus = {"a4_ingame_bonus", "a4_resume_normal_timed", "a
                                  "a4_options_normal_timed", "a4_help_normal_timed", ""};
 const InGameMenuLayout kPuzzle = {"a4_ingame_puzzle", "a4_resume_puzzle", "a4_abort_puzzle",
                                   "a4_options_puzzle", "a4_help_puzzle",  "a4_restart_puzzle"};
-const InGameMenuLayout kMed = {"a4_ingame_med", "a4_resume_med", "a4_abort_med", "a4_options_med", "", ""};
+const InGameMenuLayout kMed = {"a4_ingame_med", "a4_resume_med", "a4_abort_med", "a4_options_med",
+                               "",  "",  "win_pause_short", "a4_win_short"};
 
 DialogFrame g_dialog;
 std::string g_mode;
@@ -76,7 +77,8 @@ void A4_Open() {
 }
 
 void A4_Build() {
-    g_dialog.Begin(kScreen, "", "win_pause", "a4_win", "windows_shadow");
+    const InGameMenuLayout& layout = A4_LayoutFor(g_mode, LevelTimed);
+    g_dialog.Begin(kScreen, "", layout.frame, layout.content, "windows_shadow");
     A4_BindButtons();
 }
 

@@ -24,6 +24,9 @@ struct InGameMenuLayout {
     const char* options;
     const char* help;
     const char* restart;
+    // The panel and its title: the shorter panel for a column of three.
+    const char* frame = "win_pause";
+    const char* content = "a4_win";
 };
 const InGameMenuLayout& A4_LayoutFor(const std::string& mode, bool timed);
 

@@ -28,12 +28,12 @@ const float kPromptX = 512, kPromptY = 400;
 const float kMenuPlayX = 190, kMenuPlayY = 290;
 const float kMenuExitX = 964, kMenuExitY = 712;
 const float kExitYesX = 572, kExitYesY = 500;
-const float kNewLapYesX = 417, kNewLapYesY = 466;
+const float kNewLapYesX = 417, kNewLapYesY = 440;
 const float kMapPlayX = 930, kMapPlayY = 668;
 const float kLevelStartX = 12, kLevelStartY = 756;  // a corner off the board: the window goes on at any click
-const float kResultsOnX = 512, kResultsOnY = 559;
+const float kResultsOnX = 512, kResultsOnY = 524;
 const float kContinueX = 512, kContinueY = 400;
-const float kPlayStyleTimedX = 406, kPlayStyleTimedY = 469;
+const float kPlayStyleTimedX = 406, kPlayStyleTimedY = 440;
 const float kOliveX = 470, kOliveY = 200;
 const float kPictureTipX = 600, kPictureTipY = 60;
 const float kPictureHelpX = 901, kPictureHelpY = 74;

@@ -61,10 +61,10 @@ e2e_enter_level
 e2e_wait_board
 e2e_key_for "\| dialog 4 open\. \|" Escape
 e2e_shot pause_menu
-e2e_click_for "\| dialog 5 open\. \|" 512 408  # options
+e2e_click_for "\| dialog 5 open\. \|" 512 433  # options
 e2e_shot pause_options
 e2e_click_for "\| ScreenOff 5\. \|" 622 524  # OK
-e2e_click_for "\| ScreenOff 4\. \|" 512 304  # resume
+e2e_click_for "\| ScreenOff 4\. \|" 512 311  # resume
 e2e_log_mark
 for column in 7 5; do
   press "$column" 3 "$column" 4 "$column" 5 "$column" 6
@@ -83,7 +83,7 @@ e2e_shot results_counted
 # The window takes its continue half a second of its own time after the
 # count, unless the click above was it: clicked until the window goes (a
 # click while it closes does nothing).
-e2e_click_unless_there "\| ScreenOff 7\. \|" 512 559
+e2e_click_unless_there "\| ScreenOff 7\. \|" 512 524
 e2e_poll 60 grep -q 'level_num = 1;' "$E2E_STORAGE/profile_0.lua" \
   || e2e_fail "the won level was not recorded: $(grep level_ "$E2E_STORAGE/profile_0.lua")"
 e2e_wait_screen 3

@@ -16,11 +16,11 @@ pixel="$(cd "$(dirname "$0")" && pwd)/png_pixel.py"
 
 # Places of this run (picture coordinates).
 NOTE_YES="432 352"
-STYLE_TIMED="406 469"
-PLAYERS_BUTTON="972 246"
-PLAYERS_ADD="362 606" PLAYERS_YES="417 466"
-# The line of the main menu's welcome note.
-WELCOME_LINE="770 190 950 235"
+STYLE_TIMED="406 440"
+PLAYERS_BUTTON="956 210"
+PLAYERS_ADD="362 582" PLAYERS_YES="417 440"
+# The line of the main menu's welcome note, left of the change-player button.
+WELCOME_LINE="760 195 922 225"
 
 # A line of the welcome reel's log: its action n started.
 reel_action() { echo "\\| reel \\[reel_welcome\\] action $1 "; }

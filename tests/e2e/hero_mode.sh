@@ -37,7 +37,7 @@ e2e_shot hero_mode
 e2e_click_for "\\| dialog 27 open\\. \\|" 170 114 120  # build: the smith, then the choice scroll
 e2e_shot hero_choice
 e2e_click_for "\\| upgrade offer 2 chosen\\. \\|" 740 350   # the second offer
-e2e_click_for "\\| ScreenOff 27\\. \\|" 640 490   # OK
+e2e_click_for "\\| ScreenOff 27\\. \\|" 640 470   # OK
 e2e_wait_log "\\| castle part built\\. \\|"
 e2e_settle 1  # the back button slides in
 e2e_shot hero_castle_built
@@ -63,7 +63,7 @@ e2e_wait_dialog 18  # the smith comes in with his window
 e2e_shot hero_first_window
 e2e_click_for "\\| dialog 11 open\\. \\|" 512 400   # he goes; the notice comes
 e2e_shot hero_forbidden
-e2e_click_for "\\| ScreenOn 2\\. \\|" 512 466   # its OK: back to the main menu
+e2e_click_for "\\| ScreenOn 2\\. \\|" 512 440   # its OK: back to the main menu
 e2e_wait_transitions
 e2e_shot hero_back_to_menu
 kill -TERM "$E2E_GAME"

@@ -365,7 +365,7 @@ E2E_MENU_EXIT_X=964 E2E_MENU_EXIT_Y=712
 E2E_EXIT_YES_X=572 E2E_EXIT_YES_Y=500
 E2E_EXIT_NO_X=732 E2E_EXIT_NO_Y=500
 # The menu button of either variant of the level-failed window.
-E2E_FAILED_MENU_X=370 E2E_FAILED_MENU_Y=479
+E2E_FAILED_MENU_X=370 E2E_FAILED_MENU_Y=450
 # The level-start window goes on at a click anywhere: a corner off the board,
 # so that a level without the window takes no move from it.
 E2E_LEVEL_START_CLICK_X=12 E2E_LEVEL_START_CLICK_Y=756

@@ -10,12 +10,12 @@ template="$3"
 out_dir="$4"
 e2e_init "$1" "$2" "$out_dir"
 
-# The window stands in the middle: slots from y = 224 every 56 px, the add,
-# rename and delete plaques at y = 606, the questions' yes and ok below the
+# The window stands in the middle: slots from y = 234 every 56 px, the add,
+# rename and delete plaques at y = 582, the questions' yes and ok below the
 # card's middle.
-SLOT_X=512 SLOT_1_Y=224 SLOT_2_Y=280
-ADD_X=362 RENAME_X=512 DELETE_X=662 ROW_Y=606
-YES_X=417 OK_X=512 ANSWER_Y=466
+SLOT_X=512 SLOT_1_Y=234 SLOT_2_Y=290
+ADD_X=362 RENAME_X=512 DELETE_X=662 ROW_Y=582
+YES_X=417 OK_X=512 ANSWER_Y=440
 
 e2e_plant_player "$template" Tester level_basic 0 0
 sed -e 's/^uin = .*/uin = 7;/' "$E2E_STORAGE/profile_0.lua" >"$E2E_STORAGE/profile_1.lua"
@@ -24,7 +24,7 @@ printf 'next_uin = 8;\nactive_num = 0;\nis_live = { 1,1,0,0,0,0 };\nname = { "Te
 
 e2e_start
 e2e_to_menu
-e2e_click_for "\\| ScreenOn 9\\. \\|" 972 246   # the change-player button beside the player's name
+e2e_click_for "\\| ScreenOn 9\\. \\|" 956 210   # the change-player button beside the player's name
 e2e_wait_dialog 9
 e2e_shot players_window
 

@@ -14,18 +14,18 @@ out_dir="$4"
 e2e_init "$1" "$2" "$out_dir"
 
 # Question buttons: yes (or ok) and no, on the card in the middle.
-YES_X=417 NO_X=607 ANSWER_Y=466 OK_X=512
+YES_X=417 NO_X=607 ANSWER_Y=440 OK_X=512
 
 # ---- 1. abort a level ----
 e2e_plant_player "$template" Tester level_basic 0 0
 e2e_enter_level
 e2e_key_for "\\| dialog 4 open\\. \\|" Escape
 e2e_shot questions_in_game_menu
-e2e_click_for "\\| dialog 14 open\\. \\|" 512 356   # "Main menu"
+e2e_click_for "\\| dialog 14 open\\. \\|" 512 372   # "Main menu"
 e2e_shot questions_abort
 e2e_click_for "\\| ScreenOff 14\\. \\|" $NO_X $ANSWER_Y  # the question goes and the menu takes input again
 e2e_shot questions_abort_no
-e2e_click_for "\\| dialog 14 open\\. \\|" 512 356
+e2e_click_for "\\| dialog 14 open\\. \\|" 512 372
 e2e_click_for "\\| ScreenOn 2\\. \\|" $YES_X $ANSWER_Y
 e2e_wait_transitions
 e2e_shot questions_abort_yes_main_menu

@@ -23,7 +23,7 @@ SLOT_1="60 190" SLOT_3="60 386"
 VARIANT_1="60 190" VARIANT_2="160 190"
 NOTE_YES="432 352" NOTE_NO="592 352" NOTE_OK="512 352"
 # The play-style question the new player is asked.
-STYLE_TIMED="406 469"
+STYLE_TIMED="406 440"
 MENU_TROPHIES="190 370"
 
 to_map() {
@@ -115,7 +115,7 @@ e2e_settle 3  # the stand's show
 e2e_shot 15_trophy_show_1
 e2e_wait_dialog 37
 e2e_shot 16_trophy_window_2
-e2e_click_for "\| ScreenOff 37\. \|" 512 476  # its ok button
+e2e_click_for "\| ScreenOff 37\. \|" 512 442  # its ok button
 e2e_wait_log "\| trophy show over\. \|" 120  # the stand's show
 e2e_shot 17_trophy_room
 e2e_point 430 540

@@ -47,7 +47,7 @@ e2e_key_for "\\| ScreenOff 4\\. \\|" Escape
 e2e_click_for "\\| ScreenOn 44\\. \\|" 148 722
 e2e_wait_dialog 44
 e2e_shot help_open
-e2e_click_for "\\| ScreenOff 44\\. \\|" 511 583   # its OK
+e2e_click_for "\\| ScreenOff 44\\. \\|" 511 524   # its OK
 e2e_settle 1  # the level brightens
 e2e_shot help_closed
 e2e_close_twice

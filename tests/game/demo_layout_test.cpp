@@ -6,7 +6,12 @@
 // names, and the map's play hint leaves its button uncovered; the picture
 // game's loose parts start whole on the screen and apart; the town's speech
 // balloons open apart, whole on the screen and clear of its panels, and
-// close under a reel's note that comes later.
+// close under a reel's note that comes later. Every window of the front end
+// (the questions, the pause, options, players, level start, failed and
+// results windows, the trophies, the helps, every tip) keeps its buttons and
+// words inside its frame's lines and apart, its title in its band, the words
+// of a button on it, and no empty band taller than its line; the level's
+// round buttons lie clear of its counters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,17 +19,22 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/tern_fnt.h"
 #include "engine/tern_fx_modules.h"
+#include "engine/tern_gui_factory.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_ps_manager.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_scene_registry.h"
+#include "engine/tern_text_node.h"
 #include "engine/tern_texture.h"
 #include "game/city/city_balloon.h"
 #include "game/city/city_guide.h"
@@ -180,6 +190,7 @@ protected:
         fake->Gfx_BeginScene(0);
         LevelInterface.Render();
         std::vector<Rect> rects = DrawnRects();
+        interface_quads_ = fake->quads;
         LevelInterface.Clear();
         SceneRegistry::Instance().Clear();
         return rects;
@@ -204,6 +215,7 @@ protected:
     }
 
     std::filesystem::path work_dir_;
+    std::vector<hgeQuad> interface_quads_;  // as the last InterfacePanels drew them
 };
 
 TEST_F(DemoLayoutTest, EveryBoardCellLiesClearOfItsLevelsPanels) {
@@ -374,6 +386,37 @@ TEST_F(DemoLayoutTest, LoosePicturePartsLieWholeOnScreenAndApart) {
     }
 }
 
+// The map's buttons, its back button in the shop included, and its buy
+// slots lie clear of its gold counter, coin and figures, which stays shown
+// with each of them.
+TEST_F(DemoLayoutTest, TheMapsButtonsLieClearOfItsGoldCounter) {
+    Lua::StackValue gui = Lua::GetEngineState()->GetGlobal("GUI");
+    std::vector<Rect> counter{DrawnNode("a3_gold_main", 0, 0)};
+    std::shared_ptr<TextNode> figures = CreateTextNode("nt_a3_gold_num");
+    ASSERT_TRUE(figures);
+    figures->SetText("88888");
+    fake->Gfx_BeginScene(0);
+    UpdateAndRenderNode(figures);
+    counter.push_back(Bounds(DrawnRects()));
+    ASSERT_GT(counter[0].right - counter[0].left, 100) << counter[0];
+    std::vector<std::pair<std::string, Rect>> buttons;
+    for (const std::string& name : gui.Keys()) {
+        if (name.rfind("a3_", 0) != 0 || gui[name]["normal_visual"].IsNil()) continue;
+        Lua::StackValue at = gui[name]["node_data"];
+        buttons.emplace_back(name, DrawnNode(gui[name]["normal_visual"].ToString(), at["x"].ToFloat(),
+                                             at["y"].ToFloat()));
+    }
+    Lua::StackValue slots = GameScript.GetGlobal("a3_map")["buy_slot_pos"];
+    for (int i = 1; i <= slots.Length(); ++i) {
+        buttons.emplace_back("slot " + std::to_string(i),
+                             DrawnNode("a3_buy_icon_back", slots[i][1].ToFloat(), slots[i][2].ToFloat()));
+    }
+    ASSERT_GE(buttons.size(), 9u);
+    for (const auto& [name, r] : buttons) {
+        for (const Rect& c : counter) EXPECT_FALSE(r.Overlaps(c)) << name << " " << r << " over the counter " << c;
+    }
+}
+
 // A speaker of the town (the guide or a man) standing at a place.
 struct Speaker {
     const char* who;
@@ -409,10 +452,14 @@ protected:
         for (NodePtr& sprite : CityGuide.sprite) sprite = factory.CreateNode("empty");
         CityGuide.balloon_root = factory.CreateNode("m_edip_dtext_main");
         kept_reel_window_ = MapScreen.reel_window;
+        kept_reel_arrow_ = MapScreen.reel_arrow;
     }
     void TearDown() override {
         MapScreen.reel_window = kept_reel_window_;
+        MapScreen.reel_arrow = kept_reel_arrow_;
         reel_note.reset();
+        reel_arrow.reset();
+        ScreenOff(3);
         for (int i = 0; i < 2; ++i) CityManArray[i] = CityMan();
         CityMen.count = 0;
         CityGuide.balloon_open = false;
@@ -444,8 +491,9 @@ protected:
     }
 
     decltype(MapScreen.reel_window) kept_reel_window_ = nullptr;
+    decltype(MapScreen.reel_arrow) kept_reel_arrow_ = nullptr;
     // What the map's reel shows while a test sets it.
-    static inline NodePtr reel_note;
+    static inline NodePtr reel_note, reel_arrow;
     // The longest line takes the largest balloon.
     static constexpr const char* kLine = "The harbour wind smells of salt and bread today, and the nets are full.";
 };
@@ -505,6 +553,88 @@ TEST_F(CityBalloonsTest, OpenApartWholeAndClearOfThePanels) {
     }
 }
 
+// Every note of every reel with its arrow: a balloon of either kind, the
+// guide's or a man's, opens clear of the arrow and of the building at its
+// tip, and shows whole inside the box it keeps clear of others.
+TEST_F(CityBalloonsTest, OpenClearOfTheReelsArrowsAndTheBuildingsTheyPointAt) {
+    Lua::State layout;
+    ASSERT_EQ(layout.DoFile("config_shared/city_layout.lua"), 0);
+    Lua::StackValue builds = layout.GetGlobal("city_layout"), sizes = layout.GetGlobal("city_look_size");
+    auto building_at = [&](float x, float y, Rect* out) {
+        for (int i = 1; i <= builds.Length(); ++i) {
+            Lua::StackValue b = builds[i], size = sizes[b[4].ToString()];
+            const float fx = b[2].ToFloat(), fy = b[3].ToFloat(), w = size[1].ToFloat(), h = size[2].ToFloat();
+            const Rect r{fx - w / 2, fy - h, fx + w / 2, fy};
+            if (r.Holds(x, y)) return *out = r, true;
+        }
+        return false;
+    };
+    // A node as drawn once its own effects have run out, kept.
+    auto settled = [&](const std::string& name, float x, float y, Rect* drawn) {
+        NodePtr node = NodeFactory::Instance().CreateNode(name);
+        node->SetPosition(x, y, true);
+        fake->frame_delta = 0.05f;
+        for (int i = 0; i < 20; ++i) {
+            fake->StepFrame();
+            UpdateAndRenderNode(node);
+        }
+        fake->Gfx_BeginScene(0);
+        UpdateAndRenderNode(node);
+        *drawn = Bounds(DrawnRects());
+        return node;
+    };
+    struct Voice {
+        Speaker speaker;
+        const char* kind;
+    };
+    const Voice voices[] = {{Guide(), "full"}, {Man(0), "full"}, {Man(0), "click"}};
+    auto say = [](const Voice& v, const char* text) {
+        if (v.speaker.bodies == CityGuide.sprite) CityGuide.ShowBalloon(text, v.kind, -1);
+        else CityManArray[0].ShowBalloon(text, v.kind, -1);
+    };
+    MapScreen.reel_window = [] { return reel_note; };
+    MapScreen.reel_arrow = [] { return reel_arrow; };
+    ScreenOn(3);
+    Lua::StackValue reels = GameScript.GetGlobal("a30_reel");
+    int arrows = 0, pointed = 0;
+    for (const std::string& name : reels.Keys()) {
+        Lua::StackValue actions = reels[name]["actions"];
+        for (int i = 1; i <= actions.Length(); ++i) {
+            Lua::StackValue a = actions[i];
+            if (a["arrow_name"].IsNil()) continue;
+            SCOPED_TRACE(name + " action " + std::to_string(i - 1));
+            ++arrows;
+            Rect note, arrow, target{0, 0, 0, 0};
+            reel_note = settled(a["win_node"].ToString(), a["pos"][1].ToFloat(), a["pos"][2].ToFloat(), &note);
+            const std::string arrow_name = a["arrow_name"].ToString();
+            reel_arrow = settled(arrow_name, a["arrow_pos"][1].ToFloat(), a["arrow_pos"][2].ToFloat(), &arrow);
+            ASSERT_FALSE(arrow.Empty()) << arrow_name;
+            const bool down = arrow_name.find("down") != std::string::npos;
+            const float tip_x = down ? a["arrow_pos"][1].ToFloat() : arrow.left - 8;
+            const float tip_y = down ? arrow.bottom + 8 : a["arrow_pos"][2].ToFloat();
+            if (building_at(tip_x, tip_y, &target)) ++pointed;
+            for (const Voice& v : voices) {
+                for (float x = 48; x < 1024; x += 64) {
+                    for (float y = 40; y < 768; y += 56) {
+                        Place(v.speaker, x, y);
+                        say(v, kLine);
+                        if (v.speaker.open()) {
+                            const Rect r = Drawn(v.speaker);
+                            EXPECT_FALSE(r.Overlaps(arrow)) << v.speaker.who << " at (" << x << "," << y << ") "
+                                                            << r << " over the arrow " << arrow;
+                            EXPECT_FALSE(r.Overlaps(target)) << v.speaker.who << " at (" << x << "," << y << ") "
+                                                             << r << " over the building " << target;
+                        }
+                        say(v, "empty");
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(arrows, 5);
+    EXPECT_GT(pointed, 0);
+}
+
 // A first session's reel puts a note where a balloon already stands: the
 // balloon under it closes, one clear of it stays.
 TEST_F(CityBalloonsTest, AReelNoteThatComesLaterClosesTheBalloonsItCovers) {
@@ -536,4 +666,405 @@ TEST_F(CityBalloonsTest, AReelNoteThatComesLaterClosesTheBalloonsItCovers) {
     }
 }
 
+}  // namespace
+
+namespace {
+
+// ---- the windows of the front end, measured as drawn ----
+
+// Where a window picture's frame lines lie, in the picture's own pixels (as
+// tools/make_assets draws it): inside `inner` no frame line runs, and the
+// header band, where the picture draws one, holds the title.
+struct FramePicture {
+    const char* texture;
+    float inset_x, inset_y;           // from each edge to the inner area
+    float header_top, header_bottom;  // 0, 0 when the picture draws no band
+    float header_left = 0, header_right = 0;  // a ribbon narrower than the inner area
+};
+const FramePicture kFramePictures[] = {
+    {"front_question_card", 34, 34, 34, 75},  // the gold line under the title at 76
+    {"front_win_medium", 36, 36, 0, 0},       // marble frames: the inner gold line at 34
+    {"front_win_medium_2", 36, 36, 0, 0},
+    {"front_win_light_small_2", 36, 36, 0, 0},
+    {"front_menu_panel", 36, 36, 0, 0},
+    {"front_scroll", 58, 44, 0, 0},  // the scroll's line at 56 across, 42 down
+    {"players_win_huge", 40, 40, 40, 85},  // the gold line under the title at 86
+    {"hero_message", 14, 14, 18, 58, 120, 316},  // a bronze rim, the title's red ribbon
+    {"a8_tip_card", 30, 30, 0, 0},               // the tips' card: its gold line at 28
+    {"hero_scroll", 34, 40, 46, 90, 60, 420},    // the choice scroll: rolls, the title's ribbon
+};
+// Pictures drawn with a window that are no part of it: the screen's shade.
+const char* const kShadePictures[] = {"front_shadow"};
+// Pictures a button or a plate draws, on which its words stand.
+const char* const kPlatePictures[] = {"front_plaque", "front_plaque_cover", "front_plaque_pressed", "players_slot",
+                                      "players_slot_cover", "players_slot_pressed"};
+
+// A window as its module puts it together: the frame node, its content as a
+// child and its menu (or single buttons) as the last children.
+struct WindowCase {
+    std::string what, frame, content;
+    std::vector<std::string> elements;
+};
+
+class DemoWindowsTest : public DemoLayoutTest {
+protected:
+    void SetUp() override {
+        DemoLayoutTest::SetUp();
+        // The demo's own fonts, not those another test registered.
+        ResetFontsForTests();
+        Lua::StackValue fonts = Lua::GetEngineState()->GetGlobal("FONTS");
+        for (const std::string& name : fonts.Keys()) {
+            FontPtr font = LoadFont(name);
+            ASSERT_TRUE(font) << name;
+            font_lines_[font->GetSprite().GetTexture()->GetHandle()] = static_cast<float>(font->GetFh());
+        }
+    }
+    // The part of a quad that shows: the bounds of its texels of any weight,
+    // taken back to the screen.
+    Rect Visible(const hgeQuad& q) const {
+        Rect screen{1e9f, 1e9f, -1e9f, -1e9f}, tex{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const hgeVertex& v : q.v) {
+            screen.left = std::min(screen.left, v.x), screen.right = std::max(screen.right, v.x);
+            screen.top = std::min(screen.top, v.y), screen.bottom = std::max(screen.bottom, v.y);
+            tex.left = std::min(tex.left, v.tx), tex.right = std::max(tex.right, v.tx);
+            tex.top = std::min(tex.top, v.ty), tex.bottom = std::max(tex.bottom, v.ty);
+        }
+        const int w = fake->Texture_GetWidth(q.tex, false), h = fake->Texture_GetHeight(q.tex, false);
+        const uint32_t* pixels = fake->Texture_Lock(q.tex, true, 0, 0, 0, 0);
+        if (!pixels || w == 0 || h == 0) return screen;
+        const int x0 = static_cast<int>(std::lround(tex.left * w)), x1 = static_cast<int>(std::lround(tex.right * w));
+        const int y0 = static_cast<int>(std::lround(tex.top * h)), y1 = static_cast<int>(std::lround(tex.bottom * h));
+        int l = x1, t = y1, r = x0, b = y0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if ((pixels[static_cast<size_t>(y) * w + x] >> 24) < 128) continue;  // not a soft shadow
+                l = std::min(l, x), r = std::max(r, x + 1), t = std::min(t, y), b = std::max(b, y + 1);
+            }
+        }
+        if (r <= l) return Rect{0, 0, 0, 0};
+        const float sx = (screen.right - screen.left) / std::max(1, x1 - x0);
+        const float sy = (screen.bottom - screen.top) / std::max(1, y1 - y0);
+        return Rect{screen.left + (l - x0) * sx, screen.top + (t - y0) * sy, screen.left + (r - x0) * sx,
+                    screen.top + (b - y0) * sy};
+    }
+    std::string TextureName(HTEXTURE tex) const {
+        Lua::StackValue textures = Lua::GetEngineState()->GetGlobal("TEXTURES");
+        for (const std::string& name : textures.Keys()) {
+            TextureRef t = GetTexture(name);
+            if (t && t->GetHandle() == tex) return name;
+        }
+        return "";
+    }
+
+    // What a window draws, once its effects have run out.
+    struct Drawn {
+        Rect frame{0, 0, 0, 0}, inner{0, 0, 0, 0}, header{0, 0, 0, 0};
+        std::vector<std::pair<Rect, float>> texts;  // a line of words and its font's line height
+        std::vector<Rect> plates, pictures;          // plates and buttons; every other picture
+    };
+    Drawn DrawWindow(const WindowCase& c) {
+        NodeFactory& factory = NodeFactory::Instance();
+        NodePtr frame = factory.CreateNode(c.frame);
+        EXPECT_TRUE(frame) << c.frame;
+        if (!frame) return Drawn();
+        if (!c.content.empty()) frame->AddChild(factory.CreateNode(c.content), false);
+        for (const std::string& e : c.elements) {
+            // A text node with its words after '=', a node, or a button or menu.
+            const size_t eq = e.find('=');
+            if (eq != std::string::npos) {
+                std::shared_ptr<TextNode> text = CreateTextNode(e.substr(0, eq));
+                EXPECT_TRUE(text) << e;
+                if (text) text->SetText(e.substr(eq + 1)), frame->AddChild(text, false);
+                continue;
+            }
+            // A node placed by its window's code: "name@x,y".
+            const size_t at = e.find('@');
+            if (at != std::string::npos) {
+                NodePtr node = factory.CreateNode(e.substr(0, at));
+                EXPECT_TRUE(node) << e;
+                float x = 0, y = 0;
+                std::sscanf(e.c_str() + at + 1, "%f,%f", &x, &y);
+                if (node) node->SetPosition(x, y, true), frame->AddChild(node, false);
+                continue;
+            }
+            Lua::StackValue nodes = Lua::GetEngineState()->GetGlobal("NODES");
+            if (!nodes[e].IsNil()) {
+                frame->AddChild(factory.CreateNode(e), false);
+                continue;
+            }
+            Gui::ElementPtr element = GuiFactory::Instance().CreateElement(e);
+            EXPECT_TRUE(element) << e;
+            if (element) frame->AddChild(element, false);
+        }
+        fake->frame_delta = 0.05f;
+        for (int i = 0; i < 40; ++i) {
+            fake->StepFrame();
+            UpdateAndRenderNode(frame);
+        }
+        fake->Gfx_BeginScene(0);
+        UpdateAndRenderNode(frame);
+        Drawn d;
+        std::vector<std::pair<Rect, float>> glyphs;
+        std::vector<hgeQuad> passes;
+        for (const hgeQuad& q : fake->quads) {
+            bool seen = false;
+            for (const hgeVertex& v : q.v) seen = seen || (v.col >> 24) != 0;
+            if (!seen) continue;
+            const Rect r = Visible(q);
+            if (r.Empty()) continue;
+            if (font_lines_.count(q.tex)) {
+                // A text drawn again a few pixels off (its shadow or outline)
+                // is the same text.
+                const bool again = std::any_of(passes.begin(), passes.end(), [&](const hgeQuad& o) {
+                    return o.tex == q.tex && std::fabs(o.v[0].tx - q.v[0].tx) < 1e-4f &&
+                           std::fabs(o.v[0].ty - q.v[0].ty) < 1e-4f && std::fabs(o.v[0].x - q.v[0].x) <= 4 &&
+                           std::fabs(o.v[0].y - q.v[0].y) <= 4;
+                });
+                passes.push_back(q);
+                if (!again) glyphs.emplace_back(r, font_lines_[q.tex]);
+                continue;
+            }
+            const std::string name = TextureName(q.tex);
+            bool framed = false;
+            for (const FramePicture& p : kFramePictures) {
+                if (name != p.texture || framed || !d.frame.Empty()) continue;
+                framed = true;
+                Rect all{1e9f, 1e9f, -1e9f, -1e9f};
+                for (const hgeVertex& v : q.v) {
+                    all.left = std::min(all.left, v.x), all.right = std::max(all.right, v.x);
+                    all.top = std::min(all.top, v.y), all.bottom = std::max(all.bottom, v.y);
+                }
+                const float sx = (all.right - all.left) / fake->Texture_GetWidth(q.tex, true);
+                const float sy = (all.bottom - all.top) / fake->Texture_GetHeight(q.tex, true);
+                d.frame = all;
+                d.inner = {all.left + p.inset_x * sx, all.top + p.inset_y * sy, all.right - p.inset_x * sx,
+                           all.bottom - p.inset_y * sy};
+                if (p.header_bottom > 0) {
+                    d.header = {d.inner.left, all.top + p.header_top * sy, d.inner.right, all.top + p.header_bottom * sy};
+                }
+                if (p.header_right > 0) d.header.left = all.left + p.header_left * sx, d.header.right = all.left + p.header_right * sx;
+            }
+            if (framed || std::any_of(std::begin(kShadePictures), std::end(kShadePictures),
+                                      [&](const char* p) { return name == p; })) {
+                continue;
+            }
+            const bool plate = std::any_of(std::begin(kPlatePictures), std::end(kPlatePictures),
+                                           [&](const char* p) { return name == p; });
+            (plate ? d.plates : d.pictures).push_back(r);
+        }
+        // Glyphs side by side on one row make a line of words: each next to
+        // the last, not over it (a glyph over another is another text's).
+        std::sort(glyphs.begin(), glyphs.end(), [](const auto& a, const auto& b) { return a.first.left < b.first.left; });
+        for (const auto& [g, line] : glyphs) {
+            bool joined = false;
+            for (auto& [t, l] : d.texts) {
+                const float mid = (g.top + g.bottom) / 2;
+                if (l == line && mid > t.top - line / 4 && mid < t.bottom + line / 4 && g.left - t.right < line &&
+                    g.left >= t.right - line / 4) {
+                    t = Bounds({t, g});
+                    joined = true;
+                    break;
+                }
+            }
+            if (!joined) d.texts.emplace_back(g, line);
+        }
+        return d;
+    }
+
+    void TearDown() override {
+        ResetFontsForTests();
+        DemoLayoutTest::TearDown();
+    }
+
+    std::map<HTEXTURE, float> font_lines_;
+};
+
+const std::vector<WindowCase>& FrontWindows() {
+    static const std::vector<WindowCase> cases = {
+        {"exit question", "win_medium", "a10_win", {"a10_zeus_normal", "a10_exit"}},
+        {"leave-the-level question", "win_medium", "a22_win", {"a10_zeus_normal", "a10_exit"}},
+        {"abort question", "win_light_small_2", "a14_win", {"a14_abort"}},
+        {"delete question", "win_light_small_2", "a17_win", {"a17_player_delete"}},
+        {"new player question", "win_light_small_2", "a48_win", {"a48_player_new"}},
+        {"play style", "win_light_small_2", "a20_win", {"a20_dif"}},
+        {"player name", "win_light_small_2", "a16_add_win", {"a16_player_add"}},
+        {"player name, taken", "win_light_small_2", "a16_add_win", {"a16_player_add", "nt_a16_add_wrong"}},
+        {"player rename", "win_light_small_2", "a16_rename_win", {"a16_player_rename"}},
+        {"colour quality", "win_light_small_2", "a11_win_restart", {"a11_restart"}},
+        {"a new game", "a11_win_continue_newgame", "", {"a11_continue_newgame"}},
+        {"playing now", "win_light_small_2", "a11_win_player_active_delete", {"a11_player_active_delete"}},
+        {"play style changed", "win_light_small_2", "a11_win_change_dif", {"a11_change_dif"}},
+        {"level won", "win_light_small_2", "a11_win_extra_level_done", {"a11_extra_level_done"}},
+        {"leave the picture", "win_light_small_2", "a11_win_p_menu", {"a11_p_menu"}},
+        {"a new lap", "win_light_small_2", "a11_win_newlap", {"a11_newlap"}},
+        {"restart the level", "win_light_small_2", "a11_win_gamerestart", {"a11_gamerestart"}},
+        {"hero mode closed", "win_light_small_2", "a11_win_extraforb", {"a11_extraforb"}},
+        {"pause, timed", "win_pause", "a4_win", {"a4_ingame_normal_timed"}},
+        {"pause, relaxed", "win_pause", "a4_win", {"a4_ingame_normal_relax"}},
+        {"pause, puzzle", "win_pause", "a4_win", {"a4_ingame_puzzle"}},
+        {"pause, hidden objects", "win_pause_short", "a4_win_short", {"a4_ingame_med"}},
+        {"options", "win_medium", "a5_win", {"a5_options"}},
+        {"options, no window", "win_medium", "a5_win", {"a5_options_no_windowed_mode"}},
+        {"players", "win_huge_2", "a9_win", {"a9_slot_1", "a9_slot_2", "a9_slot_3", "a9_slot_4", "a9_slot_5",
+                                             "a9_slot_6", "a9_add", "a9_rename", "a9_delete", "a9_ok", "a9_cancel"}},
+        {"level failed", "win_medium_2", "a36_win_normal",
+         {"nt_a36_normal_skip=Skips left: 3", "a36_normal_menu", "a36_normal_restart", "a36_normal_skip"}},
+        {"level failed, puzzle", "win_medium_2", "a36_win_puzzle", {"a36_med_menu", "a36_med_restart"}},
+        {"level failed, hidden objects", "win_medium_2", "a36_win_med", {"a36_med_menu", "a36_med_restart"}},
+        {"level start", "a35_win_normal", "",
+         {"a35_logo_normal", "nt_a35_level=Chapter 1, level 2", "nt_a35_task_text_1=Remove 25 green chips",
+          "nt_a35_task_text_2=Collect 10 gems", "nt_a35_task_text_3=Break 12 tiles",
+          "nt_a35_task_text_4=Score 5000 points", "nt_a35_continue=Click to begin"}},
+        {"new trophy", "win_light_small_2", "",
+         {"nt_a25_title_trophy_window=New trophy!", "nt_a25_info_trophy_desc=Gem finder: collect gems.",
+          "a25_info_star_e_1", "a25_info_star_e_2", "a25_info_star_e_3", "a25_info_star_f_1", "a37_ok"}},
+        {"new trophy, long", "win_light_small_2", "",
+         {"nt_a25_title_trophy_window=New trophy!",
+          "nt_a25_info_trophy_desc2=Chip collector: remove chips, thousands of them, level after level, in every "
+          "chapter of the story.",
+          "a25_info_star_e_1", "a25_info_star_e_2", "a25_info_star_e_3", "a25_info_star_f_1", "a37_ok"}},
+        {"trophy over a level", "a25_info_back_6", "", {}},
+        {"hero mode open", "a2_castle_tip_block", "", {"nt_a2_castle_tip_text"}},
+        {"map help", "a43_screen", "", {"a43_text_1", "a43_text_2", "a43_text_3", "a43_text_4", "a43_text_5", "a43_ok"}},
+        {"hero mode help", "a18_tip_win_1", "", {"a18_tip_text", "a18_tip_con"}},
+        {"the player on the main menu", "a2_player", "", {"a2_nt_player=Welcome, Tester!", "a2_change"}},
+        {"upgrade choice", "a27_scrool", "",
+         {"a27_slot_empty@-100,-10", "a27_slot_empty@100,-10", "a27_slot_select@-100,-10", "a18_upgrade_select_text",
+          "a27_ok"}},
+        {"level results", "a7_scrool", "a7_bonus_cover",
+         {"a7_icon_normal_gold", "a7_icon_normal_score", "a7_icon_normal_total", "nt_a7_normal_gold=120",
+          "nt_a7_normal_score=80", "nt_a7_normal_total=250", "a7_ok_normal"}},
+    };
+    return cases;
+}
+
+// Every window of the front end as drawn: its buttons and words lie inside
+// the frame's lines and words apart from other words, its title inside its
+// header band (or above the rest where the picture draws none), the words on
+// a button or plate inside it, and no empty band across the window is taller
+// than its own line.
+TEST_F(DemoWindowsTest, ContentLiesInsideTheFrameUnderTheTitleAndWithoutEmptyBands) {
+    std::vector<WindowCase> cases = FrontWindows();
+    // The game help with each of its pages.
+    Lua::StackValue tabs = Lua::GetEngineState()->GetGlobal("game_help_tabs");
+    ASSERT_TRUE(tabs.IsTable());
+    for (int t = 1; t <= tabs.Length(); ++t) {
+        for (int i = 1; i <= tabs[t].Length(); ++i) {
+            const std::string page = tabs[t][i][1].ToString();
+            cases.push_back({"game help, " + page, "win_scrool_2_dark", "a44_win_logo",
+                             {"a44_mode_1", "a44_mode_2", "a44_mode_3", "a44_pic_" + page, "nt_a44_title_" + page,
+                              "nt_a44_text_" + page, "a44_prev", "nt_a44_counter=Page 1 of 4", "a44_next", "a44_ok"}});
+        }
+    }
+    // Every tip on its card, with the owl where its style places him.
+    Lua::StackValue tips = GameScript.GetGlobal("a8_tips");
+    for (const std::string& name : tips.Keys()) {
+        if (!tips[name].IsTable() || tips[name]["data_node"].IsNil()) continue;
+        Lua::StackValue style = tips["common"]["win"][tips[name]["win_name"].ToString()];
+        char owl[64];
+        std::snprintf(owl, sizeof owl, "a8_mentor_owl@%g,%g", style["mentor_pos"][1].ToFloat(),
+                      style["mentor_pos"][2].ToFloat());
+        WindowCase tip{"tip " + name, style["win_node"].ToString(), "", {owl, tips[name]["data_node"].ToString()}};
+        if (tips[name]["close_mode"].ToInt() == 0) tip.elements.push_back("a8_ok");
+        cases.push_back(tip);
+    }
+    cases.push_back({"game help, no pages", "win_scrool_2_dark", "a44_win_logo",
+                     {"a44_mode_1", "a44_mode_2", "a44_mode_3", "nt_a44_no_pages", "a44_prev", "a44_next", "a44_ok"}});
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Drawn d = DrawWindow(c);
+        ASSERT_FALSE(d.inner.Empty()) << "no frame picture drawn";
+        ASSERT_FALSE(d.texts.empty());
+        auto inside = [](const Rect& in, const Rect& r) {
+            return r.left >= in.left - 0.5f && r.top >= in.top - 0.5f && r.right <= in.right + 0.5f &&
+                   r.bottom <= in.bottom + 0.5f;
+        };
+        for (const Rect& p : d.plates) EXPECT_TRUE(inside(d.inner, p)) << "a button " << p << " across the frame " << d.inner;
+        for (const Rect& p : d.pictures) EXPECT_TRUE(inside(d.inner, p)) << "a picture " << p << " across the frame " << d.inner;
+        // The window's own words (not a button's label): their largest
+        // line is the window's line; a title is in a larger font than the
+        // smallest, the topmost line of it.
+        float line = 0, body = 1e9f;
+        const Rect* title = nullptr;
+        for (const auto& [t, l] : d.texts) {
+            EXPECT_TRUE(inside(d.inner, t)) << "words " << t << " across the frame " << d.inner;
+            // Words stand apart from other words.
+            for (const auto& [o, ol] : d.texts) {
+                if (&o < &t) EXPECT_FALSE(o.Overlaps(t)) << "words " << t << " over words " << o;
+            }
+            // Words on a button or plate stand wholly on it.
+            bool labelled = false;
+            for (const Rect& p : d.plates) {
+                if (p.Holds((t.left + t.right) / 2, (t.top + t.bottom) / 2)) {
+                    labelled = true;
+                    EXPECT_TRUE(inside(p, t)) << "words " << t << " off their plate " << p;
+                }
+            }
+            if (labelled) continue;
+            body = std::min(body, l);
+            if (l > line || (l == line && title && t.top < title->top)) line = l, title = &t;
+        }
+        ASSERT_TRUE(title) << "no words of the window's own";
+        if (line <= body) title = nullptr;
+        // The title: inside the band drawn for it, or above all the rest.
+        if (!title) {
+            EXPECT_TRUE(d.header.Empty()) << "a band drawn for a title, and none";
+        } else if (!d.header.Empty()) {
+            EXPECT_TRUE(inside(d.header, *title)) << "the title " << *title << " off its band " << d.header;
+        } else {
+            for (const auto& [t, l] : d.texts) {
+                if (&t != title) EXPECT_GE(t.top, title->bottom) << "words " << t << " above the title " << *title;
+            }
+            for (const Rect& p : d.plates) EXPECT_GE(p.top, title->bottom) << "a button " << p << " above the title";
+        }
+        // Down the window, every band is filled within a line's height.
+        std::vector<std::pair<float, float>> rows;
+        if (!d.header.Empty()) rows.emplace_back(d.header.top, d.header.bottom);
+        for (const auto& [t, l] : d.texts) rows.emplace_back(t.top, t.bottom);
+        for (const Rect& p : d.plates) rows.emplace_back(p.top, p.bottom);
+        for (const Rect& p : d.pictures) rows.emplace_back(p.top, p.bottom);
+        rows.emplace_back(d.inner.bottom, d.inner.bottom);
+        std::sort(rows.begin(), rows.end());
+        float filled = d.inner.top;
+        for (const auto& [top, bottom] : rows) {
+            EXPECT_LE(top - filled, line) << "an empty band " << filled << " to " << top << ", taller than a line of "
+                                          << line;
+            filled = std::max(filled, bottom);
+        }
+    }
+}
+// In every mode of the board levels, timed and relaxed, the interface's
+// round buttons (menu, help, view) lie clear of its counters and plates: the
+// score and gold plate, the task plates, the clock's tube and filling, the
+// plate over the clock and the level's name plate.
+TEST_F(DemoWindowsTest, TheLevelsButtonsLieClearOfItsCounters) {
+    const std::set<std::string> counters = {"g_int_score_plate", "g_int_task_plate", "g_int_task_done", "g_int_tube",
+                                            "g_int_fill", "g_int_ranks", "g_side_up_plate"};
+    int checked = 0;
+    std::set<std::string> modes;
+    for (const std::string& name : DemoLevels()) {
+        if (!OpenLevel(name) || !modes.insert(CurrentLevelMode).second) continue;
+        Board.ClearPools();
+        for (bool timed : {true, false}) {
+            SCOPED_TRACE(name + (timed ? ", timed" : ", relaxed"));
+            LevelTimed = timed;
+            InterfacePanels();
+            std::vector<std::pair<std::string, Rect>> buttons, plates;
+            for (const hgeQuad& q : interface_quads_) {
+                const std::string picture = TextureName(q.tex);
+                const Rect r = Visible(q);
+                if (r.Empty()) continue;
+                if (picture.rfind("front_round", 0) == 0) buttons.emplace_back(picture, r);
+                if (counters.count(picture)) plates.emplace_back(picture, r);
+            }
+            ASSERT_GE(buttons.size(), 2u);
+            ASSERT_GE(plates.size(), 2u);
+            for (const auto& [b, br] : buttons) {
+                for (const auto& [p, pr] : plates) EXPECT_FALSE(br.Overlaps(pr)) << b << " " << br << " over " << p << " " << pr;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 6) << "the board modes, timed and relaxed";
+}
 }  // namespace

@@ -51,12 +51,12 @@ Image Board() {
     Bevel(img, 8, 8, 688, 508, 26, 7, 0.7f);
     FillRoundRect(img, 30, 62, 666, 486, 16, 0xFF5A3818, 0xFF3A220C);
     RoundRectBand(img, 30, 62, 666, 486, 16, 3, 0xFFE8C080, 0xFF8A5A22);
-    // Rivets and the title ribbon.
+    // Rivets and the title ribbon, wide enough for the title with a margin.
     for (float x : {30.0f, 666.0f}) {
         for (float y : {36.0f, 494.0f}) FillDisc(img, x, y, 7, 0xFFFFE8B0, kBronzeDark);
     }
-    FillRoundRect(img, 220, 16, 480, 56, 12, 0xFFB0342A, 0xFF6A1A14);
-    Bevel(img, 220, 16, 480, 56, 12, 3, 0.6f);
+    FillRoundRect(img, 196, 16, 504, 56, 12, 0xFFB0342A, 0xFF6A1A14);
+    Bevel(img, 196, 16, 504, 56, 12, 3, 0.6f);
     return img;
 }
 
@@ -240,7 +240,8 @@ Image Scroll() {
         FillRoundRect(img, 10, y - 16, 470, y + 16, 16, 0xFFB08050, 0xFF5A3A1A);
         Bevel(img, 10, y - 16, 470, y + 16, 16, 3, 0.6f);
     }
-    FillRoundRect(img, 140, 48, 340, 88, 12, 0xFFB0342A, 0xFF6A1A14);
+    // The title's ribbon, wide enough for it with a margin.
+    FillRoundRect(img, 60, 46, 420, 90, 12, 0xFFB0342A, 0xFF6A1A14);
     return img;
 }
 

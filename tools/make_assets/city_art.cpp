@@ -68,6 +68,86 @@ Image House(int variant) {
     return im;
 }
 
+// A potter's cottage: a low house with a chimney and the round kiln
+// beside it.
+Image Cottage(int variant) {
+    Image im(96, 80);
+    // The kiln: a brick dome with its mouth glowing.
+    im.FillEllipse(74, 66, 17, 14, 0xFF9A5A3A);
+    im.FillEllipse(74, 62, 14, 11, 0xFFB06A44);
+    im.FillRect(57, 66, 92, 78, 0xFF9A5A3A);
+    im.FillEllipse(74, 72, 6, 5, 0xFFF0A040);
+    im.FillEllipse(74, 72, 3, 3, 0xFFFFE08A);
+    // The house, lower and wider than the fisher's, its roof almost flat.
+    MarbleRect(im, 6, 44, 60, 78);
+    Outline(im, 6, 44, 60, 78, kMarbleDark);
+    im.FillRect(26, 58, 38, 78, kBronzeDark);
+    im.FillRect(12, 52, 22, 62, 0xFF4A5A70);
+    im.FillRect(44, 52, 54, 62, 0xFF4A5A70);
+    im.FillRect(38, 22, 46, 40, 0xFF8A5A3A);  // the chimney
+    im.FillRect(36, 20, 48, 24, kOutline);
+    FillPolygon(im, {2, 46, 64, 46, 54, 32, 12, 32}, RoofColor(variant));
+    FillPolygon(im, {10, 43, 56, 43, 50, 35, 16, 35}, Mix(RoofColor(variant), 0xFFFFFFFF, 0.2f));
+    im.FillRect(2, 44, 64, 47, kOutline);
+    // Pots drying by the door.
+    im.FillEllipse(48, 74, 4, 4, 0xFFB8553A);
+    im.FillEllipse(55, 75, 3, 3, 0xFFC86A44);
+    return im;
+}
+
+// A merchant's house: two storeys over a porch of columns, the storeroom's
+// wide door in the middle.
+Image Villa(int variant) {
+    Image im(96, 80);
+    MarbleRect(im, 10, 22, 86, 78);
+    Outline(im, 10, 22, 86, 78, kMarbleDark);
+    // The upper storey's windows and the cornice between the storeys.
+    for (int i = 0; i < 4; ++i) im.FillRect(17 + i * 18, 30, 25 + i * 18, 40, 0xFF4A5A70);
+    im.FillRect(8, 44, 88, 48, kMarbleDark);
+    // The porch: four columns before its shaded back wall and the door.
+    im.FillRect(12, 48, 84, 76, Mix(kMarbleDark, kOutline, 0.35f));
+    for (int i = 0; i < 4; ++i) Column(im, 14 + i * 22, 52, 6, 74);
+    im.FillRect(38, 56, 58, 78, kBronzeDark);
+    im.FillRect(46, 56, 48, 78, kOutline);
+    FillPolygon(im, {4, 24, 92, 24, 80, 8, 16, 8}, RoofColor(variant));
+    FillPolygon(im, {12, 21, 84, 21, 76, 11, 20, 11}, Mix(RoofColor(variant), 0xFFFFFFFF, 0.2f));
+    im.FillRect(4, 22, 92, 25, kOutline);
+    return im;
+}
+
+// A windmill: a round stone body under a conical cap, its four sails
+// crossed on the hub, the door at its foot.
+Image Mill(int variant) {
+    Image im(96, 80);
+    FillPolygon(im, {34, 78, 62, 78, 58, 30, 38, 30}, kMarbleShade);
+    for (int y = 30; y < 78; ++y) {
+        for (int x = 30; x < 66; ++x) {
+            if ((im.At(x, y) >> 24) == 0) continue;
+            im.At(x, y) = Mix(kMarble, kMarbleShade, std::min(1.0f, Grain(x / 3, y / 3) * 0.6f + (x - 34) / 60.0f));
+        }
+    }
+    im.FillRect(44, 62, 52, 78, kBronzeDark);
+    im.FillRect(45, 42, 51, 50, 0xFF4A5A70);
+    FillPolygon(im, {34, 32, 62, 32, 48, 16}, RoofColor(variant));
+    const float hx = 48, hy = 28;
+    // Each sail: a spar and a lattice of cloth to one side of it.
+    for (int k = 0; k < 4; ++k) {
+        const float a = 0.785f + k * 1.5708f, dx = std::cos(a), dy = std::sin(a), nx = -dy, ny = dx;
+        const float r0 = 6, r1 = 34, w = 9;
+        FillPolygon(im, {hx + dx * r0, hy + dy * r0, hx + dx * r1, hy + dy * r1, hx + dx * r1 + nx * w,
+                         hy + dy * r1 + ny * w, hx + dx * r0 + nx * w, hy + dy * r0 + ny * w},
+                    0xE0F4ECD8);
+        for (float r = r0 + 6; r < r1; r += 7) {
+            Line(im, hx + dx * r, hy + dy * r, hx + dx * r + nx * w, hy + dy * r + ny * w, 1, kBronzeDark);
+        }
+        Line(im, hx + dx * r0 + nx * w, hy + dy * r0 + ny * w, hx + dx * r1 + nx * w, hy + dy * r1 + ny * w, 1,
+             kBronzeDark);
+        Line(im, hx, hy, hx + dx * (r1 + 1), hy + dy * (r1 + 1), 2.5f, kBronzeDark);
+    }
+    im.FillCircle(hx, hy, 4, variant == 3 ? kGoldLight : kBronze);
+    return im;
+}
+
 // A temple: steps, columns, a frieze and a pediment.
 Image Temple(int variant) {
     Image im(128, 96);
@@ -243,6 +323,9 @@ bool WriteCityArt(const std::string& game_dir) {
     put("patch_light", Patch(0xFFE0F4FF));
     for (int v = 1; v <= 3; ++v) {
         put("house_" + std::to_string(v), House(v));
+        put("cottage_" + std::to_string(v), Cottage(v));
+        put("villa_" + std::to_string(v), Villa(v));
+        put("mill_" + std::to_string(v), Mill(v));
         put("temple_" + std::to_string(v), Temple(v));
         put("tower_" + std::to_string(v), Tower(v));
     }

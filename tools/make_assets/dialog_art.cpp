@@ -87,7 +87,7 @@ bool WriteDialogArt(const std::string& game_dir) {
     const std::string dir = game_dir + "textures/front/";
     bool ok = true;
     auto put = [&ok, &dir](const std::string& name, const Image& im) { ok = WritePng(dir + name + ".png", im) && ok; };
-    put("question_card", QuestionCard(460, 260));
+    put("question_card", QuestionCard(460, 230));
     put("name_field", NameField(300, 44));
     put("caret", Caret());
     put("emblem_timed", Medallion(true));

@@ -28,7 +28,8 @@ Paint VariantPaint(int v) {
     return {0xFFFFF6E0, 0xFFE8D6A8, 0xFFE8B030, 0xFFFFE890};
 }
 
-// A building in a round frame: house, temple or tower, in a variant.
+// A building in a round frame, in a variant: a house, the potter's cottage
+// with its kiln, the merchant's villa, a windmill, a temple or a tower.
 Image BuildingIcon(const std::string& kind, int v) {
     Image img(96, 96);
     const float c = 48;
@@ -45,6 +46,35 @@ Image BuildingIcon(const std::string& kind, int v) {
         FillRoundRect(img, 43, 58, 53, 76, 2, 0xFF6A4428, 0xFF4A2A14);
         FillRoundRect(img, 31, 54, 39, 62, 1, 0xFF4A6A8A, 0xFF2A3E5A);
         FillRoundRect(img, 57, 54, 65, 62, 1, 0xFF4A6A8A, 0xFF2A3E5A);
+    } else if (kind == "cottage") {
+        FillDisc(img, 66, 66, 12, 0xFFB06A44, 0xFF8A4A2A);
+        FillDisc(img, 66, 72, 4, 0xFFFFE08A, 0xFFF0A040);
+        FillRoundRect(img, 20, 52, 60, 76, 2, p.wall_top, p.wall_bottom);
+        FillRoundRect(img, 42, 32, 49, 46, 1, 0xFF8A5A3A, 0xFF6A4028);
+        FillPolygon(img, {16, 53, 64, 53, 56, 42, 24, 42}, p.roof);
+        Line(img, 16, 53, 64, 53, 2, p.trim);
+        FillRoundRect(img, 35, 62, 44, 76, 2, 0xFF6A4428, 0xFF4A2A14);
+        FillRoundRect(img, 24, 58, 31, 65, 1, 0xFF4A6A8A, 0xFF2A3E5A);
+    } else if (kind == "villa") {
+        FillRoundRect(img, 22, 36, 74, 76, 2, p.wall_top, p.wall_bottom);
+        FillPolygon(img, {18, 38, 26, 26, 70, 26, 78, 38}, p.roof);
+        Line(img, 18, 38, 78, 38, 2, p.trim);
+        for (int k = 0; k < 3; ++k) FillRoundRect(img, 28 + k * 14, 42, 35 + k * 14, 50, 1, 0xFF4A6A8A, 0xFF2A3E5A);
+        Line(img, 20, 54, 76, 54, 2, p.trim);
+        for (int k = 0; k < 4; ++k) FillRoundRect(img, 26 + k * 13, 56, 30 + k * 13, 76, 1, 0xFFFFFFFF, p.wall_bottom);
+        FillRoundRect(img, 41, 60, 55, 76, 2, 0xFF6A4428, 0xFF4A2A14);
+    } else if (kind == "mill") {
+        FillPolygon(img, {38, 78, 58, 78, 55, 40, 41, 40}, p.wall_top);
+        FillPolygon(img, {40, 41, 56, 41, 48, 30}, p.roof);
+        FillRoundRect(img, 44, 66, 52, 78, 2, 0xFF6A4428, 0xFF4A2A14);
+        for (int k = 0; k < 4; ++k) {
+            const float a = 0.785f + k * 1.5708f, dx = std::cos(a), dy = std::sin(a), nx = -dy, ny = dx;
+            FillPolygon(img, {48 + dx * 5, 38 + dy * 5, 48 + dx * 28, 38 + dy * 28, 48 + dx * 28 + nx * 7,
+                              38 + dy * 28 + ny * 7, 48 + dx * 5 + nx * 7, 38 + dy * 5 + ny * 7},
+                        0xF0F6EEDC);
+            Line(img, 48, 38, 48 + dx * 29, 38 + dy * 29, 2, p.trim);
+        }
+        FillDisc(img, 48, 38, 3.5f, p.trim, p.trim);
     } else if (kind == "temple") {
         FillPolygon(img, {16, 40, 48, 22, 80, 40}, p.roof);
         FillRoundRect(img, 18, 40, 78, 46, 1, p.trim, p.trim);
@@ -325,7 +355,7 @@ struct Job {
 
 bool WriteShopArt(const std::string& dir) {
     std::vector<Job> jobs;
-    for (const char* kind : {"house", "temple", "tower"}) {
+    for (const char* kind : {"house", "cottage", "villa", "mill", "temple", "tower"}) {
         for (int v = 1; v <= 3; ++v) jobs.push_back({std::string("icon_") + kind + "_" + std::to_string(v), BuildingIcon(kind, v)});
     }
     jobs.push_back({"nogold_veil", NoGoldVeil()});

@@ -64,9 +64,10 @@ end
 -- The town as the welcome reel sets it: the story's first state, greeted.
 tutorial_town = point({ save_point = "ch_01_level_01_3", events = { man = "man_story", status = "ch_01_level_01" } })
 
--- The first house restored, and the map's reminder fifteen seconds later,
--- which hands the player on to the second level's state.
-build_house1 = point({ events = { man = "man_house", status = "build_house1" } })
+-- The first house restored: the firstbuild reel points at the play button
+-- (the guide's quest goes on through it), and the map's reminder fifteen
+-- seconds later hands the player on to the second level's state.
+build_house1 = point({ events = { man = "man_house", status = "build_house1", reel = "firstbuild" } })
 build_house1_2 = point({ save_point = "ch_01_level_02", events = { man = "man_house", status = "build_house1" } })
 
 -- The end of the story calms the city: no disaster stays queued.
