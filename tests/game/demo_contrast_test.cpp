@@ -81,17 +81,6 @@ protected:
         ResetFontsForTests();
     }
 
-    void Frame(int ms = 40) {
-        fake->frame_delta = static_cast<float>(ms) / 1000.0f;
-        fake->StepFrame();
-        UpdateInput();
-        UpdateFrame();
-        fake->Gfx_BeginScene(0);
-        RenderFrame();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
     // Frames until done; a tip window that opens meanwhile is measured and
     // clicked away, as a player reads it.
     template <typename Done>
@@ -108,12 +97,6 @@ protected:
         }
         return done();
     }
-    void Click() {
-        fake->SetKeyDown(HGEK_LBUTTON, true);
-        Frame();
-        fake->SetKeyDown(HGEK_LBUTTON, false);
-        Frame();
-    }
 
     // Every text of the frame last drawn reads at kLegible or better; the
     // number of texts measured.
@@ -126,27 +109,6 @@ protected:
                           << run.ink << " on " << run.ground << " reads at " << run.worst << ":1";
         }
         return static_cast<int>(runs.size());
-    }
-
-    bool PlacePlayer(const std::string& name) {
-        static const char* const kGroups[] = {"level_basic", "level_reserve", "level_extra", "level_final"};
-        Lua::StackValue chapters = GameScript.GetGlobal("levels_levels");
-        for (int c = 1; c <= 8; ++c) {
-            Lua::StackValue chapter = chapters["chapter_" + std::to_string(c)];
-            int common = 0;
-            for (const char* group : kGroups) {
-                Lua::StackValue list = chapter[group];
-                for (int i = 1; list.IsTable() && i <= list.Length(); ++i, ++common) {
-                    if (list[i][1].ToString() != name) continue;
-                    CurrentProfile.chapter = c - 1;
-                    CurrentProfile.level_type = group;
-                    CurrentProfile.level_num = i - 1;
-                    CurrentProfile.level_common = common;
-                    return true;
-                }
-            }
-        }
-        return false;
     }
 
     testing_support::ContrastMeter meter_;

@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "engine/tern_fx_modules.h"
+#include "engine/tern_input.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_ps_manager.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_scene_registry.h"
 #include "engine/tern_texture.h"
+#include "game/app/frame_dispatch.h"
 #include "game/interface/level_interface.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
@@ -111,6 +113,49 @@ protected:
         game::CastleLevelName = name;
         game::ChooseLevel();
         game::CastleFlag = castle;
+    }
+
+    // Sets the player at the level's step of the first chapter that plays
+    // it; false when no chapter does.
+    bool PlacePlayer(const std::string& name) {
+        static const char* const kGroups[] = {"level_basic", "level_reserve", "level_extra", "level_final"};
+        tern_engine::Lua::StackValue chapters = game::GameScript.GetGlobal("levels_levels");
+        for (int c = 1; c <= 8; ++c) {
+            tern_engine::Lua::StackValue chapter = chapters["chapter_" + std::to_string(c)];
+            int common = 0;
+            for (const char* group : kGroups) {
+                tern_engine::Lua::StackValue list = chapter[group];
+                for (int i = 1; list.IsTable() && i <= list.Length(); ++i, ++common) {
+                    if (list[i][1].ToString() != name) continue;
+                    game::CurrentProfile.chapter = c - 1;
+                    game::CurrentProfile.level_type = group;
+                    game::CurrentProfile.level_num = i - 1;
+                    game::CurrentProfile.level_common = common;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // One frame of the game's loop on the recording HGE, drawn.
+    void Frame(int ms = 40) {
+        fake->frame_delta = static_cast<float>(ms) / 1000.0f;
+        fake->StepFrame();
+        tern_engine::UpdateInput();
+        game::UpdateFrame();
+        fake->Gfx_BeginScene(0);
+        game::RenderFrame();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    // A left click: down for a frame, then let go.
+    void Click() {
+        fake->SetKeyDown(HGEK_LBUTTON, true);
+        Frame();
+        fake->SetKeyDown(HGEK_LBUTTON, false);
+        Frame();
     }
 
     std::filesystem::path work_dir_;

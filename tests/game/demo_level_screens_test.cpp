@@ -84,29 +84,6 @@ protected:
         DemoGameTest::TearDown();
     }
 
-    // Sets the player at the level's step of the first chapter that plays
-    // it; false when no chapter does.
-    bool PlacePlayer(const std::string& name) {
-        static const char* const kGroups[] = {"level_basic", "level_reserve", "level_extra", "level_final"};
-        Lua::StackValue chapters = GameScript.GetGlobal("levels_levels");
-        for (int c = 1; c <= 8; ++c) {
-            Lua::StackValue chapter = chapters["chapter_" + std::to_string(c)];
-            int common = 0;
-            for (const char* group : kGroups) {
-                Lua::StackValue list = chapter[group];
-                for (int i = 1; list.IsTable() && i <= list.Length(); ++i, ++common) {
-                    if (list[i][1].ToString() != name) continue;
-                    CurrentProfile.chapter = c - 1;
-                    CurrentProfile.level_type = group;
-                    CurrentProfile.level_num = i - 1;
-                    CurrentProfile.level_common = common;
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-
     // One frame of the game's loop, and what it drew.
     void Frame(int ms = 40) {
         fake->frame_delta = static_cast<float>(ms) / 1000.0f;

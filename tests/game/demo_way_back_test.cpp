@@ -114,27 +114,10 @@ protected:
         LevelScreenLive = LevelInPlay = false;
         ModalState = 0;
     }
-    void Frame() {
-        fake->frame_delta = 0.04f;
-        fake->StepFrame();
-        UpdateInput();
-        UpdateFrame();
-        fake->Gfx_BeginScene(0);
-        RenderFrame();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
     template <typename Done>
     bool FramesUntil(Done done, int most) {
         for (int i = 0; i < most && !done(); ++i) Frame();
         return done();
-    }
-    void Click() {
-        fake->SetKeyDown(HGEK_LBUTTON, true);
-        Frame();
-        fake->SetKeyDown(HGEK_LBUTTON, false);
-        Frame();
     }
     // What the element draws, on its own.
     Area Drawn(Gui::Element* e) {
