@@ -25,6 +25,7 @@
 #include "game/level/level_flow.h"
 #include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
+#include "game/profiles/trophy_book.h"
 #include "game/shell/cover_node.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/key_sets.h"
@@ -69,6 +70,9 @@ protected:
         game::TextsFormat.nums_rule_2 = format["nums_rule_2"][1].ToInt();
         game::BindKeys();
         game::CurrentProfile = game::PlayerProfile();
+        // A new player has no trophy waiting to be shown, whatever an
+        // earlier test won.
+        game::TrophyBook.ClearPending();
         SceneRegistry::Instance().Clear();
     }
     void TearDown() override {
