@@ -228,7 +228,8 @@ void GlRenderer::AddBands(size_t quad) {
     }
     const float w = float(textures_.Width(run.tex, false)), h = float(textures_.Height(run.tex, false));
     const float u0 = v[0].u * w, u1 = v[1].u * w, t0 = v[0].v * h, t1 = v[3].v * h;
-    if (!(u1 > u0 && t1 > t0)) return;
+    // Texels within the surface only (coordinates past it wrap).
+    if (!(u1 > u0 && t1 > t0 && u0 > -1 && t0 > -1 && u1 < w + 1 && t1 < h + 1)) return;
     const int col0 = int(std::ceil(u0)), col1 = int(std::floor(u1));
     const int row0 = int(std::ceil(t0)), row1 = int(std::floor(t1));
     if (col1 <= col0 || row1 <= row0) return;
@@ -242,7 +243,7 @@ void GlRenderer::AddBands(size_t quad) {
     // Slices about kBandWidth pixels wide each find their own rows: a ridge
     // is opaque from a height that changes along it, a glow clear towards
     // its corners.
-    const int slices = std::max(1, std::min(col1 - col0, int((x1 - x0) / kBandWidth + 0.5f)));
+    const int slices = int(std::max(1.0f, std::min(float(col1 - col0), (x1 - x0) / kBandWidth + 0.5f)));
     for (int k = 0; k < slices; ++k) {
         const int ca = col0 + (col1 - col0) * k / slices, cb = col0 + (col1 - col0) * (k + 1) / slices;
         // Neighbouring slices share their edge: samples up to cb read texels
