@@ -181,7 +181,6 @@ void TextureStore::Upload(Texture& t) {
     if (!t.keep_copy && !t.locked) {
         std::vector<uint32_t>().swap(t.pixels);
         t.on_gpu_only = true;
-        released_ = true;
     }
 }
 

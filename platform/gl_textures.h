@@ -72,12 +72,6 @@ public:
     // texture has not reached the GPU since its pixels were last set (these
     // parts are read at each upload).
     enum class Alpha { kOpaque, kClear };
-    // Whether pictures have let their CPU copies go since the last call.
-    bool TakeReleased() {
-        const bool released = released_;
-        released_ = false;
-        return released;
-    }
     bool AlphaBand(HTEXTURE tex, Alpha alpha, int col0, int col1, int row0, int row1, int* band0, int* band1) const;
 
 private:
@@ -119,7 +113,6 @@ private:
     std::map<HTEXTURE, Texture> textures_;
     HTEXTURE next_handle_ = 1;
     bool has_context_ = false;
-    bool released_ = false;
 };
 
 }  // namespace platform

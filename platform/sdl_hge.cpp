@@ -135,7 +135,6 @@ private:
     void SetMouse(int window_x, int window_y);
     void SaveShot(std::string name);
     void TakePendingShots();
-    void ReturnReleasedPictures();
 
     TextureStore textures_;
     GlRenderer renderer_;
@@ -481,18 +480,6 @@ void SdlHge::Gfx_EndScene() {
     SDL_GL_SwapWindow(window_);
     in_scene_ = false;
     frame_shown_ = true;
-    ReturnReleasedPictures();
-}
-
-// The limits of KeepFreedStorageForReuse keep up to 32 MB of freed storage
-// in the process; pictures decoded for a screen and let go once the driver
-// has its own copy are freed in one burst, which is then held for good
-// (about 18 MB in a level). Such a frame hands it back to the system.
-void SdlHge::ReturnReleasedPictures() {
-    if (!textures_.TakeReleased()) return;
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
 }
 
 void SdlHge::System_Snapshot(const char* filename) {
