@@ -111,7 +111,7 @@ private:
     // only, and quads of no alpha. A level's background stacks planes that
     // each run down to the screen's bottom edge, transparent above their
     // ridges, and on a software renderer every blended pixel costs (a level
-    // painted 6.4 screens of pixels a frame, 3.2 with this). A quad is drawn
+    // painted 6.4 screens of pixels a frame, 3.7 with this). A quad is drawn
     // as the pieces around such bands (rectangles of whole pixels, a few a
     // quad, found per slice kBandWidth wide; at a stretched plane's edges
     // linear filtering lets a pixel or two of what lies beneath show
@@ -121,10 +121,12 @@ private:
     // Only axis-aligned quads of one colour and at least kLeastBandedArea
     // have bands, only in a view of the logical size (bands are in pixels).
     static constexpr float kLeastBandedArea = 48 * 48;
-    // Narrower slices follow a ridge closer but cost more CPU than they
-    // save: 32 px left a level 3.7 screens, 16 px 3.2 at less CPU a frame,
-    // 8 px 3.0 at a third more.
-    static constexpr float kBandWidth = 16;
+    // Narrower slices follow a ridge closer, but every piece is two more
+    // triangles for the driver to set up: in the cave level 32 px left 3.7
+    // screens a frame, 16 px 3.2 and 8 px 3.0, yet CPU a frame (pinned to two
+    // cores, side by side) was 42 ms at 32 px, 51 at 16 px against 46 with
+    // nothing left out, and higher still at 8 px.
+    static constexpr float kBandWidth = 32;
     // Pixels of a quad that show opaque texels only, or clear ones only.
     struct Band {
         size_t quad;
