@@ -1,14 +1,20 @@
 #!/bin/bash
-# CPU and draw calls a frame, and resident memory, of the real game on four
-# screens: the main menu, the map with its people, a board level in play and
-# a hidden-object scene. The game runs as the end-to-end runs start it (a
-# virtual X display, Mesa's software renderer, a planted player) with
-# bench/window/frame_probe.c preloaded, which writes a line a second; each
-# screen is watched for SECONDS_EACH seconds once it has settled, and the
-# median of its lines is printed. Not part of the test suite.
+# Frames a second, CPU, draw calls and fragments a frame, and resident
+# memory, of the real game on its screens: the main menu, the map with its
+# people, a level behind each background kind the levels use, the
+# hidden-object scene and the picture game. The game runs as the end-to-end
+# runs start it (a virtual X display, Mesa's software renderer, a planted
+# player) with bench/window/frame_probe.c preloaded, which writes a line a
+# second; each screen is watched for SECONDS_EACH seconds once it has
+# settled, and the median of its lines is printed. Fragments are counted
+# with an occlusion query around each frame, in screens of 1024 x 768: on a
+# machine without a GPU, painting them is most of a frame's cost. Not part
+# of the test suite.
 #
 # usage: bench/screens.sh <build dir> [rounds]
-# Environment: SECONDS_EACH (6).
+# Environment: SECONDS_EACH (6); KINDS, the background kinds to visit (all
+#   below); PIN, a taskset CPU list for the game (e.g. "6,7", with
+#   LP_NUM_THREADS=2 for the driver's threads).
 set -u
 # The start-up screen takes longer on a loaded machine.
 export E2E_TIME_SCALE=${E2E_TIME_SCALE:-1.6}
@@ -21,7 +27,10 @@ probe="$build/bench/libframe_probe.so"
 [ -f "$probe" ] || e2e_fail "no $probe (build the frame_probe target)"
 stats=$(mktemp)
 wrapper=$(mktemp)
-printf '#!/bin/sh\nFRAME_PROBE_OUT=%s LD_PRELOAD=%s exec %s\n' "$stats" "$probe" "$build/aurenfield3-game/aurenfield3" >"$wrapper"
+pin=""
+[ -n "${PIN:-}" ] && pin="taskset -c $PIN"
+printf '#!/bin/sh\nFRAME_PROBE_FILL=1 FRAME_PROBE_OUT=%s LD_PRELOAD=%s exec %s %s\n' "$stats" "$probe" "$pin" \
+    "$build/aurenfield3-game/aurenfield3" >"$wrapper"
 chmod +x "$wrapper"
 e2e_init "$wrapper" "$build/aurenfield3-game"
 
@@ -37,38 +46,78 @@ watch_screen() {
     : >"$stats"
     sleep "${SECONDS_EACH:-6}"
     e2e_running || e2e_fail "the game ended on $name"
-    printf 'round=%s load=%s screen=%s fps=%s draw_calls_per_frame=%s cpu_ms_per_frame=%s rss_mb=%s\n' "$r" \
-        "$(cut -d' ' -f1 /proc/loadavg)" "$name" "$(median frames)" "$(median draw_calls_per_frame)" \
-        "$(median cpu_ms_per_frame)" "$(median rss_mb)"
+    printf 'round=%s load=%s screen=%s fps=%s fill_screens_per_frame=%s draw_calls_per_frame=%s cpu_ms_per_frame=%s rss_mb=%s\n' \
+        "$r" "$(cut -d' ' -f1 /proc/loadavg)" "$name" "$(median frames)" "$(median fill_screens_per_frame)" \
+        "$(median draw_calls_per_frame)" "$(median cpu_ms_per_frame)" "$(median rss_mb)"
 }
+
+# A level behind each background kind the levels use: kind chapter step
+# type and number (data/config_gamedata/levels/levels.lua).
+level_of() {
+    case $1 in
+    meadow) echo 0 level_basic 0 ;;
+    cave) echo 0 level_basic 2 ;;
+    favn) echo 0 level_basic 3 ;;
+    pompeii) echo 0 level_basic 4 ;;
+    coast) echo 0 level_basic 5 ;;
+    lab) echo 0 level_extra 0 ;;
+    olimp) echo 0 level_extra 1 ;;
+    bonus) echo 0 level_reserve 0 ;;
+    serene) echo 1 level_basic 0 ;;
+    stimf) echo 1 level_basic 1 ;;
+    sea_boats) echo 1 level_basic 2 ;;
+    ship) echo 1 level_basic 3 ;;
+    stix) echo 1 level_basic 4 ;;
+    vortex) echo 1 level_extra 0 ;;
+    zeus_day) echo 1 level_extra 1 ;;
+    sea_boats_blue) echo 2 level_basic 0 ;;
+    zeus_night) echo 2 level_basic 1 ;;
+    esac
+}
+kinds=${KINDS:-meadow cave favn pompeii coast lab olimp bonus serene stimf sea_boats ship stix vortex zeus_day sea_boats_blue zeus_night}
 
 for r in $(seq "$rounds"); do
     # A named player at the third level of the first chapter: the menu, the
-    # map with its townsfolk, then the board level.
+    # map with its townsfolk.
     e2e_new_home
     e2e_plant_player "$template" Ilse level_basic 2 2 save_point='"ch_01_level_03"'
     e2e_start
-    e2e_wait_prompt
-    e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
-    e2e_settle 3
+    e2e_to_menu
     e2e_point 1000 150
     watch_screen main_menu
-    e2e_click $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
-    e2e_settle 2
+    e2e_menu_to_map
     e2e_point 1000 150
     watch_screen map
-    e2e_click $E2E_MAP_PLAY_X $E2E_MAP_PLAY_Y
-    e2e_settle 4
-    e2e_click $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
-    e2e_settle 2
-    watch_screen level
     e2e_kill_game
+
+    for kind in $kinds; do
+        set -- $(level_of "$kind")
+        [ $# = 3 ] || e2e_fail "no level of the kind $kind"
+        e2e_new_home
+        e2e_plant_player "$template" Tester "$2" "$3" 0 chapter="$1"
+        e2e_enter_level
+        e2e_point 1000 20
+        watch_screen "level_$kind"
+        e2e_kill_game
+    done
 
     # The hidden-object level in Apollo's meadow.
     e2e_new_home
     e2e_plant_player "$template" Tester level_extra 1 7
     e2e_enter_level
     watch_screen hidden_object
+    e2e_kill_game
+
+    # The picture game, from the map's countdown.
+    e2e_new_home
+    e2e_plant_player "$template" Tester level_basic 1 1 'run_minigame="p_crash_1"'
+    e2e_start
+    e2e_to_menu
+    e2e_click_for "\\| ScreenOn 32\\. \\|" $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y 120
+    e2e_wait_transitions
+    e2e_click_for "\\| picture tip closed\\. \\|" 600 60
+    e2e_point 1000 20
+    watch_screen picture
     e2e_kill_game
 done
 rm -f "$stats" "$wrapper"

@@ -5,7 +5,11 @@
 #include <GL/glext.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
@@ -198,6 +202,211 @@ void GlRenderer::AddQuad(const hgeQuad& quad, bool linear) {
     }
 }
 
+bool GlRenderer::IsPlainRect(const Vertex* v) {
+    if (!(v[0].x < v[1].x && v[0].y < v[3].y)) return false;
+    if (v[0].y != v[1].y || v[2].y != v[3].y || v[0].x != v[3].x || v[1].x != v[2].x) return false;
+    if (v[0].v != v[1].v || v[2].v != v[3].v || v[0].u != v[3].u || v[1].u != v[2].u) return false;
+    for (int i = 1; i < 4; ++i) {
+        if (std::memcmp(v[i].rgba, v[0].rgba, 4) != 0) return false;
+    }
+    return true;
+}
+
+void GlRenderer::AddBands(size_t quad) {
+    const Vertex* v = &vertices_[quad * 4];
+    const Command& run = commands_[quad_runs_[quad]];
+    const bool opaque = (run.blend & BLEND_ALPHABLEND) && v[0].rgba[3] == 255;
+    const float x0 = v[0].x, x1 = v[1].x, y0 = v[0].y, y1 = v[3].y;
+    // Whole pixels whose centres lie in [lo, hi), held a hair off edges that
+    // are not shared with a neighbouring band.
+    const float edge = 0.01f;
+    auto first_pixel = [](float at) { return std::ceil(at - 0.5f); };
+    if (run.tex == 0) {
+        const PixelRect r{first_pixel(x0 + edge), first_pixel(y0 + edge), first_pixel(x1 - edge), first_pixel(y1 - edge)};
+        if (opaque && r.x1 > r.x0 && r.y1 > r.y0) bands_.push_back(Band{quad, false, r});
+        return;
+    }
+    const float w = float(textures_.Width(run.tex, false)), h = float(textures_.Height(run.tex, false));
+    const float u0 = v[0].u * w, u1 = v[1].u * w, t0 = v[0].v * h, t1 = v[3].v * h;
+    // Texels within the surface only (coordinates past it wrap).
+    if (!(u1 > u0 && t1 > t0 && u0 > -1 && t0 > -1 && u1 < w + 1 && t1 < h + 1)) return;
+    const int col0 = int(std::ceil(u0)), col1 = int(std::floor(u1));
+    const int row0 = int(std::ceil(t0)), row1 = int(std::floor(t1));
+    if (col1 <= col0 || row1 <= row0) return;
+    // A linear sample reads the texels half a texel either side; a margin
+    // keeps rounding in the sampler from reaching past them.
+    const int reach = run.linear ? 1 : 0;
+    const float half = run.linear ? 0.5f : 0.0f, margin = 0.01f;
+    const float sx = (x1 - x0) / (u1 - u0), sy = (y1 - y0) / (t1 - t0);
+    auto x_at = [&](float u) { return x0 + (u - u0) * sx; };
+    auto y_at = [&](float t) { return y0 + (t - t0) * sy; };
+    // Slices about kBandWidth pixels wide each find their own rows: a ridge
+    // is opaque from a height that changes along it, a glow clear towards
+    // its corners.
+    const int slices = int(std::max(1.0f, std::min(float(col1 - col0), (x1 - x0) / kBandWidth + 0.5f)));
+    for (int k = 0; k < slices; ++k) {
+        const int ca = col0 + (col1 - col0) * k / slices, cb = col0 + (col1 - col0) * (k + 1) / slices;
+        // Neighbouring slices share their edge: samples up to cb read texels
+        // up to cb, which both looked at.
+        const float lo_x = k == 0 ? std::max(x0, x_at(col0 + half + margin)) + edge : x_at(float(ca));
+        const float hi_x = k == slices - 1 ? std::min(x1, x_at(col1 - half - margin)) - edge : x_at(float(cb));
+        for (const TextureStore::Alpha alpha : {TextureStore::Alpha::kOpaque, TextureStore::Alpha::kClear}) {
+            if (alpha == TextureStore::Alpha::kOpaque && !opaque) continue;
+            // The longest band of the slice, then the longest on either side.
+            int spans[3][2] = {{row0, row1}, {0, 0}, {0, 0}};
+            for (int i = 0; i < 3; ++i) {
+                int band0 = 0, band1 = 0;
+                if (spans[i][1] <= spans[i][0] ||
+                    !textures_.AlphaBand(run.tex, alpha, std::max(col0, ca - reach), std::min(col1, cb + reach),
+                                         spans[i][0], spans[i][1], &band0, &band1)) {
+                    if (i == 0) break;
+                    continue;
+                }
+                if (i == 0) {
+                    spans[1][0] = row0, spans[1][1] = band0 - 1;
+                    spans[2][0] = band1 + 1, spans[2][1] = row1;
+                }
+                const float lo_y = std::max(y0, y_at(band0 + half + margin)) + edge;
+                const float hi_y = std::min(y1, y_at(band1 - half - margin)) - edge;
+                const PixelRect r{first_pixel(lo_x), first_pixel(lo_y), first_pixel(hi_x), first_pixel(hi_y)};
+                if (r.x1 > r.x0 && r.y1 > r.y0) bands_.push_back(Band{quad, alpha == TextureStore::Alpha::kClear, r});
+            }
+        }
+    }
+}
+
+template <class Visit>
+void GlRenderer::ForCells(const PixelRect& r, Visit visit) {
+    auto cell = [](float at, float per, int count) {
+        const float f = at * per;
+        if (!(f > 0)) return 0;  // NaN too
+        return f >= float(count - 1) ? count - 1 : int(f);
+    };
+    const float x0 = std::min(r.x0, r.x1), x1 = std::max(r.x0, r.x1);
+    const float y0 = std::min(r.y0, r.y1), y1 = std::max(r.y0, r.y1);
+    const int c0 = cell(x0, cells_per_x_, kGridColumns), c1 = cell(x1, cells_per_x_, kGridColumns);
+    const int r0 = cell(y0, cells_per_y_, kGridRows), r1 = cell(y1, cells_per_y_, kGridRows);
+    for (int row = r0; row <= r1; ++row) {
+        for (int c = c0; c <= c1; ++c) visit(latest_band_[size_t(row) * kGridColumns + c]);
+    }
+}
+
+bool GlRenderer::CutUnderBands(const Vertex* v, size_t quad, size_t first_band) {
+    const PixelRect q{v[0].x, v[0].y, v[1].x, v[3].y};
+    over_.clear();
+    for (size_t i = first_band; i < bands_.size(); ++i) {
+        const PixelRect& r = bands_[i].r;
+        if ((bands_[i].quad == quad) != bands_[i].clear) continue;  // its own clear parts, others' opaque ones
+        if (r.x1 <= q.x0 || r.x0 >= q.x1 || r.y1 <= q.y0 || r.y0 >= q.y1) continue;
+        over_.push_back(PixelRect{std::max(r.x0, q.x0), std::max(r.y0, q.y0), std::min(r.x1, q.x1), std::min(r.y1, q.y1)});
+    }
+    if (over_.empty()) return false;
+    // Columns between the bands' side edges; in each, the rows no band
+    // covers. Neighbouring columns with the same rows make one piece.
+    edges_.clear();
+    edges_.push_back(q.x0);
+    edges_.push_back(q.x1);
+    for (const PixelRect& r : over_) edges_.push_back(r.x0), edges_.push_back(r.x1);
+    std::sort(edges_.begin(), edges_.end());
+    edges_.erase(std::unique(edges_.begin(), edges_.end()), edges_.end());
+    pieces_.clear();
+    size_t open = 0;  // pieces of the column before start here
+    std::vector<std::pair<float, float>>& spans = spans_;
+    std::vector<std::pair<float, float>>& rows = rows_;
+    std::vector<std::pair<float, float>> last_rows;
+    bool cut = false;
+    for (size_t e = 0; e + 1 < edges_.size(); ++e) {
+        const float xa = edges_[e], xb = edges_[e + 1];
+        spans.clear();
+        for (const PixelRect& r : over_) {
+            if (r.x0 <= xa && r.x1 >= xb) spans.emplace_back(r.y0, r.y1);
+        }
+        std::sort(spans.begin(), spans.end());
+        rows.clear();
+        float y = q.y0;
+        for (const auto& sp : spans) {
+            if (sp.first > y) rows.emplace_back(y, sp.first);
+            y = std::max(y, sp.second);
+        }
+        if (y < q.y1) rows.emplace_back(y, q.y1);
+        if (!spans.empty()) cut = true;
+        if (e > 0 && rows == last_rows) {
+            for (size_t i = open; i < pieces_.size(); ++i) pieces_[i].x1 = xb;
+            continue;
+        }
+        open = pieces_.size();
+        for (const auto& row : rows) pieces_.push_back(PixelRect{xa, row.first, xb, row.second});
+        last_rows = rows;
+    }
+    return cut;
+}
+
+void GlRenderer::HideCovered() {
+    const ViewRect& view = frame_.view;
+    if (view.w != frame_.logical_w || view.h != frame_.logical_h) return;
+    bands_.clear();
+    cut_vertices_.clear();
+    cut_runs_.clear();
+    const size_t quads = quad_runs_.size();
+    bool unseen = false;  // a quad of no alpha anywhere
+    for (size_t q = 0; q < quads; ++q) {
+        const Vertex* v = &vertices_[q * 4];
+        unseen = unseen || (v[0].rgba[3] | v[1].rgba[3] | v[2].rgba[3] | v[3].rgba[3]) == 0;
+        if ((v[1].x - v[0].x) * (v[3].y - v[0].y) < kLeastBandedArea || !IsPlainRect(v)) continue;
+        AddBands(q);
+    }
+    if (bands_.empty() && !unseen) return;
+    // The latest quad with an opaque band in each cell of the grid, plus
+    // one: most quads have none over them, and need not look at the bands.
+    latest_band_.assign(size_t(kGridColumns) * kGridRows, 0);
+    for (const Band& b : bands_) {
+        if (b.clear) continue;
+        ForCells(b.r, [&](uint32_t& cell) { cell = std::max(cell, uint32_t(b.quad + 1)); });
+    }
+    // Each quad that a later band covers in part is drawn as the pieces
+    // around what is covered, in its place in the order, in its run.
+    cut_vertices_.clear();
+    cut_runs_.clear();
+    size_t first_band = 0;  // bands of quads before this one are passed
+    for (size_t q = 0; q < quads; ++q) {
+        while (first_band < bands_.size() && bands_[first_band].quad < q) ++first_band;
+        const Vertex* v = &vertices_[q * 4];
+        const uint32_t run = quad_runs_[q];
+        // A quad of no alpha anywhere leaves every pixel as it was.
+        if ((v[0].rgba[3] | v[1].rgba[3] | v[2].rgba[3] | v[3].rgba[3]) == 0) {
+            commands_[run].count -= 1;
+            continue;
+        }
+        bool banded = first_band < bands_.size() && bands_[first_band].quad == q;
+        if (!banded && first_band < bands_.size()) {
+            const PixelRect box{v[0].x, v[0].y, v[2].x, v[2].y};
+            ForCells(box, [&](uint32_t& cell) { banded = banded || cell > q + 1; });
+        }
+        if (!banded || !IsPlainRect(v) || !CutUnderBands(v, q, first_band)) {
+            cut_vertices_.insert(cut_vertices_.end(), v, v + 4);
+            cut_runs_.push_back(run);
+            continue;
+        }
+        commands_[run].count -= 1;
+        const float su = (v[1].u - v[0].u) / (v[1].x - v[0].x), sv = (v[3].v - v[0].v) / (v[3].y - v[0].y);
+        for (const PixelRect& p : pieces_) {
+            Vertex c[4] = {v[0], v[1], v[2], v[3]};
+            c[0].x = c[3].x = p.x0, c[1].x = c[2].x = p.x1;
+            c[0].y = c[1].y = p.y0, c[2].y = c[3].y = p.y1;
+            // The quad's own edges keep their own coordinates.
+            c[0].u = c[3].u = p.x0 == v[0].x ? v[0].u : v[0].u + (p.x0 - v[0].x) * su;
+            c[1].u = c[2].u = p.x1 == v[1].x ? v[1].u : v[0].u + (p.x1 - v[0].x) * su;
+            c[0].v = c[1].v = p.y0 == v[0].y ? v[0].v : v[0].v + (p.y0 - v[0].y) * sv;
+            c[2].v = c[3].v = p.y1 == v[3].y ? v[3].v : v[0].v + (p.y1 - v[0].y) * sv;
+            cut_vertices_.insert(cut_vertices_.end(), c, c + 4);
+            cut_runs_.push_back(run);
+            commands_[run].count += 1;
+        }
+    }
+    vertices_.swap(cut_vertices_);
+    quad_runs_.swap(cut_runs_);
+}
+
 void GlRenderer::PlaceRuns() {
     uint32_t first = 0;
     for (Command& c : commands_) {
@@ -301,6 +510,7 @@ void GlRenderer::Flush() {
         //   persistent coherent mapping, 3 fenced parts   0.77 / 0.89 / 0.53
         // Mapping and sub-data were level within the noise in 4 more rounds
         // (CPU per frame alike); sub-data is the simpler of the two.
+        HideCovered();
         PlaceRuns();
         const GLsizeiptr bytes = GLsizeiptr(vertices_.size() * sizeof(Vertex));
         glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
@@ -323,6 +533,7 @@ void GlRenderer::Flush() {
             glClear(GL_COLOR_BUFFER_BIT);
             break;
         case Command::kQuads:
+            if (c.count == 0) break;  // all painted over
             // A texture freed or never made draws nothing rather than a solid block.
             if (c.tex != 0 && !textures_.Bind(c.tex, c.linear)) break;
             ApplyState(c.tex, c.blend);

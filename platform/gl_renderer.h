@@ -8,7 +8,9 @@
 // in turn would give.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/gl_textures.h"
@@ -100,6 +102,53 @@ private:
     // interleaved rounds, four cores).
     static constexpr size_t kRunsLookedBack = 32;
 
+    // A rectangle of whole pixels, in logical coordinates (a 1:1 view).
+    struct PixelRect {
+        float x0, y0, x1, y1;
+    };
+    // Parts of quads that change no pixel are left out before a flush: what
+    // a later quad paints over with opaque texels, what shows clear texels
+    // only, and quads of no alpha. A level's background stacks planes that
+    // each run down to the screen's bottom edge, transparent above their
+    // ridges, and on a software renderer every blended pixel costs (a level
+    // painted 6.4 screens of pixels a frame, 3.7 with this). A quad is drawn
+    // as the pieces around such bands (rectangles of whole pixels, a few a
+    // quad, found per slice kBandWidth wide; at a stretched plane's edges
+    // linear filtering lets a pixel or two of what lies beneath show
+    // through, so those stay). The pixels that stay are drawn as before, so
+    // the picture is the same bar a rounding step where a piece's texture
+    // coordinates are interpolated afresh (a few dozen pixels a scene).
+    // Only axis-aligned quads of one colour and at least kLeastBandedArea
+    // have bands, only in a view of the logical size (bands are in pixels).
+    static constexpr float kLeastBandedArea = 48 * 48;
+    // Narrower slices follow a ridge closer, but every piece is two more
+    // triangles for the driver to set up: in the cave level 32 px left 3.7
+    // screens a frame, 16 px 3.2 and 8 px 3.0, yet CPU a frame (pinned to two
+    // cores, side by side) was 42 ms at 32 px, 51 at 16 px against 46 with
+    // nothing left out, and higher still at 8 px.
+    static constexpr float kBandWidth = 32;
+    // Pixels of a quad that show opaque texels only, or clear ones only.
+    struct Band {
+        size_t quad;
+        bool clear;
+        PixelRect r;
+    };
+    void HideCovered();
+    // v[0] top left, v[1] top right, v[2] bottom right, v[3] bottom left,
+    // the texture laid the same way, one colour.
+    static bool IsPlainRect(const Vertex* v);
+    // The rectangles of pixels of a plain quad that show clear texels only
+    // and, for an alpha-blended quad of full alpha, opaque ones only, a few
+    // a quad, into bands_.
+    void AddBands(size_t quad);
+    // The pieces of a plain quad that its own clear bands and the opaque
+    // bands of later quads (from first_band on) leave, into pieces_; false
+    // when they take none of it.
+    bool CutUnderBands(const Vertex* v, size_t quad, size_t first_band);
+    // Calls visit with latest_band_'s entry of each grid cell the rectangle
+    // touches (NaN corners: the first cell).
+    template <class Visit>
+    void ForCells(const PixelRect& r, Visit visit);
     void DropRecorded();
     Cells CellsOf(const Box& box) const;
     // Fills in a run's cells from its quads recorded so far.
@@ -135,6 +184,14 @@ private:
     bool reordered_ = false;           // some quad joined a run before the last
     std::vector<Vertex> placed_;       // PlaceRuns' work space, kept for its capacity
     std::vector<uint32_t> run_fill_;
+    // HideCovered's work space, kept for its capacity.
+    std::vector<Band> bands_;
+    std::vector<uint32_t> latest_band_;
+    std::vector<PixelRect> over_, pieces_;
+    std::vector<float> edges_;
+    std::vector<std::pair<float, float>> spans_, rows_;
+    std::vector<uint32_t> cut_runs_;
+    std::vector<Vertex> cut_vertices_;
     Frame frame_{};
     float cells_per_x_ = 0, cells_per_y_ = 0;  // grid cells a logical pixel
     uint32_t vertex_buffer_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/gl_textures.h"
 
+#include <algorithm>
+
 #include <GL/gl.h>
 
 #include "platform/texture_rules.h"
@@ -175,10 +177,67 @@ void TextureStore::Upload(Texture& t) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     t.dirty = false;
+    FindAlphaRuns(t);
     if (!t.keep_copy && !t.locked) {
         std::vector<uint32_t>().swap(t.pixels);
         t.on_gpu_only = true;
     }
+}
+
+void TextureStore::FindAlphaRuns(Texture& t) {
+    for (int kind = 0; kind < 2; ++kind) {
+        Texture::Runs& r = t.alpha_runs[kind];
+        r.row_runs.clear();
+        r.runs.clear();
+        if (t.surface_w > 65535 || t.pixels.size() < size_t(t.surface_w) * t.surface_h) continue;
+        const uint32_t alpha = kind == int(Alpha::kOpaque) ? 0xFF : 0;
+        r.row_runs.push_back(0);
+        for (int y = 0; y < t.surface_h; ++y) {
+            const uint32_t* row = &t.pixels[size_t(y) * t.surface_w];
+            for (int x = 0; x < t.surface_w;) {
+                if ((row[x] >> 24) != alpha) {
+                    ++x;
+                    continue;
+                }
+                const int first = x;
+                while (x < t.surface_w && (row[x] >> 24) == alpha) ++x;
+                r.runs.push_back(uint16_t(first));
+                r.runs.push_back(uint16_t(x));
+            }
+            r.row_runs.push_back(uint32_t(r.runs.size()));
+        }
+        r.runs.shrink_to_fit();
+    }
+}
+
+bool TextureStore::AlphaBand(HTEXTURE tex, Alpha alpha, int col0, int col1, int row0, int row1, int* band0,
+                             int* band1) const {
+    const Texture* t = Find(tex);
+    if (!t || t->dirty) return false;
+    const Texture::Runs& r = t->alpha_runs[int(alpha)];
+    if (r.row_runs.size() != size_t(t->surface_h) + 1) return false;
+    if (col0 < 0 || col1 > t->surface_w || col0 >= col1) return false;
+    row0 = std::max(row0, 0);
+    row1 = std::min(row1, t->surface_h);
+    int best0 = 0, best1 = 0, start = -1;
+    for (int y = row0; y <= row1; ++y) {
+        bool whole = false;
+        if (y < row1) {
+            // Runs are few a row; the one holding col0 must reach col1.
+            for (uint32_t i = r.row_runs[y]; i < r.row_runs[y + 1] && r.runs[i] <= col0; i += 2) {
+                if (r.runs[i + 1] >= col1) whole = true;
+            }
+        }
+        if (whole) {
+            if (start < 0) start = y;
+        } else if (start >= 0) {
+            if (y - start > best1 - best0) best0 = start, best1 = y;
+            start = -1;
+        }
+    }
+    if (best1 <= best0) return false;
+    *band0 = best0, *band1 = best1;
+    return true;
 }
 
 void TextureStore::ReadBack(Texture& t) {

@@ -66,6 +66,13 @@ public:
     // Binds the texture to GL_TEXTURE_2D, uploading it first if needed;
     // false for an unknown texture or without a context.
     bool Bind(HTEXTURE tex, bool linear);
+    // The longest band of texel rows within [row0, row1) whose texels in
+    // columns [col0, col1) are all opaque (alpha 255), or all clear (alpha
+    // 0), as its first and end row; false when there is none, or the
+    // texture has not reached the GPU since its pixels were last set (these
+    // parts are read at each upload).
+    enum class Alpha { kOpaque, kClear };
+    bool AlphaBand(HTEXTURE tex, Alpha alpha, int col0, int col1, int row0, int row1, int* band0, int* band1) const;
 
 private:
     struct Texture {
@@ -83,6 +90,13 @@ private:
         bool locked = false;
         bool lock_read_only = true;
         int lock_x = 0, lock_y = 0, lock_w = 0, lock_h = 0;
+        // The runs of opaque, and of clear, texels of each row, as pairs of
+        // first and end column: a row's pairs are runs[row_runs[row]] to
+        // runs[row_runs[row + 1]]. Empty until the first upload.
+        struct Runs {
+            std::vector<uint32_t> row_runs;
+            std::vector<uint16_t> runs;
+        } alpha_runs[2];
     };
 
     HTEXTURE Add(int image_w, int image_h, bool allocate);
@@ -90,6 +104,7 @@ private:
     // its decode ahead), read back from the GPU, or already there.
     void EnsurePixels(Texture& t);
     void Upload(Texture& t);
+    static void FindAlphaRuns(Texture& t);
     // Brings back the CPU copy of a texture that let it go; from the GL
     // texture, which exists while the copy is gone.
     void ReadBack(Texture& t);

@@ -6,9 +6,14 @@
    - FRAME_PROBE_OUT=<file>: every second a line is appended with the
      frames presented, the draw calls and the process CPU time a frame over
      that second, and the resident memory:
-       frames=<n> draw_calls_per_frame=<f> cpu_ms_per_frame=<f> rss_mb=<f> */
+       frames=<n> draw_calls_per_frame=<f> cpu_ms_per_frame=<f> rss_mb=<f>
+     and, with FRAME_PROBE_FILL=1, fill_screens_per_frame=<f>: the fragments
+     that passed a frame (an occlusion query around each frame), in screens
+     of 1024 x 768. The blended fragments a software renderer paints are
+     most of a frame's cost there. */
 #define _GNU_SOURCE
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <stdio.h>
@@ -18,6 +23,8 @@
 #include <unistd.h>
 
 static long g_frames, g_draw_calls;
+static double g_fill_samples;
+static long g_fill_frames;
 static double g_last_wall = -1, g_last_cpu;
 
 static double WallSeconds(void) {
@@ -52,17 +59,70 @@ static void Report(void) {
     if (wall - g_last_wall < 1.0) return;
     FILE* f = fopen(out, "a");
     if (f) {
-        fprintf(f, "frames=%ld draw_calls_per_frame=%.1f cpu_ms_per_frame=%.2f rss_mb=%.1f\n", g_frames,
+        fprintf(f, "frames=%ld draw_calls_per_frame=%.1f cpu_ms_per_frame=%.2f rss_mb=%.1f", g_frames,
                 (double)g_draw_calls / g_frames, (cpu - g_last_cpu) * 1000 / g_frames, ResidentMb());
+        if (g_fill_frames) fprintf(f, " fill_screens_per_frame=%.2f", g_fill_samples / g_fill_frames / (1024.0 * 768.0));
+        fputc('\n', f);
         fclose(f);
     }
     g_last_wall = wall, g_last_cpu = cpu, g_frames = 0, g_draw_calls = 0;
+    g_fill_samples = 0, g_fill_frames = 0;
+}
+
+/* One query a frame, from just after a swap to just before the next. Two
+   query objects take turns and a frame's count is read a frame later, when
+   the driver has long finished it, so that counting does not wait on the
+   rasteriser. */
+typedef void (*GenQueries)(GLsizei, GLuint*);
+typedef void (*QueryEdge)(GLenum, GLuint);
+typedef void (*QueryEnd)(GLenum);
+typedef void (*QueryResult)(GLuint, GLenum, GLuint*);
+static struct {
+    int state; /* 0 not tried, 1 counting, -1 unavailable */
+    GenQueries gen;
+    QueryEdge begin;
+    QueryEnd end;
+    QueryResult result;
+    GLuint ids[2];
+    int current, pending;
+} g_fill;
+
+static void FillFrameEnd(void) {
+    if (g_fill.state != 1) return;
+    g_fill.end(GL_SAMPLES_PASSED);
+    g_fill.pending |= 1 << g_fill.current;
+}
+
+static void FillFrameStart(void) {
+    if (g_fill.state == 0) {
+        const char* on = getenv("FRAME_PROBE_FILL");
+        g_fill.state = -1;
+        if (!on || on[0] != '1') return;
+        g_fill.gen = (GenQueries)SDL_GL_GetProcAddress("glGenQueries");
+        g_fill.begin = (QueryEdge)SDL_GL_GetProcAddress("glBeginQuery");
+        g_fill.end = (QueryEnd)SDL_GL_GetProcAddress("glEndQuery");
+        g_fill.result = (QueryResult)SDL_GL_GetProcAddress("glGetQueryObjectuiv");
+        if (!g_fill.gen || !g_fill.begin || !g_fill.end || !g_fill.result) return;
+        g_fill.gen(2, g_fill.ids);
+        g_fill.state = 1;
+    }
+    if (g_fill.state != 1) return;
+    g_fill.current ^= 1;
+    if (g_fill.pending & (1 << g_fill.current)) {
+        GLuint samples = 0;
+        g_fill.result(g_fill.ids[g_fill.current], GL_QUERY_RESULT, &samples);
+        g_fill_samples += samples;
+        ++g_fill_frames;
+        g_fill.pending &= ~(1 << g_fill.current);
+    }
+    g_fill.begin(GL_SAMPLES_PASSED, g_fill.ids[g_fill.current]);
 }
 
 void SDL_GL_SwapWindow(SDL_Window* window) {
     typedef void (*Swap)(SDL_Window*);
     static Swap real;
     if (!real) real = (Swap)dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
+    FillFrameEnd();
     if (real) real(window);
     if (getenv("FRAME_PROBE_EXIT")) {
         glFinish();
@@ -70,6 +130,7 @@ void SDL_GL_SwapWindow(SDL_Window* window) {
     }
     ++g_frames;
     Report();
+    FillFrameStart();
 }
 
 void glDrawArrays(GLenum mode, GLint first, GLsizei count) {

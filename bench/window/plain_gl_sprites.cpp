@@ -16,6 +16,9 @@
 #include <GL/glext.h>
 #include <SDL.h>
 #include <sys/resource.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -39,6 +42,18 @@ struct Mover {
     unsigned alpha;
 };
 
+// The same allocator limits the game's platform layer sets for itself
+// (KeepFreedStorageForReuse): without them the driver's per-frame buffer
+// storage goes back to the system and is faulted in again every frame, and
+// this program would be a lower bar than the game meets.
+void KeepFreedStorageForReuse() {
+#if defined(__GLIBC__)
+    const int kLimit = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLimit);
+    mallopt(M_TRIM_THRESHOLD, kLimit);
+#endif
+}
+
 double CpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -57,6 +72,7 @@ int main(int argc, char** argv) {
     const int px = argc > 3 ? std::max(2, std::atoi(argv[3])) : 32;
     const int texture_count = argc > 4 ? std::max(1, std::atoi(argv[4])) : 1;
     const int r = px / 2;
+    KeepFreedStorageForReuse();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     const char* fullscreen = std::getenv("PLAIN_GL_FULLSCREEN");
     Uint32 flags = SDL_WINDOW_OPENGL;

@@ -2,6 +2,7 @@
 // the whole interface on SDL's offscreen video driver with Mesa's software
 // OpenGL (skipped where no such context can be made).
 #include <algorithm>
+#include <GL/gl.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gl_snapshot.h"
@@ -663,6 +665,57 @@ TEST_F(SdlHgeWindow, RunsGatherOnlyQuadsThatOverlapNothingBetween) {
         EXPECT_EQ(img.At(c.x, c.y)[1], c.g) << c.what;
         EXPECT_EQ(img.At(c.x, c.y)[2], c.b) << c.what;
     }
+}
+
+// Parts of quads that change no pixel are left out of a frame: the picture
+// is that of drawing every quad whole (flushed one by one, so that nothing
+// can be left out), bar a rounding step, and fewer fragments are drawn.
+TEST_F(SdlHgeWindow, LeavesOutOnlyWhatChangesNoPixel) {
+    typedef void (*GenQueries)(GLsizei, GLuint*);
+    typedef void (*QueryEdge)(GLenum, GLuint);
+    typedef void (*QueryEnd)(GLenum);
+    typedef void (*QueryResult)(GLuint, GLenum, GLuint*);
+    const auto gen = reinterpret_cast<GenQueries>(SDL_GL_GetProcAddress("glGenQueries"));
+    const auto begin = reinterpret_cast<QueryEdge>(SDL_GL_GetProcAddress("glBeginQuery"));
+    const auto end = reinterpret_cast<QueryEnd>(SDL_GL_GetProcAddress("glEndQuery"));
+    const auto result = reinterpret_cast<QueryResult>(SDL_GL_GetProcAddress("glGetQueryObjectuiv"));
+    if (!gen || !begin || !end || !result) GTEST_SKIP() << "no occlusion queries";
+    // A ridge: clear above, opaque below, with a slope between.
+    const HTEXTURE ridge = hge_->Texture_Create(64, 64), spare = hge_->Texture_Create(1, 1);
+    uint32_t* p = hge_->Texture_Lock(ridge, false);
+    ASSERT_NE(p, nullptr);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) p[y * 64 + x] = y + x / 8 < 32 ? 0x00FFFFFF : 0xFF2040C0;
+    }
+    hge_->Texture_Unlock(ridge);
+    auto frame = [&](bool whole) {
+        GLuint query = 0, samples = 0;
+        gen(1, &query);
+        EXPECT_TRUE(hge_->Gfx_BeginScene());
+        begin(0x8914 /* GL_SAMPLES_PASSED */, query);
+        auto draw = [&](float x, float y, float w, float h, uint32_t col, HTEXTURE tex) {
+            Rect(x, y, w, h, col, tex, BLEND_DEFAULT);
+            if (whole) Fill(spare, 0xFF000000);  // a write flushes what is queued
+        };
+        draw(0, 0, 1024, 768, 0xFF00FF00, 0);
+        draw(100, 100, 824, 568, 0x80FF0000, 0);
+        draw(0, 200, 1024, 512, 0xFFFFFFFF, ridge);
+        draw(0, 600, 512, 168, 0x80FFFFFF, ridge);  // half alpha: hides nothing
+        draw(300, 0, 200, 100, 0x00FFFFFF, 0);      // no alpha: changes nothing
+        Image img = ShotOfFrame(whole ? "sdl_hge_test_whole.png" : "sdl_hge_test_cut.png");
+        end(0x8914);
+        result(query, 0x8866 /* GL_QUERY_RESULT */, &samples);
+        return std::make_pair(img, samples);
+    };
+    // The whole frame first: the ridge's parts are read when it reaches the GPU.
+    const auto whole = frame(true), cut = frame(false);
+    ASSERT_EQ(whole.first.rgb.size(), cut.first.rgb.size());
+    int worst = 0;
+    for (size_t i = 0; i < whole.first.rgb.size(); ++i) worst = std::max(worst, std::abs(whole.first.rgb[i] - cut.first.rgb[i]));
+    EXPECT_LE(worst, 1);
+    EXPECT_EQ(whole.first.At(512, 690)[2], 0xC0) << "the ridge's opaque part";
+    EXPECT_NEAR(whole.first.At(512, 150)[1], 0x7F, 1) << "red at half over green";
+    EXPECT_LT(cut.second, whole.second * 0.8) << cut.second << " fragments against " << whole.second;
 }
 
 // A picture drawn once keeps only the driver's copy of its pixels; a lock
