@@ -16,15 +16,24 @@ saved() {
     done
 }
 # ---- 1. before the window ----
-# The game's first log line comes before its window.
-e2e_run_in_display "$E2E_EXE"
-e2e_wait_file "$E2E_LOG" 60
-E2E_GAME=$(cat "$E2E_HOME/pid")
-read -r display xauth <"$E2E_HOME/display"
-DISPLAY="$display" XAUTHORITY="$xauth" xwininfo -root -tree 2>/dev/null | grep -q '"Aurenfield 3"' &&
-    e2e_fail "the window came before the request"
-kill -TERM "$E2E_GAME"
-e2e_expect_exit_status 0
+# The game's first log line comes before its window. On a busy machine the
+# window may still come first: that start tested nothing, and another is made.
+window_up() {
+    local display xauth
+    read -r display xauth <"$E2E_HOME/display"
+    DISPLAY="$display" XAUTHORITY="$xauth" xwininfo -root -tree 2>/dev/null | grep -q '"Aurenfield 3"'
+}
+for try in 1 2 3 4 5; do
+    e2e_run_in_display "$E2E_EXE"
+    e2e_wait_file "$E2E_LOG" 60
+    E2E_GAME=$(cat "$E2E_HOME/pid")
+    window_up && early=0 || early=1
+    kill -TERM "$E2E_GAME"
+    e2e_expect_exit_status 0
+    [ "$early" = 1 ] && break
+    [ "$try" = 5 ] && e2e_fail "the window came before the request in five starts"
+    e2e_new_home
+done
 saved "a close request before the window"
 
 # ---- 2. at the main menu and on until the end ----
