@@ -43,17 +43,23 @@ end
 NODES.win_scrool_1_dark = group(512, 384, { img("scroll", 0, 0, 1, { 255, 200, 190, 180 }) })
 NODES.a12_win_logo = img("title", 0, -150, 0.55)
 NODES.a12_win = group(0, 0, { text("font_title", "Credits", 0, -92, gold) })
-GUI.a12_ok = {
-    type = 1, width = 180, height = 42, text = "OK",
-    cover_sound = "front_tick", down_sound = "front_press",
-    normal_visual = "front_look_plaque", cover_visual = "front_look_plaque_cover", pressed_visual = "front_look_plaque_pressed",
-    normal_text = "front_button_text", cover_text = "front_button_text_cover", pressed_text = "front_button_text_pressed",
-    fx_normal_cover = "gui_stay", fx_txt_normal_cover = "gui_hide",
-    fx_cover_cover = "gui_cover_in", fx_txt_cover_cover = "gui_stay",
-    fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_show",
-    fx_cover_uncover = "gui_cover_out", fx_txt_cover_uncover = "gui_stay",
-    node_data = at(0, 170, 0.8),
-}
+-- A bronze plaque with its word, the look of the front end's buttons.
+local function plaque_ok(node_data)
+    return {
+        type = 1, width = 180, height = 42, text = "OK",
+        cover_sound = "front_tick", down_sound = "front_press",
+        normal_visual = "front_look_plaque", cover_visual = "front_look_plaque_cover",
+        pressed_visual = "front_look_plaque_pressed",
+        normal_text = "front_button_text", cover_text = "front_button_text_cover",
+        pressed_text = "front_button_text_pressed",
+        fx_normal_cover = "gui_stay", fx_txt_normal_cover = "gui_hide",
+        fx_cover_cover = "gui_cover_in", fx_txt_cover_cover = "gui_stay",
+        fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_show",
+        fx_cover_uncover = "gui_cover_out", fx_txt_cover_uncover = "gui_stay",
+        node_data = node_data,
+    }
+end
+GUI.a12_ok = plaque_ok(at(0, 170, 0.8))
 -- A line fades in low on the scroll, rises and fades out near the title.
 -- Its colour channels carry the ink: an effect sets those it has no track for to full.
 FX.a12_string = fx({ stopflags = 1, lifetime = 5000, pos = { 0, 120, 0, -60 }, motion = { type = 1 },
@@ -104,17 +110,7 @@ NODES.a43_text_3 = block(390, "Click a house to see its story. Ruined houses wai
 NODES.a43_text_4 = block(450, "The eye shows the town alone; the round menu button leads back to the main menu.")
 NODES.a43_text_5 = block(510, "Buy new buildings with your gold: click a house in the column on the left to open the shop.")
 -- The page's way back in sight: a click anywhere rolls it up, this plaque too.
-GUI.a43_ok = {
-    type = 1, width = 180, height = 42, text = "OK",
-    cover_sound = "front_tick", down_sound = "front_press",
-    normal_visual = "front_look_plaque", cover_visual = "front_look_plaque_cover", pressed_visual = "front_look_plaque_pressed",
-    normal_text = "front_button_text", cover_text = "front_button_text_cover", pressed_text = "front_button_text_pressed",
-    fx_normal_cover = "gui_stay", fx_txt_normal_cover = "gui_hide",
-    fx_cover_cover = "gui_cover_in", fx_txt_cover_cover = "gui_stay",
-    fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_show",
-    fx_cover_uncover = "gui_cover_out", fx_txt_cover_uncover = "gui_stay",
-    node_data = at(512, 546, 0.8),
-}
+GUI.a43_ok = plaque_ok(at(512, 546, 0.8))
 
 -- ---- the heroes gallery: a portrait on the left, name and story on a panel ----
 
