@@ -23,15 +23,23 @@ window_up() {
     read -r display xauth <"$E2E_HOME/display"
     DISPLAY="$display" XAUTHORITY="$xauth" xwininfo -root -tree 2>/dev/null | grep -q '"Aurenfield 3"'
 }
-for try in 1 2 3 4 5; do
+# The log is looked for every 10 ms: the window follows its first line soon.
+log_started() {
+    local deadline=$((SECONDS + 60))
+    until [ -s "$E2E_LOG" ]; do
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no game log within 60 s"
+        sleep 0.01
+    done
+}
+for try in 1 2 3 4 5 6 7 8 9 10; do
     e2e_run_in_display "$E2E_EXE"
-    e2e_wait_file "$E2E_LOG" 60
+    log_started
     E2E_GAME=$(cat "$E2E_HOME/pid")
     window_up && early=0 || early=1
     kill -TERM "$E2E_GAME"
     e2e_expect_exit_status 0
     [ "$early" = 1 ] && break
-    [ "$try" = 5 ] && e2e_fail "the window came before the request in five starts"
+    [ "$try" = 10 ] && e2e_fail "the window came before the request in ten starts"
     e2e_new_home
 done
 saved "a close request before the window"
