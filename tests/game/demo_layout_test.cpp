@@ -51,6 +51,7 @@
 #include "game/shell/cover_node.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/screen_table.h"
+#include "tests/game/demo_game_fixture.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace game;
@@ -87,52 +88,8 @@ bool CircleOverlaps(float cx, float cy, float radius, const Rect& r) {
     return dx * dx + dy * dy < radius * radius;
 }
 
-class DemoLayoutTest : public testing_support::EngineTest {
+class DemoLayoutTest : public testing_support::DemoGameTest {
 protected:
-    void SetUp() override {
-        ResetResourceManagerForTests();
-        EngineTest::SetUp();
-        AttachFake();
-        work_dir_ = std::filesystem::current_path();
-        std::filesystem::current_path(DEMO_GAME_DIR);
-        Lua::State* lua = Lua::GetEngineState();
-        ASSERT_EQ(lua->DoFile("tern_engine.lua"), 0);
-        // Texture files are looked up beside the program, which this is not.
-        ASSERT_EQ(lua->DoString("for _, t in pairs(TEXTURES) do t.file = [[" DEMO_GAME_DIR
-                                "/]] .. (string.gsub(t.file, '\\\\', '/')) end"),
-                  0);
-        InitTextures();
-        // Every picture at hand, whichever screen would load it.
-        Lua::StackValue textures = lua->GetGlobal("TEXTURES");
-        std::set<std::string> groups;
-        for (const std::string& name : textures.Keys()) groups.insert(textures[name]["group"].ToString());
-        for (const std::string& group : groups) LoadResourceGroup(group);
-        RegisterFXModules();
-        RegisterEmitterShapes();
-        RegisterAffectors();
-        ParticleSystemManager::LoadTemplates();
-        ASSERT_EQ(GameScript.DoFile("tern_game.lua"), 0);
-        LoadCoverNodes();
-        LoadIntersects();
-        CurrentProfile = PlayerProfile();
-        SceneRegistry::Instance().Clear();
-    }
-    void TearDown() override {
-        LevelInterface.Clear();
-        Board.ClearPools();
-        SceneRegistry::Instance().Clear();
-        ClearResources();
-        ResetResourceManagerForTests();
-        std::filesystem::current_path(work_dir_);
-        Lua::GetEngineState()->DoString("TEXTURES = nil IMAGES = nil NODES = nil FX = nil SOUNDS = nil GUI = nil");
-        // The demo's scripts would otherwise stay for the tests that follow.
-        GameScript.Close();
-        CoverNodeScript.Close();
-        IntersectScript.Close();
-        CastleFlag = false;
-        EngineTest::TearDown();
-    }
-
     // The rectangles of the quads drawn since the last scene began, without
     // those drawn fully transparent.
     std::vector<Rect> DrawnRects() const {
@@ -196,11 +153,6 @@ protected:
         return rects;
     }
 
-    std::vector<std::string> DemoLevels() const {
-        std::vector<std::string> names = GameScript.GetGlobal("levels_mode").Keys();
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     // Chooses the level as the castle does, by its name, and opens its
     // board; false for a level played without one.
     bool OpenLevel(const std::string& name) {
@@ -214,7 +166,6 @@ protected:
         return true;
     }
 
-    std::filesystem::path work_dir_;
     std::vector<hgeQuad> interface_quads_;  // as the last InterfacePanels drew them
 };
 

@@ -37,6 +37,7 @@
 #include "game/profiles/player_profile.h"
 #include "game/shell/cover_node.h"
 #include "game/shell/hit_shapes.h"
+#include "tests/game/demo_game_fixture.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace game;
@@ -79,44 +80,16 @@ struct LevelShows {
     std::map<std::string, int> things;
 };
 
-class DemoWordsTest : public testing_support::EngineTest {
+class DemoWordsTest : public testing_support::DemoGameTest {
 protected:
     void SetUp() override {
-        ResetResourceManagerForTests();
-        EngineTest::SetUp();
-        AttachFake();
-        work_dir_ = std::filesystem::current_path();
-        std::filesystem::current_path(DEMO_GAME_DIR);
-        Lua::State* lua = Lua::GetEngineState();
-        ASSERT_EQ(lua->DoFile("tern_engine.lua"), 0);
-        ASSERT_EQ(lua->DoString("for _, t in pairs(TEXTURES) do t.file = [[" DEMO_GAME_DIR
-                                "/]] .. (string.gsub(t.file, '\\\\', '/')) end"),
-                  0);
-        InitTextures();
-        RegisterFXModules();
-        RegisterEmitterShapes();
-        RegisterAffectors();
-        ParticleSystemManager::LoadTemplates();
-        ASSERT_EQ(GameScript.DoFile("tern_game.lua"), 0);
-        LoadIntersects();
-        CurrentProfile = PlayerProfile();
-        SceneRegistry::Instance().Clear();
+        DemoGameTest::SetUp();
         kept_tip_window_ = TipWindow;
     }
     void TearDown() override {
         TipWindow = kept_tip_window_;
         TipQueue = TipQueueModule();
-        LevelInterface.Clear();
-        Board.ClearPools();
-        SceneRegistry::Instance().Clear();
-        ClearResources();
-        ResetResourceManagerForTests();
-        std::filesystem::current_path(work_dir_);
-        Lua::GetEngineState()->DoString("TEXTURES = nil IMAGES = nil NODES = nil FX = nil SOUNDS = nil GUI = nil");
-        GameScript.Close();
-        IntersectScript.Close();
-        CastleFlag = false;
-        EngineTest::TearDown();
+        DemoGameTest::TearDown();
     }
 
     static Lua::StackValue Nodes() { return Lua::GetEngineState()->GetGlobal("NODES"); }
@@ -225,14 +198,8 @@ protected:
         }
     }
 
-    std::vector<std::string> DemoLevels() const {
-        std::vector<std::string> names = GameScript.GetGlobal("levels_mode").Keys();
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     bool IsDemoLevel(const std::string& name) const { return GameScript.GetGlobal("levels_mode")[name].IsTable(); }
 
-    std::filesystem::path work_dir_;
     TipWindowLink kept_tip_window_;
 };
 
