@@ -52,10 +52,23 @@ void GlRenderer::SetupContext() {
     gl_blend_ = -1;
     gl_textured_ = -1;
     has_context_ = true;
+    // Framebuffer objects (GL 3.0, or the extension before it) hold the
+    // frame's own picture; without them frames go straight to the window.
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    picture_failed_ = !((version && std::atoi(version) >= 3) ||
+                        (extensions && std::strstr(extensions, "GL_ARB_framebuffer_object")));
+    picture_fbo_ = picture_texture_ = 0;
+    picture_w_ = picture_h_ = 0;
+    last_marks_valid_ = false;
 }
 
 void GlRenderer::ReleaseContext() {
     DropRecorded();
+    // The picture's names go with the context.
+    picture_fbo_ = picture_texture_ = 0;
+    picture_w_ = picture_h_ = 0;
+    last_marks_valid_ = false;
     vertex_buffer_ = 0;
     index_buffer_ = 0;
     indexed_quads_ = 0;
@@ -68,26 +81,125 @@ void GlRenderer::BeginFrame(int drawable_w, int drawable_h, const ViewRect& view
     frame_ = Frame{drawable_w, drawable_h, view, logical_w, logical_h};
     cells_per_x_ = logical_w > 0 ? float(kGridColumns) / float(logical_w) : 0.0f;
     cells_per_y_ = logical_h > 0 ? float(kGridRows) / float(logical_h) : 0.0f;
+    marks_.clear();
+    frame_split_ = false;
+    version_tex_ = 0;
+    to_picture_ = UsePicture();
     Command c{};
     c.kind = Command::kFrame;
     commands_.push_back(c);
 }
 
-void GlRenderer::ReplayFrameStart() {
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, frame_.drawable_w, frame_.drawable_h);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    // GL counts rows from the bottom.
-    const ViewRect& view = frame_.view;
-    int gl_y = frame_.drawable_h - view.y - view.h;
-    glViewport(view.x, gl_y, view.w, view.h);
-    glScissor(view.x, gl_y, view.w, view.h);
-    glEnable(GL_SCISSOR_TEST);
+void GlRenderer::ReplayFrameStart(const RepaintRegion::Rect* clip) {
+    if (to_picture_) {
+        // The frame starts black, as the window would, where it is drawn.
+        glBindFramebuffer(GL_FRAMEBUFFER, picture_fbo_);
+        glViewport(0, 0, picture_w_, picture_h_);
+        if (clip) {
+            glScissor(clip->x0, picture_h_ - clip->y1, clip->x1 - clip->x0, clip->y1 - clip->y0);
+        } else {
+            glScissor(0, 0, picture_w_, picture_h_);
+        }
+        glEnable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, frame_.drawable_w, frame_.drawable_h);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        // GL counts rows from the bottom.
+        const ViewRect& view = frame_.view;
+        int gl_y = frame_.drawable_h - view.y - view.h;
+        glViewport(view.x, gl_y, view.w, view.h);
+        glScissor(view.x, gl_y, view.w, view.h);
+        glEnable(GL_SCISSOR_TEST);
+    }
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, frame_.logical_w, frame_.logical_h, 0, -1, 1);  // y down, origin top-left
     glMatrixMode(GL_MODELVIEW);
+}
+
+bool GlRenderer::UsePicture() {
+    const int w = frame_.logical_w, h = frame_.logical_h;
+    if (!has_context_ || picture_failed_ || frame_.view.w != w || frame_.view.h != h || w <= 0 || h <= 0) {
+        last_marks_valid_ = false;
+        return false;
+    }
+    if (picture_fbo_ != 0 && picture_w_ == w && picture_h_ == h) return true;
+    DeletePicture();
+    glGenTextures(1, &picture_texture_);
+    glBindTexture(GL_TEXTURE_2D, picture_texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &picture_fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture_fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_texture_, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        DeletePicture();
+        picture_failed_ = true;
+        return false;
+    }
+    picture_w_ = w, picture_h_ = h;
+    return true;
+}
+
+void GlRenderer::DeletePicture() {
+    if (picture_fbo_ != 0) glDeleteFramebuffers(1, &picture_fbo_);
+    if (picture_texture_ != 0) glDeleteTextures(1, &picture_texture_);
+    picture_fbo_ = picture_texture_ = 0;
+    picture_w_ = picture_h_ = 0;
+    last_marks_valid_ = false;
+}
+
+void GlRenderer::ShowPicture() {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const ViewRect& view = frame_.view;
+    if (view.w != frame_.drawable_w || view.h != frame_.drawable_h) {  // letterbox bars
+        glViewport(0, 0, frame_.drawable_w, frame_.drawable_h);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const int gl_y = frame_.drawable_h - view.y - view.h;
+    glBlitFramebuffer(0, 0, picture_w_, picture_h_, view.x, gl_y, view.x + view.w, gl_y + view.h, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::AddMark(uint64_t hash, const Box& box) {
+    marks_.push_back(RepaintRegion::Mark{hash, box.x0, box.y0, box.x1, box.y1});
+}
+
+uint64_t GlRenderer::QuadHash(const hgeQuad& quad, int blend, bool linear) {
+    if (quad.tex != version_tex_) {
+        version_tex_ = quad.tex;
+        version_ = quad.tex != 0 ? textures_.Version(quad.tex) : 0;
+    }
+    uint64_t h = 0x8A5CD789635D2DFFull;
+    auto mix = [&h](uint64_t word) {
+        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 31;
+    };
+    auto bits = [](float f) {
+        uint32_t b;
+        std::memcpy(&b, &f, sizeof b);
+        return uint64_t(b);
+    };
+    for (const hgeVertex& v : quad.v) {
+        mix(bits(v.x) | bits(v.y) << 32);
+        mix(bits(v.tx) | bits(v.ty) << 32);
+    }
+    mix(uint64_t(quad.v[0].col) | uint64_t(quad.v[1].col) << 32);
+    mix(uint64_t(quad.v[2].col) | uint64_t(quad.v[3].col) << 32);
+    mix(uint64_t(quad.tex) | uint64_t(uint32_t(blend)) << 32 | uint64_t(linear) << 48);
+    mix(version_);
+    return h;
 }
 
 void GlRenderer::Clear(uint32_t argb) {
@@ -96,6 +208,7 @@ void GlRenderer::Clear(uint32_t argb) {
     c.kind = Command::kClear;
     c.argb = argb;
     commands_.push_back(c);
+    AddMark(0xC1EA400000000000ull ^ argb, Box{0, 0, float(frame_.logical_w), float(frame_.logical_h)});
 }
 
 GlRenderer::Cells GlRenderer::CellsOf(const Box& box) const {
@@ -186,6 +299,7 @@ void GlRenderer::AddQuad(const hgeQuad& quad, bool linear) {
     }
     ++commands_[run].count;
     quad_runs_.push_back(uint32_t(run));
+    AddMark(QuadHash(quad, blend, linear), box);
     const size_t at = vertices_.size();
     vertices_.resize(at + 4);
     Vertex* out = &vertices_[at];
@@ -487,12 +601,23 @@ void GlRenderer::DrawRun(const Command& c) {
     glDrawElements(GL_TRIANGLES, GLsizei(c.count * 6), GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
 }
 
-void GlRenderer::Flush() {
+void GlRenderer::Draw(bool frame_end) {
+    version_tex_ = 0;  // a texture may be written before the next quad
     if (!has_context_) {
         DropRecorded();
         return;
     }
-    if (commands_.empty()) return;
+    if (commands_.empty()) {
+        if (frame_end) EndFrameMarks();
+        return;
+    }
+    // A frame drawn in one flush over the picture of the one before needs
+    // painting only where the two differ; one drawn in parts is painted
+    // whole, as each part may paint over what the last one left.
+    bool in_parts = false;
+    if (to_picture_ && frame_end && !frame_split_ && last_marks_valid_ && commands_.front().kind == Command::kFrame) {
+        in_parts = region_.Find(last_marks_, marks_, frame_.logical_w, frame_.logical_h);
+    }
     if (!vertices_.empty()) {
         // Orphaned, then filled: the driver may still be reading the last
         // copy, and it hands us fresh storage rather than waiting for it. The
@@ -522,10 +647,38 @@ void GlRenderer::Flush() {
         glColorPointer(4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<const void*>(offsetof(Vertex, rgba)));
         CoverQuads(vertices_.size() / 4);
     }
+    if (to_picture_ && commands_.front().kind != Command::kFrame) {
+        // The rest of a frame already begun: back into its picture.
+        glBindFramebuffer(GL_FRAMEBUFFER, picture_fbo_);
+        glViewport(0, 0, picture_w_, picture_h_);
+        glScissor(0, 0, picture_w_, picture_h_);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    if (in_parts) {
+        for (const RepaintRegion::Rect& r : region_.Rects()) Replay(&r);
+    } else {
+        Replay(nullptr);
+    }
+    if (to_picture_) ShowPicture();
+    DropRecorded();
+    if (frame_end) {
+        EndFrameMarks();
+    } else {
+        frame_split_ = true;
+    }
+}
+
+void GlRenderer::EndFrameMarks() {
+    last_marks_.swap(marks_);
+    marks_.clear();
+    last_marks_valid_ = to_picture_;
+}
+
+void GlRenderer::Replay(const RepaintRegion::Rect* clip) {
     for (const Command& c : commands_) {
         switch (c.kind) {
         case Command::kFrame:
-            ReplayFrameStart();
+            ReplayFrameStart(clip);
             break;
         case Command::kClear:
             glClearColor(((c.argb >> 16) & 0xFF) / 255.0f, ((c.argb >> 8) & 0xFF) / 255.0f,
@@ -534,14 +687,52 @@ void GlRenderer::Flush() {
             break;
         case Command::kQuads:
             if (c.count == 0) break;  // all painted over
+            if (clip && (c.box.x1 < float(clip->x0) || c.box.x0 > float(clip->x1) || c.box.y1 < float(clip->y0) ||
+                         c.box.y0 > float(clip->y1))) {
+                break;
+            }
             // A texture freed or never made draws nothing rather than a solid block.
             if (c.tex != 0 && !textures_.Bind(c.tex, c.linear)) break;
             ApplyState(c.tex, c.blend);
-            DrawRun(c);
+            if (clip) {
+                DrawRunIn(c, *clip);
+            } else {
+                DrawRun(c);
+            }
             break;
         }
     }
-    DropRecorded();
+}
+
+void GlRenderer::DrawRunIn(const Command& c, const RepaintRegion::Rect& clip) {
+    const Placement placement = PlaceInView(c.box);
+    // A run on the view's edge is left whole for the driver to split as it
+    // does a whole frame's; so are short runs.
+    if (placement == Placement::kOnEdge || c.count < kLeastQuadsPicked) {
+        DrawRun(c);
+        return;
+    }
+    static const GLuint kSplits[2][6] = {{0, 1, 2, 0, 2, 3}, {0, 1, 3, 1, 2, 3}};
+    const GLuint* split = kSplits[placement == Placement::kInside ? 0 : 1];
+    const float x0 = float(clip.x0) - 1, y0 = float(clip.y0) - 1, x1 = float(clip.x1) + 1, y1 = float(clip.y1) + 1;
+    picked_.clear();
+    for (uint32_t q = c.first; q < c.first + c.count; ++q) {
+        const Vertex* v = &vertices_[size_t(q) * 4];
+        const float qx0 = std::min(std::min(v[0].x, v[1].x), std::min(v[2].x, v[3].x));
+        const float qx1 = std::max(std::max(v[0].x, v[1].x), std::max(v[2].x, v[3].x));
+        const float qy0 = std::min(std::min(v[0].y, v[1].y), std::min(v[2].y, v[3].y));
+        const float qy1 = std::max(std::max(v[0].y, v[1].y), std::max(v[2].y, v[3].y));
+        if (qx1 < x0 || qx0 > x1 || qy1 < y0 || qy0 > y1) continue;
+        for (int i = 0; i < 6; ++i) picked_.push_back(q * 4 + split[i]);
+    }
+    if (picked_.empty()) return;
+    if (picked_.size() == size_t(c.count) * 6) {
+        DrawRun(c);
+        return;
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glDrawElements(GL_TRIANGLES, GLsizei(picked_.size()), GL_UNSIGNED_INT, picked_.data());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
 }
 
 }  // namespace platform

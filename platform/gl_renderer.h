@@ -6,6 +6,11 @@
 // into one freshly orphaned buffer object and then replays the clears and
 // runs. Quads are never reordered, so the picture is what drawing each quad
 // in turn would give.
+//
+// When the view is the logical size, frames are drawn into a picture of
+// their own that outlives the frame and is copied to the window at each
+// flush; a frame drawn in one flush is drawn only where it differs from the
+// frame before (repaint_region.h), over what that one left.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +20,7 @@
 
 #include "platform/gl_textures.h"
 #include "platform/hge.h"
+#include "platform/repaint_region.h"
 #include "platform/sdl_letterbox.h"
 
 namespace platform {
@@ -37,7 +43,9 @@ public:
     void AddQuad(const hgeQuad& quad, bool linear);
     // Draws what is recorded. Needed before anything that reads the picture
     // or changes a texture the recorded quads use.
-    void Flush();
+    void Flush() { Draw(false); }
+    // Draws the rest of the frame, which ends here.
+    void FinishFrame() { Draw(true); }
 
 private:
     struct Vertex {
@@ -156,7 +164,22 @@ private:
     // Gives each run its place in the vertex buffer and, where quads joined
     // earlier runs, puts their vertices there.
     void PlaceRuns();
-    void ReplayFrameStart();
+    void ReplayFrameStart(const RepaintRegion::Rect* clip);
+    void Draw(bool frame_end);
+    // Replays the recorded commands, only inside clip when there is one.
+    void Replay(const RepaintRegion::Rect* clip);
+    // The frame's marks become those the next frame is compared with.
+    void EndFrameMarks();
+    // Each quad's and clear's mark for the comparison with the next frame.
+    void AddMark(uint64_t hash, const Box& box);
+    uint64_t QuadHash(const hgeQuad& quad, int blend, bool linear);
+    // Makes the frame's own picture ready (made or remade at the logical
+    // size) and draws into it; false when frames go straight to the window.
+    bool UsePicture();
+    void DeletePicture();
+    // Copies the picture to the window's view and leaves the window's
+    // framebuffer bound, for snapshots and the swap.
+    void ShowPicture();
     // Mesa's llvmpipe draws GL_QUADS two ways. With no corner outside the
     // view it splits each quad 0-1-2 / 0-2-3 on its fast path; otherwise it
     // clips them on its slow path, split 0-1-3 / 1-2-3. Indexed triangles
@@ -175,6 +198,12 @@ private:
     // Binds the index buffer, grown to cover this many quads in both splits.
     void CoverQuads(size_t quads);
     void DrawRun(const Command& c);
+    // A run drawn again for one part of the screen: of a long run, only its
+    // quads that reach into the part (the driver sets up every triangle it
+    // is given, however little of it the scissor lets through).
+    static constexpr uint32_t kLeastQuadsPicked = 8;
+    void DrawRunIn(const Command& c, const RepaintRegion::Rect& clip);
+    std::vector<uint32_t> picked_;
     void ApplyState(HTEXTURE tex, int blend);
 
     TextureStore& textures_;
@@ -197,6 +226,19 @@ private:
     uint32_t vertex_buffer_ = 0;
     uint32_t index_buffer_ = 0;
     size_t indexed_quads_ = 0;  // quads the index buffer covers
+    // The frame's own picture and what is needed to paint only what changed.
+    RepaintRegion region_;
+    std::vector<RepaintRegion::Mark> marks_, last_marks_;
+    bool last_marks_valid_ = false;  // the picture holds what last_marks_ drew
+    bool frame_split_ = false;       // a flush came before the frame's end
+    uint32_t picture_fbo_ = 0, picture_texture_ = 0;
+    int picture_w_ = 0, picture_h_ = 0;
+    bool picture_failed_ = false;  // the context has no framebuffer objects
+    bool to_picture_ = false;      // this frame draws into the picture
+    // The version of the texture a quad used last, looked up once a run of
+    // quads of the same texture.
+    HTEXTURE version_tex_ = 0;
+    uint32_t version_ = 0;
     // The state last set on the context, to skip redundant calls.
     int gl_blend_ = -1;
     int gl_textured_ = -1;

@@ -141,6 +141,7 @@ void TextureStore::Unlock(HTEXTURE tex) {
     Texture& t = it->second;
     t.locked = false;
     if (t.lock_read_only) return;
+    ++t.version;
     if (!has_context_) {
         t.dirty = true;
         return;
@@ -266,6 +267,11 @@ void TextureStore::DetachContext() {
         t.linear = -1;
     }
     has_context_ = false;
+}
+
+uint32_t TextureStore::Version(HTEXTURE tex) const {
+    const Texture* t = Find(tex);
+    return t ? t->version : 0;
 }
 
 bool TextureStore::Bind(HTEXTURE tex, bool linear) {

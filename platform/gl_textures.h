@@ -73,6 +73,9 @@ public:
     // parts are read at each upload).
     enum class Alpha { kOpaque, kClear };
     bool AlphaBand(HTEXTURE tex, Alpha alpha, int col0, int col1, int row0, int row1, int* band0, int* band1) const;
+    // Goes up each time the texture's pixels are written (handles are never
+    // used twice): a quad drawn with the same version shows the same texels.
+    uint32_t Version(HTEXTURE tex) const;
 
 private:
     struct Texture {
@@ -89,6 +92,7 @@ private:
         int linear = -1;    // the filter set on the GL texture; -1 not set yet
         bool locked = false;
         bool lock_read_only = true;
+        uint32_t version = 0;
         int lock_x = 0, lock_y = 0, lock_w = 0, lock_h = 0;
         // The runs of opaque, and of clear, texels of each row, as pairs of
         // first and end column: a row's pairs are runs[row_runs[row]] to

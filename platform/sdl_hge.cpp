@@ -488,7 +488,7 @@ bool SdlHge::Gfx_BeginScene(HTARGET target) {
 
 void SdlHge::Gfx_EndScene() {
     if (!in_scene_) return;
-    renderer_.Flush();
+    renderer_.FinishFrame();
     TakePendingShots();
     SDL_GL_SwapWindow(window_);
     in_scene_ = false;

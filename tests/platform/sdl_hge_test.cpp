@@ -8,6 +8,7 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -716,6 +717,83 @@ TEST_F(SdlHgeWindow, LeavesOutOnlyWhatChangesNoPixel) {
     EXPECT_EQ(whole.first.At(512, 690)[2], 0xC0) << "the ridge's opaque part";
     EXPECT_NEAR(whole.first.At(512, 150)[1], 0x7F, 1) << "red at half over green";
     EXPECT_LT(cut.second, whole.second * 0.8) << cut.second << " fragments against " << whole.second;
+}
+
+// A frame that differs from the one before in a few places is painted
+// only there, over what that one left, and shows what painting it whole
+// shows: quads moved, turned, recoloured and drawn in another order, and a
+// picture rewritten under a quad that did not change.
+TEST_F(SdlHgeWindow, PaintsOnlyWhatChangedAndShowsWhatTheWholeFrameShows) {
+    typedef void (*GenQueries)(GLsizei, GLuint*);
+    typedef void (*QueryEdge)(GLenum, GLuint);
+    typedef void (*QueryEnd)(GLenum);
+    typedef void (*QueryResult)(GLuint, GLenum, GLuint*);
+    const auto gen = reinterpret_cast<GenQueries>(SDL_GL_GetProcAddress("glGenQueries"));
+    const auto begin = reinterpret_cast<QueryEdge>(SDL_GL_GetProcAddress("glBeginQuery"));
+    const auto end = reinterpret_cast<QueryEnd>(SDL_GL_GetProcAddress("glEndQuery"));
+    const auto result = reinterpret_cast<QueryResult>(SDL_GL_GetProcAddress("glGetQueryObjectuiv"));
+    if (!gen || !begin || !end || !result) GTEST_SKIP() << "no occlusion queries";
+    const HTEXTURE pic = hge_->Texture_Create(32, 32), spare = hge_->Texture_Create(1, 1);
+    Fill(pic, 0xFF3080C0);
+    auto scene = [&](int t) {
+        Rect(0, 0, 1024, 768, 0xFF204060, 0, BLEND_DEFAULT);
+        Rect(0, 400, 1024, 368, 0xC0608020, 0, BLEND_DEFAULT);
+        Rect(600, 100, 64, 64, 0xFFFFFFFF, pic, BLEND_DEFAULT);  // its picture is rewritten at t 2
+        Rect(100.0f + 37 * t, 300, 80, 80, 0x80FF0000, 0, BLEND_DEFAULT);  // moves
+        Rect(800, 500, 60, 60, t == 1 ? 0xFF00FF00 : 0xFF0000FF, 0, BLEND_DEFAULT);  // recoloured
+        // Two overlapping quads that change places at t 3.
+        const bool swapped = t >= 3;
+        Rect(300, 600, 100, 100, swapped ? 0xFFFFFF00 : 0xFF00FFFF, 0, BLEND_DEFAULT);
+        Rect(350, 650, 100, 100, swapped ? 0xFF00FFFF : 0xFFFFFF00, 0, BLEND_DEFAULT);
+        hgeQuad q;  // turned a little each frame
+        q.tex = 0;
+        q.blend = BLEND_DEFAULT | BLEND_ALPHAADD;
+        const float a = 0.05f * t, cx = 200, cy = 150;
+        const float dx[] = {-40, 40, 40, -40}, dy[] = {-20, -20, 20, 20};
+        for (int i = 0; i < 4; ++i) {
+            q.v[i].x = cx + dx[i] * std::cos(a) - dy[i] * std::sin(a);
+            q.v[i].y = cy + dx[i] * std::sin(a) + dy[i] * std::cos(a);
+            q.v[i].col = 0x80FFFFFF;
+        }
+        current_->Gfx_RenderQuad(&q);
+    };
+    auto shot = [&](const std::string& path) {
+        std::remove(path.c_str());
+        hge_->System_Snapshot(path.c_str());  // the frame just shown
+        Image img = LoadPng(path);
+        std::remove(path.c_str());
+        return img;
+    };
+    for (int t = 0; t < 5; ++t) {
+        if (t == 2) Fill(pic, 0xFFC08030);
+        GLuint query = 0, samples = 0, whole_samples = 0;
+        gen(1, &query);
+        ASSERT_TRUE(hge_->Gfx_BeginScene());
+        begin(0x8914 /* GL_SAMPLES_PASSED */, query);
+        scene(t);
+        hge_->Gfx_EndScene();
+        end(0x8914);
+        result(query, 0x8866 /* GL_QUERY_RESULT */, &samples);
+        const Image painted = shot("sdl_hge_test_painted.png");
+        // The same frame painted whole: a write ahead of it flushes the
+        // frame's start, and a frame drawn in parts is painted whole.
+        ASSERT_TRUE(hge_->Gfx_BeginScene());
+        begin(0x8914, query);
+        Fill(spare, 0xFF000000);
+        scene(t);
+        hge_->Gfx_EndScene();
+        end(0x8914);
+        result(query, 0x8866, &whole_samples);
+        const Image whole = shot("sdl_hge_test_whole.png");
+        ASSERT_EQ(painted.w, 1024);
+        ASSERT_EQ(painted.rgb.size(), whole.rgb.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < whole.rgb.size(); ++i) differ += painted.rgb[i] != whole.rgb[i];
+        EXPECT_EQ(differ, 0u) << "frame " << t;
+        if (t > 0) EXPECT_LT(samples, whole_samples / 4) << "frame " << t;
+        // The whole frame repaints what the painted one was compared with.
+        if (t == 2) EXPECT_EQ(whole.At(620, 120)[0], 0xC0) << "the rewritten picture";
+    }
 }
 
 // A picture drawn once keeps only the driver's copy of its pixels; a lock

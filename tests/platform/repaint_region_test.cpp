@@ -1,0 +1,116 @@
+#include "platform/repaint_region.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::RepaintRegion;
+using Mark = RepaintRegion::Mark;
+
+Mark M(uint64_t hash, float x, float y, float w, float h) { return Mark{hash, x, y, x + w, y + h}; }
+
+bool Covered(const std::vector<RepaintRegion::Rect>& rects, float x, float y) {
+    for (const auto& r : rects) {
+        if (x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1) return true;
+    }
+    return false;
+}
+
+// Every pixel a mark may light lies in some rectangle.
+void ExpectCovered(const std::vector<RepaintRegion::Rect>& rects, const Mark& m, const std::string& what) {
+    for (float y = std::max(0.0f, m.y0); y < std::min(768.0f, m.y1); y += 4) {
+        for (float x = std::max(0.0f, m.x0); x < std::min(1024.0f, m.x1); x += 4) {
+            ASSERT_TRUE(Covered(rects, x, y)) << what << ": (" << x << ", " << y << ") is left as it was";
+        }
+    }
+}
+
+// A level's frame in miniature: a sky, a ridge, a row of trees, a board
+// and some words.
+std::vector<Mark> Scene() {
+    std::vector<Mark> s = {M(1, 0, 0, 1024, 768), M(2, 0, 300, 1024, 468)};
+    for (int i = 0; i < 5; ++i) s.push_back(M(10 + i, 40 + i * 200.0f, 320, 130, 256));
+    s.push_back(M(20, 260, 120, 500, 500));
+    for (int i = 0; i < 20; ++i) s.push_back(M(100 + i, 300 + i * 20.0f, 600, 18, 24));  // on the board
+    return s;
+}
+
+TEST(RepaintRegion, PaintsAgainExactlyWhereTheFramesDiffer) {
+    struct Case {
+        const char* what;
+        std::vector<Mark> now;
+        std::vector<Mark> dirty;      // must be painted again
+        std::vector<Mark> kept;       // may stay (a point in the middle is checked)
+    };
+    const std::vector<Mark> before = Scene();
+    auto with = [&](auto change) {
+        std::vector<Mark> s = before;
+        change(s);
+        return s;
+    };
+    const Case cases[] = {
+        {"nothing changed", before, {}, {M(0, 500, 40, 8, 8)}},
+        {"a tree swayed", with([](std::vector<Mark>& s) { s[4] = M(99, 445, 318, 132, 258); }),
+         {before[4], M(0, 445, 318, 132, 258)},
+         {M(0, 900, 40, 8, 8), M(0, 40, 740, 8, 8)}},
+        {"a word came in the middle",
+         with([](std::vector<Mark>& s) { s.insert(s.begin() + 15, M(500, 600, 40, 30, 30)); }),
+         {M(0, 600, 40, 30, 30)},
+         {M(0, 100, 40, 8, 8), M(0, 300, 700, 8, 8)}},
+        {"a word went", with([](std::vector<Mark>& s) { s.erase(s.begin() + 20); }), {before[20]},
+         {M(0, 100, 40, 8, 8)}},
+        {"the board and a word on it swapped places in the order",
+         with([](std::vector<Mark>& s) { std::swap(s[7], s[8]); }), {before[7], before[8]},
+         {M(0, 100, 40, 8, 8)}},
+        {"a particle off the screen moved",
+         with([](std::vector<Mark>& s) { s.push_back(M(700, 1400, 200, 32, 32)); }), {}, {M(0, 500, 40, 8, 8)}},
+    };
+    for (const Case& c : cases) {
+        RepaintRegion region;
+        ASSERT_TRUE(region.Find(before, c.now, 1024, 768)) << c.what;
+        for (const Mark& m : c.dirty) ExpectCovered(region.Rects(), m, c.what);
+        for (const Mark& m : c.kept) {
+            EXPECT_FALSE(Covered(region.Rects(), m.x0, m.y0)) << c.what << ": (" << m.x0 << ", " << m.y0 << ")";
+        }
+        EXPECT_LE(region.Rects().size(), RepaintRegion::kMostRects) << c.what;
+        EXPECT_LT(region.DirtyShare(), 0.5f) << c.what;
+    }
+}
+
+TEST(RepaintRegion, ManyScatteredChangesGoOutAsAFewRectanglesThatHoldThemAll) {
+    std::vector<Mark> before = Scene(), now = Scene();
+    std::vector<Mark> stars;
+    for (int i = 0; i < 40; ++i) {
+        const Mark star = M(1000 + i, float((i * 211) % 990), float((i * 97) % 740), 16, 16);
+        before.push_back(star);
+        now.push_back(M(2000 + i, star.x0, star.y0, 16, 16));  // twinkled: a new colour
+        stars.push_back(star);
+    }
+    RepaintRegion region;
+    ASSERT_TRUE(region.Find(before, now, 1024, 768));
+    EXPECT_LE(region.Rects().size(), RepaintRegion::kMostRects);
+    for (const Mark& star : stars) ExpectCovered(region.Rects(), star, "a star");
+}
+
+TEST(RepaintRegion, PaintsTheWholeScreenWhenMostOfItChangedOrABoundIsNotANumber) {
+    const std::vector<Mark> before = Scene();
+    std::vector<Mark> moved = before;
+    moved[1] = M(77, 0, 100, 1024, 668);  // the ridge rose: most of the screen
+    std::vector<Mark> broken = before;
+    broken[5].x0 = std::nanf("");
+    broken[5].hash = 78;
+    std::vector<Mark> cleared = before;
+    cleared.insert(cleared.begin(), M(79, 0, 0, 1024, 768));
+    for (const auto* now : {&moved, &broken, &cleared}) {
+        RepaintRegion region;
+        EXPECT_FALSE(region.Find(before, *now, 1024, 768));
+    }
+    RepaintRegion region;
+    EXPECT_FALSE(region.Find(before, before, 0, 0)) << "a screen of no size";
+}
+
+}  // namespace
