@@ -79,9 +79,9 @@ void TextureStore::EnsurePixels(Texture& t) {
         t.pixels = t.decoding.get();
         return;
     }
-    if (t.encoded.empty()) return;
+    if (t.encoded.empty() || !t.pixels.empty()) return;
     t.pixels = DecodeSurface(t.encoded, t.image_w, t.image_h, t.surface_w, t.surface_h);
-    std::vector<unsigned char>().swap(t.encoded);
+    if (!MayRest(t)) std::vector<unsigned char>().swap(t.encoded);
 }
 
 void TextureStore::Free(HTEXTURE tex) {
@@ -126,6 +126,7 @@ uint32_t* TextureStore::Lock(HTEXTURE tex, bool read_only, int left, int top, in
     }
     EnsurePixels(t);
     t.keep_copy = true;  // locked once, locked again: no read-back each time
+    std::vector<unsigned char>().swap(t.encoded);  // the copy may change now
     t.locked = true;
     t.lock_read_only = read_only;
     t.lock_x = left;
@@ -278,6 +279,7 @@ bool TextureStore::Bind(HTEXTURE tex, bool linear) {
     auto it = textures_.find(tex);
     if (it == textures_.end() || !has_context_) return false;
     Texture& t = it->second;
+    t.bound_frame = frame_;
     if (t.dirty || t.gl_name == 0) {
         Upload(t);
     } else {
@@ -290,6 +292,24 @@ bool TextureStore::Bind(HTEXTURE tex, bool linear) {
         t.linear = int(linear);
     }
     return true;
+}
+
+// A resting texture keeps its alpha runs: they come from the same file.
+bool TextureStore::EndFrame() {
+    ++frame_;
+    if (!has_context_ || frame_ % 60 != 0) return false;
+    bool rested = false;
+    for (auto& entry : textures_) {
+        Texture& t = entry.second;
+        if (!t.on_gpu_only || t.encoded.empty() || t.locked || frame_ - t.bound_frame < kRestFrames) continue;
+        GLuint name = t.gl_name;
+        glDeleteTextures(1, &name);
+        t.gl_name = 0;
+        t.linear = -1;
+        t.on_gpu_only = false;
+        rested = true;
+    }
+    return rested;
 }
 
 }  // namespace platform

@@ -11,6 +11,11 @@
 // copy, like every texture that is written. A file whose header reads well
 // but whose pixels do not decode stays transparent black.
 //
+// A large picture that has not been drawn for a while (a screen left
+// behind another) rests: its GL texture goes and it keeps its file's
+// bytes, which it decodes again when it is next drawn. The software
+// driver holds every texture in the process's memory.
+//
 // A picture wanted first can be decoded ahead on a worker thread while the
 // main thread does other work (the game: while its window opens); the first
 // use waits for that decode instead of doing it.
@@ -72,6 +77,12 @@ public:
     // texture has not reached the GPU since its pixels were last set (these
     // parts are read at each upload).
     enum class Alpha { kOpaque, kClear };
+    // Called once a frame with the context current: lets the pictures of
+    // at least kRestTexels not bound for kRestFrames frames rest. True when
+    // some did, so that their memory can be handed back.
+    static constexpr int kRestFrames = 300;
+    static constexpr size_t kRestTexels = 256 * 256;
+    bool EndFrame();
     bool AlphaBand(HTEXTURE tex, Alpha alpha, int col0, int col1, int row0, int row1, int* band0, int* band1) const;
     // Goes up each time the texture's pixels are written (handles are never
     // used twice): a quad drawn with the same version shows the same texels.
@@ -82,7 +93,8 @@ private:
         int surface_w = 0, surface_h = 0;
         int image_w = 0, image_h = 0;
         std::vector<uint32_t> pixels;
-        std::vector<unsigned char> encoded;  // the file, until it is decoded
+        // The file, until it is decoded; a picture that may rest keeps it.
+        std::vector<unsigned char> encoded;
         // The pixels a decode ahead gives; it owns the file meanwhile.
         std::future<std::vector<uint32_t>> decoding;
         unsigned gl_name = 0;
@@ -90,6 +102,7 @@ private:
         bool keep_copy = true;  // false: the copy goes after a full upload
         bool on_gpu_only = false;  // the copy went; the GL texture has the pixels
         int linear = -1;    // the filter set on the GL texture; -1 not set yet
+        unsigned long bound_frame = 0;  // the last frame that bound it
         bool locked = false;
         bool lock_read_only = true;
         uint32_t version = 0;
@@ -109,6 +122,9 @@ private:
     void EnsurePixels(Texture& t);
     void Upload(Texture& t);
     static void FindAlphaRuns(Texture& t);
+    static bool MayRest(const Texture& t) {
+        return !t.keep_copy && size_t(t.surface_w) * size_t(t.surface_h) >= kRestTexels;
+    }
     // Brings back the CPU copy of a texture that let it go; from the GL
     // texture, which exists while the copy is gone.
     void ReadBack(Texture& t);
@@ -117,6 +133,7 @@ private:
     std::map<HTEXTURE, Texture> textures_;
     HTEXTURE next_handle_ = 1;
     bool has_context_ = false;
+    unsigned long frame_ = 0;
 };
 
 }  // namespace platform

@@ -196,6 +196,14 @@ void KeepFreedStorageForReuse() {
 #endif
 }
 
+// The limits above keep freed storage for reuse; a texture put to rest
+// frees megabytes at once that the frames will not ask for again soon.
+void ReturnFreedStorage() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 bool SdlHge::System_Initiate() {
     if (window_) return true;
     KeepFreedStorageForReuse();
@@ -491,6 +499,7 @@ void SdlHge::Gfx_EndScene() {
     renderer_.FinishFrame();
     TakePendingShots();
     SDL_GL_SwapWindow(window_);
+    if (textures_.EndFrame()) ReturnFreedStorage();
     in_scene_ = false;
     frame_shown_ = true;
 }

@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/audio/mixer.h"
@@ -25,6 +27,13 @@ struct Output {
     std::unique_ptr<Mixer> mixer;
     SDL_AudioDeviceID device = 0;
     platform::audio::SoundShelf sounds;
+    // Samples loaded from a file rest until first played: the game loads
+    // all its sound effects up front, and a screen plays a few of them.
+    struct FilePart {
+        std::string path;
+        uint32_t offset = 0, length = 0;
+    };
+    std::map<HSAMPLE, FilePart> resting;
 };
 
 Output& TheOutput() {
@@ -94,6 +103,7 @@ bool BASS_Free() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     output.device = 0;
     output.mixer.reset();
+    output.resting.clear();
     return Record(BASS_OK);
 }
 
@@ -126,11 +136,16 @@ HSAMPLE BASS_SampleLoad(bool mem, const void* file, uint32_t offset, uint32_t le
     std::shared_ptr<const platform::audio::PcmSound> pcm;
     if (!Record(TheOutput().sounds.Decode(bytes.data, bytes.size, &pcm))) return 0;
     HSAMPLE sample = 0;
-    Record(mixer->AddSample(std::move(pcm), max, flags, &sample));
+    if (!Record(mixer->AddSample(std::move(pcm), max, flags, &sample))) return 0;
+    if (!mem) {
+        mixer->RestSample(sample);
+        TheOutput().resting[sample] = {static_cast<const char*>(file), offset, length};
+    }
     return sample;
 }
 
 bool BASS_SampleFree(HSAMPLE sample) {
+    TheOutput().resting.erase(sample);
     Mixer* mixer = MixerOrFail();
     return mixer != nullptr && Record(mixer->FreeSample(sample));
 }
@@ -152,6 +167,19 @@ bool BASS_SampleSetInfo(HSAMPLE sample, const BASS_SAMPLE* info) {
 HCHANNEL BASS_SampleGetChannel(HSAMPLE sample, bool onlynew) {
     Mixer* mixer = MixerOrFail();
     if (mixer == nullptr) return 0;
+    Output& output = TheOutput();
+    auto it = output.resting.find(sample);
+    if (it != output.resting.end()) {
+        // Decoded here, not in the mixer: the audio thread waits on no file.
+        platform::audio::SourceBytes bytes;
+        std::shared_ptr<const platform::audio::PcmSound> pcm;
+        if (platform::audio::ReadSourceBytes(false, it->second.path.c_str(), it->second.offset, it->second.length,
+                                             &bytes) == BASS_OK &&
+            output.sounds.Decode(bytes.data, bytes.size, &pcm) == BASS_OK &&
+            mixer->WakeSample(sample, std::move(pcm)) == BASS_OK) {
+            output.resting.erase(it);
+        }
+    }
     HCHANNEL channel = 0;
     Record(mixer->GetChannel(sample, onlynew, &channel));
     return channel;

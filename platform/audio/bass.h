@@ -78,7 +78,9 @@ bool BASS_Pause();
 
 // `file` is a path, or with `mem` a pointer to `length` bytes. From a file,
 // `offset` is where the data starts and `length` 0 means "to the end".
-// WAV and Ogg Vorbis.
+// WAV and Ogg Vorbis. A sample from a file is decoded to check it and for
+// its info, then lets its sound go until its first BASS_SampleGetChannel
+// decodes it again.
 HSAMPLE BASS_SampleLoad(bool mem, const void* file, uint32_t offset, uint32_t length,
                         uint32_t max, uint32_t flags);
 bool BASS_SampleFree(HSAMPLE sample);

@@ -122,6 +122,38 @@ int Mixer::SetSampleInfo(HSAMPLE sample, const BASS_SAMPLE& info) {
     return BASS_OK;
 }
 
+int Mixer::RestSample(HSAMPLE sample) {
+    std::shared_ptr<const PcmSound> doomed;  // freed after the lock is released
+    std::lock_guard<std::mutex> lock(mutex_);
+    Sample* entry = FindSample(sample);
+    if (entry == nullptr) return BASS_ERROR_HANDLE;
+    for (const auto& voice : voices_) {
+        if (voice.sample == sample && voice.state != State::Free) return BASS_OK;  // it keeps its sound
+    }
+    doomed = std::move(entry->pcm);
+    entry->pcm.reset();
+    return BASS_OK;
+}
+
+bool Mixer::IsResting(HSAMPLE sample) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Sample* entry = FindSample(sample);
+    return entry != nullptr && !entry->pcm;
+}
+
+int Mixer::WakeSample(HSAMPLE sample, std::shared_ptr<const PcmSound> pcm) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Sample* entry = FindSample(sample);
+    if (entry == nullptr) return BASS_ERROR_HANDLE;
+    if (entry->pcm) return BASS_OK;
+    if (!pcm || pcm->samples.size() * 2 != entry->info.length ||
+        static_cast<uint32_t>(pcm->channels) != entry->info.chans) {
+        return BASS_ERROR_FILEFORM;
+    }
+    entry->pcm = std::move(pcm);
+    return BASS_OK;
+}
+
 Mixer::Voice* Mixer::PickVoice(HSAMPLE sample, const BASS_SAMPLE& info, bool only_new,
                                int* error) {
     auto is_sounding = [](const Voice& v) {
@@ -172,6 +204,7 @@ int Mixer::GetChannel(HSAMPLE sample, bool only_new, HCHANNEL* channel) {
     std::lock_guard<std::mutex> lock(mutex_);
     Sample* entry = FindSample(sample);
     if (entry == nullptr) return BASS_ERROR_HANDLE;
+    if (!entry->pcm) return BASS_ERROR_FILEFORM;  // resting: its file no longer decodes
     int error = BASS_OK;
     Voice* voice = PickVoice(sample, entry->info, only_new, &error);
     if (voice == nullptr) return error;

@@ -45,6 +45,13 @@ public:
     int GetSampleInfo(HSAMPLE sample, BASS_SAMPLE* info);
     int SetSampleInfo(HSAMPLE sample, const BASS_SAMPLE& info);
     int GetChannel(HSAMPLE sample, bool only_new, HCHANNEL* channel);
+    // A sample may rest: it lets its sound go (keeping its info) unless a
+    // channel of it is in use, and takes it back, decoded again, before it
+    // plays. A resting sample gives no channel. Wake takes only a sound of
+    // the sample's length and channels.
+    int RestSample(HSAMPLE sample);
+    bool IsResting(HSAMPLE sample);
+    int WakeSample(HSAMPLE sample, std::shared_ptr<const PcmSound> pcm);
     int StopSample(HSAMPLE sample);
 
     int AddMusic(std::unique_ptr<MusicSource> source, HMUSIC* music);

@@ -399,6 +399,37 @@ TEST(AudioMixer, FinishedSamplePlaysAgainFromItsStart) {
     EXPECT_EQ(BASS_ACTIVE_STOPPED, Activity(mixer, channel));
 }
 
+// A resting sample lets its sound go and gives no channel until it is woken
+// with a sound of its own length and channels; one in use keeps its sound.
+TEST(AudioMixer, RestingSampleLetsItsSoundGoUntilWoken) {
+    Mixer mixer;
+    auto pcm = std::make_shared<const PcmSound>(Constant(100, 0.5f));
+    std::weak_ptr<const PcmSound> held = pcm;
+    HSAMPLE sample = 0;
+    ASSERT_EQ(BASS_OK, mixer.AddSample(pcm, 1, 0, &sample));
+    pcm.reset();
+    ASSERT_EQ(BASS_OK, mixer.RestSample(sample));
+    EXPECT_TRUE(held.expired());
+    EXPECT_TRUE(mixer.IsResting(sample));
+    HCHANNEL channel = 0;
+    EXPECT_EQ(BASS_ERROR_FILEFORM, mixer.GetChannel(sample, false, &channel));
+    EXPECT_EQ(0u, channel);
+    BASS_SAMPLE info;
+    ASSERT_EQ(BASS_OK, mixer.GetSampleInfo(sample, &info));
+    EXPECT_EQ(200u, info.length);
+
+    EXPECT_EQ(BASS_ERROR_FILEFORM, mixer.WakeSample(sample, std::make_shared<const PcmSound>(Constant(99))));
+    EXPECT_TRUE(mixer.IsResting(sample));
+    ASSERT_EQ(BASS_OK, mixer.WakeSample(sample, std::make_shared<const PcmSound>(Constant(100, 0.5f))));
+    EXPECT_FALSE(mixer.IsResting(sample));
+    channel = PlayNew(mixer, sample);
+    ASSERT_NE(0u, channel);
+    const std::vector<float> out = MixFrames(mixer, 10);
+    EXPECT_NEAR(0.5f, out[0], 1e-3);
+    EXPECT_EQ(BASS_OK, mixer.RestSample(sample));
+    EXPECT_FALSE(mixer.IsResting(sample)) << "a sample with a channel keeps its sound";
+}
+
 TEST(AudioMixer, FrequencySetsThePlaybackRate) {
     struct Case {
         int sound_rate;
@@ -904,6 +935,8 @@ TEST_F(BassApi, FilesLoadFromAnOffsetAndFailuresSayWhy) {
     ASSERT_TRUE(BASS_SampleGetInfo(sample, &info));
     EXPECT_EQ(2u, info.chans);
     EXPECT_EQ(44100u, info.freq);
+    // Its sound, let go after loading, is read again for its first playback.
+    EXPECT_NE(0u, BASS_SampleGetChannel(sample, false)) << BASS_ErrorGetCode();
 
     // Backslashes as the game's data writes them; music to the file's end.
     const std::string windows_path = dir + "\\pack.bin";

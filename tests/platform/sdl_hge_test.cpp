@@ -829,6 +829,50 @@ TEST_F(SdlHgeWindow, PictureReadsItsPixelsBackAfterUpload) {
     EXPECT_EQ(img.At(5, 5)[0], 0);
 }
 
+// A large picture left undrawn gives its GL texture up; drawn or locked
+// again, it has its file's pixels.
+TEST_F(SdlHgeWindow, PictureLeftUndrawnComesBackWhole) {
+    const int side = 256;
+    std::vector<unsigned char> rgba(size_t(side) * side * 4);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            unsigned char* p = &rgba[(size_t(y) * side + x) * 4];
+            p[0] = x < side / 2 ? 255 : 0, p[1] = static_cast<unsigned char>(y), p[2] = x < side / 2 ? 0 : 255;
+            p[3] = 255;
+        }
+    }
+    const auto png = EncodePng(side, side, rgba);
+    const HTEXTURE tex = hge_->Texture_LoadFromMemory(png.data(), png.size(), nullptr);
+    ASSERT_NE(tex, 0u);
+    auto draw = [&](const std::string& shot) {
+        EXPECT_TRUE(hge_->Gfx_BeginScene());
+        hge_->Gfx_Clear(0xFF000000);
+        Rect(0, 0, side, side, 0xFFFFFFFF, tex, BLEND_DEFAULT);
+        return ShotOfFrame(shot);
+    };
+    const Image first = draw("sdl_hge_test_rest_1.png");
+    for (int i = 0; i < TextureStore::kRestFrames + 60; ++i) {
+        ASSERT_TRUE(hge_->Gfx_BeginScene());
+        hge_->Gfx_Clear(0xFF000000);
+        hge_->Gfx_EndScene();
+    }
+    const Image again = draw("sdl_hge_test_rest_2.png");
+    ASSERT_EQ(again.w, first.w);
+    EXPECT_TRUE(again.rgb == first.rgb) << "the picture drawn again differs";
+    EXPECT_EQ(again.At(10, 100)[0], 255);
+    EXPECT_EQ(again.At(200, 100)[2], 255);
+
+    for (int i = 0; i < TextureStore::kRestFrames + 60; ++i) {
+        ASSERT_TRUE(hge_->Gfx_BeginScene());
+        hge_->Gfx_EndScene();
+    }
+    const uint32_t* px = hge_->Texture_Lock(tex, true);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(px[100 * side + 10], 0xFFFF6400u);
+    EXPECT_EQ(px[100 * side + 200], 0xFF0064FFu);
+    hge_->Texture_Unlock(tex);
+}
+
 TEST_F(SdlHgeWindow, LoopRunsCallbacksCapsTheRateAndStopsOnQuit) {
     hge_->System_SetState(HGE_FRAMEFUNC, [] {
         ++frames_;
