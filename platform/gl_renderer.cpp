@@ -65,6 +65,7 @@ void GlRenderer::SetupContext() {
 
 void GlRenderer::ReleaseContext() {
     DropRecorded();
+    unshown_ = false;
     // The picture's names go with the context.
     picture_fbo_ = picture_texture_ = 0;
     picture_w_ = picture_h_ = 0;
@@ -96,7 +97,7 @@ void GlRenderer::ReplayFrameStart(const RepaintRegion::Rect* clip) {
         glBindFramebuffer(GL_FRAMEBUFFER, picture_fbo_);
         glViewport(0, 0, picture_w_, picture_h_);
         if (clip) {
-            glScissor(clip->x0, picture_h_ - clip->y1, clip->x1 - clip->x0, clip->y1 - clip->y0);
+            glScissor(clip->x0, clip->y0, clip->x1 - clip->x0, clip->y1 - clip->y0);
         } else {
             glScissor(0, 0, picture_w_, picture_h_);
         }
@@ -117,7 +118,15 @@ void GlRenderer::ReplayFrameStart(const RepaintRegion::Rect* clip) {
     }
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(0, frame_.logical_w, frame_.logical_h, 0, -1, 1);  // y down, origin top-left
+    // y down, origin top-left. The picture keeps its rows top to bottom as
+    // the window's own buffer does, so that the driver meets every
+    // triangle as it would there and rounds every pixel the same way; it
+    // is turned over when copied to the window.
+    if (to_picture_) {
+        glOrtho(0, frame_.logical_w, 0, frame_.logical_h, -1, 1);
+    } else {
+        glOrtho(0, frame_.logical_w, frame_.logical_h, 0, -1, 1);
+    }
     glMatrixMode(GL_MODELVIEW);
 }
 
@@ -133,7 +142,7 @@ bool GlRenderer::UsePicture() {
     glBindTexture(GL_TEXTURE_2D, picture_texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
     glGenFramebuffers(1, &picture_fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, picture_fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_texture_, 0);
@@ -167,7 +176,7 @@ void GlRenderer::ShowPicture() {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     const int gl_y = frame_.drawable_h - view.y - view.h;
-    glBlitFramebuffer(0, 0, picture_w_, picture_h_, view.x, gl_y, view.x + view.w, gl_y + view.h, GL_COLOR_BUFFER_BIT,
+    glBlitFramebuffer(0, 0, picture_w_, picture_h_, view.x, gl_y + view.h, view.x + view.w, gl_y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -601,7 +610,7 @@ void GlRenderer::DrawRun(const Command& c) {
     glDrawElements(GL_TRIANGLES, GLsizei(c.count * 6), GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
 }
 
-void GlRenderer::Draw(bool frame_end) {
+void GlRenderer::Draw(bool frame_end, bool show) {
     version_tex_ = 0;  // a texture may be written before the next quad
     if (!has_context_) {
         DropRecorded();
@@ -659,13 +668,24 @@ void GlRenderer::Draw(bool frame_end) {
     } else {
         Replay(nullptr);
     }
-    if (to_picture_) ShowPicture();
+    if (show) {
+        if (to_picture_) ShowPicture();
+    } else {
+        glFlush();  // the driver's threads start on it now
+        unshown_ = true;
+    }
     DropRecorded();
     if (frame_end) {
         EndFrameMarks();
     } else {
         frame_split_ = true;
     }
+}
+
+void GlRenderer::ShowFinishedFrame() {
+    if (!unshown_) return;
+    unshown_ = false;
+    if (has_context_ && to_picture_) ShowPicture();
 }
 
 void GlRenderer::EndFrameMarks() {

@@ -43,9 +43,12 @@ public:
     void AddQuad(const hgeQuad& quad, bool linear);
     // Draws what is recorded. Needed before anything that reads the picture
     // or changes a texture the recorded quads use.
-    void Flush() { Draw(false); }
-    // Draws the rest of the frame, which ends here.
-    void FinishFrame() { Draw(true); }
+    void Flush() { Draw(false, true); }
+    // Draws the rest of the frame, which ends here. Unless shown, it is
+    // handed to the driver and copied to the window by ShowFinishedFrame,
+    // which must come before the next frame begins.
+    void FinishFrame(bool show = true) { Draw(true, show); }
+    void ShowFinishedFrame();
 
 private:
     struct Vertex {
@@ -165,7 +168,7 @@ private:
     // earlier runs, puts their vertices there.
     void PlaceRuns();
     void ReplayFrameStart(const RepaintRegion::Rect* clip);
-    void Draw(bool frame_end);
+    void Draw(bool frame_end, bool show);
     // Replays the recorded commands, only inside clip when there is one.
     void Replay(const RepaintRegion::Rect* clip);
     // The frame's marks become those the next frame is compared with.
@@ -235,6 +238,7 @@ private:
     int picture_w_ = 0, picture_h_ = 0;
     bool picture_failed_ = false;  // the context has no framebuffer objects
     bool to_picture_ = false;      // this frame draws into the picture
+    bool unshown_ = false;         // a finished frame waits to be copied to the window
     // The version of the texture a quad used last, looked up once a run of
     // quads of the same texture.
     HTEXTURE version_tex_ = 0;

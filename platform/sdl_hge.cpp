@@ -135,6 +135,8 @@ private:
     void SetMouse(int window_x, int window_y);
     void SaveShot(std::string name);
     void TakePendingShots();
+    void ShowFinishedFrame();
+    void SwapAndRest();
 
     TextureStore textures_;
     GlRenderer renderer_;
@@ -155,6 +157,10 @@ private:
     bool quit_requested_ = false;
     bool in_scene_ = false;
     bool frame_shown_ = false;
+    // A frame finished in the loop waits, drawn, to be shown until the next
+    // one begins; with the shots asked for before it ended.
+    bool frame_unshown_ = false;
+    std::vector<std::string> shots_of_unshown_;
     int window_px_w_ = kDefaultWidth, window_px_h_ = kDefaultHeight;  // see UpdateWindowPixels
     ViewRect view_;  // the logical screen in the drawable, as of the last scene
     int drawable_h_ = 0;
@@ -288,7 +294,9 @@ void SdlHge::System_Shutdown() {
     sdl_ready_ = false;
     in_scene_ = false;
     frame_shown_ = false;
+    frame_unshown_ = false;
     pending_shots_.clear();
+    shots_of_unshown_.clear();
     input_.Clear();
     ReleaseAllKeys();
 }
@@ -319,6 +327,7 @@ bool SdlHge::System_Start() {
         double wait = clock_.WaitBeforeNextFrame(Seconds(), ints_[HGE_FPS]);
         if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
+    ShowFinishedFrame();
     running_ = false;
     // Asked for during the last frame: no frame follows, so see System_Snapshot.
     if (frame_shown_) TakePendingShots();
@@ -486,6 +495,7 @@ bool SdlHge::Gfx_BeginScene(HTARGET target) {
         return false;
     }
     if (!context_ || in_scene_) return false;
+    ShowFinishedFrame();
     RefreshWindowPixels();
     view_ = FitLetterbox(window_px_w_, window_px_h_, logical_w_, logical_h_);
     drawable_h_ = window_px_h_;
@@ -496,11 +506,36 @@ bool SdlHge::Gfx_BeginScene(HTARGET target) {
 
 void SdlHge::Gfx_EndScene() {
     if (!in_scene_) return;
+    in_scene_ = false;
+    if (running_) {
+        // Shown when the next frame begins: the driver's threads draw this
+        // one while the game works out the next (on a software renderer
+        // they would otherwise wait for each other). Shots asked for so
+        // far are of this frame.
+        renderer_.FinishFrame(false);
+        for (std::string& name : pending_shots_) shots_of_unshown_.push_back(std::move(name));
+        pending_shots_.clear();
+        frame_unshown_ = true;
+        return;
+    }
     renderer_.FinishFrame();
     TakePendingShots();
+    SwapAndRest();
+}
+
+void SdlHge::ShowFinishedFrame() {
+    if (!frame_unshown_) return;
+    frame_unshown_ = false;
+    renderer_.ShowFinishedFrame();
+    std::vector<std::string> shots;
+    shots.swap(shots_of_unshown_);
+    for (std::string& name : shots) SaveShot(name);
+    SwapAndRest();
+}
+
+void SdlHge::SwapAndRest() {
     SDL_GL_SwapWindow(window_);
     if (textures_.EndFrame()) ReturnFreedStorage();
-    in_scene_ = false;
     frame_shown_ = true;
 }
 
