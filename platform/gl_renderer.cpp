@@ -85,7 +85,11 @@ void GlRenderer::BeginFrame(int drawable_w, int drawable_h, const ViewRect& view
     marks_.clear();
     frame_split_ = false;
     version_tex_ = 0;
-    to_picture_ = UsePicture();
+    marking_ = unmarked_frames_ == 0;
+    if (!marking_) --unmarked_frames_;
+    // Frames that skip the comparison are drawn straight to the window: the
+    // picture would only add its copy.
+    to_picture_ = marking_ && UsePicture();
     Command c{};
     c.kind = Command::kFrame;
     commands_.push_back(c);
@@ -217,7 +221,7 @@ void GlRenderer::Clear(uint32_t argb) {
     c.kind = Command::kClear;
     c.argb = argb;
     commands_.push_back(c);
-    AddMark(0xC1EA400000000000ull ^ argb, Box{0, 0, float(frame_.logical_w), float(frame_.logical_h)});
+    if (marking_) AddMark(0xC1EA400000000000ull ^ argb, Box{0, 0, float(frame_.logical_w), float(frame_.logical_h)});
 }
 
 GlRenderer::Cells GlRenderer::CellsOf(const Box& box) const {
@@ -308,7 +312,7 @@ void GlRenderer::AddQuad(const hgeQuad& quad, bool linear) {
     }
     ++commands_[run].count;
     quad_runs_.push_back(uint32_t(run));
-    AddMark(QuadHash(quad, blend, linear), box);
+    if (marking_) AddMark(QuadHash(quad, blend, linear), box);
     const size_t at = vertices_.size();
     vertices_.resize(at + 4);
     Vertex* out = &vertices_[at];
@@ -626,6 +630,9 @@ void GlRenderer::Draw(bool frame_end, bool show) {
     bool in_parts = false;
     if (to_picture_ && frame_end && !frame_split_ && last_marks_valid_ && commands_.front().kind == Command::kFrame) {
         in_parts = region_.Find(last_marks_, marks_, frame_.logical_w, frame_.logical_h);
+        // Nearly everything changed: frames like this one (thousands of
+        // moving sprites) skip the comparison for a while.
+        if (!in_parts) unmarked_frames_ = kUnmarkedFrames;
     }
     if (!vertices_.empty()) {
         // Orphaned, then filled: the driver may still be reading the last
@@ -691,7 +698,7 @@ void GlRenderer::ShowFinishedFrame() {
 void GlRenderer::EndFrameMarks() {
     last_marks_.swap(marks_);
     marks_.clear();
-    last_marks_valid_ = to_picture_;
+    last_marks_valid_ = to_picture_ && marking_;
 }
 
 void GlRenderer::Replay(const RepaintRegion::Rect* clip) {

@@ -233,6 +233,11 @@ private:
     RepaintRegion region_;
     std::vector<RepaintRegion::Mark> marks_, last_marks_;
     bool last_marks_valid_ = false;  // the picture holds what last_marks_ drew
+    // Frames left before the next comparison, after one that changed nearly
+    // everything; this frame's quads are marked only when none are left.
+    static constexpr int kUnmarkedFrames = 15;
+    int unmarked_frames_ = 0;
+    bool marking_ = true;
     bool frame_split_ = false;       // a flush came before the frame's end
     uint32_t picture_fbo_ = 0, picture_texture_ = 0;
     int picture_w_ = 0, picture_h_ = 0;
