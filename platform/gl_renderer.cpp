@@ -85,11 +85,12 @@ void GlRenderer::BeginFrame(int drawable_w, int drawable_h, const ViewRect& view
     marks_.clear();
     frame_split_ = false;
     version_tex_ = 0;
-    marking_ = unmarked_frames_ == 0;
-    if (!marking_) --unmarked_frames_;
+    const bool compare = unmarked_frames_ == 0;
+    if (!compare) --unmarked_frames_;
     // Frames that skip the comparison are drawn straight to the window: the
-    // picture would only add its copy.
-    to_picture_ = marking_ && UsePicture();
+    // picture would only add its copy. Only frames in the picture are marked.
+    to_picture_ = compare && UsePicture();
+    marking_ = to_picture_;
     Command c{};
     c.kind = Command::kFrame;
     commands_.push_back(c);
@@ -698,7 +699,7 @@ void GlRenderer::ShowFinishedFrame() {
 void GlRenderer::EndFrameMarks() {
     last_marks_.swap(marks_);
     marks_.clear();
-    last_marks_valid_ = to_picture_ && marking_;
+    last_marks_valid_ = marking_;
 }
 
 void GlRenderer::Replay(const RepaintRegion::Rect* clip) {

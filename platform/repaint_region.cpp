@@ -97,11 +97,10 @@ bool RepaintRegion::Find(const std::vector<Mark>& before, const std::vector<Mark
     const int count = CountDirty();
     dirty_share_ = float(count) / float(kColumns * kRows);
     if (count > most) return false;
-    MakeRects();
-    return true;
+    return MakeRects();
 }
 
-void RepaintRegion::MakeRects() {
+bool RepaintRegion::MakeRects() {
     // Each row's runs of dirty cells, a run going on down the rows below
     // while they hold the same run.
     struct Open {
@@ -138,6 +137,13 @@ void RepaintRegion::MakeRects() {
             open.erase(open.begin() + long(k));
         }
     }
+    if (rects_.size() <= kMostRects) return true;
+    // Cells scattered all over (the joining below takes the cube of their
+    // number): painting the whole screen is quicker.
+    if (rects_.size() > kMostRectsJoined) {
+        rects_.clear();
+        return false;
+    }
     // Too many: the pair whose joining adds the least area joins, until
     // few enough are left.
     auto area = [](const Rect& r) { return long(r.x1 - r.x0) * long(r.y1 - r.y0); };
@@ -167,6 +173,7 @@ void RepaintRegion::MakeRects() {
             ++k;
         }
     }
+    return true;
 }
 
 }  // namespace platform

@@ -36,10 +36,12 @@ public:
     // Past this many rectangles, those whose joining adds least area join:
     // every rectangle draws again each run that reaches into it.
     static constexpr size_t kMostRects = 12;
+    static constexpr size_t kMostRectsJoined = 64;
 
     // The rectangles of a screen of w x h to paint again for `now`, drawn
     // over the picture `before` left; false when the whole screen is to be
-    // painted (most of it changed, or a mark's bounds are not numbers).
+    // painted (most of it changed, the changes lie scattered all over, or a
+    // mark's bounds are not numbers).
     bool Find(const std::vector<Mark>& before, const std::vector<Mark>& now, int w, int h);
     const std::vector<Rect>& Rects() const { return rects_; }
     // The share of the screen's cells that changed, for the last Find.
@@ -49,7 +51,8 @@ private:
     // False when the mark makes the whole screen dirty.
     bool Dirty(const Mark& m);
     int CountDirty() const;
-    void MakeRects();
+    // False when the cells lie too scattered to join into kMostRects.
+    bool MakeRects();
 
     int w_ = 0, h_ = 0;
     uint32_t rows_[kRows] = {};  // a bit a column

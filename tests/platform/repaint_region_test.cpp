@@ -96,7 +96,7 @@ TEST(RepaintRegion, ManyScatteredChangesGoOutAsAFewRectanglesThatHoldThemAll) {
     for (const Mark& star : stars) ExpectCovered(region.Rects(), star, "a star");
 }
 
-TEST(RepaintRegion, PaintsTheWholeScreenWhenMostOfItChangedOrABoundIsNotANumber) {
+TEST(RepaintRegion, PaintsTheWholeScreenWhenMostOfItChangedOrScatteredOrABoundIsNotANumber) {
     const std::vector<Mark> before = Scene();
     std::vector<Mark> moved = before;
     moved[1] = M(77, 0, 100, 1024, 668);  // the ridge rose: most of the screen
@@ -105,6 +105,17 @@ TEST(RepaintRegion, PaintsTheWholeScreenWhenMostOfItChangedOrABoundIsNotANumber)
     broken[5].hash = 78;
     std::vector<Mark> cleared = before;
     cleared.insert(cleared.begin(), M(79, 0, 0, 1024, 768));
+    std::vector<Mark> sparks = before, sparks_now = before;  // a spark in every other cell of every other row
+    for (int row = 0; row < 24; row += 2) {
+        for (int col = 0; col < 32; col += 2) {
+            sparks.push_back(M(5000 + row * 32 + col, col * 32.0f + 8, row * 32.0f + 8, 8, 8));
+            sparks_now.push_back(M(9000 + row * 32 + col, col * 32.0f + 8, row * 32.0f + 8, 8, 8));
+        }
+    }
+    {
+        RepaintRegion region;
+        EXPECT_FALSE(region.Find(sparks, sparks_now, 1024, 768)) << "changes scattered all over";
+    }
     for (const auto* now : {&moved, &broken, &cleared}) {
         RepaintRegion region;
         EXPECT_FALSE(region.Find(before, *now, 1024, 768));

@@ -668,19 +668,43 @@ TEST_F(SdlHgeWindow, RunsGatherOnlyQuadsThatOverlapNothingBetween) {
     }
 }
 
-// Parts of quads that change no pixel are left out of a frame: the picture
-// is that of drawing every quad whole (flushed one by one, so that nothing
-// can be left out), bar a rounding step, and fewer fragments are drawn.
-TEST_F(SdlHgeWindow, LeavesOutOnlyWhatChangesNoPixel) {
+// Fragments drawn between Begin and End, by an occlusion query.
+class FragmentCount {
+public:
+    FragmentCount() {
+        gen_ = reinterpret_cast<GenQueries>(SDL_GL_GetProcAddress("glGenQueries"));
+        begin_ = reinterpret_cast<QueryEdge>(SDL_GL_GetProcAddress("glBeginQuery"));
+        end_ = reinterpret_cast<QueryEnd>(SDL_GL_GetProcAddress("glEndQuery"));
+        result_ = reinterpret_cast<QueryResult>(SDL_GL_GetProcAddress("glGetQueryObjectuiv"));
+        if (Ready()) gen_(1, &query_);
+    }
+    bool Ready() const { return gen_ && begin_ && end_ && result_; }
+    void Begin() { begin_(0x8914 /* GL_SAMPLES_PASSED */, query_); }
+    GLuint End() {
+        GLuint samples = 0;
+        end_(0x8914);
+        result_(query_, 0x8866 /* GL_QUERY_RESULT */, &samples);
+        return samples;
+    }
+
+private:
     typedef void (*GenQueries)(GLsizei, GLuint*);
     typedef void (*QueryEdge)(GLenum, GLuint);
     typedef void (*QueryEnd)(GLenum);
     typedef void (*QueryResult)(GLuint, GLenum, GLuint*);
-    const auto gen = reinterpret_cast<GenQueries>(SDL_GL_GetProcAddress("glGenQueries"));
-    const auto begin = reinterpret_cast<QueryEdge>(SDL_GL_GetProcAddress("glBeginQuery"));
-    const auto end = reinterpret_cast<QueryEnd>(SDL_GL_GetProcAddress("glEndQuery"));
-    const auto result = reinterpret_cast<QueryResult>(SDL_GL_GetProcAddress("glGetQueryObjectuiv"));
-    if (!gen || !begin || !end || !result) GTEST_SKIP() << "no occlusion queries";
+    GenQueries gen_;
+    QueryEdge begin_;
+    QueryEnd end_;
+    QueryResult result_;
+    GLuint query_ = 0;
+};
+
+// Parts of quads that change no pixel are left out of a frame: the picture
+// is that of drawing every quad whole (flushed one by one, so that nothing
+// can be left out), bar a rounding step, and fewer fragments are drawn.
+TEST_F(SdlHgeWindow, LeavesOutOnlyWhatChangesNoPixel) {
+    FragmentCount fragments;
+    if (!fragments.Ready()) GTEST_SKIP() << "no occlusion queries";
     // A ridge: clear above, opaque below, with a slope between.
     const HTEXTURE ridge = hge_->Texture_Create(64, 64), spare = hge_->Texture_Create(1, 1);
     uint32_t* p = hge_->Texture_Lock(ridge, false);
@@ -690,10 +714,8 @@ TEST_F(SdlHgeWindow, LeavesOutOnlyWhatChangesNoPixel) {
     }
     hge_->Texture_Unlock(ridge);
     auto frame = [&](bool whole) {
-        GLuint query = 0, samples = 0;
-        gen(1, &query);
         EXPECT_TRUE(hge_->Gfx_BeginScene());
-        begin(0x8914 /* GL_SAMPLES_PASSED */, query);
+        fragments.Begin();
         auto draw = [&](float x, float y, float w, float h, uint32_t col, HTEXTURE tex) {
             Rect(x, y, w, h, col, tex, BLEND_DEFAULT);
             if (whole) Fill(spare, 0xFF000000);  // a write flushes what is queued
@@ -704,8 +726,7 @@ TEST_F(SdlHgeWindow, LeavesOutOnlyWhatChangesNoPixel) {
         draw(0, 600, 512, 168, 0x80FFFFFF, ridge);  // half alpha: hides nothing
         draw(300, 0, 200, 100, 0x00FFFFFF, 0);      // no alpha: changes nothing
         Image img = ShotOfFrame(whole ? "sdl_hge_test_whole.png" : "sdl_hge_test_cut.png");
-        end(0x8914);
-        result(query, 0x8866 /* GL_QUERY_RESULT */, &samples);
+        const GLuint samples = fragments.End();
         return std::make_pair(img, samples);
     };
     // The whole frame first: the ridge's parts are read when it reaches the GPU.
@@ -724,15 +745,8 @@ TEST_F(SdlHgeWindow, LeavesOutOnlyWhatChangesNoPixel) {
 // shows: quads moved, turned, recoloured and drawn in another order, and a
 // picture rewritten under a quad that did not change.
 TEST_F(SdlHgeWindow, PaintsOnlyWhatChangedAndShowsWhatTheWholeFrameShows) {
-    typedef void (*GenQueries)(GLsizei, GLuint*);
-    typedef void (*QueryEdge)(GLenum, GLuint);
-    typedef void (*QueryEnd)(GLenum);
-    typedef void (*QueryResult)(GLuint, GLenum, GLuint*);
-    const auto gen = reinterpret_cast<GenQueries>(SDL_GL_GetProcAddress("glGenQueries"));
-    const auto begin = reinterpret_cast<QueryEdge>(SDL_GL_GetProcAddress("glBeginQuery"));
-    const auto end = reinterpret_cast<QueryEnd>(SDL_GL_GetProcAddress("glEndQuery"));
-    const auto result = reinterpret_cast<QueryResult>(SDL_GL_GetProcAddress("glGetQueryObjectuiv"));
-    if (!gen || !begin || !end || !result) GTEST_SKIP() << "no occlusion queries";
+    FragmentCount fragments;
+    if (!fragments.Ready()) GTEST_SKIP() << "no occlusion queries";
     const HTEXTURE pic = hge_->Texture_Create(32, 32), spare = hge_->Texture_Create(1, 1);
     Fill(pic, 0xFF3080C0);
     auto scene = [&](int t) {
@@ -766,24 +780,20 @@ TEST_F(SdlHgeWindow, PaintsOnlyWhatChangedAndShowsWhatTheWholeFrameShows) {
     };
     for (int t = 0; t < 5; ++t) {
         if (t == 2) Fill(pic, 0xFFC08030);
-        GLuint query = 0, samples = 0, whole_samples = 0;
-        gen(1, &query);
         ASSERT_TRUE(hge_->Gfx_BeginScene());
-        begin(0x8914 /* GL_SAMPLES_PASSED */, query);
+        fragments.Begin();
         scene(t);
         hge_->Gfx_EndScene();
-        end(0x8914);
-        result(query, 0x8866 /* GL_QUERY_RESULT */, &samples);
+        const GLuint samples = fragments.End();
         const Image painted = shot("sdl_hge_test_painted.png");
         // The same frame painted whole: a write ahead of it flushes the
         // frame's start, and a frame drawn in parts is painted whole.
         ASSERT_TRUE(hge_->Gfx_BeginScene());
-        begin(0x8914, query);
+        fragments.Begin();
         Fill(spare, 0xFF000000);
         scene(t);
         hge_->Gfx_EndScene();
-        end(0x8914);
-        result(query, 0x8866, &whole_samples);
+        const GLuint whole_samples = fragments.End();
         const Image whole = shot("sdl_hge_test_whole.png");
         ASSERT_EQ(painted.w, 1024);
         ASSERT_EQ(painted.rgb.size(), whole.rgb.size());
