@@ -486,8 +486,14 @@ protected:
         }
         return img;
     }
+    // A file of this test's own: ctest runs the window tests side by side
+    // in one directory.
+    static std::string OwnFile(const std::string& name) {
+        return std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + name;
+    }
     // Saves the frame being drawn, ends it and reads the picture back.
-    static Image ShotOfFrame(const std::string& path) {
+    static Image ShotOfFrame(const std::string& name) {
+        const std::string path = OwnFile(name);
         std::remove(path.c_str());
         current_->System_Snapshot(path.c_str());
         current_->Gfx_EndScene();
@@ -585,7 +591,7 @@ TEST_F(SdlHgeWindow, DrawsEveryBlendModeAndSavesTheFrame) {
     Fill(texel, 0xFF00FF00);
     Rect(0, 40, 10, 10, 0xFFFFFFFF, texel, BLEND_DEFAULT);
     Rect(1014, 758, 10, 10, 0xFFFFFF00, 0, BLEND_DEFAULT);  // the far corner
-    const std::string path = "sdl_hge_test_shot.png";
+    const std::string path = OwnFile("sdl_hge_test_shot.png");
     std::remove(path.c_str());
     hge_->System_Snapshot(path.c_str());
     hge_->Gfx_EndScene();
@@ -771,7 +777,8 @@ TEST_F(SdlHgeWindow, PaintsOnlyWhatChangedAndShowsWhatTheWholeFrameShows) {
         }
         current_->Gfx_RenderQuad(&q);
     };
-    auto shot = [&](const std::string& path) {
+    auto shot = [&](const std::string& name) {
+        const std::string path = OwnFile(name);
         std::remove(path.c_str());
         hge_->System_Snapshot(path.c_str());  // the frame just shown
         Image img = LoadPng(path);
@@ -800,9 +807,13 @@ TEST_F(SdlHgeWindow, PaintsOnlyWhatChangedAndShowsWhatTheWholeFrameShows) {
         size_t differ = 0;
         for (size_t i = 0; i < whole.rgb.size(); ++i) differ += painted.rgb[i] != whole.rgb[i];
         EXPECT_EQ(differ, 0u) << "frame " << t;
-        if (t > 0) EXPECT_LT(samples, whole_samples / 4) << "frame " << t;
+        if (t > 0) {
+            EXPECT_LT(samples, whole_samples / 4) << "frame " << t;
+        }
         // The whole frame repaints what the painted one was compared with.
-        if (t == 2) EXPECT_EQ(whole.At(620, 120)[0], 0xC0) << "the rewritten picture";
+        if (t == 2) {
+            EXPECT_EQ(whole.At(620, 120)[0], 0xC0) << "the rewritten picture";
+        }
     }
 }
 
