@@ -27,7 +27,7 @@ namespace platform {
 
 class GlRenderer {
 public:
-    explicit GlRenderer(TextureStore& textures) : textures_(textures) {}
+    explicit GlRenderer(TextureStore& textures);
 
     // Sets the state that never changes and makes the buffers; call once
     // with a new context.
@@ -173,8 +173,25 @@ private:
     void Replay(const RepaintRegion::Rect* clip);
     // The frame's marks become those the next frame is compared with.
     void EndFrameMarks();
-    // Each quad's and clear's mark for the comparison with the next frame.
-    void AddMark(uint64_t hash, const Box& box);
+    // Each quad's and clear's mark for the comparison with the next frame,
+    // with the quad's shape (none for a clear).
+    void AddMark(uint64_t hash, const Box& box, const hgeQuad* quad);
+    // Where a marked quad can light pixels, beyond its bounds: its corners,
+    // texture coordinates and picture, and the picture's version then.
+    struct Shape {
+        HTEXTURE tex;  // 0: a clear, or a quad of no picture
+        uint32_t version;
+        float x[4], y[4], u[4], v[4];
+    };
+    // A turning tree or a breathing figure changes every frame, and the
+    // cells under its bounds are painted again with all that lies above
+    // and below; mostly clear, it lights far fewer. Rectangles that hold
+    // the pixels of a moved, scaled or turned picture's texels that are
+    // not clear, a band of rows at a time, kOutlineStep pixels high; false
+    // for other quads (their bounds stand), small ones included.
+    static constexpr float kOutlineStep = 16;
+    static constexpr float kLeastOutlinedArea = 64 * 64;
+    bool Outline(const Shape& shape, std::vector<RepaintRegion::Mark>& parts) const;
     uint64_t QuadHash(const hgeQuad& quad, int blend, bool linear);
     // Makes the frame's own picture ready (made or remade at the logical
     // size) and draws into it; false when frames go straight to the window.
@@ -232,6 +249,7 @@ private:
     // The frame's own picture and what is needed to paint only what changed.
     RepaintRegion region_;
     std::vector<RepaintRegion::Mark> marks_, last_marks_;
+    std::vector<Shape> shapes_, last_shapes_;
     bool last_marks_valid_ = false;  // the picture holds what last_marks_ drew
     // Frames left before the next comparison, after one that changed nearly
     // everything; this frame's quads are marked only when none are left.

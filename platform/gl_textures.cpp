@@ -242,6 +242,33 @@ bool TextureStore::AlphaBand(HTEXTURE tex, Alpha alpha, int col0, int col1, int 
     return true;
 }
 
+bool TextureStore::LitColumns(HTEXTURE tex, int col0, int col1, int row0, int row1, int* first, int* end) const {
+    const Texture* t = Find(tex);
+    if (!t || t->dirty) return false;
+    const Texture::Runs& r = t->alpha_runs[int(Alpha::kClear)];
+    if (r.row_runs.size() != size_t(t->surface_h) + 1) return false;
+    col0 = std::max(col0, 0);
+    col1 = std::min(col1, t->surface_w);
+    row0 = std::max(row0, 0);
+    row1 = std::min(row1, t->surface_h);
+    int lit0 = col1, lit1 = col0;
+    for (int y = row0; y < row1 && (lit0 > col0 || lit1 < col1); ++y) {
+        // Clear runs are whole, so a lit texel ends the one holding col0,
+        // and one begins the run holding the last column.
+        int left = col0, right = col1 - 1;
+        for (uint32_t i = r.row_runs[y]; i < r.row_runs[y + 1]; i += 2) {
+            if (r.runs[i] <= left && r.runs[i + 1] > left) left = r.runs[i + 1];
+            if (r.runs[i] <= right && r.runs[i + 1] > right) right = r.runs[i] - 1;
+        }
+        if (left > right) continue;
+        lit0 = std::min(lit0, left);
+        lit1 = std::max(lit1, right + 1);
+    }
+    if (lit1 <= lit0) lit0 = lit1 = col0;
+    *first = lit0, *end = lit1;
+    return true;
+}
+
 void TextureStore::ReadBack(Texture& t) {
     if (!t.on_gpu_only) return;
     t.pixels.assign(size_t(t.surface_w) * size_t(t.surface_h), 0u);

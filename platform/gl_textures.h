@@ -84,6 +84,10 @@ public:
     static constexpr size_t kRestTexels = 256 * 256;
     bool EndFrame();
     bool AlphaBand(HTEXTURE tex, Alpha alpha, int col0, int col1, int row0, int row1, int* band0, int* band1) const;
+    // The columns within [col0, col1) of rows [row0, row1) that hold a
+    // texel that is not clear (alpha above 0), as the first and the end
+    // (equal when none do); false when that is not known, as for AlphaBand.
+    bool LitColumns(HTEXTURE tex, int col0, int col1, int row0, int row1, int* first, int* end) const;
     // Goes up each time the texture's pixels are written (handles are never
     // used twice): a quad drawn with the same version shows the same texels.
     uint32_t Version(HTEXTURE tex) const;

@@ -33,6 +33,15 @@ bool RepaintRegion::Dirty(const Mark& m) {
     return true;
 }
 
+bool RepaintRegion::DirtyWhereLit(bool now, size_t index, const Mark& m) {
+    parts_.clear();
+    if (!outline_ || !outline_(now, index, parts_)) return Dirty(m);
+    for (const Mark& part : parts_) {
+        if (!Dirty(part)) return false;
+    }
+    return true;
+}
+
 int RepaintRegion::CountDirty() const {
     int n = 0;
     for (uint32_t row : rows_) n += __builtin_popcount(row);
@@ -47,8 +56,8 @@ bool RepaintRegion::Find(const std::vector<Mark>& before, const std::vector<Mark
     std::fill(std::begin(rows_), std::end(rows_), 0u);
     const int most = int(kMostDirty * kColumns * kRows);
     size_t marked = 0;
-    auto dirty = [&](const Mark& m) {
-        if (!Dirty(m)) return false;
+    auto dirty = [&](const std::vector<Mark>& frame, size_t index) {
+        if (!DirtyWhereLit(&frame == &now, index, frame[index])) return false;
         // Counting costs a few dozen steps; now and then is enough.
         return ++marked % 16 != 0 || CountDirty() <= most;
     };
@@ -76,23 +85,23 @@ bool RepaintRegion::Find(const std::vector<Mark>& before, const std::vector<Mark
         }
         if (a != 0 && (b == 0 || a <= b)) {
             for (size_t k = 0; k < a; ++k) {
-                if (!dirty(before[i + k])) return false;
+                if (!dirty(before, i + k)) return false;
             }
             i += a;
         } else if (b != 0) {
             for (size_t k = 0; k < b; ++k) {
-                if (!dirty(now[j + k])) return false;
+                if (!dirty(now, j + k)) return false;
             }
             j += b;
         } else {
-            if (!dirty(before[i++]) || !dirty(now[j++])) return false;
+            if (!dirty(before, i++) || !dirty(now, j++)) return false;
         }
     }
     for (; i < before.size(); ++i) {
-        if (!dirty(before[i])) return false;
+        if (!dirty(before, i)) return false;
     }
     for (; j < now.size(); ++j) {
-        if (!dirty(now[j])) return false;
+        if (!dirty(now, j)) return false;
     }
     const int count = CountDirty();
     dirty_share_ = float(count) / float(kColumns * kRows);

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -38,6 +39,14 @@ public:
     static constexpr size_t kMostRects = 12;
     static constexpr size_t kMostRectsJoined = 64;
 
+    // Where a mark that differs can change pixels, when its bounds say too
+    // much: a turning picture that is mostly clear lights a small part of
+    // them. Given whether the mark is of `now` and its index there, puts
+    // rectangles that hold every pixel it may light into parts and returns
+    // true; false leaves its bounds.
+    using Outline = std::function<bool(bool now, size_t index, std::vector<Mark>& parts)>;
+    void SetOutline(Outline outline) { outline_ = std::move(outline); }
+
     // The rectangles of a screen of w x h to paint again for `now`, drawn
     // over the picture `before` left; false when the whole screen is to be
     // painted (most of it changed, the changes lie scattered all over, or a
@@ -50,6 +59,8 @@ public:
 private:
     // False when the mark makes the whole screen dirty.
     bool Dirty(const Mark& m);
+    // Dirty for the mark's outline, or its bounds.
+    bool DirtyWhereLit(bool now, size_t index, const Mark& m);
     int CountDirty() const;
     // False when the cells lie too scattered to join into kMostRects.
     bool MakeRects();
@@ -58,6 +69,8 @@ private:
     uint32_t rows_[kRows] = {};  // a bit a column
     std::vector<Rect> rects_;
     float dirty_share_ = 0;
+    Outline outline_;
+    std::vector<Mark> parts_;
 };
 
 }  // namespace platform

@@ -81,6 +81,34 @@ TEST(RepaintRegion, PaintsAgainExactlyWhereTheFramesDiffer) {
     }
 }
 
+// A mark with an outline is painted again only inside it: a tree that
+// turned, of a crown and a trunk, in both frames. Other marks keep their
+// bounds.
+TEST(RepaintRegion, AnOutlineStandsForTheBoundsOfAMarkThatDiffers) {
+    const std::vector<Mark> before = Scene();
+    std::vector<Mark> now = before;
+    now[4] = M(99, 445, 318, 132, 258);          // the tree turned
+    now.insert(now.begin() + 15, M(500, 600, 40, 30, 30));  // a word with no outline came
+    const Mark crown_before = M(0, 440, 320, 130, 100), trunk_before = M(0, 495, 420, 20, 156);
+    const Mark crown_now = M(0, 445, 318, 132, 100), trunk_now = M(0, 500, 418, 22, 158);
+    std::vector<std::pair<bool, size_t>> asked;
+    RepaintRegion region;
+    region.SetOutline([&](bool is_now, size_t index, std::vector<Mark>& parts) {
+        asked.emplace_back(is_now, index);
+        if (index != 4) return false;
+        parts.push_back(is_now ? crown_now : crown_before);
+        parts.push_back(is_now ? trunk_now : trunk_before);
+        return true;
+    });
+    ASSERT_TRUE(region.Find(before, now, 1024, 768));
+    for (const Mark& m : {crown_before, trunk_before, crown_now, trunk_now, M(0, 600, 40, 30, 30)}) {
+        ExpectCovered(region.Rects(), m, "the tree and the word");
+    }
+    EXPECT_FALSE(Covered(region.Rects(), 450, 540)) << "beside the trunk, within the bounds";
+    const std::vector<std::pair<bool, size_t>> expected = {{false, 4}, {true, 4}, {true, 15}};
+    EXPECT_EQ(asked, expected) << "only marks that differ are outlined, each of its own frame";
+}
+
 TEST(RepaintRegion, ManyScatteredChangesGoOutAsAFewRectanglesThatHoldThemAll) {
     std::vector<Mark> before = Scene(), now = Scene();
     std::vector<Mark> stars;

@@ -817,6 +817,61 @@ TEST_F(SdlHgeWindow, PaintsOnlyWhatChangedAndShowsWhatTheWholeFrameShows) {
     }
 }
 
+// A turning picture that is clear but for a spot in its middle is painted
+// again only around the spot, and the frame is that of painting it whole.
+TEST_F(SdlHgeWindow, ATurningPictureIsPaintedAgainOnlyWhereItShows) {
+    FragmentCount fragments;
+    if (!fragments.Ready()) GTEST_SKIP() << "no occlusion queries";
+    const HTEXTURE ground = hge_->Texture_Create(32, 32), spot = hge_->Texture_Create(64, 64);
+    const HTEXTURE spare = hge_->Texture_Create(1, 1);
+    Fill(ground, 0xFF305070);
+    uint32_t* p = hge_->Texture_Lock(spot, false);
+    ASSERT_NE(p, nullptr);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) p[y * 64 + x] = (x / 8 == 4 && y / 8 == 4) ? 0xFFE0C040 : 0x00FFFFFF;
+    }
+    hge_->Texture_Unlock(spot);
+    auto frame = [&](int t, bool whole) {
+        EXPECT_TRUE(hge_->Gfx_BeginScene());
+        fragments.Begin();
+        if (whole) Fill(spare, 0xFF000000);  // a frame in parts is painted whole
+        Rect(0, 0, 1024, 768, 0xFFFFFFFF, ground, BLEND_DEFAULT);
+        hgeQuad q;
+        q.tex = spot;
+        q.blend = BLEND_DEFAULT;
+        const float a = 0.03f * t, us[] = {0, 1, 1, 0}, vs[] = {0, 0, 1, 1};
+        for (int i = 0; i < 4; ++i) {
+            const float dx = (us[i] - 0.5f) * 512, dy = (vs[i] - 0.5f) * 512;
+            q.v[i].x = 512 + dx * std::cos(a) - dy * std::sin(a);
+            q.v[i].y = 384 + dx * std::sin(a) + dy * std::cos(a);
+            q.v[i].tx = us[i], q.v[i].ty = vs[i];
+            q.v[i].col = 0xFFFFFFFF;
+        }
+        current_->Gfx_RenderQuad(&q);
+        hge_->Gfx_EndScene();
+        const GLuint samples = fragments.End();
+        const std::string path = OwnFile(whole ? "whole.png" : "painted.png");
+        std::remove(path.c_str());
+        hge_->System_Snapshot(path.c_str());
+        Image img = LoadPng(path);
+        std::remove(path.c_str());
+        return std::make_pair(img, samples);
+    };
+    frame(0, false);
+    for (int t = 1; t < 4; ++t) {
+        const auto painted = frame(t, false);
+        const auto whole = frame(t, true);
+        ASSERT_EQ(painted.first.rgb.size(), whole.first.rgb.size());
+        ASSERT_FALSE(painted.first.rgb.empty());
+        EXPECT_TRUE(painted.first.rgb == whole.first.rgb) << "frame " << t;
+        EXPECT_EQ(whole.first.At(544, 416)[0], 0xE0) << "the spot";
+        // Its bounds alone would paint half a million fragments again.
+        EXPECT_LT(painted.second, 60000u) << "frame " << t;
+        // The whole frame's own next frame compares with it.
+        frame(t, false);
+    }
+}
+
 // A picture drawn once keeps only the driver's copy of its pixels; a lock
 // reads them back, exactly, and a write after that reaches the screen.
 TEST_F(SdlHgeWindow, PictureReadsItsPixelsBackAfterUpload) {
