@@ -33,7 +33,7 @@ pin=""
 [ -n "${PIN:-}" ] && pin="taskset -c $PIN"
 export vblank_mode=0
 here=$(cd "$(dirname "$0")" && pwd)
-love_tunables=glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=33554432
+love_tunables=glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=33554432:glibc.malloc.arena_max=1
 
 fps_of() { echo "$1" | grep -o 'fps=[0-9.]*' | cut -d= -f2; }
 # a / b to two places; "-" when either is missing.

@@ -34,6 +34,8 @@ constexpr int kDefaultWidth = 1024;
 constexpr int kDefaultHeight = 768;
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 
+void KeepFreedStorageForReuse();
+
 bool IsInteger(const std::string& text) {
     if (text.empty()) return false;
     for (char c : text) {
@@ -44,7 +46,7 @@ bool IsInteger(const std::string& text) {
 
 class SdlHge final : public HgeBase {
 public:
-    SdlHge() : renderer_(textures_), created_(std::chrono::steady_clock::now()) {}
+    SdlHge() : renderer_(textures_), created_(std::chrono::steady_clock::now()) { KeepFreedStorageForReuse(); }
     ~SdlHge() override {
         System_Shutdown();
         ReleaseHeldVideo();
@@ -194,11 +196,17 @@ bool SdlHge::Fail() {
 // page by page: 50,000 sprites of 8 px ran at 0.65-1.06 x the plain GL
 // program from one start to the next, and at 0.96-1.01 x with these fixed
 // limits, five rounds (resident memory in a level: about 4 MB more).
+//
+// One arena for every thread: the driver's threads and the decoders each
+// kept an arena of their own, whose freed storage no other thread reused
+// (a level: 157 MB resident against 161-165; the sprites above alike
+// within the noise, three rounds). Set before the first thread starts.
 void KeepFreedStorageForReuse() {
 #if defined(__GLIBC__)
     const int kLimit = 32 << 20;
     mallopt(M_MMAP_THRESHOLD, kLimit);
     mallopt(M_TRIM_THRESHOLD, kLimit);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

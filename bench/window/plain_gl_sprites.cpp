@@ -51,6 +51,7 @@ void KeepFreedStorageForReuse() {
     const int kLimit = 32 << 20;
     mallopt(M_MMAP_THRESHOLD, kLimit);
     mallopt(M_TRIM_THRESHOLD, kLimit);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
