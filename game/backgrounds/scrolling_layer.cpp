@@ -86,12 +86,16 @@ void ScrollingLayer::Draw(float tex_x, float tex_y, float width, float height, f
 void ScrollingLayer::Render() {
     if (!active_) return;
     Step();
+    // Drawn at whole pixels: the band's texels land on pixels one to one,
+    // and a slow band (a pixel every few frames) leaves the frames between
+    // as they were, to be painted again only where something else moved.
+    const float shown = std::floor(offset_);
     if (direction_ == kUp || direction_ == kDown) {
-        if (offset_ < height_) Draw(tex_x_, tex_y_, width_, height_ - offset_, x_, y_ + offset_);
-        if (offset_ > 0) Draw(tex_x_, tex_y_ + height_ - offset_, width_, offset_, x_, y_);
+        if (shown < height_) Draw(tex_x_, tex_y_, width_, height_ - shown, x_, y_ + shown);
+        if (shown > 0) Draw(tex_x_, tex_y_ + height_ - shown, width_, shown, x_, y_);
     } else if (direction_ == kLeft || direction_ == kRight) {
-        if (offset_ < width_) Draw(tex_x_, tex_y_, width_ - offset_, height_, x_ + offset_, y_);
-        if (offset_ > 0) Draw(tex_x_ + width_ - offset_, tex_y_, offset_, height_, x_, y_);
+        if (shown < width_) Draw(tex_x_, tex_y_, width_ - shown, height_, x_ + shown, y_);
+        if (shown > 0) Draw(tex_x_ + width_ - shown, tex_y_, shown, height_, x_, y_);
     }
 }
 

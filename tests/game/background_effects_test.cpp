@@ -61,6 +61,9 @@ TEST_F(BackgroundEffectsTest, ScrollingLayerStepsPer10MsWithCarryAndDrawsTwoPiec
         {ScrollingLayer::kLeft, 3, 88, {{98, 20, 12, 50, 0, 0}, {10, 20, 88, 50, 12, 0}}},
         {ScrollingLayer::kDown, 3, 12, {{10, 32, 100, 38, 0, 0}, {10, 20, 100, 12, 0, 38}}},
         {ScrollingLayer::kUp, 3, 38, {{10, 58, 100, 12, 0, 0}, {10, 20, 100, 38, 0, 12}}},
+        // A slow band is drawn at the whole pixel its offset has passed.
+        {ScrollingLayer::kRight, 0.7f, 2.8f, {{12, 20, 98, 50, 0, 0}, {10, 20, 2, 50, 98, 0}}},
+        {ScrollingLayer::kLeft, 0.7f, 97.2f, {{107, 20, 3, 50, 0, 0}, {10, 20, 97, 50, 3, 0}}},
         // Left reaching exactly 0 wraps to the width at once: one whole piece.
         {ScrollingLayer::kLeft, 25, 100, {{10, 20, 100, 50, 0, 0}}},
         // Another direction neither moves nor draws.
