@@ -714,9 +714,13 @@ void GlRenderer::Draw(bool frame_end, bool show) {
     bool in_parts = false;
     if (to_picture_ && frame_end && !frame_split_ && last_marks_valid_ && commands_.front().kind == Command::kFrame) {
         in_parts = region_.Find(last_marks_, marks_, frame_.logical_w, frame_.logical_h);
-        // Nearly everything changed: frames like this one (thousands of
-        // moving sprites) skip the comparison for a while.
-        if (!in_parts) unmarked_frames_ = kUnmarkedFrames;
+        // Nearly everything changed twice in a row: frames like these
+        // (thousands of moving sprites) skip the comparison for a while.
+        if (in_parts) {
+            wholly_changed_in_a_row_ = 0;
+        } else if (++wholly_changed_in_a_row_ >= kWhollyChangedBeforeSkipping) {
+            unmarked_frames_ = kUnmarkedFrames;
+        }
     }
     if (!vertices_.empty()) {
         // Orphaned, then filled: the driver may still be reading the last

@@ -251,10 +251,15 @@ private:
     std::vector<RepaintRegion::Mark> marks_, last_marks_;
     std::vector<Shape> shapes_, last_shapes_;
     bool last_marks_valid_ = false;  // the picture holds what last_marks_ drew
-    // Frames left before the next comparison, after one that changed nearly
-    // everything; this frame's quads are marked only when none are left.
+    // Frames left before the next comparison, after two in a row that
+    // changed nearly everything (thousands of moving sprites); this frame's
+    // quads are marked only when none are left. One such frame alone is
+    // often a screen-wide layer that steps now and then (a band of waves
+    // drawn at whole pixels), and the frames after it change little.
     static constexpr int kUnmarkedFrames = 15;
+    static constexpr int kWhollyChangedBeforeSkipping = 2;
     int unmarked_frames_ = 0;
+    int wholly_changed_in_a_row_ = 0;
     bool marking_ = true;
     bool frame_split_ = false;       // a flush came before the frame's end
     uint32_t picture_fbo_ = 0, picture_texture_ = 0;

@@ -872,6 +872,32 @@ TEST_F(SdlHgeWindow, ATurningPictureIsPaintedAgainOnlyWhereItShows) {
     }
 }
 
+// A screen-wide layer that steps now and then (a band of waves) changes
+// one frame wholly; the frames after it are compared again at once and
+// painted only where they differ.
+TEST_F(SdlHgeWindow, AFrameThatChangedWhollyOnceDoesNotStopTheComparison) {
+    FragmentCount fragments;
+    if (!fragments.Ready()) GTEST_SKIP() << "no occlusion queries";
+    const HTEXTURE waves = hge_->Texture_Create(64, 64);
+    Fill(waves, 0xFF2060A0);
+    auto frame = [&](float shift) {
+        EXPECT_TRUE(hge_->Gfx_BeginScene());
+        fragments.Begin();
+        Rect(shift, 0, 1024, 768, 0xFFFFFFFF, waves, BLEND_DEFAULT);
+        hge_->Gfx_EndScene();
+        return fragments.End();
+    };
+    const GLuint screen = 1024 * 768;
+    frame(0);
+    frame(0);
+    EXPECT_GE(frame(1), screen * 9 / 10) << "the layer stepped: the frame is painted whole";
+    EXPECT_LT(frame(1), screen / 100) << "the frame after it is as it was";
+    // Every frame changing wholly is a storm of sprites: the comparison
+    // stops for a while, and each frame is painted whole.
+    for (int i = 2; i < 6; ++i) EXPECT_GE(frame(float(i)), screen * 9 / 10) << "frame " << i;
+    EXPECT_GE(frame(5), screen * 9 / 10) << "not compared";
+}
+
 // A picture drawn once keeps only the driver's copy of its pixels; a lock
 // reads them back, exactly, and a write after that reaches the screen.
 TEST_F(SdlHgeWindow, PictureReadsItsPixelsBackAfterUpload) {
