@@ -220,7 +220,6 @@ void ReturnFreedStorage() {
 
 bool SdlHge::System_Initiate() {
     if (window_) return true;
-    KeepFreedStorageForReuse();
     // The process catches close signals itself (CatchCloseSignals), for
     // its whole life rather than only while SDL runs.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
