@@ -177,11 +177,11 @@ private:
     void BeginMask(const std::vector<RepaintRegion::Rect>& mask);
     // A mask of most of the rectangles (wide bands that stepped, broad
     // crowns that swayed) spares few pixels and still costs its writes and
-    // a test of every fragment: it is left out. Masked in every frame, a
-    // level of stimf drew 2.4-2.5 screens a frame where it drew 2.1
-    // before; masked where it pays, 2.06. CPU ms a frame on two cores,
-    // medians of 3 rounds, before and after the mask: bonus 25.6 / 22.7,
-    // stimf 28.2 / 27.1, zeus_night 25.6 / 22.2, pompeii 24.8 / 23.5.
+    // a test of every fragment: it is left out. Unmasked, a level of stimf
+    // drew 2.5 screens a frame where it drew 2.1 before; masked where it
+    // pays, 2.06. CPU ms a frame on two cores, medians of 3 rounds, before
+    // and after the mask: bonus 25.6 / 22.7, stimf 28.2 / 27.1,
+    // zeus_night 25.6 / 22.2, pompeii 24.8 / 23.5.
     static constexpr double kMostMasked = 0.75;
     bool MaskPays() const;
     void EndMask();
