@@ -58,7 +58,7 @@ void GlRenderer::SetupContext() {
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     picture_failed_ = !((version && std::atoi(version) >= 3) ||
                         (extensions && std::strstr(extensions, "GL_ARB_framebuffer_object")));
-    picture_fbo_ = picture_texture_ = picture_depth_ = 0;
+    picture_fbo_ = picture_texture_ = 0;
     picture_w_ = picture_h_ = 0;
     last_marks_valid_ = false;
 }
@@ -67,7 +67,7 @@ void GlRenderer::ReleaseContext() {
     DropRecorded();
     unshown_ = false;
     // The picture's names go with the context.
-    picture_fbo_ = picture_texture_ = picture_depth_ = 0;
+    picture_fbo_ = picture_texture_ = 0;
     picture_w_ = picture_h_ = 0;
     last_marks_valid_ = false;
     vertex_buffer_ = 0;
@@ -108,10 +108,8 @@ void GlRenderer::ReplayFrameStart(const RepaintRegion::Rect* clip) {
             glScissor(0, 0, picture_w_, picture_h_);
         }
         glEnable(GL_SCISSOR_TEST);
-        if (!masked_) {
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
     } else {
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, frame_.drawable_w, frame_.drawable_h);
@@ -136,70 +134,6 @@ void GlRenderer::ReplayFrameStart(const RepaintRegion::Rect* clip) {
         glOrtho(0, frame_.logical_w, frame_.logical_h, 0, -1, 1);
     }
     glMatrixMode(GL_MODELVIEW);
-    if (masked_) ClearInMask(0xFF000000u);
-}
-
-void GlRenderer::BeginMask(const std::vector<RepaintRegion::Rect>& mask) {
-    glBindFramebuffer(GL_FRAMEBUFFER, picture_fbo_);
-    glViewport(0, 0, picture_w_, picture_h_);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearDepth(1);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, frame_.logical_w, 0, frame_.logical_h, -1, 1);  // as the picture's frames
-    glMatrixMode(GL_MODELVIEW);
-    glEnable(GL_DEPTH_TEST);
-    glDepthRange(0, 0);
-    glDepthFunc(GL_ALWAYS);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    Untextured();
-    glBegin(GL_QUADS);
-    for (const RepaintRegion::Rect& r : mask) {
-        glVertex2i(r.x0, r.y0);
-        glVertex2i(r.x1, r.y0);
-        glVertex2i(r.x1, r.y1);
-        glVertex2i(r.x0, r.y1);
-    }
-    glEnd();
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_FALSE);
-    glDepthFunc(GL_EQUAL);
-    masked_ = true;
-}
-
-bool GlRenderer::MaskPays() const {
-    long rects = 0, mask = 0;
-    for (const RepaintRegion::Rect& r : region_.Rects()) rects += long(r.x1 - r.x0) * (r.y1 - r.y0);
-    for (const RepaintRegion::Rect& r : region_.Mask()) mask += long(r.x1 - r.x0) * (r.y1 - r.y0);
-    return double(mask) < kMostMasked * double(rects);
-}
-
-void GlRenderer::EndMask() {
-    glDisable(GL_DEPTH_TEST);
-    glDepthRange(0, 1);
-    masked_ = false;
-}
-
-void GlRenderer::ClearInMask(uint32_t argb) {
-    // Not blended, the quad's colour is what a clear would leave.
-    glDisable(GL_BLEND);
-    Untextured();
-    glColor4ub(uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb), uint8_t(argb >> 24));
-    glBegin(GL_QUADS);
-    glVertex2i(0, 0);
-    glVertex2i(frame_.logical_w, 0);
-    glVertex2i(frame_.logical_w, frame_.logical_h);
-    glVertex2i(0, frame_.logical_h);
-    glEnd();
-    glEnable(GL_BLEND);
-}
-
-void GlRenderer::Untextured() {
-    if (gl_textured_ == 0) return;
-    glDisable(GL_TEXTURE_2D);
-    gl_textured_ = 0;
 }
 
 bool GlRenderer::UsePicture() {
@@ -218,16 +152,6 @@ bool GlRenderer::UsePicture() {
     glGenFramebuffers(1, &picture_fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, picture_fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_texture_, 0);
-    glGenRenderbuffers(1, &picture_depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, picture_depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, w, h);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, picture_depth_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        // Frames in parts are then kept to their rectangles only.
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
-        glDeleteRenderbuffers(1, &picture_depth_);
-        picture_depth_ = 0;
-    }
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
@@ -242,8 +166,7 @@ bool GlRenderer::UsePicture() {
 void GlRenderer::DeletePicture() {
     if (picture_fbo_ != 0) glDeleteFramebuffers(1, &picture_fbo_);
     if (picture_texture_ != 0) glDeleteTextures(1, &picture_texture_);
-    if (picture_depth_ != 0) glDeleteRenderbuffers(1, &picture_depth_);
-    picture_fbo_ = picture_texture_ = picture_depth_ = 0;
+    picture_fbo_ = picture_texture_ = 0;
     picture_w_ = picture_h_ = 0;
     last_marks_valid_ = false;
 }
@@ -836,9 +759,7 @@ void GlRenderer::Draw(bool frame_end, bool show) {
         glEnable(GL_SCISSOR_TEST);
     }
     if (in_parts) {
-        if (picture_depth_ != 0 && MaskPays()) BeginMask(region_.Mask());
         for (const RepaintRegion::Rect& r : region_.Rects()) Replay(&r);
-        if (masked_) EndMask();
     } else {
         Replay(nullptr);
     }
@@ -877,10 +798,6 @@ void GlRenderer::Replay(const RepaintRegion::Rect* clip) {
             ReplayFrameStart(clip);
             break;
         case Command::kClear:
-            if (masked_) {
-                ClearInMask(c.argb);
-                break;
-            }
             glClearColor(((c.argb >> 16) & 0xFF) / 255.0f, ((c.argb >> 8) & 0xFF) / 255.0f,
                          (c.argb & 0xFF) / 255.0f, (c.argb >> 24) / 255.0f);
             glClear(GL_COLOR_BUFFER_BIT);

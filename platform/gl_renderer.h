@@ -10,9 +10,7 @@
 // When the view is the logical size, frames are drawn into a picture of
 // their own that outlives the frame and is copied to the window at each
 // flush; a frame drawn in one flush is drawn only where it differs from the
-// frame before (repaint_region.h), over what that one left: replayed for
-// each of a few rectangles, and kept by the picture's depth buffer to the
-// finer mask inside them.
+// frame before (repaint_region.h), over what that one left.
 #pragma once
 
 #include <cstddef>
@@ -170,24 +168,6 @@ private:
     // earlier runs, puts their vertices there.
     void PlaceRuns();
     void ReplayFrameStart(const RepaintRegion::Rect* clip);
-    // Writes the mask into the picture's depth buffer and keeps what is
-    // drawn until EndMask to it: every quad lies at depth 0, the mask
-    // holds 0 and the rest 1, and a fragment is drawn where its depth
-    // equals what is held.
-    void BeginMask(const std::vector<RepaintRegion::Rect>& mask);
-    // A mask of most of the rectangles (wide bands that stepped, broad
-    // crowns that swayed) spares few pixels and still costs its writes and
-    // a test of every fragment: it is left out. Unmasked, a level of stimf
-    // drew 2.5 screens a frame where it drew 2.1 before; masked where it
-    // pays, 2.06. CPU ms a frame on two cores, medians of 3 rounds, before
-    // and after the mask: bonus 25.6 / 22.7, stimf 28.2 / 27.1,
-    // zeus_night 25.6 / 22.2, pompeii 24.8 / 23.5.
-    static constexpr double kMostMasked = 0.75;
-    bool MaskPays() const;
-    void EndMask();
-    // A clear inside the mask: glClear would clear past it.
-    void ClearInMask(uint32_t argb);
-    void Untextured();
     void Draw(bool frame_end, bool show);
     // Replays the recorded commands, only inside clip when there is one.
     void Replay(const RepaintRegion::Rect* clip);
@@ -283,8 +263,6 @@ private:
     bool marking_ = true;
     bool frame_split_ = false;       // a flush came before the frame's end
     uint32_t picture_fbo_ = 0, picture_texture_ = 0;
-    uint32_t picture_depth_ = 0;  // none where the driver cannot attach one
-    bool masked_ = false;         // drawing is kept to the mask
     int picture_w_ = 0, picture_h_ = 0;
     bool picture_failed_ = false;  // the context has no framebuffer objects
     bool to_picture_ = false;      // this frame draws into the picture

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace platform {
 
@@ -16,43 +15,6 @@ constexpr size_t kLookAhead = 24;
 // Past this share of the cells, painting the whole screen costs less than
 // finding and replaying the parts.
 constexpr float kMostDirty = 0.7f;
-
-// Each row's runs of set cells, a run going on down the rows below while
-// they hold the same run: out(c0, c1, r0, r1) for each, c1 and r1 past
-// the end.
-template <class IsSet, class Out>
-void JoinRuns(int columns, int rows, IsSet is_set, Out out) {
-    struct Open {
-        int c0, c1, r0;
-        bool go_on;
-    };
-    std::vector<Open> open;
-    for (int r = 0; r <= rows; ++r) {
-        for (Open& o : open) o.go_on = false;
-        for (int c = 0; r < rows && c < columns;) {
-            if (!is_set(r, c)) {
-                ++c;
-                continue;
-            }
-            int end = c + 1;
-            while (end < columns && is_set(r, end)) ++end;
-            bool joined = false;
-            for (Open& o : open) {
-                if (o.c0 == c && o.c1 == end) o.go_on = joined = true;
-            }
-            if (!joined) open.push_back(Open{c, end, r, true});
-            c = end;
-        }
-        for (size_t k = 0; k < open.size();) {
-            if (open[k].go_on) {
-                ++k;
-                continue;
-            }
-            out(open[k].c0, open[k].c1, open[k].r0, r);
-            open.erase(open.begin() + long(k));
-        }
-    }
-}
 
 }  // namespace
 
@@ -68,15 +30,6 @@ bool RepaintRegion::Dirty(const Mark& m) {
     const uint32_t up_to_c1 = c1 == kColumns - 1 ? ~uint32_t(0) : (uint32_t(1) << (c1 + 1)) - 1;
     const uint32_t bits = up_to_c1 & ~((uint32_t(1) << c0) - 1);
     for (int r = r0; r <= r1; ++r) rows_[r] |= bits;
-    // The same bounds in the mask's cells, a word of 64 columns at a time.
-    const int m0 = int(x0 * kMaskColumns / w_), m1 = std::min(kMaskColumns - 1, int(x1 * kMaskColumns / w_));
-    const int n0 = int(y0 * kMaskRows / h_), n1 = std::min(kMaskRows - 1, int(y1 * kMaskRows / h_));
-    for (int word = m0 / 64; word <= m1 / 64; ++word) {
-        const int a = std::max(m0, word * 64) - word * 64, b = std::min(m1, word * 64 + 63) - word * 64;
-        const uint64_t up_to_b = b == 63 ? ~uint64_t(0) : (uint64_t(1) << (b + 1)) - 1;
-        const uint64_t word_bits = up_to_b & ~((uint64_t(1) << a) - 1);
-        for (int r = n0; r <= n1; ++r) mask_rows_[r][word] |= word_bits;
-    }
     return true;
 }
 
@@ -97,12 +50,10 @@ int RepaintRegion::CountDirty() const {
 
 bool RepaintRegion::Find(const std::vector<Mark>& before, const std::vector<Mark>& now, int w, int h) {
     rects_.clear();
-    mask_.clear();
     dirty_share_ = 1;
     if (w <= 0 || h <= 0) return false;
     w_ = w, h_ = h;
     std::fill(std::begin(rows_), std::end(rows_), 0u);
-    std::memset(mask_rows_, 0, sizeof mask_rows_);
     const int most = int(kMostDirty * kColumns * kRows);
     size_t marked = 0;
     auto dirty = [&](const std::vector<Mark>& frame, size_t index) {
@@ -154,24 +105,47 @@ bool RepaintRegion::Find(const std::vector<Mark>& before, const std::vector<Mark
     }
     const int count = CountDirty();
     dirty_share_ = float(count) / float(kColumns * kRows);
-    if (count > most || !MakeRects()) return false;
-    MakeMask();
-    return true;
-}
-
-void RepaintRegion::MakeMask() {
-    JoinRuns(kMaskColumns, kMaskRows, [&](int r, int c) { return (mask_rows_[r][c / 64] >> (c % 64) & 1) != 0; },
-             [&](int c0, int c1, int r0, int r1) {
-                 mask_.push_back(Rect{c0 * w_ / kMaskColumns, r0 * h_ / kMaskRows, c1 * w_ / kMaskColumns,
-                                      r1 * h_ / kMaskRows});
-             });
+    if (count > most) return false;
+    return MakeRects();
 }
 
 bool RepaintRegion::MakeRects() {
-    JoinRuns(kColumns, kRows, [&](int r, int c) { return (rows_[r] >> c & 1) != 0; },
-             [&](int c0, int c1, int r0, int r1) {
-                 rects_.push_back(Rect{c0 * w_ / kColumns, r0 * h_ / kRows, c1 * w_ / kColumns, r1 * h_ / kRows});
-             });
+    // Each row's runs of dirty cells, a run going on down the rows below
+    // while they hold the same run.
+    struct Open {
+        int c0, c1, r0;
+        bool go_on;
+    };
+    std::vector<Open> open;
+    auto close = [&](const Open& o, int r1) {
+        rects_.push_back(Rect{o.c0 * w_ / kColumns, o.r0 * h_ / kRows, (o.c1 + 1) * w_ / kColumns, r1 * h_ / kRows});
+    };
+    for (int r = 0; r <= kRows; ++r) {
+        for (Open& o : open) o.go_on = false;
+        const uint32_t row = r < kRows ? rows_[r] : 0;
+        for (int c = 0; c < kColumns;) {
+            if (!(row >> c & 1)) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end + 1 < kColumns && (row >> (end + 1) & 1)) ++end;
+            bool joined = false;
+            for (Open& o : open) {
+                if (o.c0 == c && o.c1 == end) o.go_on = joined = true;
+            }
+            if (!joined) open.push_back(Open{c, end, r, true});
+            c = end + 1;
+        }
+        for (size_t k = 0; k < open.size();) {
+            if (open[k].go_on) {
+                ++k;
+                continue;
+            }
+            close(open[k], r);
+            open.erase(open.begin() + long(k));
+        }
+    }
     if (rects_.size() <= kMostRects) return true;
     // Cells scattered all over (the joining below takes the cube of their
     // number): painting the whole screen is quicker.

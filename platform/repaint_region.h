@@ -13,9 +13,7 @@
 // of a coarse grid under its bounds dirty. A pixel outside them is painted
 // by shared marks only, in the same order, so it keeps its colour. The
 // dirty cells go out as a few rectangles, or as the whole screen when
-// nearly all of it changed. The same marks make the cells of a finer grid
-// dirty too: the mask, for a renderer that can keep its drawing inside it
-// while it replays the frame for each rectangle.
+// nearly all of it changed.
 #pragma once
 
 #include <cstddef>
@@ -36,10 +34,6 @@ public:
         int x0, y0, x1, y1;
     };
     static constexpr int kColumns = 32, kRows = 24;
-    // The mask's cells, 8 pixels square on a screen of 1024 x 768: a
-    // twinkling star or a swaying trunk dirties a coarse cell many times
-    // its size.
-    static constexpr int kMaskColumns = 128, kMaskRows = 96;
     // Past this many rectangles, those whose joining adds least area join:
     // every rectangle draws again each run that reaches into it.
     static constexpr size_t kMostRects = 12;
@@ -59,10 +53,6 @@ public:
     // mark's bounds are not numbers).
     bool Find(const std::vector<Mark>& before, const std::vector<Mark>& now, int w, int h);
     const std::vector<Rect>& Rects() const { return rects_; }
-    // The fine cells that changed, for the last Find that gave rectangles,
-    // joined into rectangles row by row; the rectangles of Rects() hold
-    // them all.
-    const std::vector<Rect>& Mask() const { return mask_; }
     // The share of the screen's cells that changed, for the last Find.
     float DirtyShare() const { return dirty_share_; }
 
@@ -74,12 +64,10 @@ private:
     int CountDirty() const;
     // False when the cells lie too scattered to join into kMostRects.
     bool MakeRects();
-    void MakeMask();
 
     int w_ = 0, h_ = 0;
     uint32_t rows_[kRows] = {};  // a bit a column
-    uint64_t mask_rows_[kMaskRows][kMaskColumns / 64] = {};
-    std::vector<Rect> rects_, mask_;
+    std::vector<Rect> rects_;
     float dirty_share_ = 0;
     Outline outline_;
     std::vector<Mark> parts_;

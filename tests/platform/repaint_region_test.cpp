@@ -29,24 +29,6 @@ void ExpectCovered(const std::vector<RepaintRegion::Rect>& rects, const Mark& m,
     }
 }
 
-// The mask lies within the rectangles: only they are painted again.
-void ExpectMaskInRects(const RepaintRegion& region, const std::string& what) {
-    for (const auto& m : region.Mask()) {
-        ASSERT_TRUE(m.x1 > m.x0 && m.y1 > m.y0) << what;
-        for (int y = m.y0; y < m.y1; y += 2) {
-            for (int x = m.x0; x < m.x1; x += 2) {
-                ASSERT_TRUE(Covered(region.Rects(), float(x), float(y))) << what << ": the mask at (" << x << ", " << y << ")";
-            }
-        }
-    }
-}
-
-long Area(const std::vector<RepaintRegion::Rect>& rects) {
-    long area = 0;
-    for (const auto& r : rects) area += long(r.x1 - r.x0) * (r.y1 - r.y0);
-    return area;
-}
-
 // A level's frame in miniature: a sky, a ridge, a row of trees, a board
 // and some words.
 std::vector<Mark> Scene() {
@@ -90,14 +72,10 @@ TEST(RepaintRegion, PaintsAgainExactlyWhereTheFramesDiffer) {
     for (const Case& c : cases) {
         RepaintRegion region;
         ASSERT_TRUE(region.Find(before, c.now, 1024, 768)) << c.what;
-        for (const Mark& m : c.dirty) {
-            ExpectCovered(region.Rects(), m, c.what);
-            ExpectCovered(region.Mask(), m, c.what);
-        }
+        for (const Mark& m : c.dirty) ExpectCovered(region.Rects(), m, c.what);
         for (const Mark& m : c.kept) {
             EXPECT_FALSE(Covered(region.Rects(), m.x0, m.y0)) << c.what << ": (" << m.x0 << ", " << m.y0 << ")";
         }
-        ExpectMaskInRects(region, c.what);
         EXPECT_LE(region.Rects().size(), RepaintRegion::kMostRects) << c.what;
         EXPECT_LT(region.DirtyShare(), 0.5f) << c.what;
     }
@@ -125,11 +103,8 @@ TEST(RepaintRegion, AnOutlineStandsForTheBoundsOfAMarkThatDiffers) {
     ASSERT_TRUE(region.Find(before, now, 1024, 768));
     for (const Mark& m : {crown_before, trunk_before, crown_now, trunk_now, M(0, 600, 40, 30, 30)}) {
         ExpectCovered(region.Rects(), m, "the tree and the word");
-        ExpectCovered(region.Mask(), m, "the tree and the word");
     }
     EXPECT_FALSE(Covered(region.Rects(), 450, 540)) << "beside the trunk, within the bounds";
-    EXPECT_FALSE(Covered(region.Mask(), 480, 540)) << "beside the trunk, in a cell the trunk dirtied";
-    EXPECT_TRUE(Covered(region.Rects(), 480, 540));
     const std::vector<std::pair<bool, size_t>> expected = {{false, 4}, {true, 4}, {true, 15}};
     EXPECT_EQ(asked, expected) << "only marks that differ are outlined, each of its own frame";
 }
@@ -146,15 +121,7 @@ TEST(RepaintRegion, ManyScatteredChangesGoOutAsAFewRectanglesThatHoldThemAll) {
     RepaintRegion region;
     ASSERT_TRUE(region.Find(before, now, 1024, 768));
     EXPECT_LE(region.Rects().size(), RepaintRegion::kMostRects);
-    for (const Mark& star : stars) {
-        ExpectCovered(region.Rects(), star, "a star");
-        ExpectCovered(region.Mask(), star, "a star");
-    }
-    ExpectMaskInRects(region, "stars");
-    // A star and the pixel either side fall in at most 4 x 4 of the mask's
-    // cells, 8 px square; the rectangles join up far more.
-    EXPECT_LE(Area(region.Mask()), 40L * 32 * 32);
-    EXPECT_GT(Area(region.Rects()), 4 * Area(region.Mask()));
+    for (const Mark& star : stars) ExpectCovered(region.Rects(), star, "a star");
 }
 
 TEST(RepaintRegion, PaintsTheWholeScreenWhenMostOfItChangedOrScatteredOrABoundIsNotANumber) {

@@ -872,49 +872,6 @@ TEST_F(SdlHgeWindow, ATurningPictureIsPaintedAgainOnlyWhereItShows) {
     }
 }
 
-// Stars that twinkle all over a layered sky, drawn after a clear of a
-// colour, are painted again only under themselves: not over the coarse
-// rectangles that hold them, and still as the whole frame shows them.
-TEST_F(SdlHgeWindow, TwinklingStarsArePaintedAgainOnlyUnderThemselves) {
-    FragmentCount fragments;
-    if (!fragments.Ready()) GTEST_SKIP() << "no occlusion queries";
-    const HTEXTURE ground = hge_->Texture_Create(32, 32), spare = hge_->Texture_Create(1, 1);
-    Fill(ground, 0xFF305070);
-    auto frame = [&](int t, bool whole) {
-        EXPECT_TRUE(hge_->Gfx_BeginScene());
-        fragments.Begin();
-        if (whole) Fill(spare, 0xFF000000);  // a frame in parts is painted whole
-        hge_->Gfx_Clear(0xFF6080A0);
-        Rect(0, 0, 1024, 300, 0xFFFFFFFF, ground, BLEND_DEFAULT);
-        for (int layer = 0; layer < 3; ++layer) Rect(0, 100.0f * layer, 1024, 768, 0x50A06040, 0, BLEND_DEFAULT);
-        for (int i = 0; i < 40; ++i) {
-            const uint32_t alpha = uint32_t(60 + (i * 37 + t * 50) % 190);
-            Rect(float((i * 211) % 990 + 5), float((i * 97) % 740 + 5), 12, 12, alpha << 24 | 0xFFFFE0, 0,
-                 BLEND_DEFAULT);
-        }
-        hge_->Gfx_EndScene();
-        const GLuint samples = fragments.End();
-        const std::string path = OwnFile(whole ? "whole.png" : "painted.png");
-        std::remove(path.c_str());
-        hge_->System_Snapshot(path.c_str());
-        Image img = LoadPng(path);
-        std::remove(path.c_str());
-        return std::make_pair(img, samples);
-    };
-    frame(0, false);
-    for (int t = 1; t < 4; ++t) {
-        const auto painted = frame(t, false);
-        const auto whole = frame(t, true);
-        ASSERT_FALSE(painted.first.rgb.empty());
-        ASSERT_EQ(painted.first.rgb.size(), whole.first.rgb.size());
-        EXPECT_TRUE(painted.first.rgb == whole.first.rgb) << "frame " << t;
-        // Each star's mask is at most 24 px square, with up to five layers
-        // under it; the rectangles that hold them span most of the screen.
-        EXPECT_LT(painted.second, 200000u) << "frame " << t << ", against " << whole.second << " whole";
-        frame(t, false);
-    }
-}
-
 // A screen-wide layer that steps now and then (a band of waves) changes
 // one frame wholly; the frames after it are compared again at once and
 // painted only where they differ.
