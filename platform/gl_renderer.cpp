@@ -85,6 +85,8 @@ void GlRenderer::BeginFrame(int drawable_w, int drawable_h, const ViewRect& view
     marks_.clear();
     shapes_.clear();
     frame_split_ = false;
+    drew_whole_ = false;
+    drew_ = RepaintRegion::Rect{0, 0, 0, 0};
     version_tex_ = 0;
     const bool compare = unmarked_frames_ == 0;
     if (!compare) --unmarked_frames_;
@@ -98,7 +100,7 @@ void GlRenderer::BeginFrame(int drawable_w, int drawable_h, const ViewRect& view
 }
 
 void GlRenderer::ReplayFrameStart(const RepaintRegion::Rect* clip) {
-    if (to_picture_) {
+    if (to_picture_ && !window_kept_) {
         // The frame starts black, as the window would, where it is drawn.
         glBindFramebuffer(GL_FRAMEBUFFER, picture_fbo_);
         glViewport(0, 0, picture_w_, picture_h_);
@@ -111,15 +113,21 @@ void GlRenderer::ReplayFrameStart(const RepaintRegion::Rect* clip) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     } else {
-        glDisable(GL_SCISSOR_TEST);
+        // GL counts rows from the bottom. A part is of a kept window whose
+        // view fills it.
         glViewport(0, 0, frame_.drawable_w, frame_.drawable_h);
+        if (clip) {
+            glScissor(clip->x0, frame_.drawable_h - clip->y1, clip->x1 - clip->x0, clip->y1 - clip->y0);
+            glEnable(GL_SCISSOR_TEST);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        // GL counts rows from the bottom.
         const ViewRect& view = frame_.view;
         int gl_y = frame_.drawable_h - view.y - view.h;
         glViewport(view.x, gl_y, view.w, view.h);
-        glScissor(view.x, gl_y, view.w, view.h);
+        if (!clip) glScissor(view.x, gl_y, view.w, view.h);
         glEnable(GL_SCISSOR_TEST);
     }
     glMatrixMode(GL_PROJECTION);
@@ -128,7 +136,7 @@ void GlRenderer::ReplayFrameStart(const RepaintRegion::Rect* clip) {
     // the window's own buffer does, so that the driver meets every
     // triangle as it would there and rounds every pixel the same way; it
     // is turned over when copied to the window.
-    if (to_picture_) {
+    if (to_picture_ && !window_kept_) {
         glOrtho(0, frame_.logical_w, 0, frame_.logical_h, -1, 1);
     } else {
         glOrtho(0, frame_.logical_w, frame_.logical_h, 0, -1, 1);
@@ -136,8 +144,35 @@ void GlRenderer::ReplayFrameStart(const RepaintRegion::Rect* clip) {
     glMatrixMode(GL_MODELVIEW);
 }
 
+void GlRenderer::KeepWindowPicture(bool keep) {
+    if (keep == window_kept_) return;
+    window_kept_ = keep;
+    kept_w_ = kept_h_ = 0;
+    last_marks_valid_ = false;
+}
+
+GlRenderer::Area GlRenderer::DrawnArea() const {
+    const int dh = frame_.drawable_h;
+    if (drew_whole_ || !window_kept_) return Area{0, 0, frame_.drawable_w, dh};
+    return Area{drew_.x0, dh - drew_.y1, drew_.x1 - drew_.x0, drew_.y1 - drew_.y0};
+}
+
 bool GlRenderer::UsePicture() {
     const int w = frame_.logical_w, h = frame_.logical_h;
+    if (window_kept_) {
+        // Its back buffer holds the last frame drawn into it, unless the
+        // window changed size since (a new buffer) or frames went elsewhere.
+        const ViewRect& view = frame_.view;
+        const bool fills = view.x == 0 && view.y == 0 && view.w == w && view.h == h && frame_.drawable_w == w &&
+                           frame_.drawable_h == h && w > 0 && h > 0;
+        if (!has_context_ || !fills) {
+            last_marks_valid_ = false;
+            return false;
+        }
+        if (kept_w_ != w || kept_h_ != h) last_marks_valid_ = false;
+        kept_w_ = w, kept_h_ = h;
+        return true;
+    }
     if (!has_context_ || picture_failed_ || frame_.view.w != w || frame_.view.h != h || w <= 0 || h <= 0) {
         last_marks_valid_ = false;
         return false;
@@ -751,7 +786,7 @@ void GlRenderer::Draw(bool frame_end, bool show) {
         glColorPointer(4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<const void*>(offsetof(Vertex, rgba)));
         CoverQuads(vertices_.size() / 4);
     }
-    if (to_picture_ && commands_.front().kind != Command::kFrame) {
+    if (to_picture_ && !window_kept_ && commands_.front().kind != Command::kFrame) {
         // The rest of a frame already begun: back into its picture.
         glBindFramebuffer(GL_FRAMEBUFFER, picture_fbo_);
         glViewport(0, 0, picture_w_, picture_h_);
@@ -759,12 +794,21 @@ void GlRenderer::Draw(bool frame_end, bool show) {
         glEnable(GL_SCISSOR_TEST);
     }
     if (in_parts) {
-        for (const RepaintRegion::Rect& r : region_.Rects()) Replay(&r);
+        for (const RepaintRegion::Rect& r : region_.Rects()) {
+            Replay(&r);
+            if (drew_.x1 <= drew_.x0 || drew_.y1 <= drew_.y0) {
+                drew_ = r;
+            } else {
+                drew_ = RepaintRegion::Rect{std::min(drew_.x0, r.x0), std::min(drew_.y0, r.y0), std::max(drew_.x1, r.x1),
+                                            std::max(drew_.y1, r.y1)};
+            }
+        }
     } else {
         Replay(nullptr);
+        drew_whole_ = true;
     }
     if (show) {
-        if (to_picture_) ShowPicture();
+        if (to_picture_ && !window_kept_) ShowPicture();
     } else {
         glFlush();  // the driver's threads start on it now
         unshown_ = true;
@@ -780,7 +824,7 @@ void GlRenderer::Draw(bool frame_end, bool show) {
 void GlRenderer::ShowFinishedFrame() {
     if (!unshown_) return;
     unshown_ = false;
-    if (has_context_ && to_picture_) ShowPicture();
+    if (has_context_ && to_picture_ && !window_kept_) ShowPicture();
 }
 
 void GlRenderer::EndFrameMarks() {

@@ -10,7 +10,9 @@
 // When the view is the logical size, frames are drawn into a picture of
 // their own that outlives the frame and is copied to the window at each
 // flush; a frame drawn in one flush is drawn only where it differs from the
-// frame before (repaint_region.h), over what that one left.
+// frame before (repaint_region.h), over what that one left. Where the
+// window's back buffer keeps what was drawn (the platform shows frames by
+// copying from it, never by swapping), that buffer is the picture.
 #pragma once
 
 #include <cstddef>
@@ -48,6 +50,15 @@ public:
     // handed to the driver and copied to the window by ShowFinishedFrame,
     // which must come before the next frame begins.
     void FinishFrame(bool show = true) { Draw(true, show); }
+    // The window's back buffer keeps its pixels from one frame to the next:
+    // frames whose view fills the drawable are drawn and compared in it.
+    void KeepWindowPicture(bool keep);
+    // The part of the drawable the last finished frame drew, in GL's window
+    // coordinates (rows from the bottom); empty when it drew nothing.
+    struct Area {
+        int x, y, w, h;
+    };
+    Area DrawnArea() const;
     void ShowFinishedFrame();
 
 private:
@@ -266,6 +277,12 @@ private:
     int picture_w_ = 0, picture_h_ = 0;
     bool picture_failed_ = false;  // the context has no framebuffer objects
     bool to_picture_ = false;      // this frame draws into the picture
+    // The picture is the window's back buffer, of this size when last drawn.
+    bool window_kept_ = false;
+    int kept_w_ = 0, kept_h_ = 0;
+    // What this frame drew, in logical pixels, when not the whole drawable.
+    bool drew_whole_ = false;
+    RepaintRegion::Rect drew_{0, 0, 0, 0};
     bool unshown_ = false;         // a finished frame waits to be copied to the window
     // The version of the texture a quad used last, looked up once a run of
     // quads of the same texture.

@@ -18,6 +18,7 @@
 #include "platform/gl_renderer.h"
 #include "platform/gl_snapshot.h"
 #include "platform/gl_textures.h"
+#include "platform/glx_part_present.h"
 #include "platform/hge_base.h"
 #include "platform/os.h"
 #include "platform/sdl_cursor.h"
@@ -142,6 +143,10 @@ private:
 
     TextureStore textures_;
     GlRenderer renderer_;
+    // Shows frames by copying what they drew, where the driver allows it;
+    // the next one goes out whole after the window was uncovered or changed.
+    GlxPartPresent part_present_;
+    bool show_whole_ = true;
     InputQueue input_;
     FrameClock clock_;
     std::chrono::steady_clock::time_point created_;
@@ -262,6 +267,8 @@ bool SdlHge::System_Initiate() {
     ExpectSizeChange();
 
     renderer_.SetupContext();
+    renderer_.KeepWindowPicture(part_present_.Attach());
+    show_whole_ = true;
     textures_.AttachContext();
     SetWindowIcon();
     ApplyCursor();
@@ -281,6 +288,8 @@ void SdlHge::System_Shutdown() {
     if (!sdl_ready_) return;
     if (context_) {
         renderer_.ReleaseContext();
+        part_present_.Detach();
+        renderer_.KeepWindowPicture(false);
         textures_.DetachContext();
         SDL_GL_DeleteContext(context_);
         context_ = nullptr;
@@ -388,6 +397,7 @@ void SdlHge::PumpEvents() {
             break;
         case SDL_WINDOWEVENT:
             ExpectSizeChange();
+            show_whole_ = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 ReleaseHeldKeys();
                 CallFunc(HGE_FOCUSLOSTFUNC, false);
@@ -541,7 +551,14 @@ void SdlHge::ShowFinishedFrame() {
 }
 
 void SdlHge::SwapAndRest() {
-    SDL_GL_SwapWindow(window_);
+    if (part_present_.Attached()) {
+        GlRenderer::Area area = renderer_.DrawnArea();
+        if (show_whole_) area = GlRenderer::Area{0, 0, window_px_w_, window_px_h_};
+        show_whole_ = false;
+        part_present_.Show(area.x, area.y, area.w, area.h);
+    } else {
+        SDL_GL_SwapWindow(window_);
+    }
     if (textures_.EndFrame()) ReturnFreedStorage();
     frame_shown_ = true;
 }

@@ -1,7 +1,7 @@
 /* Preloaded into an SDL2 + GL program (LD_PRELOAD) to watch its frames from
    outside, without changing it:
    - FRAME_PROBE_EXIT=1: the process ends right after its first presented
-     frame (the swap handed on, the driver finished): start-up time from
+     frame (the swap or copy to the window handed on, the driver finished): start-up time from
      exec to the first frame on screen, the same way for any program.
    - FRAME_PROBE_OUT=<file>: every second a line is appended with the
      frames presented, the draw calls and the process CPU time a frame over
@@ -18,6 +18,7 @@
 #include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -118,12 +119,7 @@ static void FillFrameStart(void) {
     g_fill.begin(GL_SAMPLES_PASSED, g_fill.ids[g_fill.current]);
 }
 
-void SDL_GL_SwapWindow(SDL_Window* window) {
-    typedef void (*Swap)(SDL_Window*);
-    static Swap real;
-    if (!real) real = (Swap)dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
-    FillFrameEnd();
-    if (real) real(window);
+static void FrameShown(void) {
     if (getenv("FRAME_PROBE_EXIT")) {
         glFinish();
         _exit(0);
@@ -131,6 +127,39 @@ void SDL_GL_SwapWindow(SDL_Window* window) {
     ++g_frames;
     Report();
     FillFrameStart();
+}
+
+void SDL_GL_SwapWindow(SDL_Window* window) {
+    typedef void (*Swap)(SDL_Window*);
+    static Swap real;
+    if (!real) real = (Swap)dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
+    FillFrameEnd();
+    if (real) real(window);
+    FrameShown();
+}
+
+/* A program may show its frames by copying part of the back buffer to the
+   window instead (GLX_MESA_copy_sub_buffer), once a frame; it finds the
+   copy through SDL. */
+typedef void (*CopySubBuffer)(void*, unsigned long, int, int, int, int);
+static CopySubBuffer g_copy_sub_buffer;
+
+static void CountedCopySubBuffer(void* display, unsigned long drawable, int x, int y, int w, int h) {
+    FillFrameEnd();
+    g_copy_sub_buffer(display, drawable, x, y, w, h);
+    FrameShown();
+}
+
+void* SDL_GL_GetProcAddress(const char* name) {
+    typedef void* (*Lookup)(const char*);
+    static Lookup real;
+    if (!real) real = (Lookup)dlsym(RTLD_NEXT, "SDL_GL_GetProcAddress");
+    void* found = real ? real(name) : NULL;
+    if (found && name && strcmp(name, "glXCopySubBufferMESA") == 0) {
+        g_copy_sub_buffer = (CopySubBuffer)found;
+        return (void*)CountedCopySubBuffer;
+    }
+    return found;
 }
 
 void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
