@@ -47,8 +47,8 @@ public:
     // or changes a texture the recorded quads use.
     void Flush() { Draw(false, true); }
     // Draws the rest of the frame, which ends here. Unless shown, it is
-    // handed to the driver and copied to the window by ShowFinishedFrame,
-    // which must come before the next frame begins.
+    // handed to the driver, and ShowFinishedFrame (which must come before
+    // the next frame begins) copies its picture to the window's buffer.
     void FinishFrame(bool show = true) { Draw(true, show); }
     // The window's back buffer keeps its pixels from one frame to the next:
     // frames whose view fills the drawable are drawn and compared in it.
@@ -205,7 +205,8 @@ private:
     bool Outline(const Shape& shape, std::vector<RepaintRegion::Mark>& parts) const;
     uint64_t QuadHash(const hgeQuad& quad, int blend, bool linear);
     // Makes the frame's own picture ready (made or remade at the logical
-    // size) and draws into it; false when frames go straight to the window.
+    // size, or the kept window) and draws into it; false when frames go
+    // straight to the window, whole.
     bool UsePicture();
     void DeletePicture();
     // Copies the picture to the window's view and leaves the window's
