@@ -25,6 +25,7 @@
 #include "platform/sdl_input_queue.h"
 #include "platform/sdl_keymap.h"
 #include "platform/sdl_letterbox.h"
+#include "tests/platform/x11_window_pixels.h"
 
 namespace platform {
 namespace {
@@ -973,6 +974,74 @@ TEST_F(SdlHgeWindow, PictureLeftUndrawnComesBackWhole) {
     EXPECT_EQ(px[100 * side + 10], 0xFFFF6400u);
     EXPECT_EQ(px[100 * side + 200], 0xFF0064FFu);
     hge_->Texture_Unlock(tex);
+}
+
+// The real window on an X display, where SDL_HGE_TEST_X11=1 asks for it
+// (ctest starts it in a virtual display of its own): what the X server
+// shows in it against what each frame drew.
+class SdlHgeX11Window : public SdlHgeOffscreen {
+protected:
+    void SetUp() override {
+        SdlHgeOffscreen::SetUp();
+        const char* on = std::getenv("SDL_HGE_TEST_X11");
+        if (!on || std::string(on) != "1" || !std::getenv("DISPLAY")) GTEST_SKIP() << "no X display asked for";
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        if (!hge_->System_Initiate()) GTEST_SKIP() << "no OpenGL window: " << hge_->System_GetErrorMessage();
+    }
+    Image Shown() {
+        Image img;
+        if (ReadShownPixels(static_cast<SDL_Window*>(hge_->System_GetState(HGE_HWND)), 1024, 768, &img.rgb)) {
+            img.w = 1024, img.h = 768;
+        }
+        return img;
+    }
+    // The frame just shown, as the game's own snapshot reads it.
+    Image Snapshot() {
+        const std::string path = OwnFile("shot.png");
+        std::remove(path.c_str());
+        hge_->System_Snapshot(path.c_str());
+        Image img = LoadPng(path);
+        std::remove(path.c_str());
+        return img;
+    }
+    static size_t Differ(const Image& a, const Image& b) {
+        if (a.rgb.size() != b.rgb.size() || a.rgb.empty()) return size_t(-1);
+        size_t n = 0;
+        for (size_t i = 0; i < a.rgb.size(); i += 3) {
+            n += a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] || a.rgb[i + 2] != b.rgb[i + 2];
+        }
+        return n;
+    }
+};
+
+// Frames that change in a few places are drawn only there; the window shows
+// each one whole, as a frame drawn whole shows it.
+TEST_F(SdlHgeX11Window, ShowsEachFrameWholeWhenOnlyPartsChanged) {
+    const HTEXTURE spare = hge_->Texture_Create(1, 1);
+    auto scene = [&](int t) {
+        Rect(0, 0, 1024, 768, 0xFF204060, 0, BLEND_DEFAULT);
+        Rect(0, 400, 1024, 368, 0xC0608020, 0, BLEND_DEFAULT);
+        Rect(100.0f + 37 * t, 300, 80, 80, 0x80FF0000, 0, BLEND_DEFAULT);           // moves
+        Rect(800, 500, 60, 60, t % 2 ? 0xFF00FF00 : 0xFF0000FF, 0, BLEND_DEFAULT);  // recoloured
+        if (t == 2) Rect(10, 10, 40, 700, 0xFFFFFFFF, 0, BLEND_DEFAULT);            // there for one frame
+        Rect(0, 740 - 3.0f * t, 1024, 20, 0x60FFFFFF, 0, BLEND_DEFAULT);            // a band that steps
+    };
+    for (int t = 0; t < 5; ++t) {
+        ASSERT_TRUE(hge_->Gfx_BeginScene());
+        scene(t);
+        hge_->Gfx_EndScene();
+        const Image painted = Snapshot(), shown = Shown();
+        // The same frame drawn whole: a texture written within it makes it
+        // a frame drawn in parts, and those are drawn whole.
+        ASSERT_TRUE(hge_->Gfx_BeginScene());
+        Fill(spare, 0xFF000000u + uint32_t(t));
+        scene(t);
+        hge_->Gfx_EndScene();
+        const Image whole = Snapshot(), shown_whole = Shown();
+        EXPECT_EQ(Differ(painted, whole), 0u) << "frame " << t;
+        EXPECT_EQ(Differ(shown, painted), 0u) << "frame " << t;
+        EXPECT_EQ(Differ(shown_whole, whole), 0u) << "frame " << t;
+    }
 }
 
 TEST_F(SdlHgeWindow, LoopRunsCallbacksCapsTheRateAndStopsOnQuit) {
