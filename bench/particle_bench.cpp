@@ -33,7 +33,7 @@
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_texture.h"
 #include "platform/fake_hge.h"
-#include "platform/gl_renderer.h"
+#include "platform/render/gl_renderer.h"
 #include "platform/gl_textures.h"
 
 using namespace tern_engine;

@@ -81,7 +81,7 @@ void TextureStore::EnsurePixels(Texture& t) {
     }
     if (t.encoded.empty() || !t.pixels.empty()) return;
     t.pixels = DecodeSurface(t.encoded, t.image_w, t.image_h, t.surface_w, t.surface_h);
-    if (!MayRest(t)) std::vector<unsigned char>().swap(t.encoded);
+    if (!MayEvict(t)) std::vector<unsigned char>().swap(t.encoded);
 }
 
 void TextureStore::Free(HTEXTURE tex) {
@@ -179,94 +179,21 @@ void TextureStore::Upload(Texture& t) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     t.dirty = false;
-    FindAlphaRuns(t);
+    if (t.pixels.size() >= size_t(t.surface_w) * size_t(t.surface_h)) {
+        t.coverage = render::CoverageMap(t.pixels.data(), t.surface_w, t.surface_h);
+    } else {
+        t.coverage = render::CoverageMap();
+    }
     if (!t.keep_copy && !t.locked) {
         std::vector<uint32_t>().swap(t.pixels);
         t.on_gpu_only = true;
     }
 }
 
-void TextureStore::FindAlphaRuns(Texture& t) {
-    for (int kind = 0; kind < 2; ++kind) {
-        Texture::Runs& r = t.alpha_runs[kind];
-        r.row_runs.clear();
-        r.runs.clear();
-        if (t.surface_w > 65535 || t.pixels.size() < size_t(t.surface_w) * t.surface_h) continue;
-        const uint32_t alpha = kind == int(Alpha::kOpaque) ? 0xFF : 0;
-        r.row_runs.push_back(0);
-        for (int y = 0; y < t.surface_h; ++y) {
-            const uint32_t* row = &t.pixels[size_t(y) * t.surface_w];
-            for (int x = 0; x < t.surface_w;) {
-                if ((row[x] >> 24) != alpha) {
-                    ++x;
-                    continue;
-                }
-                const int first = x;
-                while (x < t.surface_w && (row[x] >> 24) == alpha) ++x;
-                r.runs.push_back(uint16_t(first));
-                r.runs.push_back(uint16_t(x));
-            }
-            r.row_runs.push_back(uint32_t(r.runs.size()));
-        }
-        r.runs.shrink_to_fit();
-    }
-}
-
-bool TextureStore::AlphaBand(HTEXTURE tex, Alpha alpha, int col0, int col1, int row0, int row1, int* band0,
-                             int* band1) const {
+const render::CoverageMap* TextureStore::Coverage(HTEXTURE tex) const {
     const Texture* t = Find(tex);
-    if (!t || t->dirty) return false;
-    const Texture::Runs& r = t->alpha_runs[int(alpha)];
-    if (r.row_runs.size() != size_t(t->surface_h) + 1) return false;
-    if (col0 < 0 || col1 > t->surface_w || col0 >= col1) return false;
-    row0 = std::max(row0, 0);
-    row1 = std::min(row1, t->surface_h);
-    int best0 = 0, best1 = 0, start = -1;
-    for (int y = row0; y <= row1; ++y) {
-        bool whole = false;
-        if (y < row1) {
-            // Runs are few a row; the one holding col0 must reach col1.
-            for (uint32_t i = r.row_runs[y]; i < r.row_runs[y + 1] && r.runs[i] <= col0; i += 2) {
-                if (r.runs[i + 1] >= col1) whole = true;
-            }
-        }
-        if (whole) {
-            if (start < 0) start = y;
-        } else if (start >= 0) {
-            if (y - start > best1 - best0) best0 = start, best1 = y;
-            start = -1;
-        }
-    }
-    if (best1 <= best0) return false;
-    *band0 = best0, *band1 = best1;
-    return true;
-}
-
-bool TextureStore::LitColumns(HTEXTURE tex, int col0, int col1, int row0, int row1, int* first, int* end) const {
-    const Texture* t = Find(tex);
-    if (!t || t->dirty) return false;
-    const Texture::Runs& r = t->alpha_runs[int(Alpha::kClear)];
-    if (r.row_runs.size() != size_t(t->surface_h) + 1) return false;
-    col0 = std::max(col0, 0);
-    col1 = std::min(col1, t->surface_w);
-    row0 = std::max(row0, 0);
-    row1 = std::min(row1, t->surface_h);
-    int lit0 = col1, lit1 = col0;
-    for (int y = row0; y < row1 && (lit0 > col0 || lit1 < col1); ++y) {
-        // Clear runs are whole, so a lit texel ends the one holding col0,
-        // and one begins the run holding the last column.
-        int left = col0, right = col1 - 1;
-        for (uint32_t i = r.row_runs[y]; i < r.row_runs[y + 1]; i += 2) {
-            if (r.runs[i] <= left && r.runs[i + 1] > left) left = r.runs[i + 1];
-            if (r.runs[i] <= right && r.runs[i + 1] > right) right = r.runs[i] - 1;
-        }
-        if (left > right) continue;
-        lit0 = std::min(lit0, left);
-        lit1 = std::max(lit1, right + 1);
-    }
-    if (lit1 <= lit0) lit0 = lit1 = col0;
-    *first = lit0, *end = lit1;
-    return true;
+    if (!t || t->dirty || t->coverage.Rows() != t->surface_h) return nullptr;
+    return &t->coverage;
 }
 
 void TextureStore::ReadBack(Texture& t) {
@@ -321,22 +248,21 @@ bool TextureStore::Bind(HTEXTURE tex, bool linear) {
     return true;
 }
 
-// A resting texture keeps its alpha runs: they come from the same file.
-bool TextureStore::EndFrame() {
+bool TextureStore::EvictIdle() {
     ++frame_;
     if (!has_context_ || frame_ % 60 != 0) return false;
-    bool rested = false;
+    bool evicted = false;
     for (auto& entry : textures_) {
         Texture& t = entry.second;
-        if (!t.on_gpu_only || t.encoded.empty() || t.locked || frame_ - t.bound_frame < kRestFrames) continue;
+        if (!t.on_gpu_only || t.encoded.empty() || t.locked || frame_ - t.bound_frame < kEvictFrames) continue;
         GLuint name = t.gl_name;
         glDeleteTextures(1, &name);
         t.gl_name = 0;
         t.linear = -1;
         t.on_gpu_only = false;
-        rested = true;
+        evicted = true;
     }
-    return rested;
+    return evicted;
 }
 
 }  // namespace platform

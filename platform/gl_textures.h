@@ -12,7 +12,7 @@
 // but whose pixels do not decode stays transparent black.
 //
 // A large picture that has not been drawn for a while (a screen left
-// behind another) rests: its GL texture goes and it keeps its file's
+// behind another) is evicted: its GL texture goes and it keeps its file's
 // bytes, which it decodes again when it is next drawn. The software
 // driver holds every texture in the process's memory.
 //
@@ -28,6 +28,8 @@
 #include <vector>
 
 #include "platform/hge.h"
+#include "platform/render/coverage_map.h"
+#include "platform/render/texture_facts.h"
 #include "platform/texture_rules.h"
 
 namespace platform {
@@ -38,7 +40,7 @@ namespace platform {
 // corner and the padding is transparent black. Sizes that are not positive
 // or exceed kMaxTextureSize (texture_rules.h) make no texture.
 
-class TextureStore {
+class TextureStore : public render::TextureFacts {
 public:
     TextureStore() = default;
     TextureStore(const TextureStore&) = delete;
@@ -71,33 +73,29 @@ public:
     // Binds the texture to GL_TEXTURE_2D, uploading it first if needed;
     // false for an unknown texture or without a context.
     bool Bind(HTEXTURE tex, bool linear);
-    // The longest band of texel rows within [row0, row1) whose texels in
-    // columns [col0, col1) are all opaque (alpha 255), or all clear (alpha
-    // 0), as its first and end row; false when there is none, or the
-    // texture has not reached the GPU since its pixels were last set (these
-    // parts are read at each upload).
-    enum class Alpha { kOpaque, kClear };
-    // Called once a frame with the context current: lets the pictures of
-    // at least kRestTexels not bound for kRestFrames frames rest. True when
-    // some did, so that their memory can be handed back.
-    static constexpr int kRestFrames = 300;
-    static constexpr size_t kRestTexels = 256 * 256;
-    bool EndFrame();
-    bool AlphaBand(HTEXTURE tex, Alpha alpha, int col0, int col1, int row0, int row1, int* band0, int* band1) const;
-    // The columns within [col0, col1) of rows [row0, row1) that hold a
-    // texel that is not clear (alpha above 0), as the first and the end
-    // (equal when none do); false when that is not known, as for AlphaBand.
-    bool LitColumns(HTEXTURE tex, int col0, int col1, int row0, int row1, int* first, int* end) const;
-    // Goes up each time the texture's pixels are written (handles are never
-    // used twice): a quad drawn with the same version shows the same texels.
-    uint32_t Version(HTEXTURE tex) const;
+    // Called once a frame with the context current: evicts the pictures of
+    // at least kEvictTexels not bound for kEvictFrames frames. True when
+    // some went, so that their memory can be handed back. Fewer frames
+    // free memory sooner but decode again a picture that a screen shows
+    // now and then; smaller pictures cost more to decode than they hold.
+    static constexpr int kEvictFrames = 300;
+    static constexpr size_t kEvictTexels = 256 * 256;
+    bool EvictIdle();
+
+    int SurfaceWidth(HTEXTURE tex) const override { return Width(tex, false); }
+    int SurfaceHeight(HTEXTURE tex) const override { return Height(tex, false); }
+    // Read at each upload: none for a texture that has not reached the GPU
+    // since its pixels were last set.
+    const render::CoverageMap* Coverage(HTEXTURE tex) const override;
+    // Handles are never used twice, so a version is never met again.
+    uint32_t Version(HTEXTURE tex) const override;
 
 private:
     struct Texture {
         int surface_w = 0, surface_h = 0;
         int image_w = 0, image_h = 0;
         std::vector<uint32_t> pixels;
-        // The file, until it is decoded; a picture that may rest keeps it.
+        // The file, until it is decoded; a picture that may be evicted keeps it.
         std::vector<unsigned char> encoded;
         // The pixels a decode ahead gives; it owns the file meanwhile.
         std::future<std::vector<uint32_t>> decoding;
@@ -111,13 +109,9 @@ private:
         bool lock_read_only = true;
         uint32_t version = 0;
         int lock_x = 0, lock_y = 0, lock_w = 0, lock_h = 0;
-        // The runs of opaque, and of clear, texels of each row, as pairs of
-        // first and end column: a row's pairs are runs[row_runs[row]] to
-        // runs[row_runs[row + 1]]. Empty until the first upload.
-        struct Runs {
-            std::vector<uint32_t> row_runs;
-            std::vector<uint16_t> runs;
-        } alpha_runs[2];
+        // Empty until the first upload; an evicted texture keeps it, as its
+        // file gives the same pixels again.
+        render::CoverageMap coverage;
     };
 
     HTEXTURE Add(int image_w, int image_h, bool allocate);
@@ -125,9 +119,8 @@ private:
     // its decode ahead), read back from the GPU, or already there.
     void EnsurePixels(Texture& t);
     void Upload(Texture& t);
-    static void FindAlphaRuns(Texture& t);
-    static bool MayRest(const Texture& t) {
-        return !t.keep_copy && size_t(t.surface_w) * size_t(t.surface_h) >= kRestTexels;
+    static bool MayEvict(const Texture& t) {
+        return !t.keep_copy && size_t(t.surface_w) * size_t(t.surface_h) >= kEvictTexels;
     }
     // Brings back the CPU copy of a texture that let it go; from the GL
     // texture, which exists while the copy is gone.

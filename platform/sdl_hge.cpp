@@ -3,9 +3,6 @@
 #include "platform/sdl_hge.h"
 
 #include <SDL.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <array>
 #include <chrono>
@@ -15,12 +12,12 @@
 #include <vector>
 
 #include "platform/gl_drawable_size.h"
-#include "platform/gl_renderer.h"
 #include "platform/gl_snapshot.h"
 #include "platform/gl_textures.h"
-#include "platform/glx_part_present.h"
 #include "platform/hge_base.h"
 #include "platform/os.h"
+#include "platform/render/driver_quirks.h"
+#include "platform/render/gl_renderer.h"
 #include "platform/sdl_cursor.h"
 #include "platform/sdl_frame_clock.h"
 #include "platform/sdl_input_queue.h"
@@ -35,8 +32,6 @@ constexpr int kDefaultWidth = 1024;
 constexpr int kDefaultHeight = 768;
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 
-void KeepFreedStorageForReuse();
-
 bool IsInteger(const std::string& text) {
     if (text.empty()) return false;
     for (char c : text) {
@@ -47,7 +42,7 @@ bool IsInteger(const std::string& text) {
 
 class SdlHge final : public HgeBase {
 public:
-    SdlHge() : renderer_(textures_), created_(std::chrono::steady_clock::now()) { KeepFreedStorageForReuse(); }
+    SdlHge() : renderer_(textures_), created_(std::chrono::steady_clock::now()) { render::KeepFreedStorageForReuse(); }
     ~SdlHge() override {
         System_Shutdown();
         ReleaseHeldVideo();
@@ -139,14 +134,11 @@ private:
     void SaveShot(std::string name);
     void TakePendingShots();
     void ShowFinishedFrame();
-    void SwapAndRest();
+    void PresentFrame();
+    void EvictIdleTextures();
 
     TextureStore textures_;
     GlRenderer renderer_;
-    // Shows frames by copying what they drew, where the driver allows it;
-    // the next one goes out whole after the window was uncovered or changed.
-    GlxPartPresent part_present_;
-    bool show_whole_ = true;
     InputQueue input_;
     FrameClock clock_;
     std::chrono::steady_clock::time_point created_;
@@ -163,10 +155,9 @@ private:
     bool running_ = false;
     bool quit_requested_ = false;
     bool in_scene_ = false;
-    bool frame_shown_ = false;
     // A frame finished in the loop waits, drawn, to be shown until the next
-    // one begins; with the shots asked for before it ended.
-    bool frame_unshown_ = false;
+    // one begins (see the renderer's FrameUnpresented); these shots were
+    // asked for before it ended.
     std::vector<std::string> shots_of_unshown_;
     int window_px_w_ = kDefaultWidth, window_px_h_ = kDefaultHeight;  // see UpdateWindowPixels
     ViewRect view_;  // the logical screen in the drawable, as of the last scene
@@ -193,34 +184,6 @@ bool SdlHge::Fail() {
     error_ = SDL_GetError();
     System_Shutdown();
     return false;
-}
-
-// Mesa's software driver gives a vertex buffer fresh, zeroed storage each
-// time it is orphaned, every frame. With glibc's adaptive limits the freed
-// storage went back to the system and the next frame faulted it in again,
-// page by page: 50,000 sprites of 8 px ran at 0.65-1.06 x the plain GL
-// program from one start to the next, and at 0.96-1.01 x with these fixed
-// limits, five rounds (resident memory in a level: about 4 MB more).
-//
-// One arena for every thread: the driver's threads and the decoders each
-// kept an arena of their own, whose freed storage no other thread reused
-// (a level: 157 MB resident against 161-165; the sprites above alike
-// within the noise, three rounds). Set before the first thread starts.
-void KeepFreedStorageForReuse() {
-#if defined(__GLIBC__)
-    const int kLimit = 32 << 20;
-    mallopt(M_MMAP_THRESHOLD, kLimit);
-    mallopt(M_TRIM_THRESHOLD, kLimit);
-    mallopt(M_ARENA_MAX, 1);
-#endif
-}
-
-// The limits above keep freed storage for reuse; a texture put to rest
-// frees megabytes at once that the frames will not ask for again soon.
-void ReturnFreedStorage() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
 }
 
 bool SdlHge::System_Initiate() {
@@ -266,9 +229,7 @@ bool SdlHge::System_Initiate() {
     hwnd_ = window_;
     ExpectSizeChange();
 
-    renderer_.SetupContext();
-    renderer_.KeepWindowPicture(part_present_.Attach());
-    show_whole_ = true;
+    renderer_.SetupContext(window_);
     textures_.AttachContext();
     SetWindowIcon();
     ApplyCursor();
@@ -288,8 +249,6 @@ void SdlHge::System_Shutdown() {
     if (!sdl_ready_) return;
     if (context_) {
         renderer_.ReleaseContext();
-        part_present_.Detach();
-        renderer_.KeepWindowPicture(false);
         textures_.DetachContext();
         SDL_GL_DeleteContext(context_);
         context_ = nullptr;
@@ -309,8 +268,6 @@ void SdlHge::System_Shutdown() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     sdl_ready_ = false;
     in_scene_ = false;
-    frame_shown_ = false;
-    frame_unshown_ = false;
     pending_shots_.clear();
     shots_of_unshown_.clear();
     input_.Clear();
@@ -346,7 +303,7 @@ bool SdlHge::System_Start() {
     ShowFinishedFrame();
     running_ = false;
     // Asked for during the last frame: no frame follows, so see System_Snapshot.
-    if (frame_shown_) TakePendingShots();
+    if (renderer_.AnyFramePresented()) TakePendingShots();
     return true;
 }
 
@@ -397,7 +354,7 @@ void SdlHge::PumpEvents() {
             break;
         case SDL_WINDOWEVENT:
             ExpectSizeChange();
-            show_whole_ = true;
+            renderer_.ShowWholeNext();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 ReleaseHeldKeys();
                 CallFunc(HGE_FOCUSLOSTFUNC, false);
@@ -532,35 +489,29 @@ void SdlHge::Gfx_EndScene() {
         renderer_.FinishFrame(false);
         for (std::string& name : pending_shots_) shots_of_unshown_.push_back(std::move(name));
         pending_shots_.clear();
-        frame_unshown_ = true;
         return;
     }
     renderer_.FinishFrame();
     TakePendingShots();
-    SwapAndRest();
+    PresentFrame();
 }
 
 void SdlHge::ShowFinishedFrame() {
-    if (!frame_unshown_) return;
-    frame_unshown_ = false;
-    renderer_.ShowFinishedFrame();
+    if (!renderer_.FrameUnpresented()) return;
+    renderer_.ResolveFrame();
     std::vector<std::string> shots;
     shots.swap(shots_of_unshown_);
     for (std::string& name : shots) SaveShot(name);
-    SwapAndRest();
+    PresentFrame();
 }
 
-void SdlHge::SwapAndRest() {
-    if (part_present_.Attached()) {
-        GlRenderer::Area area = renderer_.DrawnArea();
-        if (show_whole_) area = GlRenderer::Area{0, 0, window_px_w_, window_px_h_};
-        show_whole_ = false;
-        part_present_.Show(area.x, area.y, area.w, area.h);
-    } else {
-        SDL_GL_SwapWindow(window_);
-    }
-    if (textures_.EndFrame()) ReturnFreedStorage();
-    frame_shown_ = true;
+void SdlHge::PresentFrame() {
+    renderer_.Present(window_px_w_, window_px_h_);
+    EvictIdleTextures();
+}
+
+void SdlHge::EvictIdleTextures() {
+    if (textures_.EvictIdle()) render::ReturnFreedStorage();
 }
 
 void SdlHge::System_Snapshot(const char* filename) {
@@ -569,7 +520,7 @@ void SdlHge::System_Snapshot(const char* filename) {
     if (in_scene_) {
         renderer_.Flush();
         SaveShot(name);
-    } else if (running_ || !frame_shown_) {
+    } else if (running_ || !renderer_.AnyFramePresented()) {
         // After a swap the back buffer is undefined (and the front buffer
         // often unreadable): the shot is the next frame, taken before it is
         // shown.

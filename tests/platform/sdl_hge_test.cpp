@@ -954,7 +954,7 @@ TEST_F(SdlHgeWindow, PictureLeftUndrawnComesBackWhole) {
         return ShotOfFrame(shot);
     };
     const Image first = draw("sdl_hge_test_rest_1.png");
-    for (int i = 0; i < TextureStore::kRestFrames + 60; ++i) {
+    for (int i = 0; i < TextureStore::kEvictFrames + 60; ++i) {
         ASSERT_TRUE(hge_->Gfx_BeginScene());
         hge_->Gfx_Clear(0xFF000000);
         hge_->Gfx_EndScene();
@@ -965,7 +965,7 @@ TEST_F(SdlHgeWindow, PictureLeftUndrawnComesBackWhole) {
     EXPECT_EQ(again.At(10, 100)[0], 255);
     EXPECT_EQ(again.At(200, 100)[2], 255);
 
-    for (int i = 0; i < TextureStore::kRestFrames + 60; ++i) {
+    for (int i = 0; i < TextureStore::kEvictFrames + 60; ++i) {
         ASSERT_TRUE(hge_->Gfx_BeginScene());
         hge_->Gfx_EndScene();
     }

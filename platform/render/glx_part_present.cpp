@@ -1,4 +1,4 @@
-#include "platform/glx_part_present.h"
+#include "platform/render/glx_part_present.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -7,7 +7,10 @@
 
 #include <GL/gl.h>
 
+#include "platform/render/driver_quirks.h"
+
 namespace platform {
+namespace render {
 namespace {
 
 // From GLX and Xlib, looked up at run time so that nothing here needs
@@ -26,11 +29,6 @@ bool HasWord(const char* list, const char* word) {
     return false;
 }
 
-bool SoftwareRenderer() {
-    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "swrast"));
-}
-
 }  // namespace
 
 bool GlxPartPresent::Attach() {
@@ -42,7 +40,7 @@ bool GlxPartPresent::Attach() {
     if (!get_display || !get_drawable || !extensions || !default_screen) return false;
     void* display = get_display();
     const unsigned long drawable = display ? get_drawable() : 0;
-    if (!drawable || !SoftwareRenderer()) return false;
+    if (!drawable || !IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))) return false;
     if (!HasWord(extensions(display, default_screen(display)), "GLX_MESA_copy_sub_buffer")) return false;
     // Through SDL, as the rest of GL's later functions are found.
     copy_ = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
@@ -59,4 +57,5 @@ void GlxPartPresent::Show(int x, int y, int w, int h) const {
     copy_(display_, drawable_, x, y, w, h);
 }
 
+}  // namespace render
 }  // namespace platform

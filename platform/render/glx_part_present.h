@@ -8,6 +8,7 @@
 #pragma once
 
 namespace platform {
+namespace render {
 
 class GlxPartPresent {
 public:
@@ -29,4 +30,5 @@ private:
     unsigned long drawable_ = 0;
 };
 
+}  // namespace render
 }  // namespace platform

@@ -1,15 +1,16 @@
-#include "platform/repaint_region.h"
+#include "platform/render/repaint_region.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace platform {
+namespace render {
 
 namespace {
 
-// How far ahead, in either frame, a mark that differs looks for its
+// How far ahead, in either frame, a signature that differs looks for its
 // partner: a few quads come or go between long stretches that stay (a
-// cloud drifts, a particle is born), and a shared mark found further on
+// cloud drifts, a particle is born), and a shared signature found further on
 // would be a longer walk for little.
 constexpr size_t kLookAhead = 24;
 // Past this share of the cells, painting the whole screen costs less than
@@ -18,7 +19,7 @@ constexpr float kMostDirty = 0.7f;
 
 }  // namespace
 
-bool RepaintRegion::Dirty(const Mark& m) {
+bool RepaintRegion::Dirty(const Signature& m) {
     if (!(m.x0 == m.x0 && m.y0 == m.y0 && m.x1 == m.x1 && m.y1 == m.y1)) return false;  // NaN
     // A pixel's centre within the bounds lights it; a pixel either side
     // keeps rounding out of it.
@@ -33,10 +34,10 @@ bool RepaintRegion::Dirty(const Mark& m) {
     return true;
 }
 
-bool RepaintRegion::DirtyWhereLit(bool now, size_t index, const Mark& m) {
+bool RepaintRegion::DirtyWhereLit(bool now, size_t index, const Signature& m) {
     parts_.clear();
     if (!outline_ || !outline_(now, index, parts_)) return Dirty(m);
-    for (const Mark& part : parts_) {
+    for (const Signature& part : parts_) {
         if (!Dirty(part)) return false;
     }
     return true;
@@ -48,20 +49,20 @@ int RepaintRegion::CountDirty() const {
     return n;
 }
 
-bool RepaintRegion::Find(const std::vector<Mark>& before, const std::vector<Mark>& now, int w, int h) {
+bool RepaintRegion::Find(const std::vector<Signature>& before, const std::vector<Signature>& now, int w, int h) {
     rects_.clear();
     dirty_share_ = 1;
     if (w <= 0 || h <= 0) return false;
     w_ = w, h_ = h;
     std::fill(std::begin(rows_), std::end(rows_), 0u);
     const int most = int(kMostDirty * kColumns * kRows);
-    size_t marked = 0;
-    auto dirty = [&](const std::vector<Mark>& frame, size_t index) {
+    size_t counted = 0;
+    auto dirty = [&](const std::vector<Signature>& frame, size_t index) {
         if (!DirtyWhereLit(&frame == &now, index, frame[index])) return false;
         // Counting costs a few dozen steps; now and then is enough.
-        return ++marked % 16 != 0 || CountDirty() <= most;
+        return ++counted % 16 != 0 || CountDirty() <= most;
     };
-    // A common subsequence of the two frames, found greedily: equal marks
+    // A common subsequence of the two frames, found greedily: equal signatures
     // pair off; at a difference the nearer partner within kLookAhead wins,
     // and what is skipped to reach it is dirty.
     size_t i = 0, j = 0;
@@ -185,4 +186,5 @@ bool RepaintRegion::MakeRects() {
     return true;
 }
 
+}  // namespace render
 }  // namespace platform

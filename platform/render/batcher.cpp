@@ -1,0 +1,116 @@
+#include "platform/render/batcher.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace render {
+
+void Batcher::Drop() {
+    recording_.vertices.clear();
+    recording_.batches.clear();
+    recording_.quad_batch.clear();
+    recording_.joined_back = false;
+}
+
+void Batcher::BeginFrame(int logical_w, int logical_h) {
+    Drop();
+    grid_.Resize(logical_w, logical_h);
+    Batch start{};
+    start.kind = Batch::kFrameStart;
+    recording_.batches.push_back(start);
+}
+
+void Batcher::Clear(uint32_t argb) {
+    Batch c{};
+    c.kind = Batch::kClear;
+    c.argb = argb;
+    recording_.batches.push_back(c);
+}
+
+void Batcher::ReadyCells(Batch& batch) {
+    if (batch.cells_ready) return;
+    const uint32_t index = uint32_t(&batch - recording_.batches.data());
+    for (size_t q = batch.first_quad; q < recording_.quad_batch.size(); ++q) {
+        if (recording_.quad_batch[q] != index) continue;
+        batch.cells.Add(grid_.MaskOf(BoundsOf(&recording_.vertices[q * 4])));
+    }
+    batch.cells_ready = true;
+}
+
+void Batcher::AddQuad(const hgeQuad& quad, int blend, bool linear, const Box& box) {
+    std::vector<Batch>& batches = recording_.batches;
+    CellGrid::Mask cells;
+    bool have_cells = false;
+    auto quad_cells = [&]() -> const CellGrid::Mask& {
+        if (!have_cells) cells = grid_.MaskOf(box), have_cells = true;
+        return cells;
+    };
+    // A batch's box and its cells each hold all its quads cover, so missing
+    // either one is enough.
+    size_t at = batches.size();
+    for (size_t back = 0; back < kBatchesLookedBack && back < batches.size(); ++back) {
+        Batch& b = batches[batches.size() - 1 - back];
+        if (b.kind != Batch::kQuads) break;
+        if (b.tex == quad.tex && b.blend == blend && b.linear == linear) {
+            at = batches.size() - 1 - back;
+            break;
+        }
+        if (b.box.Overlaps(box)) {
+            ReadyCells(b);
+            if (b.cells.Overlaps(quad_cells())) break;
+        }
+    }
+    if (at == batches.size()) {
+        Batch b{};
+        b.kind = Batch::kQuads;
+        b.tex = quad.tex;
+        b.blend = blend;
+        b.linear = linear;
+        b.box = box;
+        b.first_quad = uint32_t(recording_.quad_batch.size());
+        batches.push_back(b);
+    } else {
+        Batch& b = batches[at];
+        b.box.Add(box);
+        if (b.cells_ready) b.cells.Add(quad_cells());
+        if (at + 1 != batches.size()) recording_.joined_back = true;
+    }
+    ++batches[at].count;
+    recording_.quad_batch.push_back(uint32_t(at));
+    const size_t first = recording_.vertices.size();
+    recording_.vertices.resize(first + 4);
+    Vertex* out = &recording_.vertices[first];
+    for (const hgeVertex& v : quad.v) {
+        out->x = v.x;
+        out->y = v.y;
+        out->u = v.tx;
+        out->v = v.ty;
+        out->rgba[0] = uint8_t(v.col >> 16);
+        out->rgba[1] = uint8_t(v.col >> 8);
+        out->rgba[2] = uint8_t(v.col);
+        out->rgba[3] = uint8_t(v.col >> 24);
+        ++out;
+    }
+}
+
+void Batcher::LayOut() {
+    std::vector<Batch>& batches = recording_.batches;
+    uint32_t first = 0;
+    for (Batch& b : batches) {
+        if (b.kind != Batch::kQuads) continue;
+        b.first = first;
+        first += b.count;
+    }
+    if (!recording_.joined_back) return;
+    laid_out_.resize(recording_.vertices.size());
+    next_slot_.assign(batches.size(), 0);
+    for (size_t i = 0; i < batches.size(); ++i) next_slot_[i] = batches[i].first;
+    for (size_t q = 0; q < recording_.quad_batch.size(); ++q) {
+        const uint32_t slot = next_slot_[recording_.quad_batch[q]]++;
+        std::copy_n(&recording_.vertices[q * 4], 4, &laid_out_[size_t(slot) * 4]);
+    }
+    recording_.vertices.swap(laid_out_);
+}
+
+}  // namespace render
+}  // namespace platform

@@ -1,0 +1,72 @@
+// Compares a frame with the one before, for a target that keeps its pixels
+// from frame to frame: each clear and quad is signed (a hash of all that
+// decides its pixels, with its bounds and shape), and the repaint region
+// of the two lists of signatures says where the new frame must be painted
+// (repaint_region.h), outlines narrowing what a moved picture may light
+// (outline.h).
+//
+// Frames whose comparison finds nearly everything changed twice in a row
+// (thousands of moving sprites) stop the comparison for kFramesUncompared
+// frames: it only costs them. One such frame alone is often a screen-wide
+// layer that steps now and then (a band of waves drawn at whole pixels),
+// and the frames after it change little.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/hge.h"
+#include "platform/render/outline.h"
+#include "platform/render/quad_geometry.h"
+#include "platform/render/repaint_region.h"
+#include "platform/render/texture_facts.h"
+
+namespace platform {
+namespace render {
+
+class FrameCompare {
+public:
+    static constexpr int kFramesUncompared = 15;
+    static constexpr int kWhollyChangedBeforePause = 2;
+
+    explicit FrameCompare(const TextureFacts& textures);
+
+    // A new frame: false while the comparison pauses, and the frame is not
+    // to be kept for it.
+    bool StartFrame();
+    // Whether this frame's clears and quads are signed, as the frame the
+    // next one is compared with.
+    void Sign(bool on) { signing_ = on; }
+    void AddClear(uint32_t argb, int w, int h);
+    void AddQuad(const hgeQuad& quad, int blend, bool linear, const Box& box);
+    // A texture may be written before the next quad: its version is looked
+    // up again.
+    void TexturesMayChange() { version_tex_ = 0; }
+    // The rectangles to paint again, for a frame drawn over the one before
+    // in one flush on a w x h screen; null when it is to be painted whole.
+    const std::vector<RepaintRegion::Rect>* Find(int w, int h);
+    // The frame's signatures become those the next frame is compared with.
+    void EndFrame();
+    // The target no longer holds the last frame signed.
+    void Forget() { last_valid_ = false; }
+
+private:
+    uint64_t QuadHash(const hgeQuad& quad, int blend, bool linear);
+
+    const TextureFacts& textures_;
+    RepaintRegion region_;
+    std::vector<RepaintRegion::Signature> signatures_, last_;
+    std::vector<QuadShape> shapes_, last_shapes_;
+    bool signing_ = false;
+    bool last_valid_ = false;  // the target holds what last_ drew
+    int frames_uncompared_ = 0;
+    int wholly_changed_in_a_row_ = 0;
+    // The version of the texture a quad used last, looked up once a batch
+    // of quads of the same texture.
+    HTEXTURE version_tex_ = 0;
+    uint32_t version_ = 0;
+};
+
+}  // namespace render
+}  // namespace platform

@@ -1,0 +1,222 @@
+#include "platform/render/frame_target.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform {
+namespace render {
+
+void FrameTarget::Attach(SDL_Window* window) {
+    window_ = window;
+    attached_ = true;
+    // Framebuffer objects: GL 3.0, or the extension before it.
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    framebuffers_unavailable_ = !((version && std::atoi(version) >= 3) ||
+                                  (extensions && std::strstr(extensions, "GL_ARB_framebuffer_object")));
+    fbo_ = fbo_texture_ = 0;
+    fbo_w_ = fbo_h_ = 0;
+    kept_w_ = kept_h_ = 0;
+    if (window) part_present_.Attach();
+    kind_ = Kind::kWindow;
+    pending_ = Pending::kNothing;
+    show_whole_ = true;
+}
+
+void FrameTarget::Detach() {
+    part_present_.Detach();
+    // The framebuffer's names go with the context.
+    fbo_ = fbo_texture_ = 0;
+    fbo_w_ = fbo_h_ = 0;
+    kept_w_ = kept_h_ = 0;
+    window_ = nullptr;
+    attached_ = false;
+    kind_ = Kind::kWindow;
+    pending_ = Pending::kNothing;
+    any_presented_ = false;
+}
+
+FrameTarget::Kind FrameTarget::Begin(const FrameGeometry& frame, bool keep, bool* holds_last) {
+    frame_ = frame;
+    drew_whole_ = false;
+    drew_ = RepaintRegion::Rect{0, 0, 0, 0};
+    kind_ = Kind::kWindow;
+    *holds_last = false;
+    const int w = frame.logical_w, h = frame.logical_h;
+    if (!keep || !attached_ || w <= 0 || h <= 0) return kind_;
+    const ViewRect& view = frame.view;
+    if (part_present_.Attached()) {
+        // The back buffer holds the last frame drawn into it, unless the
+        // window changed size since (a new buffer).
+        const bool fills = view.x == 0 && view.y == 0 && view.w == w && view.h == h && frame.drawable_w == w &&
+                           frame.drawable_h == h;
+        if (!fills) return kind_;
+        *holds_last = kept_w_ == w && kept_h_ == h;
+        kept_w_ = w, kept_h_ = h;
+        return kind_ = Kind::kKeptBackBuffer;
+    }
+    bool made = false;
+    if (view.w != w || view.h != h || !ReadyFramebuffer(w, h, &made)) return kind_;
+    *holds_last = !made;
+    return kind_ = Kind::kFramebuffer;
+}
+
+bool FrameTarget::OneToOne() const {
+    return frame_.view.w == frame_.logical_w && frame_.view.h == frame_.logical_h;
+}
+
+bool FrameTarget::ReadyFramebuffer(int w, int h, bool* made) {
+    if (framebuffers_unavailable_) return false;
+    if (fbo_ != 0 && fbo_w_ == w && fbo_h_ == h) return true;
+    DeleteFramebuffer();
+    *made = true;
+    GLuint texture = 0, fbo = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    fbo_ = fbo, fbo_texture_ = texture;
+    if (!complete) {
+        DeleteFramebuffer();
+        framebuffers_unavailable_ = true;
+        return false;
+    }
+    fbo_w_ = w, fbo_h_ = h;
+    return true;
+}
+
+void FrameTarget::DeleteFramebuffer() {
+    GLuint fbo = fbo_, texture = fbo_texture_;
+    if (fbo != 0) glDeleteFramebuffers(1, &fbo);
+    if (texture != 0) glDeleteTextures(1, &texture);
+    fbo_ = fbo_texture_ = 0;
+    fbo_w_ = fbo_h_ = 0;
+}
+
+void FrameTarget::StartFrame(const RepaintRegion::Rect* clip) {
+    const bool own = kind_ == Kind::kFramebuffer;
+    if (own) {
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glViewport(0, 0, fbo_w_, fbo_h_);
+        if (clip) {
+            glScissor(clip->x0, clip->y0, clip->x1 - clip->x0, clip->y1 - clip->y0);
+        } else {
+            glScissor(0, 0, fbo_w_, fbo_h_);
+        }
+        glEnable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        // GL counts rows from the bottom. A clip is of a kept back buffer
+        // whose view fills it; without one, the letterbox bars go black too.
+        glViewport(0, 0, frame_.drawable_w, frame_.drawable_h);
+        if (clip) {
+            glScissor(clip->x0, frame_.drawable_h - clip->y1, clip->x1 - clip->x0, clip->y1 - clip->y0);
+            glEnable(GL_SCISSOR_TEST);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const ViewRect& view = frame_.view;
+        const int gl_y = frame_.drawable_h - view.y - view.h;
+        glViewport(view.x, gl_y, view.w, view.h);
+        if (!clip) glScissor(view.x, gl_y, view.w, view.h);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    // y down, origin top-left. The framebuffer keeps its rows top to bottom
+    // as the window's own buffer does, so that the driver meets every
+    // triangle as it would there and rounds every pixel the same way; it
+    // is turned over when copied to the window.
+    if (own) {
+        glOrtho(0, frame_.logical_w, 0, frame_.logical_h, -1, 1);
+    } else {
+        glOrtho(0, frame_.logical_w, frame_.logical_h, 0, -1, 1);
+    }
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void FrameTarget::Resume() {
+    if (kind_ != Kind::kFramebuffer) return;  // the window's state stands
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, fbo_w_, fbo_h_);
+    glScissor(0, 0, fbo_w_, fbo_h_);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void FrameTarget::Drew(const RepaintRegion::Rect& r) {
+    if (drew_.x1 <= drew_.x0 || drew_.y1 <= drew_.y0) {
+        drew_ = r;
+        return;
+    }
+    drew_ = RepaintRegion::Rect{std::min(drew_.x0, r.x0), std::min(drew_.y0, r.y0), std::max(drew_.x1, r.x1),
+                                std::max(drew_.y1, r.y1)};
+}
+
+void FrameTarget::Flushed(bool show) {
+    if (!show) {
+        glFlush();  // the driver's threads start on it now
+    } else if (kind_ == Kind::kFramebuffer) {
+        Blit();
+    }
+}
+
+void FrameTarget::Finished(bool resolved) { pending_ = resolved ? Pending::kInWindow : Pending::kInTarget; }
+
+void FrameTarget::Resolve() {
+    if (pending_ != Pending::kInTarget) return;
+    if (attached_ && kind_ == Kind::kFramebuffer) Blit();
+    pending_ = Pending::kInWindow;
+}
+
+void FrameTarget::Blit() {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const ViewRect& view = frame_.view;
+    if (view.w != frame_.drawable_w || view.h != frame_.drawable_h) {  // letterbox bars
+        glViewport(0, 0, frame_.drawable_w, frame_.drawable_h);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const int gl_y = frame_.drawable_h - view.y - view.h;
+    glBlitFramebuffer(0, 0, fbo_w_, fbo_h_, view.x, gl_y + view.h, view.x + view.w, gl_y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void FrameTarget::Present(int window_w, int window_h) {
+    if (part_present_.Attached()) {
+        // GL's window coordinates, rows from the bottom.
+        const int dh = frame_.drawable_h;
+        int x = 0, y = 0, w = window_w, h = window_h;
+        if (!show_whole_ && !drew_whole_ && kind_ == Kind::kKeptBackBuffer) {
+            x = drew_.x0, y = dh - drew_.y1, w = drew_.x1 - drew_.x0, h = drew_.y1 - drew_.y0;
+        } else if (!show_whole_) {
+            w = frame_.drawable_w, h = dh;
+        }
+        show_whole_ = false;
+        part_present_.Show(x, y, w, h);
+    } else if (window_) {
+        SDL_GL_SwapWindow(window_);
+    }
+    pending_ = Pending::kNothing;
+    any_presented_ = true;
+}
+
+}  // namespace render
+}  // namespace platform

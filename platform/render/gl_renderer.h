@@ -1,0 +1,102 @@
+// The renderer: draws the engine's quads with OpenGL 2.1 fixed-function
+// state, in small parts that each do one job, run in this order.
+//
+//   batcher.h         records clears and quads as batches (a draw call each)
+//   frame_compare.h   signs each clear and quad, and finds where a frame
+//                     differs from the one before (repaint_region.h,
+//                     outline.h)
+//   occlusion_cull.h  leaves out what changes no pixel (coverage_map.h)
+//   batch_replay.h    uploads the vertices and replays the batches, whole
+//                     or in the repaint region's rectangles
+//   frame_target.h    where the frame is drawn and when it is shown
+//   driver_quirks.h   what is done for one driver (Mesa's llvmpipe)
+//
+// Culling, the batcher, outlines and the repaint region are plain
+// functions of plain data, tested without GL.
+//
+// Words used here, and what they stood for in older code and history:
+//   batch         a run of quads of one texture, blend and filter
+//   cull rect     a rectangle of a quad's pixels that shows opaque texels
+//                 only (an occluder) or clear ones only (empty): a "band"
+//   piece         what is left of a quad cut around cull rects
+//   signature     a clear's or quad's hash and bounds: a "mark"
+//   render target the framebuffer or back buffer a frame is drawn into:
+//                 the "picture"
+//   evict         a texture gives up its GL copy: it "rests"
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gl_textures.h"
+#include "platform/hge.h"
+#include "platform/render/batch_replay.h"
+#include "platform/render/batcher.h"
+#include "platform/render/fragment_counter.h"
+#include "platform/render/frame_compare.h"
+#include "platform/render/frame_target.h"
+#include "platform/render/occlusion_cull.h"
+#include "platform/render/render_stats.h"
+#include "platform/sdl_letterbox.h"
+
+struct SDL_Window;
+
+namespace platform {
+namespace render {
+
+class GlRenderer {
+public:
+    explicit GlRenderer(TextureStore& textures);
+
+    void SetOptions(const RenderOptions& options) { options_ = options; }
+    const RenderOptions& Options() const { return options_; }
+    // Of the last frame presented.
+    const RenderStats& LastFrameStats() const { return last_stats_; }
+
+    // Sets the state that never changes and makes the buffers; call once
+    // with a new context. Frames are presented in window, if any.
+    void SetupContext(SDL_Window* window = nullptr);
+    // The context is going (and its buffers with it): what is recorded is
+    // dropped, nothing is drawn.
+    void ReleaseContext();
+    // Blacks the whole drawable (the letterbox bars) and maps the logical
+    // screen onto the view; drawing and clearing stay inside the view.
+    void BeginFrame(int drawable_w, int drawable_h, const ViewRect& view, int logical_w, int logical_h);
+    void Clear(uint32_t argb);
+    void AddQuad(const hgeQuad& quad, bool linear);
+    // Draws what is recorded, into the window's back buffer too. Needed
+    // before anything that reads the window or changes a texture the
+    // recorded quads use.
+    void Flush() { Draw(false, true); }
+    // Draws the rest of the frame, which ends here. Unless shown, it is
+    // only handed to the driver, and ResolveFrame (before the next frame
+    // begins) puts it into the window's back buffer.
+    void FinishFrame(bool show = true);
+
+    bool FrameUnpresented() const { return target_.Unpresented(); }
+    void ResolveFrame() { target_.Resolve(); }
+    // Puts the finished frame on screen, in a window of this size.
+    void Present(int window_w, int window_h);
+    void ShowWholeNext() { target_.ShowWholeNext(); }
+    bool AnyFramePresented() const { return target_.AnyPresented(); }
+
+private:
+    void Draw(bool frame_end, bool show);
+
+    TextureStore& textures_;
+    RenderOptions options_;
+    Batcher batcher_;
+    FrameCompare compare_;
+    OcclusionCull cull_;
+    BatchReplay replay_;
+    FrameTarget target_;
+    FragmentCounter fragments_;
+    FrameGeometry frame_{};
+    RenderStats stats_, finished_stats_, last_stats_;
+    bool has_context_ = false;
+};
+
+}  // namespace render
+
+using render::GlRenderer;
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+// What the renderer may leave out, and what it reports about what it did.
+// The stats of one frame are read after it is shown; the stats of several
+// frames add up, so a log line or a bench can report them a second at a
+// time.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+namespace render {
+
+struct RenderOptions {
+    // Parts of quads that change no pixel are left out.
+    bool cull = true;
+    // A frame is painted only where it differs from the one before. Off,
+    // every frame is drawn whole, straight to the window: the reference a
+    // test compares the other paths with.
+    bool compare_frames = true;
+    // An occlusion query counts the fragments each frame draws (it is read
+    // when the frame is shown, which waits for the driver as the showing
+    // does anyway).
+    bool count_fragments = false;
+};
+
+struct RenderStats {
+    uint64_t frames = 0;
+    uint64_t frames_painted_whole = 0;
+    uint64_t rects_repainted = 0;  // of the frames painted in parts
+    uint64_t draw_calls = 0;
+    uint64_t quads = 0;            // as the game gave them
+    uint64_t quads_left_out = 0;   // of no alpha, or wholly hidden
+    uint64_t quads_cut = 0;        // drawn as pieces around what hides them
+    uint64_t pieces = 0;           // what those were cut into
+    uint64_t fragments = 0;        // where counted
+
+    RenderStats& operator+=(const RenderStats& o) {
+        frames += o.frames;
+        frames_painted_whole += o.frames_painted_whole;
+        rects_repainted += o.rects_repainted;
+        draw_calls += o.draw_calls;
+        quads += o.quads;
+        quads_left_out += o.quads_left_out;
+        quads_cut += o.quads_cut;
+        pieces += o.pieces;
+        fragments += o.fragments;
+        return *this;
+    }
+};
+
+}  // namespace render
+}  // namespace platform
