@@ -6,6 +6,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -99,6 +100,8 @@ public:
     }
     void Texture_Unlock(HTEXTURE tex) override { textures_.Unlock(tex); }
 
+    GlRenderer& renderer() { return renderer_; }
+
     void Cursor_SetSystem(int idc) override {
         cursor_idc_ = idc;
         ApplyCursor();
@@ -136,6 +139,7 @@ private:
     void ShowFinishedFrame();
     void PresentFrame();
     void EvictIdleTextures();
+    void LogRenderStats();
 
     TextureStore textures_;
     GlRenderer renderer_;
@@ -164,6 +168,11 @@ private:
     int drawable_h_ = 0;
     int size_checks_left_ = 0;  // see RefreshWindowPixels
     std::vector<std::string> pending_shots_;
+    // AURENFIELD_RENDER_STATS=1 logs the renderer's stats a second at a
+    // time; "fragments" counts the fragments too.
+    bool log_render_stats_ = false;
+    render::RenderStats stats_sum_;
+    double stats_since_ = 0;
 
     std::array<int, SDL_NUM_SCANCODES> key_of_scancode_{};  // the code a held key went down as
     std::array<int, 256> keys_down_{};                      // held keys per code (left + right)
@@ -230,6 +239,15 @@ bool SdlHge::System_Initiate() {
     ExpectSizeChange();
 
     renderer_.SetupContext(window_);
+    const char* stats = std::getenv("AURENFIELD_RENDER_STATS");
+    log_render_stats_ = stats && *stats && std::string(stats) != "0";
+    if (log_render_stats_) {
+        render::RenderOptions options = renderer_.Options();
+        options.count_fragments = std::string(stats) == "fragments";
+        renderer_.SetOptions(options);
+        stats_sum_ = render::RenderStats{};
+        stats_since_ = Seconds();
+    }
     textures_.AttachContext();
     SetWindowIcon();
     ApplyCursor();
@@ -508,6 +526,16 @@ void SdlHge::ShowFinishedFrame() {
 void SdlHge::PresentFrame() {
     renderer_.Present(window_px_w_, window_px_h_);
     EvictIdleTextures();
+    if (log_render_stats_) LogRenderStats();
+}
+
+void SdlHge::LogRenderStats() {
+    stats_sum_ += renderer_.LastFrameStats();
+    const double now = Seconds();
+    if (now - stats_since_ < 1.0) return;
+    System_Log(render::StatsLine(stats_sum_, logical_w_, logical_h_).c_str());
+    stats_sum_ = render::RenderStats{};
+    stats_since_ = now;
 }
 
 void SdlHge::EvictIdleTextures() {
@@ -631,5 +659,10 @@ void SdlHge::System_SetWindowPos(int x, int y) {
 }  // namespace
 
 HGE* CreateSdlHge() { return new SdlHge(); }
+
+GlRenderer* RendererOf(HGE* hge) {
+    auto* sdl = dynamic_cast<SdlHge*>(hge);
+    return sdl ? &sdl->renderer() : nullptr;
+}
 
 }  // namespace platform

@@ -4,5 +4,12 @@
 #include "platform/hge.h"
 
 namespace platform {
-HGE* CreateSdlHge();
+namespace render {
+class GlRenderer;
 }
+
+HGE* CreateSdlHge();
+// The renderer of an HGE that CreateSdlHge made, for its options and
+// stats; null for any other.
+render::GlRenderer* RendererOf(HGE* hge);
+}  // namespace platform

@@ -30,9 +30,9 @@ void GlRenderer::BeginFrame(int drawable_w, int drawable_h, const ViewRect& view
     batcher_.BeginFrame(logical_w, logical_h);
     stats_ = RenderStats{};
     stats_.frames = 1;
-    // Frames that are not compared go straight to the window: a kept
+    // Frames the comparison pauses for go straight to the window: a kept
     // target would only add its copy. Only frames in a kept one are signed.
-    const bool compare = compare_.StartFrame() && options_.compare_frames;
+    const bool compare = compare_.StartFrame();
     bool holds_last = false;
     const FrameTarget::Kind kind = target_.Begin(frame_, compare, &holds_last);
     if (!holds_last) compare_.Forget();
@@ -77,7 +77,8 @@ void GlRenderer::Draw(bool frame_end, bool show) {
     // where the two differ; one drawn in parts is painted whole, as each
     // part may paint over what the last one left.
     const bool from_start = frame.batches.front().kind == Batch::kFrameStart;
-    const std::vector<RepaintRegion::Rect>* rects = frame_end && from_start ? compare_.Find(w, h) : nullptr;
+    const std::vector<RepaintRegion::Rect>* rects =
+        frame_end && from_start && options_.compare_frames ? compare_.Find(w, h) : nullptr;
     if (!frame.vertices.empty()) {
         if (options_.cull && target_.OneToOne()) cull_.Apply(frame, textures_, w, h, &stats_);
         batcher_.LayOut();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 namespace render {
@@ -13,8 +14,9 @@ struct RenderOptions {
     // Parts of quads that change no pixel are left out.
     bool cull = true;
     // A frame is painted only where it differs from the one before. Off,
-    // every frame is drawn whole, straight to the window: the reference a
-    // test compares the other paths with.
+    // every frame is painted whole, into the same target (so that the
+    // frame after it, with the option on again, is compared with it): the
+    // reference a test holds the other path against.
     bool compare_frames = true;
     // An occlusion query counts the fragments each frame draws (it is read
     // when the frame is shown, which waits for the driver as the showing
@@ -46,6 +48,10 @@ struct RenderStats {
         return *this;
     }
 };
+
+// One line for a log: the frames summed and, a frame, what they drew; the
+// fragments in screens of w x h when they were counted.
+std::string StatsLine(const RenderStats& sum, int w, int h);
 
 }  // namespace render
 }  // namespace platform

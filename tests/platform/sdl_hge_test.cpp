@@ -19,6 +19,7 @@
 #include "platform/gl_snapshot.h"
 #include "platform/gl_textures.h"
 #include "platform/hge.h"
+#include "platform/render/gl_renderer.h"
 #include "platform/sdl_cursor.h"
 #include "platform/sdl_frame_clock.h"
 #include "platform/sdl_hge.h"
@@ -502,6 +503,15 @@ protected:
         std::remove(path.c_str());
         return img;
     }
+    // The renderer's options: the reference path (nothing left out, every
+    // frame painted whole) or the usual one, with fragments counted.
+    static void UseReference(bool reference) {
+        render::RenderOptions options;
+        options.cull = options.compare_frames = !reference;
+        options.count_fragments = true;
+        RendererOf(current_)->SetOptions(options);
+    }
+    static const render::RenderStats& Stats() { return RendererOf(current_)->LastFrameStats(); }
     static void PushKey(SDL_Scancode sc, SDL_Keycode sym, Uint16 mod) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
@@ -675,45 +685,12 @@ TEST_F(SdlHgeWindow, RunsGatherOnlyQuadsThatOverlapNothingBetween) {
     }
 }
 
-// Fragments drawn between Begin and End, by an occlusion query.
-class FragmentCount {
-public:
-    FragmentCount() {
-        gen_ = reinterpret_cast<GenQueries>(SDL_GL_GetProcAddress("glGenQueries"));
-        begin_ = reinterpret_cast<QueryEdge>(SDL_GL_GetProcAddress("glBeginQuery"));
-        end_ = reinterpret_cast<QueryEnd>(SDL_GL_GetProcAddress("glEndQuery"));
-        result_ = reinterpret_cast<QueryResult>(SDL_GL_GetProcAddress("glGetQueryObjectuiv"));
-        if (Ready()) gen_(1, &query_);
-    }
-    bool Ready() const { return gen_ && begin_ && end_ && result_; }
-    void Begin() { begin_(0x8914 /* GL_SAMPLES_PASSED */, query_); }
-    GLuint End() {
-        GLuint samples = 0;
-        end_(0x8914);
-        result_(query_, 0x8866 /* GL_QUERY_RESULT */, &samples);
-        return samples;
-    }
-
-private:
-    typedef void (*GenQueries)(GLsizei, GLuint*);
-    typedef void (*QueryEdge)(GLenum, GLuint);
-    typedef void (*QueryEnd)(GLenum);
-    typedef void (*QueryResult)(GLuint, GLenum, GLuint*);
-    GenQueries gen_;
-    QueryEdge begin_;
-    QueryEnd end_;
-    QueryResult result_;
-    GLuint query_ = 0;
-};
-
 // Parts of quads that change no pixel are left out of a frame: the picture
-// is that of drawing every quad whole (flushed one by one, so that nothing
-// can be left out), bar a rounding step, and fewer fragments are drawn.
+// is that of the reference path, bar a rounding step, and fewer fragments
+// are drawn.
 TEST_F(SdlHgeWindow, LeavesOutOnlyWhatChangesNoPixel) {
-    FragmentCount fragments;
-    if (!fragments.Ready()) GTEST_SKIP() << "no occlusion queries";
     // A ridge: clear above, opaque below, with a slope between.
-    const HTEXTURE ridge = hge_->Texture_Create(64, 64), spare = hge_->Texture_Create(1, 1);
+    const HTEXTURE ridge = hge_->Texture_Create(64, 64);
     uint32_t* p = hge_->Texture_Lock(ridge, false);
     ASSERT_NE(p, nullptr);
     for (int y = 0; y < 64; ++y) {
@@ -721,30 +698,29 @@ TEST_F(SdlHgeWindow, LeavesOutOnlyWhatChangesNoPixel) {
     }
     hge_->Texture_Unlock(ridge);
     auto frame = [&](bool whole) {
+        UseReference(whole);
         EXPECT_TRUE(hge_->Gfx_BeginScene());
-        fragments.Begin();
-        auto draw = [&](float x, float y, float w, float h, uint32_t col, HTEXTURE tex) {
-            Rect(x, y, w, h, col, tex, BLEND_DEFAULT);
-            if (whole) Fill(spare, 0xFF000000);  // a write flushes what is queued
-        };
-        draw(0, 0, 1024, 768, 0xFF00FF00, 0);
-        draw(100, 100, 824, 568, 0x80FF0000, 0);
-        draw(0, 200, 1024, 512, 0xFFFFFFFF, ridge);
-        draw(0, 600, 512, 168, 0x80FFFFFF, ridge);  // half alpha: hides nothing
-        draw(300, 0, 200, 100, 0x00FFFFFF, 0);      // no alpha: changes nothing
+        Rect(0, 0, 1024, 768, 0xFF00FF00, 0, BLEND_DEFAULT);
+        Rect(100, 100, 824, 568, 0x80FF0000, 0, BLEND_DEFAULT);
+        Rect(0, 200, 1024, 512, 0xFFFFFFFF, ridge, BLEND_DEFAULT);
+        Rect(0, 600, 512, 168, 0x80FFFFFF, ridge, BLEND_DEFAULT);  // half alpha: hides nothing
+        Rect(300, 0, 200, 100, 0x00FFFFFF, 0, BLEND_DEFAULT);      // no alpha: changes nothing
         Image img = ShotOfFrame(whole ? "sdl_hge_test_whole.png" : "sdl_hge_test_cut.png");
-        const GLuint samples = fragments.End();
-        return std::make_pair(img, samples);
+        return std::make_pair(img, Stats());
     };
-    // The whole frame first: the ridge's parts are read when it reaches the GPU.
+    // The whole frame first: the ridge's coverage is read when it reaches the GPU.
     const auto whole = frame(true), cut = frame(false);
+    EXPECT_EQ(whole.second.quads_cut + whole.second.quads_left_out, 0u);
+    EXPECT_GE(cut.second.quads_cut, 2u) << "the green ground and the ridge's own clear top";
+    EXPECT_EQ(cut.second.quads_left_out, 1u) << "the quad of no alpha";
     ASSERT_EQ(whole.first.rgb.size(), cut.first.rgb.size());
     int worst = 0;
     for (size_t i = 0; i < whole.first.rgb.size(); ++i) worst = std::max(worst, std::abs(whole.first.rgb[i] - cut.first.rgb[i]));
     EXPECT_LE(worst, 1);
     EXPECT_EQ(whole.first.At(512, 690)[2], 0xC0) << "the ridge's opaque part";
     EXPECT_NEAR(whole.first.At(512, 150)[1], 0x7F, 1) << "red at half over green";
-    EXPECT_LT(cut.second, whole.second * 0.8) << cut.second << " fragments against " << whole.second;
+    EXPECT_LT(cut.second.fragments, whole.second.fragments * 0.8)
+        << cut.second.fragments << " fragments against " << whole.second.fragments;
 }
 
 // A frame that differs from the one before in a few places is painted
@@ -752,9 +728,7 @@ TEST_F(SdlHgeWindow, LeavesOutOnlyWhatChangesNoPixel) {
 // shows: quads moved, turned, recoloured and drawn in another order, and a
 // picture rewritten under a quad that did not change.
 TEST_F(SdlHgeWindow, PaintsOnlyWhatChangedAndShowsWhatTheWholeFrameShows) {
-    FragmentCount fragments;
-    if (!fragments.Ready()) GTEST_SKIP() << "no occlusion queries";
-    const HTEXTURE pic = hge_->Texture_Create(32, 32), spare = hge_->Texture_Create(1, 1);
+    const HTEXTURE pic = hge_->Texture_Create(32, 32);
     Fill(pic, 0xFF3080C0);
     auto scene = [&](int t) {
         Rect(0, 0, 1024, 768, 0xFF204060, 0, BLEND_DEFAULT);
@@ -788,28 +762,29 @@ TEST_F(SdlHgeWindow, PaintsOnlyWhatChangedAndShowsWhatTheWholeFrameShows) {
     };
     for (int t = 0; t < 5; ++t) {
         if (t == 2) Fill(pic, 0xFFC08030);
+        UseReference(false);
         ASSERT_TRUE(hge_->Gfx_BeginScene());
-        fragments.Begin();
         scene(t);
         hge_->Gfx_EndScene();
-        const GLuint samples = fragments.End();
+        const render::RenderStats painted_stats = Stats();
         const Image painted = shot("sdl_hge_test_painted.png");
-        // The same frame painted whole: a write ahead of it flushes the
-        // frame's start, and a frame drawn in parts is painted whole.
+        // The same frame on the reference path.
+        UseReference(true);
         ASSERT_TRUE(hge_->Gfx_BeginScene());
-        fragments.Begin();
-        Fill(spare, 0xFF000000);
         scene(t);
         hge_->Gfx_EndScene();
-        const GLuint whole_samples = fragments.End();
+        const render::RenderStats whole_stats = Stats();
         const Image whole = shot("sdl_hge_test_whole.png");
+        EXPECT_EQ(whole_stats.frames_painted_whole, 1u);
         ASSERT_EQ(painted.w, 1024);
         ASSERT_EQ(painted.rgb.size(), whole.rgb.size());
         size_t differ = 0;
         for (size_t i = 0; i < whole.rgb.size(); ++i) differ += painted.rgb[i] != whole.rgb[i];
         EXPECT_EQ(differ, 0u) << "frame " << t;
         if (t > 0) {
-            EXPECT_LT(samples, whole_samples / 4) << "frame " << t;
+            EXPECT_EQ(painted_stats.frames_painted_whole, 0u) << "frame " << t;
+            EXPECT_GT(painted_stats.rects_repainted, 0u) << "frame " << t;
+            EXPECT_LT(painted_stats.fragments, whole_stats.fragments / 4) << "frame " << t;
         }
         // The whole frame repaints what the painted one was compared with.
         if (t == 2) {
@@ -821,10 +796,7 @@ TEST_F(SdlHgeWindow, PaintsOnlyWhatChangedAndShowsWhatTheWholeFrameShows) {
 // A turning picture that is clear but for a spot in its middle is painted
 // again only around the spot, and the frame is that of painting it whole.
 TEST_F(SdlHgeWindow, ATurningPictureIsPaintedAgainOnlyWhereItShows) {
-    FragmentCount fragments;
-    if (!fragments.Ready()) GTEST_SKIP() << "no occlusion queries";
     const HTEXTURE ground = hge_->Texture_Create(32, 32), spot = hge_->Texture_Create(64, 64);
-    const HTEXTURE spare = hge_->Texture_Create(1, 1);
     Fill(ground, 0xFF305070);
     uint32_t* p = hge_->Texture_Lock(spot, false);
     ASSERT_NE(p, nullptr);
@@ -833,9 +805,8 @@ TEST_F(SdlHgeWindow, ATurningPictureIsPaintedAgainOnlyWhereItShows) {
     }
     hge_->Texture_Unlock(spot);
     auto frame = [&](int t, bool whole) {
+        UseReference(whole);
         EXPECT_TRUE(hge_->Gfx_BeginScene());
-        fragments.Begin();
-        if (whole) Fill(spare, 0xFF000000);  // a frame in parts is painted whole
         Rect(0, 0, 1024, 768, 0xFFFFFFFF, ground, BLEND_DEFAULT);
         hgeQuad q;
         q.tex = spot;
@@ -850,13 +821,13 @@ TEST_F(SdlHgeWindow, ATurningPictureIsPaintedAgainOnlyWhereItShows) {
         }
         current_->Gfx_RenderQuad(&q);
         hge_->Gfx_EndScene();
-        const GLuint samples = fragments.End();
+        const render::RenderStats stats = Stats();
         const std::string path = OwnFile(whole ? "whole.png" : "painted.png");
         std::remove(path.c_str());
         hge_->System_Snapshot(path.c_str());
         Image img = LoadPng(path);
         std::remove(path.c_str());
-        return std::make_pair(img, samples);
+        return std::make_pair(img, stats);
     };
     frame(0, false);
     for (int t = 1; t < 4; ++t) {
@@ -867,7 +838,8 @@ TEST_F(SdlHgeWindow, ATurningPictureIsPaintedAgainOnlyWhereItShows) {
         EXPECT_TRUE(painted.first.rgb == whole.first.rgb) << "frame " << t;
         EXPECT_EQ(whole.first.At(544, 416)[0], 0xE0) << "the spot";
         // Its bounds alone would paint half a million fragments again.
-        EXPECT_LT(painted.second, 60000u) << "frame " << t;
+        EXPECT_EQ(painted.second.frames_painted_whole, 0u) << "frame " << t;
+        EXPECT_LT(painted.second.fragments, 60000u) << "frame " << t;
         // The whole frame's own next frame compares with it.
         frame(t, false);
     }
@@ -877,26 +849,29 @@ TEST_F(SdlHgeWindow, ATurningPictureIsPaintedAgainOnlyWhereItShows) {
 // one frame wholly; the frames after it are compared again at once and
 // painted only where they differ.
 TEST_F(SdlHgeWindow, AFrameThatChangedWhollyOnceDoesNotStopTheComparison) {
-    FragmentCount fragments;
-    if (!fragments.Ready()) GTEST_SKIP() << "no occlusion queries";
+    UseReference(false);
     const HTEXTURE waves = hge_->Texture_Create(64, 64);
     Fill(waves, 0xFF2060A0);
     auto frame = [&](float shift) {
         EXPECT_TRUE(hge_->Gfx_BeginScene());
-        fragments.Begin();
         Rect(shift, 0, 1024, 768, 0xFFFFFFFF, waves, BLEND_DEFAULT);
         hge_->Gfx_EndScene();
-        return fragments.End();
+        return Stats();
     };
-    const GLuint screen = 1024 * 768;
+    const uint64_t screen = 1024 * 768;
     frame(0);
     frame(0);
-    EXPECT_GE(frame(1), screen * 9 / 10) << "the layer stepped: the frame is painted whole";
-    EXPECT_LT(frame(1), screen / 100) << "the frame after it is as it was";
+    const render::RenderStats stepped = frame(1), after = frame(1);
+    EXPECT_EQ(stepped.frames_painted_whole, 1u) << "the layer stepped: the frame is painted whole";
+    EXPECT_GE(stepped.fragments, screen * 9 / 10);
+    EXPECT_EQ(after.frames_painted_whole, 0u) << "the frame after it is compared";
+    EXPECT_LT(after.fragments, screen / 100) << "and is as it was";
     // Every frame changing wholly is a storm of sprites: the comparison
     // stops for a while, and each frame is painted whole.
-    for (int i = 2; i < 6; ++i) EXPECT_GE(frame(float(i)), screen * 9 / 10) << "frame " << i;
-    EXPECT_GE(frame(5), screen * 9 / 10) << "not compared";
+    for (int i = 2; i < 6; ++i) EXPECT_EQ(frame(float(i)).frames_painted_whole, 1u) << "frame " << i;
+    const render::RenderStats same = frame(5);
+    EXPECT_EQ(same.frames_painted_whole, 1u) << "not compared";
+    EXPECT_GE(same.fragments, screen * 9 / 10);
 }
 
 // A picture drawn once keeps only the driver's copy of its pixels; a lock
@@ -1017,7 +992,7 @@ protected:
 // Frames that change in a few places are drawn only there; the window shows
 // each one whole, as a frame drawn whole shows it.
 TEST_F(SdlHgeX11Window, ShowsEachFrameWholeWhenOnlyPartsChanged) {
-    const HTEXTURE spare = hge_->Texture_Create(1, 1);
+    UseReference(false);
     auto scene = [&](int t) {
         Rect(0, 0, 1024, 768, 0xFF204060, 0, BLEND_DEFAULT);
         Rect(0, 400, 1024, 368, 0xC0608020, 0, BLEND_DEFAULT);
@@ -1031,13 +1006,15 @@ TEST_F(SdlHgeX11Window, ShowsEachFrameWholeWhenOnlyPartsChanged) {
         scene(t);
         hge_->Gfx_EndScene();
         const Image painted = Snapshot(), shown = Shown();
-        // The same frame drawn whole: a texture written within it makes it
-        // a frame drawn in parts, and those are drawn whole.
+        const render::RenderStats painted_stats = Stats();
+        // The same frame on the reference path.
+        UseReference(true);
         ASSERT_TRUE(hge_->Gfx_BeginScene());
-        Fill(spare, 0xFF000000u + uint32_t(t));
         scene(t);
         hge_->Gfx_EndScene();
+        UseReference(false);
         const Image whole = Snapshot(), shown_whole = Shown();
+        if (t > 0) EXPECT_EQ(painted_stats.frames_painted_whole, 0u) << "frame " << t;
         EXPECT_EQ(Differ(painted, whole), 0u) << "frame " << t;
         EXPECT_EQ(Differ(shown, painted), 0u) << "frame " << t;
         EXPECT_EQ(Differ(shown_whole, whole), 0u) << "frame " << t;

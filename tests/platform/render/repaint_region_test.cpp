@@ -84,7 +84,7 @@ TEST(RepaintRegion, PaintsAgainExactlyWhereTheFramesDiffer) {
 // A signature with an outline is painted again only inside it: a tree that
 // turned, of a crown and a trunk, in both frames. Other signatures keep their
 // bounds.
-TEST(RepaintRegion, AnOutlineStandsForTheBoundsOfAMarkThatDiffers) {
+TEST(RepaintRegion, AnOutlineStandsForTheBoundsOfASignatureThatDiffers) {
     const std::vector<Signature> before = Scene();
     std::vector<Signature> now = before;
     now[4] = M(99, 445, 318, 132, 258);          // the tree turned
