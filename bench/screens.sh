@@ -8,8 +8,11 @@
 # second; each screen is watched for SECONDS_EACH seconds once it has
 # settled, and the median of its lines is printed. Fragments are counted
 # with an occlusion query around each frame, in screens of 1024 x 768: on a
-# machine without a GPU, painting them is most of a frame's cost. Not part
-# of the test suite.
+# machine without a GPU, painting them is most of a frame's cost. The game
+# also logs the renderer's own counters each second (AURENFIELD_RENDER_STATS):
+# the medians of its repainted rectangles and share of frames painted whole
+# follow ("-" for a build that does not log them). Not part of the test
+# suite; bench/NOTES.md keeps the figures.
 #
 # usage: bench/screens.sh <build dir> [rounds]
 # Environment: SECONDS_EACH (6); KINDS, the background kinds to visit (all
@@ -29,26 +32,30 @@ stats=$(mktemp)
 wrapper=$(mktemp)
 pin=""
 [ -n "${PIN:-}" ] && pin="taskset -c $PIN"
-printf '#!/bin/sh\nFRAME_PROBE_FILL=1 FRAME_PROBE_OUT=%s LD_PRELOAD=%s exec %s %s\n' "$stats" "$probe" "$pin" \
+printf '#!/bin/sh\nAURENFIELD_RENDER_STATS=1 FRAME_PROBE_FILL=1 FRAME_PROBE_OUT=%s LD_PRELOAD=%s exec %s %s\n' "$stats" "$probe" "$pin" \
     "$build/aurenfield3-game/aurenfield3" >"$wrapper"
 chmod +x "$wrapper"
 e2e_init "$wrapper" "$build/aurenfield3-game"
 
-# The median of one figure (key=value) over the lines written while watching.
+# The median of one figure (key=value) over the lines written while watching
+# (the probe's, or the given file's); "-" when there are none.
 median() {
-    grep -o "$1=[0-9.]*" "$stats" | cut -d= -f2 | sort -n |
-        awk '{ v[NR] = $1 } END { if (NR) print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    grep -o "$1=[0-9.]*" "${2:-$stats}" 2>/dev/null | cut -d= -f2 | sort -n |
+        awk '{ v[NR] = $1 } END { print NR ? (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) : "-" }'
 }
 
 watch_screen() {
-    local name=$1
+    local name=$1 logged
     e2e_settle 2
     : >"$stats"
+    logged=$(wc -l <"$E2E_LOG" 2>/dev/null || echo 0)
     sleep "${SECONDS_EACH:-6}"
     e2e_running || e2e_fail "the game ended on $name"
-    printf 'round=%s load=%s screen=%s fps=%s fill_screens_per_frame=%s draw_calls_per_frame=%s cpu_ms_per_frame=%s rss_mb=%s\n' \
+    tail -n +"$((logged + 1))" "$E2E_LOG" 2>/dev/null | grep '^render: ' >"$stats.render"
+    printf 'round=%s load=%s screen=%s fps=%s fill_screens_per_frame=%s draw_calls_per_frame=%s cpu_ms_per_frame=%s rss_mb=%s rects_per_frame=%s painted_whole_share=%s\n' \
         "$r" "$(cut -d' ' -f1 /proc/loadavg)" "$name" "$(median frames)" "$(median fill_screens_per_frame)" \
-        "$(median draw_calls_per_frame)" "$(median cpu_ms_per_frame)" "$(median rss_mb)"
+        "$(median draw_calls_per_frame)" "$(median cpu_ms_per_frame)" "$(median rss_mb)" \
+        "$(median rects_per_frame "$stats.render")" "$(median painted_whole_share "$stats.render")"
 }
 
 # A level behind each background kind the levels use: kind chapter step
@@ -120,4 +127,4 @@ for r in $(seq "$rounds"); do
     watch_screen picture
     e2e_kill_game
 done
-rm -f "$stats" "$wrapper"
+rm -f "$stats" "$stats.render" "$wrapper"

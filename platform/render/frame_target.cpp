@@ -106,8 +106,7 @@ void FrameTarget::DeleteFramebuffer() {
 }
 
 void FrameTarget::StartFrame(const RepaintRegion::Rect* clip) {
-    const bool own = kind_ == Kind::kFramebuffer;
-    if (own) {
+    if (InFramebuffer()) {
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
         glViewport(0, 0, fbo_w_, fbo_h_);
         if (clip) {
@@ -142,7 +141,7 @@ void FrameTarget::StartFrame(const RepaintRegion::Rect* clip) {
     // as the window's own buffer does, so that the driver meets every
     // triangle as it would there and rounds every pixel the same way; it
     // is turned over when copied to the window.
-    if (own) {
+    if (InFramebuffer()) {
         glOrtho(0, frame_.logical_w, 0, frame_.logical_h, -1, 1);
     } else {
         glOrtho(0, frame_.logical_w, frame_.logical_h, 0, -1, 1);
@@ -151,7 +150,7 @@ void FrameTarget::StartFrame(const RepaintRegion::Rect* clip) {
 }
 
 void FrameTarget::Resume() {
-    if (kind_ != Kind::kFramebuffer) return;  // the window's state stands
+    if (!InFramebuffer()) return;  // the window's state stands
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glViewport(0, 0, fbo_w_, fbo_h_);
     glScissor(0, 0, fbo_w_, fbo_h_);
@@ -170,16 +169,18 @@ void FrameTarget::Drew(const RepaintRegion::Rect& r) {
 void FrameTarget::Flushed(bool show) {
     if (!show) {
         glFlush();  // the driver's threads start on it now
-    } else if (kind_ == Kind::kFramebuffer) {
+    } else if (InFramebuffer()) {
         Blit();
     }
 }
 
-void FrameTarget::Finished(bool resolved) { pending_ = resolved ? Pending::kInWindow : Pending::kInTarget; }
+void FrameTarget::Finished(bool resolved) {
+    if (attached_) pending_ = resolved ? Pending::kInWindow : Pending::kInTarget;
+}
 
 void FrameTarget::Resolve() {
     if (pending_ != Pending::kInTarget) return;
-    if (attached_ && kind_ == Kind::kFramebuffer) Blit();
+    if (attached_ && InFramebuffer()) Blit();
     pending_ = Pending::kInWindow;
 }
 
@@ -200,6 +201,7 @@ void FrameTarget::Blit() {
 }
 
 void FrameTarget::Present(int window_w, int window_h) {
+    if (!attached_) return;
     if (part_present_.Attached()) {
         // GL's window coordinates, rows from the bottom.
         const int dh = frame_.drawable_h;

@@ -47,6 +47,7 @@ public:
     void Attach(SDL_Window* window);
     // The context is going, and its framebuffer with it.
     void Detach();
+    bool Attached() const { return attached_; }
 
     // Where the frame is drawn: kept when asked for and possible. Sets
     // *holds_last to whether a kept target still holds the frame last
@@ -83,6 +84,7 @@ public:
     bool AnyPresented() const { return any_presented_; }
 
 private:
+    bool InFramebuffer() const { return kind_ == Kind::kFramebuffer; }
     // True when the framebuffer is ready at the logical size; *made when
     // it was made anew.
     bool ReadyFramebuffer(int w, int h, bool* made);

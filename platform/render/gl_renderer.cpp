@@ -13,7 +13,6 @@ void GlRenderer::SetupContext(SDL_Window* window) {
     target_.Attach(window);
     fragments_.Forget();
     compare_.Forget();
-    has_context_ = true;
 }
 
 void GlRenderer::ReleaseContext() {
@@ -22,7 +21,6 @@ void GlRenderer::ReleaseContext() {
     target_.Detach();
     fragments_.Forget();
     compare_.Forget();
-    has_context_ = false;
 }
 
 void GlRenderer::BeginFrame(int drawable_w, int drawable_h, const ViewRect& view, int logical_w, int logical_h) {
@@ -37,17 +35,15 @@ void GlRenderer::BeginFrame(int drawable_w, int drawable_h, const ViewRect& view
     const FrameTarget::Kind kind = target_.Begin(frame_, compare, &holds_last);
     if (!holds_last) compare_.Forget();
     compare_.Sign(kind != FrameTarget::Kind::kWindow);
-    if (has_context_ && options_.count_fragments) fragments_.Begin();
+    if (target_.Attached() && options_.count_fragments) fragments_.Begin();
 }
 
 void GlRenderer::Clear(uint32_t argb) {
-    if (!has_context_) return;
     batcher_.Clear(argb);
     compare_.AddClear(argb, frame_.logical_w, frame_.logical_h);
 }
 
 void GlRenderer::AddQuad(const hgeQuad& quad, bool linear) {
-    if (!has_context_) return;
     const int blend = quad.blend & (BLEND_COLORADD | BLEND_ALPHABLEND);  // z-write has no meaning here
     Box box{quad.v[0].x, quad.v[0].y, quad.v[0].x, quad.v[0].y};
     for (int i = 1; i < 4; ++i) {
@@ -63,7 +59,7 @@ void GlRenderer::AddQuad(const hgeQuad& quad, bool linear) {
 
 void GlRenderer::Draw(bool frame_end, bool show) {
     compare_.TexturesMayChange();
-    if (!has_context_) {
+    if (!target_.Attached()) {  // no context: nothing can be drawn
         batcher_.Drop();
         return;
     }
@@ -103,14 +99,12 @@ void GlRenderer::Draw(bool frame_end, bool show) {
 
 void GlRenderer::FinishFrame(bool show) {
     Draw(true, show);
-    if (!has_context_) return;
     fragments_.End();
     target_.Finished(show);
     finished_stats_ = stats_;
 }
 
 void GlRenderer::Present(int window_w, int window_h) {
-    if (!has_context_) return;
     target_.Present(window_w, window_h);
     finished_stats_.fragments = fragments_.Take();
     last_stats_ = finished_stats_;

@@ -92,7 +92,6 @@ private:
     FragmentCounter fragments_;
     FrameGeometry frame_{};
     RenderStats stats_, finished_stats_, last_stats_;
-    bool has_context_ = false;
 };
 
 }  // namespace render

@@ -533,15 +533,6 @@ int SdlHgeOffscreen::frames_ = 0;
 int SdlHgeOffscreen::renders_ = 0;
 int SdlHgeOffscreen::exits_ = 0;
 
-// GCC names AddressSanitizer with a macro, clang as a feature.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
 // With the window up. The texture is made before it, to be uploaded later.
 class SdlHgeWindow : public SdlHgeOffscreen {
 protected:
@@ -551,11 +542,6 @@ protected:
         Fill(early_texture_, 0xFF804020);
         hge_->System_SetState(HGE_SCREENWIDTH, 0);  // 0 means the default size
         hge_->System_SetState(HGE_SCREENBPP, 0);
-        if (kAddressSanitizer) {
-            // Mesa's drivers leak, and are unloaded before the leak check
-            // runs, so their leaks cannot be suppressed by name.
-            GTEST_SKIP() << "OpenGL drivers under AddressSanitizer";
-        }
         if (!hge_->System_Initiate()) {
             GTEST_SKIP() << "no offscreen OpenGL here: " << hge_->System_GetErrorMessage();
         }
