@@ -41,9 +41,6 @@ using namespace tern_engine;
 
 namespace {
 
-// The story's first state, where a new game begins.
-const char kNewGameSavePoint[] = "ch_01_level_01_2";
-
 void PlayEndSound() { PlaySound("trans_cloud_end", -1000); }
 
 void OpenTrophyRoom(int origin) { A25_Open(origin); }

@@ -294,11 +294,11 @@ void CityBuilding::Restore() {
     if (all_open_built) {
         CurrentProfile.level_type = "level_final";
         CurrentProfile.level_num = 0;
-        ApplySavePoint((boost::format("ch_0%1%_level_final") % (CurrentProfile.chapter + 1)).str());
+        ApplySavePoint(MakeSavePointName());
         MapScreen.hide_shop_later();
         return;
     }
-    ApplySavePoint(name == "build_house1" ? name : std::string("restored"));
+    ApplySavePoint(name == kFirstHouseSavePoint ? name : std::string("restored"));
     CityGuide.ClearPointQuests();
     CityGuide.ShowInstantText(name + "_restored");
 }

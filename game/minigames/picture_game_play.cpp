@@ -171,7 +171,7 @@ void PictureGameModule::LeaveHeroStage() {
 
 void PictureGameModule::Exit() {
     CurrentProfile.run_minigame.clear();
-    ApplySavePoint("minigame_" + variant_name);
+    ApplySavePoint(MiniGameSavePoint(variant_name));
     // The cleared picture is kept, so a restart does not offer it again.
     SaveProfile();
     StartTransition(43);

@@ -8,6 +8,7 @@
 #include "game/profiles/player_profile.h"
 #include "game/profiles/profile_file.h"
 #include "game/profiles/profile_list.h"
+#include "game/profiles/save_point_name.h"
 #include "game/profiles/trophy_book.h"
 
 namespace game {
@@ -102,7 +103,7 @@ void InitProfile(bool full) {
     p.level_num = 0;
     p.olive = 0;
     p.run_minigame.clear();
-    p.save_point = "ch_01_level_01";
+    p.save_point = kNewPlayerSavePoint;
     p.stat_rank_hero_contract = 0;
     p.stat_zeus_nohelplevel_contract = 0;
     for (auto& chapter : p.map_treasure) chapter.fill(0);

@@ -18,9 +18,11 @@ void AddSaturated(int& total, int n) {
     }
 }
 
+std::string PictureName(int n) { return "p_crash_" + std::to_string(n); }
+
 bool IsPictureName(const std::string& name) {
-    for (int n = 1; n <= 8; ++n) {
-        if (name == "p_crash_" + std::to_string(n)) return true;
+    for (int n = 1; n <= kPictureCount; ++n) {
+        if (name == PictureName(n)) return true;
     }
     return false;
 }

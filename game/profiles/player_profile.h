@@ -112,6 +112,9 @@ const int kTopOliveLevel = 7;
 
 // The picture game's variants a player may be left in: "p_crash_1" to
 // "p_crash_8".
+const int kPictureCount = 8;
+// The picture numbered n, 1 to kPictureCount.
+std::string PictureName(int n);
 bool IsPictureName(const std::string& name);
 
 }  // namespace game

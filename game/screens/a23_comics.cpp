@@ -369,7 +369,7 @@ void A23_Close() {
     UnloadResourceGroup("23");
     ScreenOff(kScreen);
     SceneRegistry::Instance().Clear();
-    if (ComicName == "final") ApplySavePoint("game_final");
+    if (ComicName == "final") ApplySavePoint(kGameFinalSavePoint);
 }
 
 }  // namespace game

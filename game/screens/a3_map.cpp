@@ -161,7 +161,7 @@ void PlayButtonInput() {
         g_play_hovered_disabled = true;
         for (int slot = 0; slot < kShopSlots; ++slot) {
             if (!IsBuildingBuilt(MapBuySlots[slot].name)) {
-                A30_Start("button_play_forb_" + std::to_string(slot + 1));
+                A30_Start(A3PlayWaitsReel(slot));
                 break;
             }
         }
@@ -520,6 +520,8 @@ void A3_OnMenu(Gui::Button*) {
 void A3_OnView(Gui::Button*) { A31_Open(1, 0); }
 
 void A3_OnBack(Gui::Button*) { A3_CloseShop(); }
+
+std::string A3PlayWaitsReel(int slot) { return "button_play_forb_" + std::to_string(slot + 1); }
 
 bool A3PlayDisabled() { return g_play_disabled; }
 bool A3ReminderShown() { return g_reminder_shown; }

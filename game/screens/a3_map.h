@@ -52,6 +52,9 @@ void A3_OnMenu(tern_engine::Gui::Button*);
 void A3_OnView(tern_engine::Gui::Button*);
 void A3_OnBack(tern_engine::Gui::Button*);
 
+// The reel that says why Play waits, pointing at the buy slot (from 0)
+// whose building is still to restore.
+std::string A3PlayWaitsReel(int slot);
 // The buy slot the reminder sits on; -1 when it is on the play button.
 int A3ReminderSlot();
 // The input keeps the reminder down for this frame.

@@ -18,6 +18,7 @@
 #include "game/interface/level_stats.h"
 #include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
+#include "game/profiles/save_point_name.h"
 #include "game/profiles/trophy_book.h"
 #include "game/screens/a30_reel.h"
 #include "game/screens/a3_map.h"
@@ -539,9 +540,7 @@ void A3_UpdateAppearance() {
     A3_UpdatePlayButton();
     AddSaturated(CurrentProfile.stat_build_contract, 1);
     TrophyBook.Check(kTrophyBuildContract);
-    if (g_building == "build_house1") {
-        CityMap.ArmPendingSavePoint("build_house1_2");
-    }
+    if (g_building == kFirstHouseSavePoint) CityMap.ArmPendingSavePoint(kFirstHouseLaterSavePoint);
 }
 
 void A3_StartGoldDelay() { g_gold_delay.Start(600); }

@@ -180,7 +180,7 @@ void StepUpgrade() {
         case 0:
             g_upgrade_timer.Start(1000);
             CityOlive.Upgrade();
-            ApplySavePoint((boost::format("olive_upgrade_%1%") % CityOliveModule::Level()).str());
+            ApplySavePoint(OliveUpgradeSavePoint(CityOliveModule::Level()));
             g_upgrade_step = 1;
             break;
         case 1: {

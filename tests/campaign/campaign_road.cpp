@@ -259,6 +259,9 @@ void CampaignRoad::Act() {
     for (int window : {37, 8, 44, 6, 49, 43}) {  // new trophy, tip, help, new hero, olive, map help
         if (IsScreenActive(window)) {
             if (Opened(window) || idle_frames_ > 300) {
+                // The olive tree's hero speaks page by page, each turned by a
+                // click; once he has gone, Escape leaves.
+                if (window == 49) hands_.Click(kContinueX, kContinueY);
                 hands_.Key(HGEK_ESCAPE);
                 pause_ = 90;
             }

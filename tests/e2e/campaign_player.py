@@ -215,6 +215,10 @@ class Player:
         elif any(w in s for w in (37, 8, 44, 6, 49, 43)):
             if self.dialog in (37, 8, 44, 6, 49, 43) or time.time() - self.last_move > 5:
                 self.dialog = None
+                # The olive tree's hero speaks page by page, each turned by a
+                # click; once he has gone, Escape leaves.
+                if 49 in s:
+                    self.click(CONTINUE)
                 self.key("Escape")
         elif 7 in s:
             if self.took("results over"):

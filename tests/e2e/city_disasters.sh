@@ -2,7 +2,7 @@
 # The city's disasters in the real window under a virtual X display. Two
 # players planted at save points of the story: the first finds the storm
 # raging over the city behind the map screen until it is lifted and its
-# light shines; the second finds asteroids falling and fires burning.
+# light shines; the second sees asteroids break out and fires start burning.
 # usage: city_disasters.sh <exe> <game folder> <profile template> <output folder>
 . "$(dirname "$0")/lib.sh"
 template="$3"
@@ -36,10 +36,11 @@ e2e_settle 1.5  # the light comes up
 e2e_shot storm_lifted
 leave storm
 
-# The asteroids and their fires, raging for good at this save point.
+# The asteroids break out at this save point, their strikes setting the
+# fires one by one, and rage on.
 to_map ch_02_level_02
-e2e_shot asteroids_raging
+e2e_shot asteroids_breaking_out
 e2e_settle 1.5  # they rage on
-e2e_shot asteroids_raging_later
+e2e_shot asteroids_raging
 leave asteroids
 echo "ok: screenshots in $E2E_SHOTS"

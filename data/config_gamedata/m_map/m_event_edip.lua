@@ -16,7 +16,7 @@ for c = 1, 8 do
         _G["ch_0" .. c .. s] = event()
     end
 end
-for _, name in ipairs({ "build_house1", "build_house1_2", "game_final", "minigame_puzzle" }) do _G[name] = event() end
+for _, name in ipairs({ "build_house1", "build_house1_2", "game_final" }) do _G[name] = event() end
 for k = 1, 7 do _G["olive_upgrade_" .. k] = event() end
 
 -- The story's start: he first shows the houses, then speaks of the shop.

@@ -21,8 +21,10 @@ for c = 1, 8 do
     _G[C .. "_level_reserve"] = point({ events = { status = "default" } })
     _G[C .. "_level_final"] = point({ events = { man = "man_chapter_done", status = "default" } })
 end
--- The second chapter opens with the olive tree ready to grow.
-ch_02_level_01.events.reel = "olive_ready"
+-- A later chapter's first visit of the map is the finish of the chapter
+-- before it (the game names it so). The second chapter opens with the
+-- olive tree ready to grow.
+ch_01_level_finish.events.reel = "olive_ready"
 
 -- A new player starts here: the welcome reel greets them, asks their name
 -- and guides them through the map and the first purchase. The reel hands
@@ -48,16 +50,17 @@ ch_01_level_05.effect = { { del_all_old = true,
 -- and the chapter's finish sends the last rockets home.
 ch_01_level_finish.effect = { { del_all_old = true, eff = {} } }
 
--- Chapters 2 to 7 bring one disaster each, over their first three levels:
--- it breaks out at the first, rages at the second, and at the third it
--- rages again for twenty-five seconds until it is lifted and its light shines.
+-- Chapters 2 to 7 bring one disaster each. The chapter's first visit of
+-- the map stays calm: the olive tree is ready to grow then, and takes no
+-- click while the town is in danger. Before the second level the disaster
+-- breaks out; before the third it rages again for twenty-five seconds until
+-- it is lifted and its light shines.
 -- 1 asteroids and fires, 2 ghosts, 3 storm, 4 sandstorm, 5 sirens, 6 flying fires.
 for n = 1, 6 do
     local C = "ch_0" .. (n + 1) .. "_level_"
     local crash = "crash_" .. n
     local function command(kind, tout) return { name = crash .. "_" .. kind, command = crash .. "_" .. kind, tout = tout } end
-    _G[C .. "01"].effect = { { del_all_old = true, eff = { command("start", 2000) } } }
-    _G[C .. "02"].effect = { { del_all_old = true, eff = { command("work", 0) } } }
+    _G[C .. "02"].effect = { { del_all_old = true, eff = { command("start", 2000) } } }
     _G[C .. "03"].effect = { { del_all_old = true, eff = { command("work", 0), command("end", 25000) } } }
 end
 
@@ -79,7 +82,6 @@ for k = 1, 7 do
                      eff = { { name = "olive_fireworks", command = "olive_fireworks", tout = 0 } } } },
     })
 end
-minigame_puzzle = point({ events = { man = "man_final", status = "default" } })
 
 -- A picture put together again: the townsfolk go back to their story.
 for n = 1, 8 do
