@@ -101,13 +101,13 @@ levels_task = {
         { type = 1, optional = true, prize = { 3, 10000 } },
     },
     level_1_02_normal = {
-        { type = 8, num = 40, param = 2, prize = { 1, 100 } },
+        { type = 8, num = 30, param = 2, prize = { 1, 100 } },
         { type = 14, num = 40, prize = { 0, 300 } },
         { type = 2, optional = true, prize = { 4, 3 } },
         { type = 9, optional = true, prize = { 5, 2 } },
     },
     level_1_03_normal = {
-        { type = 8, num = 40, param = 1, prize = { 0, 200 } },
+        { type = 8, num = 30, param = 1, prize = { 0, 200 } },
         { type = 3, optional = true, prize = { 1, 80 } },
         { type = 2, optional = true, prize = { 3, 5000 } },
     },
@@ -133,7 +133,7 @@ levels_task = {
     },
     level_med_1 = {},
     level_1_final = {
-        { type = 8, num = 60, param = 14, prize = { 1, 150 } },
+        { type = 8, num = 45, param = 14, prize = { 1, 150 } },
         { type = 1, optional = true, prize = { 0, 500 } },
         { type = 6, num = 2, optional = true, prize = { 5, 1 } },
     },
@@ -145,21 +145,23 @@ levels_task = {
 -- The hidden-object levels of Ares, Artemis and Boreas have no tasks.
 for _, name in ipairs({ "level_med_ares", "level_med_artemis", "level_med_boreas" }) do levels_task[name] = {} end
 
--- Clocks: ttime in seconds (turns in a puzzle level). level_1_03_normal's
--- is the shortest of the chapter: long enough that its owl tips (the
--- monoliths, the two tasks, the sand running low) come one at a time.
+-- Clocks: ttime in seconds (turns in a puzzle level). Each is long enough
+-- for someone new to the game, clearing about a chip a second, to be dealt
+-- the chips of the level's colour task with a quarter to spare (the first
+-- chapter's are checked so), and for level_1_03_normal's owl tips (the
+-- monoliths, the two tasks, the sand running low) to come one at a time.
 local function clock(seconds) return { ttime = seconds, rank_master_per = 60, rank_expert_per = 40,
                                        rank_prize_gold = { 30, 20, 10 } } end
 levels_timer = {
     level_1_01_normal = clock(180),
-    level_1_02_normal = clock(150),
-    level_1_03_normal = clock(120),
+    level_1_02_normal = clock(210),
+    level_1_03_normal = clock(150),
     level_1_07_normal = clock(150),
     level_puzzle_1 = { ttime = 12 },
-    level_crash_1_1 = { ttime = 150 },
+    level_crash_1_1 = { ttime = 180 },
     level_bonus_2 = { ttime = 60 },
     level_1_06_normal = clock(200),
-    level_1_final = clock(240),
+    level_1_final = clock(270),
     level_castle_normal_01 = clock(120),
 }
 

@@ -1,7 +1,7 @@
 // What every level of the shipped demo tells and pays: each task names, in
 // words and by its icon, the chip, item or count it counts, and its level
 // holds that thing; a win with more time left or more score never pays less
-// gold.
+// gold; the first chapter's chip tasks can be met on the level's clock.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -11,6 +11,7 @@
 
 #include "engine/tern_fnt.h"
 #include "engine/tern_node_factory.h"
+#include "engine/tern_random.h"
 #include "game/interface/level_stats.h"
 #include "game/interface/task_panel.h"
 #include "game/interface/timer_panel.h"
@@ -363,6 +364,73 @@ TEST_F(DemoLevelsTest, AWinWithMoreTimeOrScoreNeverPaysLess) {
         }
     }
     EXPECT_GT(levels_paid, 10);
+}
+
+// The share of the refill a slot draws over a level: each step's weight for
+// the passes it lasts on average (a length drawn in [lo, hi), 0 lasting one
+// pass), over the whole cycle. The slots that never bring an element (black
+// chips, feathers) draw nothing; caps are left out, which only ever gives the
+// chips less than they get.
+double RefillShare(int slot) {
+    auto average_weight = [](int s) {
+        double weighted = 0, passes = 0;
+        for (int k = 0; k < Board.ladder_steps[s]; ++k) {
+            const int lo = Board.ladder_lo[s][k], hi = Board.ladder_hi[s][k];
+            const double length = std::max(1.0, hi - 1 <= lo ? lo : (lo + hi - 1) / 2.0);
+            weighted += Board.ladder_weight[s][k] * length;
+            passes += length;
+        }
+        return passes > 0 ? weighted / passes : 0.0;
+    };
+    double all = 0;
+    for (int s = 0; s < kRefillSlots; ++s) {
+        if (s != 20 && s != 21 && s != 24) all += average_weight(s);
+    }
+    return all > 0 ? average_weight(slot) / all : 0.0;
+}
+
+// A first chapter's level is played by someone new to the game: for each
+// chip task, the chips of its colour the board deals (the first board's, and
+// the refill's share of every chip a new player's pace clears over the
+// level's clock) reach the goal with a quarter to spare. A puzzle never
+// refills: its board alone must hold them.
+TEST_F(DemoLevelsTest, TheFirstChaptersChipTasksCanBeMetOnTheirClock) {
+    const double kNewPlayerChipsPerSecond = 1.0;  // a chain of three every three seconds
+    const double kRoomToSpare = 1.25;
+    const int kBoards = 20;  // first boards dealt, for the average
+    Lua::StackValue chapter = GameScript.GetGlobal("levels_levels")["chapter_1"];
+    int tasks = 0;
+    for (const char* group : {"level_basic", "level_reserve", "level_extra", "level_final"}) {
+        for (int i = 1; i <= chapter[group].Length(); ++i) {
+            const std::string name = chapter[group][i][1].ToString();
+            Lua::StackValue list = GameScript.GetGlobal("levels_task")[name];
+            for (int t = 1; t <= list.Length(); ++t) {
+                if (list[t]["type"].ToInt() != 8) continue;
+                const int skin = list[t]["param"].ToInt(), goal = list[t]["num"].ToInt();
+                SCOPED_TRACE(std::string(group) + " " + std::to_string(i) + ", " + name + ": " + std::to_string(goal) +
+                             " chips of colour " + std::to_string(skin));
+                double dealt = 0, share = 0;
+                for (int b = 0; b < kBoards; ++b) {
+                    SetRandomState(1000u + b);
+                    LoadLevel(name, false);
+                    for (int k = 0; k < kBoardCells; ++k) {
+                        dealt += Board.cells[k].exists && Board.cells[k].has_element && Board.elements[k].kind < 7 &&
+                                 Board.elements[k].skin == skin;
+                    }
+                    share = RefillShare(Board.KindOfSkin(skin));
+                    LevelInterface.Clear();
+                    Board.ClearPools();
+                }
+                dealt /= kBoards;
+                const double seconds = GameScript.GetGlobal("levels_timer")[name]["ttime"].ToFloat();
+                const double refilled = CurrentLevelMode == "puzzle" ? 0 : share * kNewPlayerChipsPerSecond * seconds;
+                EXPECT_GE(dealt + refilled, goal * kRoomToSpare)
+                    << dealt << " on the first board and " << refilled << " from the refill in " << seconds << " s";
+                ++tasks;
+            }
+        }
+    }
+    EXPECT_GE(tasks, 8);
 }
 
 }  // namespace
