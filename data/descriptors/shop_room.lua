@@ -41,7 +41,7 @@ end
 for _, name in ipairs({ "nogold_veil", "done_mark", "slot_back", "slot_shadow", "cover_glow", "panel", "coin",
                         "variant_back", "variant_nogold", "variant_shadow", "price_tag", "note", "arrow", "stand",
                         "star_empty", "star_full", "spark", "flash", "rocket", "burst_gold", "hint_panel",
-                        "groove" }) do
+                        "groove", "danger_note" }) do
     centred(name)
 end
 for k = 1, 12 do
@@ -139,6 +139,15 @@ NODES.a3_shop_cover = group(0, 0, { img("cover_glow", 0, 0, 1.0) })
 NODES.a3_shop_nogold_cover = group(0, 0, { img("nogold_veil", 0, 2, 0.76) })
 NODES.nt_a3_shop_cover_cost = text("font_small", "", 0, 50, gold)
 NODES.nt_a3_shop_cover_cost_nogold = text("font_small", "", 0, 50, { 255, 190, 150, 140 })
+
+-- The note that stands in the buy slots' column while the town's danger
+-- holds the shop shut; it slides in and out as the slots do.
+NODES.a3_danger_note = group(60, 340, {
+    img("danger_note", 0, 0),
+    text("font_button", "Danger!", 0, -78, red),
+    text("font_small", "The shop is shut while the town is in danger. It opens again once the danger has passed.",
+         0, 12, ink, 88),
+})
 
 -- ---- reel windows: a small parchment note and a gold arrow ----
 

@@ -68,6 +68,7 @@ void LinkCity() {
     MapScreen.continue_reel = A30_Continue;
     MapScreen.reel_window = [] { return A30WindowShown() ? A30Window() : tern_engine::NodePtr(); };
     MapScreen.reel_arrow = [] { return A30WindowShown() ? A30Arrow() : tern_engine::NodePtr(); };
+    MapScreen.panels_shown = A3PanelsShown;
 }
 
 void LinkMiniGames() { OpenConfirmWindow = A11_Open; }

@@ -15,6 +15,7 @@
 #include "game/city/map_flags.h"
 #include "game/city/map_screen_link.h"
 #include "game/profiles/game_scripts.h"
+#include "game/shell/drawn_box.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/screen_table.h"
 
@@ -52,10 +53,6 @@ bool ReadPair(const Lua::StackValue& value, int out[2]) {
     return true;
 }
 
-bool Overlap(const SceneRect& a, const SceneRect& b) {
-    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
-}
-
 SceneRect Moved(const SceneRect& box, float x, float y) { return {box.x1 + x, box.y1 + y, box.x2 + x, box.y2 + y}; }
 
 // The picture of a back placed at the corner's offset; a back that is no
@@ -81,39 +78,6 @@ bool HasRoom(const BalloonRequest& r, const SceneRect& box) {
         if (Overlap(at, other)) return false;
     }
     return true;
-}
-
-// A picture's place on the screen: the box round its turned corners.
-SceneRect DrawnPicture(const ImageNode& node) {
-    const Sprite& sprite = node.GetSprite();
-    const NodeTransform& w = node.GetWorld();
-    float hot_x = 0, hot_y = 0;
-    sprite.GetHotSpot(&hot_x, &hot_y);
-    const float c = std::cos(w.angle), s = std::sin(w.angle);
-    SceneRect r{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const float cx : {-hot_x, sprite.GetWidth() - hot_x}) {
-        for (const float cy : {-hot_y, sprite.GetHeight() - hot_y}) {
-            const float dx = cx * w.hscale, dy = cy * w.vscale;
-            const float x = w.x + dx * c - dy * s, y = w.y + dx * s + dy * c;
-            r.x1 = std::min(r.x1, x), r.y1 = std::min(r.y1, y), r.x2 = std::max(r.x2, x), r.y2 = std::max(r.y2, y);
-        }
-    }
-    return r;
-}
-
-// The pictures of a drawn tree, by their world places.
-void AddDrawnBox(const NodePtr& root, SceneRect* box, bool* any) {
-    if (!root) return;
-    std::vector<NodePtr> nodes{root};
-    root->CollectDescendants(nodes, true);
-    for (const NodePtr& node : nodes) {
-        if (node->GetType() != kImageNodeType) continue;
-        const SceneRect r = DrawnPicture(static_cast<const ImageNode&>(*node));
-        if (!*any) *box = r;
-        box->x1 = std::min(box->x1, r.x1), box->y1 = std::min(box->y1, r.y1);
-        box->x2 = std::max(box->x2, r.x2), box->y2 = std::max(box->y2, r.y2);
-        *any = true;
-    }
 }
 
 // The building standing at a point of the map, by the shared layout of the
@@ -156,20 +120,14 @@ void AddPointedBuilding(const NodePtr& arrow, std::vector<SceneRect>* panels) {
 }
 
 // The running reel's note as drawn, when one is shown.
-bool ShownReelNote(SceneRect* note) {
-    bool any = false;
-    if (MapScreen.reel_window) AddDrawnBox(MapScreen.reel_window(), note, &any);
-    return any;
-}
+bool ShownReelNote(SceneRect* note) { return MapScreen.reel_window && DrawnBox(MapScreen.reel_window(), note); }
 
 // The running reel's arrow and what it points at, when shown.
 void AddReelArrow(std::vector<SceneRect>* panels) {
     if (!MapScreen.reel_arrow) return;
     const NodePtr arrow = MapScreen.reel_arrow();
     SceneRect box;
-    bool any = false;
-    AddDrawnBox(arrow, &box, &any);
-    if (!any) return;
+    if (!DrawnBox(arrow, &box)) return;
     panels->push_back(box);
     AddPointedBuilding(arrow, panels);
 }
@@ -292,7 +250,9 @@ std::vector<SceneRect> CityPanelsShown() {
             add("a2_mainmenu", "all_interface");
             add("a2_mainmenu", "logo");
         }
-        if (IsScreenActive(3)) add("a3_map", MapBuyHidden ? "all_interface_info_nobuy" : "all_interface_info");
+        if (IsScreenActive(3) && MapScreen.panels_shown) {
+            for (const SceneRect& box : MapScreen.panels_shown()) panels.push_back(box);
+        }
     }
     SceneRect note;
     if (ShownReelNote(&note)) panels.push_back(note);
@@ -300,14 +260,11 @@ std::vector<SceneRect> CityPanelsShown() {
     return panels;
 }
 
-void CloseBalloonsUnderReelNote() {
-    std::vector<SceneRect> reel;
-    SceneRect note;
-    if (ShownReelNote(&note)) reel.push_back(note);
-    AddReelArrow(&reel);
-    if (reel.empty()) return;
-    const auto under = [&reel](const SceneRect& box, const hgeVector& at) {
-        for (const SceneRect& r : reel) {
+void CloseBalloonsUnderLaterPanels() {
+    const std::vector<SceneRect> panels = CityPanelsShown();
+    if (panels.empty()) return;
+    const auto under = [&panels](const SceneRect& box, const hgeVector& at) {
+        for (const SceneRect& r : panels) {
             if (Overlap(Moved(box, at.x, at.y), r)) return true;
         }
         return false;

@@ -66,17 +66,17 @@ struct BalloonParts {
 // nothing is built).
 std::string BuildBalloon(const BalloonRequest& request, BalloonParts* out);
 
-// The panels of the screens now over the city (the main menu's, the map's,
-// the view's, a reel's note and arrow with the building it points at),
-// in screen pixels.
+// The panels of the screens now over the city (the main menu's, the map's
+// with a slot's price panel or the shop's variant buttons, the view's, a
+// reel's note and arrow with the building it points at), in screen pixels.
 std::vector<SceneRect> CityPanelsShown();
 // Those panels and the balloons the guide and the townsfolk show now, but
 // the asking speaker's own (the guide or a man): what a new balloon keeps
 // clear of.
 std::vector<SceneRect> BalloonKeepClear(const void* speaker);
-// A balloon keeps clear of the panels shown when it opens; a reel's note
-// that comes later, its arrow or the building the arrow points at, closes
-// the balloons it would cover.
-void CloseBalloonsUnderReelNote();
+// A balloon keeps clear of the panels shown when it opens; a panel that
+// comes later (a reel's note, its arrow or the building the arrow points at,
+// a slot's price panel, the shop's buttons) closes the balloons it covers.
+void CloseBalloonsUnderLaterPanels();
 
 }  // namespace game

@@ -145,7 +145,7 @@ void CityMapModule::Input() {
 void CityMapModule::Update() {
     CityMen.Update();
     CityGuide.Update();
-    CloseBalloonsUnderReelNote();
+    CloseBalloonsUnderLaterPanels();
     CityBuildings.UpdateEvents();
     CityCrash.Update();
     shown_icon_count = CityMen.CountShownIcons();

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/tern_node.h"
+#include "game/shell/scene_rect.h"
 
 namespace game {
 
@@ -19,6 +21,10 @@ struct MapScreenLink {
     tern_engine::NodePtr (*reel_window)() = nullptr;
     // The arrow of that window while it is shown; empty otherwise.
     tern_engine::NodePtr (*reel_arrow)() = nullptr;
+    // The map's own panels now shown, in screen pixels: its buttons and
+    // counter, its buy slots or the note that stands in for them, a slot's
+    // price panel, the shop's variant buttons.
+    std::vector<SceneRect> (*panels_shown)() = nullptr;
 };
 
 extern MapScreenLink MapScreen;

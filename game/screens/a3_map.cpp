@@ -46,12 +46,17 @@ struct Group {
     const char* name;
     NodePtr node;
     hgeVector show, hide;
+    bool out = false;  // its last slide or placing was to its show position
 };
 
 // In the order of the table of the screen's groups.
 enum { kMenu, kView, kPlay, kGold, kBack, kBuy, kGroupCount };
 Group g_groups[kGroupCount] = {{"menu", {}, {}, {}}, {"view", {}, {}, {}}, {"play", {}, {}, {}},
                                {"gold", {}, {}, {}}, {"back", {}, {}, {}}, {"buy", {}, {}, {}}};
+// The note that stands in the buy slots' place while the town's danger
+// holds them back, and says so. It slides as the buy group does, from its
+// positions with its effects, and is no group of the screen's table.
+Group g_danger_note = {"buy", {}, {}, {}};
 
 ButtonPtr g_menu, g_help, g_view, g_play, g_back;
 std::shared_ptr<TextNode> g_gold_text;
@@ -62,6 +67,7 @@ bool g_reminder_shown = false;
 int g_reminder_place = 0;  // 0 the play button, 1 a buy slot
 int g_reminder_slot = 0;
 bool g_reminder_suppressed = false;
+bool g_danger_followed = false;  // the danger the slots last followed
 
 ColorRGBA g_play_active, g_play_noactive;
 bool g_play_disabled = false;
@@ -116,6 +122,7 @@ void BuildGroup(Group& g, const std::vector<NodePtr>& children) {
 }
 
 void SlideGroup(Group& g, bool show) {
+    g.out = show;
     if (!g.node) return;
     const hgeVector from = g.node->GetPosition();
     const hgeVector to = show ? g.show : g.hide;
@@ -124,6 +131,7 @@ void SlideGroup(Group& g, bool show) {
 }
 
 void PlaceNow(Group& g, bool show) {
+    g.out = show;
     if (!g.node) return;
     const hgeVector to = show ? g.show : g.hide;
     g.node->StartFX("nofx");
@@ -135,6 +143,12 @@ std::vector<Group*> StateGroups(bool with_buy_last) {
     if (MapShopState == 1) return {&g_groups[kBack], &g_groups[kGold]};
     if (with_buy_last) return {&g_groups[kMenu], &g_groups[kView], &g_groups[kPlay], &g_groups[kGold], &g_groups[kBuy]};
     return {&g_groups[kMenu], &g_groups[kView], &g_groups[kPlay], &g_groups[kBuy], &g_groups[kGold]};
+}
+
+// The map's own areas: its buttons and counter, and the slots' column while
+// the slots or the danger note stand in it.
+const char* InterfaceShape() {
+    return MapBuyHidden && !g_danger_note.out ? "all_interface_info_nobuy" : "all_interface_info";
 }
 
 bool Allowed(const char* element) { return MapAllowedButton.empty() || MapAllowedButton == element; }
@@ -186,6 +200,42 @@ void WatchIdle() {
     g_last_mouse = mouse;
 }
 
+// The rules that let the buy group slide in, but the town's danger.
+bool ShopHasSlots() {
+    return CurrentProfile.chapter < kLastChapter &&
+           !(CurrentProfile.level_type == "level_final" && !g_shop_hide_pending);
+}
+
+// What the map points at follows whether the slots are kept hidden: the
+// reminder then sits on Play, and Play never waits for a purchase the
+// player cannot make.
+void SetBuyHidden(bool hidden) {
+    if (MapBuyHidden == hidden) return;
+    MapBuyHidden = hidden;
+    A3_PlaceReminder();
+    A3_UpdatePlayButton();
+}
+
+void SlideDangerNote(bool show) {
+    if (g_danger_note.out != show) SlideGroup(g_danger_note, show);
+}
+
+// The slots follow the town's danger while the normal groups are out:
+// held back as a disaster begins, back once it has passed (as far as the
+// other rules let them). At other times the next show of the groups
+// applies the rules.
+void FollowTheDanger() {
+    const bool groups_out = MapShopState == 0 && g_groups[kPlay].out && !A3ShopClosing() && !MapBuildAppearing;
+    if (!groups_out || MapReelRunning) return;
+    if (MapDanger && !MapBuyHidden) {
+        A3_HideGroup("buy");
+        SetBuyHidden(true);
+        SlideDangerNote(ShopHasSlots());
+    } else if (!MapDanger && MapBuyHidden && !g_shop_hide_pending) {
+        A3_ShowGroup("buy");
+    }
+}
+
 void UpdatePendingTrophy() {
     const bool may = !MapReelRunning && !IsTransitionRunning() && !MapScreenCovered && !A3ShopClosing() &&
                      !MapBuildAppearing && TrophyBook.HasPending();
@@ -218,6 +268,7 @@ void A3_Open() {
     g_minigame.Reset();
     CurrentProfile.stat_build_contract = 0;
     A3_PlayMusic(IsAnyCrashActive());
+    g_danger_followed = MapDanger;
     A3_Build();
     A3_ShowButtons();
     CityMap.EnableInteraction();
@@ -277,6 +328,9 @@ void A3_Build() {
     BuildGroup(g_groups[kBack], {g_back});
 
     BuildGroup(g_groups[kBuy], {});
+    BuildGroup(g_danger_note, {Create("a3_danger_note")});
+    for (Group& g : g_groups) g.out = false;
+    g_danger_note.out = false;
     A3_BuildShop();
     for (int i = 0; i < kShopSlots; ++i) {
         g_reminder_slots[i] = g_reminder_slot_template->CloneTree(true);
@@ -296,13 +350,11 @@ void A3_ShowGroup(const std::string& name) {
     Group* g = FindGroup(name);
     if (!g) return;
     if (g == &g_groups[kBuy]) {
-        const bool may = CurrentProfile.chapter < kLastChapter &&
-                         !(CurrentProfile.level_type == "level_final" && !g_shop_hide_pending) && !MapDanger;
-        if (!may) {
-            MapBuyHidden = true;
-            return;
-        }
-        MapBuyHidden = false;
+        const bool may = ShopHasSlots() && !MapDanger;
+        // Held back by the danger alone, the slots leave a note in their place.
+        SlideDangerNote(!may && ShopHasSlots());
+        SetBuyHidden(!may);
+        if (!may) return;
     }
     SlideGroup(*g, true);
 }
@@ -310,6 +362,7 @@ void A3_ShowGroup(const std::string& name) {
 void A3_HideGroup(const std::string& name) {
     Group* g = FindGroup(name);
     if (g) SlideGroup(*g, false);
+    if (g == &g_groups[kBuy]) SlideDangerNote(false);
 }
 
 void A3_ShowButtons() {
@@ -324,17 +377,22 @@ void A3_HideButtons() {
 
 void A3_ShowAllNow() {
     for (Group* g : StateGroups(true)) PlaceNow(*g, true);
-    if (MapShopState == 0) MapBuyHidden = false;
+    if (MapShopState == 0) {
+        PlaceNow(g_danger_note, false);
+        SetBuyHidden(false);
+    }
     PlaySound("menu_show", -1000);
 }
 
 void A3_HideAllNow() {
     for (Group* g : StateGroups(true)) PlaceNow(*g, false);
+    if (MapShopState == 0) PlaceNow(g_danger_note, false);
 }
 
 void A3_HideGroupNow(const std::string& name) {
     Group* g = FindGroup(name);
     if (g) PlaceNow(*g, false);
+    if (g == &g_groups[kBuy]) PlaceNow(g_danger_note, false);
 }
 
 void A3_PlayMusic(bool danger) {
@@ -360,7 +418,8 @@ void A3_PlaceReminder() {
     for (const NodePtr& r : g_reminder_slots) {
         if (r) r->SetVisible(false);
     }
-    const int slot = A3FirstAffordableSlot();
+    // Slots kept hidden take no reminder: it goes on Play.
+    const int slot = MapBuyHidden ? -1 : A3FirstAffordableSlot();
     if (slot >= 0 && MapBuySlots[slot].back && g_reminder_slot_template) {
         NodePtr& r = g_reminder_slots[slot];
         if (r) MapBuySlots[slot].back->RemoveChild(r, false);
@@ -398,13 +457,13 @@ void A3_UpdateReminder() {
 // In the extra levels Play waits while the gold covers every ruin still
 // standing: the player restores them and the chapter's final opens. It
 // never waits where the shop cannot sell what it waits for (the last
-// chapter has no shop) or where no ruin is left: that would leave the
-// player nothing to do.
+// chapter has no shop, or its slots are kept hidden) or where no ruin is
+// left: that would leave the player nothing to do.
 void A3_UpdatePlayButton() {
     SetPlayColor(g_play_active);
     g_play_disabled = false;
     g_play_hovered_disabled = false;
-    if (CurrentProfile.level_type != "level_extra" || CurrentProfile.chapter >= kLastChapter) return;
+    if (CurrentProfile.level_type != "level_extra" || CurrentProfile.chapter >= kLastChapter || MapBuyHidden) return;
     std::vector<std::string> done, not_done;
     CityMap.ReadBuildsDone(&done, &not_done);
     if (not_done.empty()) return;
@@ -441,7 +500,7 @@ void A3_Input() {
         }
     }
     if (!MapReelRunning && MapShopState == 0) {
-        const bool inside = InShape(MapBuyHidden ? "all_interface_info_nobuy" : "all_interface_info");
+        const bool inside = InShape(InterfaceShape());
         if (inside && !MapInteractionSuspended) {
             CityMap.DisableInteraction();
             MapInteractionSuspended = true;
@@ -484,8 +543,13 @@ void A3_Update() {
     } else if (!crash && MapDanger) {
         A3_PlayMusic(false);
     }
+    // The danger also ends with its scene (the city calls A3_PlayMusic).
+    if (MapDanger != g_danger_followed) {
+        g_danger_followed = MapDanger;
+        FollowTheDanger();
+    }
     if (g_shop_hide_pending && g_shop_hide.Update()) {
-        MapBuyHidden = true;
+        SetBuyHidden(true);
         A3_HideGroup("buy");
     }
     if (A3_UpdateShopClosing()) return;
@@ -496,6 +560,7 @@ void A3_Update() {
 void A3_Render() {
     A3_UpdateReminder();
     for (int g : {kPlay, kGold, kMenu, kView, kBuy, kBack}) Draw(g_groups[g].node);
+    Draw(g_danger_note.node);
     g_hints.Render();
     A3_RenderSlotPanels();
     A3_RenderShopButtons();
@@ -520,6 +585,14 @@ void A3_OnMenu(Gui::Button*) {
 void A3_OnView(Gui::Button*) { A31_Open(1, 0); }
 
 void A3_OnBack(Gui::Button*) { A3_CloseShop(); }
+
+std::vector<SceneRect> A3PanelsShown() {
+    std::vector<SceneRect> panels = ShapeBoxes("a3_map", InterfaceShape());
+    A3AddShopPanels(&panels);
+    return panels;
+}
+
+bool A3DangerNoteShown() { return g_danger_note.out; }
 
 std::string A3PlayWaitsReel(int slot) { return "button_play_forb_" + std::to_string(slot + 1); }
 

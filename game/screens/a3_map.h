@@ -8,9 +8,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/tern_node.h"
 #include "game/city/map_flags.h"
+#include "game/shell/scene_rect.h"
 
 namespace tern_engine {
 namespace Gui {
@@ -52,6 +54,12 @@ void A3_OnMenu(tern_engine::Gui::Button*);
 void A3_OnView(tern_engine::Gui::Button*);
 void A3_OnBack(tern_engine::Gui::Button*);
 
+// The map's own panels now shown, in screen pixels: its buttons and
+// counter, the slots' column (or the danger note in its place), a slot's
+// price panel and the shop's variant buttons.
+std::vector<SceneRect> A3PanelsShown();
+// The note that says the town's danger holds the slots back is out.
+bool A3DangerNoteShown();
 // The reel that says why Play waits, pointing at the buy slot (from 0)
 // whose building is still to restore.
 std::string A3PlayWaitsReel(int slot);

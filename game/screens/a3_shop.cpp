@@ -25,6 +25,7 @@
 #include "game/screens/dialog_frame.h"
 #include "game/shell/countdown.h"
 #include "game/shell/cursor_name.h"
+#include "game/shell/drawn_box.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/random_geometry.h"
@@ -597,6 +598,17 @@ void A3_RenderShopButtons() {
                       boost::format("map shop open: %1% at %2%,%3%") % g_building % static_cast<int>(first.x) %
                           static_cast<int>(first.y));
         }
+    }
+}
+
+void A3AddShopPanels(std::vector<SceneRect>* panels) {
+    SceneRect box;
+    for (const MapBuySlot& s : MapBuySlots) {
+        if (s.panel_showing && DrawnBox(s.panel, &box)) panels->push_back(box);
+    }
+    if (MapShopState != 1) return;
+    for (const MapShopButton& b : MapShopButtons) {
+        if (DrawnBox(b.main, &box)) panels->push_back(box);
     }
 }
 

@@ -11,10 +11,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/tern_math.h"
 #include "engine/tern_node.h"
 #include "engine/tern_text_node.h"
+#include "game/shell/scene_rect.h"
 
 namespace game {
 
@@ -76,6 +78,9 @@ void A3_UpdateGoldCounter();
 void A3_StartGoldDelay();
 void A3_RenderSlotPanels();
 void A3_RenderShopButtons();
+
+// The price panels now shown, and the variant buttons while the shop is open.
+void A3AddShopPanels(std::vector<SceneRect>* panels);
 
 bool A3ShopClosing();
 bool A3ShopFlying();

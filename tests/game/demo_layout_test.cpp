@@ -607,7 +607,7 @@ TEST_F(CityBalloonsTest, AReelNoteThatComesLaterClosesTheBalloonsItCovers) {
     ASSERT_TRUE(note_rect.Overlaps(under)) << note_rect << " " << under;
     ASSERT_FALSE(note_rect.Overlaps(Drawn(man))) << note_rect << " " << Drawn(man);
 
-    CloseBalloonsUnderReelNote();
+    CloseBalloonsUnderLaterPanels();
     EXPECT_FALSE(guide.open());
     EXPECT_TRUE(man.open());
     // Once closed, the next line keeps clear of the note or stays closed.

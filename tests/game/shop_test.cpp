@@ -1,8 +1,10 @@
 // The building shop: the chapter's surcharge, the fly-in speed, slot hover
 // and clicks, the variant buttons' preview and purchase, the gold counter,
-// closing, and which elements a reel lets through.
+// closing, which elements a reel lets through, and the slots held back by
+// the town's danger.
 #include <gtest/gtest.h>
 
+#include "game/city/city_crash.h"
 #include "game/screens/a3_shop.h"
 #include "tests/game/city_fixture.h"
 
@@ -191,6 +193,48 @@ TEST_F(ShopTest, WaitingPlayStartsItsReelOncePerEntry) {
     Frame();
     EXPECT_TRUE(A3_IsPlayEnabled());
     A3_Close();
+}
+
+// A disaster holds the slots back while it lasts: a note says so in their
+// place, the reminder leaves the hidden slot for Play, and Play does not
+// wait for a purchase the player cannot make. Once the disaster has passed,
+// the slots come back without the map being opened again.
+TEST_F(ShopTest, TheTownsDangerHoldsTheSlotsBackUntilItPasses) {
+    ASSERT_EQ(MapScripts[9].DoString("ch_01_level_reserve = { builds_done = { 'build_house1' }, "
+                                     "icons = { maxi = 2, veri = 5, per_bad = 0 } }"),
+              0);
+    for (const char* type : {"level_basic", "level_extra"}) {
+        SCOPED_TRACE(type);
+        CurrentProfile.level_type = type;
+        const bool waits = std::string(type) == "level_extra";
+        // Breaking out while the map is open, and already there when it opens
+        // (a disaster waiting to break out is one already).
+        for (bool at_opening : {false, true}) {
+            SCOPED_TRACE(at_opening ? "at the opening" : "on the open map");
+            if (at_opening) CityCrash.QueueCommand("crash_1_start", "", 1000000);
+            OpenMap(100);
+            if (!at_opening) {
+                ASSERT_EQ(A3ReminderSlot(), 0);
+                ASSERT_EQ(A3PlayDisabled(), waits);
+                CityCrash.QueueCommand("crash_1_start", "", 1000000);
+                RunFrames(20, 20);
+            }
+            EXPECT_TRUE(MapBuyHidden);
+            EXPECT_EQ(A3GroupX("buy"), -300);
+            EXPECT_TRUE(A3DangerNoteShown());
+            EXPECT_EQ(A3ReminderSlot(), -1) << "the reminder sits on Play";
+            EXPECT_FALSE(A3PlayDisabled());
+
+            CityCrash.Reset();
+            RunFrames(20, 20);
+            EXPECT_FALSE(MapBuyHidden);
+            EXPECT_EQ(A3GroupX("buy"), 0);
+            EXPECT_FALSE(A3DangerNoteShown());
+            EXPECT_EQ(A3ReminderSlot(), 0);
+            EXPECT_EQ(A3PlayDisabled(), waits);
+            A3_Close();
+        }
+    }
 }
 
 TEST_F(ShopTest, PreviewBuyAppearAndPay) {

@@ -371,6 +371,7 @@ bool WriteShopArt(const std::string& dir) {
     jobs.push_back({"variant_shadow", VariantShadow()});
     jobs.push_back({"price_tag", PriceTag()});
     jobs.push_back({"note", Parchment(340, 150)});
+    jobs.push_back({"danger_note", Parchment(118, 236)});
     jobs.push_back({"arrow", Arrow()});
     jobs.push_back({"sky_main", Sky()});
     jobs.push_back({"stand", Stand()});
