@@ -14,28 +14,44 @@
 # follow ("-" for a build that does not log them). Not part of the test
 # suite; bench/NOTES.md keeps the figures.
 #
-# usage: bench/screens.sh <build dir> [rounds]
+# usage: bench/screens.sh <build dir> [rounds] [other build dir]
+#   The other build (e.g. of an older commit) is watched on each screen
+#   right after the first, so that the two share the machine's load:
+#   compare builds screen by screen. Both play the first build's game
+#   folder. Each line names its build (a, b).
 # Environment: SECONDS_EACH (6); KINDS, the background kinds to visit (all
 #   below); PIN, a taskset CPU list for the game (e.g. "6,7", with
 #   LP_NUM_THREADS=2 for the driver's threads).
 set -u
 # The start-up screen takes longer on a loaded machine.
 export E2E_TIME_SCALE=${E2E_TIME_SCALE:-1.6}
-build=$(cd "${1:?usage: $0 <build dir> [rounds]}" && pwd)
+usage="usage: $0 <build dir> [rounds] [other build dir]"
+build=$(cd "${1:?$usage}" && pwd)
 rounds=${2:-1}
+other=""
+[ -n "${3:-}" ] && other=$(cd "$3" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../tests/e2e/lib.sh"
 template="$here/../tests/data/profiles/profile_new.lua"
-probe="$build/bench/libframe_probe.so"
-[ -f "$probe" ] || e2e_fail "no $probe (build the frame_probe target)"
 stats=$(mktemp)
-wrapper=$(mktemp)
 pin=""
 [ -n "${PIN:-}" ] && pin="taskset -c $PIN"
-printf '#!/bin/sh\nAURENFIELD_RENDER_STATS=1 FRAME_PROBE_FILL=1 FRAME_PROBE_OUT=%s LD_PRELOAD=%s exec %s %s\n' "$stats" "$probe" "$pin" \
-    "$build/aurenfield3-game/aurenfield3" >"$wrapper"
-chmod +x "$wrapper"
-e2e_init "$wrapper" "$build/aurenfield3-game"
+# A wrapper a build that starts its game with the probe preloaded.
+wrapper_of() {
+    local probe="$1/bench/libframe_probe.so" wrapper
+    [ -f "$probe" ] || e2e_fail "no $probe (build the frame_probe target)"
+    wrapper=$(mktemp)
+    printf '#!/bin/sh\nAURENFIELD_RENDER_STATS=1 FRAME_PROBE_FILL=1 FRAME_PROBE_OUT=%s LD_PRELOAD=%s exec %s %s\n' "$stats" \
+        "$probe" "$pin" "$1/aurenfield3-game/aurenfield3" >"$wrapper"
+    chmod +x "$wrapper"
+    echo "$wrapper"
+}
+wrapper_a=$(wrapper_of "$build")
+wrapper_b=""
+[ -n "$other" ] && wrapper_b=$(wrapper_of "$other")
+builds="a"
+[ -n "$other" ] && builds="a b"
+e2e_init "$wrapper_a" "$build/aurenfield3-game"
 
 # The median of one figure (key=value) over the lines written while watching
 # (the probe's, or the given file's); "-" when there are none.
@@ -52,8 +68,8 @@ watch_screen() {
     sleep "${SECONDS_EACH:-6}"
     e2e_running || e2e_fail "the game ended on $name"
     tail -n +"$((logged + 1))" "$E2E_LOG" 2>/dev/null | grep '^render: ' >"$stats.render"
-    printf 'round=%s load=%s screen=%s fps=%s fill_screens_per_frame=%s draw_calls_per_frame=%s cpu_ms_per_frame=%s rss_mb=%s rects_per_frame=%s painted_whole_share=%s\n' \
-        "$r" "$(cut -d' ' -f1 /proc/loadavg)" "$name" "$(median frames)" "$(median fill_screens_per_frame)" \
+    printf 'round=%s build=%s load=%s screen=%s fps=%s fill_screens_per_frame=%s draw_calls_per_frame=%s cpu_ms_per_frame=%s rss_mb=%s rects_per_frame=%s painted_whole_share=%s\n' \
+        "$r" "$b" "$(cut -d' ' -f1 /proc/loadavg)" "$name" "$(median frames)" "$(median fill_screens_per_frame)" \
         "$(median draw_calls_per_frame)" "$(median cpu_ms_per_frame)" "$(median rss_mb)" \
         "$(median rects_per_frame "$stats.render")" "$(median painted_whole_share "$stats.render")"
 }
@@ -83,7 +99,8 @@ level_of() {
 }
 kinds=${KINDS:-meadow cave favn pompeii coast lab olimp bonus serene stimf sea_boats ship stix vortex zeus_day sea_boats_blue zeus_night}
 
-for r in $(seq "$rounds"); do
+# Each screen once: how the game is brought to it, then watched.
+menu_and_map() {
     # A named player at the third level of the first chapter: the menu, the
     # map with its townsfolk.
     e2e_new_home
@@ -96,25 +113,30 @@ for r in $(seq "$rounds"); do
     e2e_point 1000 150
     watch_screen map
     e2e_kill_game
+}
 
-    for kind in $kinds; do
-        set -- $(level_of "$kind")
-        [ $# = 3 ] || e2e_fail "no level of the kind $kind"
-        e2e_new_home
-        e2e_plant_player "$template" Tester "$2" "$3" 0 chapter="$1"
-        e2e_enter_level
-        e2e_point 1000 20
-        watch_screen "level_$kind"
-        e2e_kill_game
-    done
+level() {
+    local kind=$1
+    set -- $(level_of "$kind")
+    [ $# = 3 ] || e2e_fail "no level of the kind $kind"
+    e2e_new_home
+    e2e_plant_player "$template" Tester "$2" "$3" 0 chapter="$1"
+    e2e_enter_level
+    e2e_point 1000 20
+    watch_screen "level_$kind"
+    e2e_kill_game
+}
 
+hidden_object() {
     # The hidden-object level in Apollo's meadow.
     e2e_new_home
     e2e_plant_player "$template" Tester level_extra 1 7
     e2e_enter_level
     watch_screen hidden_object
     e2e_kill_game
+}
 
+picture() {
     # The picture game, from the map's countdown.
     e2e_new_home
     e2e_plant_player "$template" Tester level_basic 1 1 'run_minigame="p_crash_1"'
@@ -126,5 +148,22 @@ for r in $(seq "$rounds"); do
     e2e_point 1000 20
     watch_screen picture
     e2e_kill_game
+}
+
+# Runs one screen in each build in turn.
+in_each_build() {
+    for b in $builds; do
+        if [ "$b" = a ]; then E2E_EXE=$wrapper_a; else E2E_EXE=$wrapper_b; fi
+        "$@"
+    done
+}
+
+for r in $(seq "$rounds"); do
+    in_each_build menu_and_map
+    for kind in $kinds; do
+        in_each_build level "$kind"
+    done
+    in_each_build hidden_object
+    in_each_build picture
 done
-rm -f "$stats" "$stats.render" "$wrapper"
+rm -f "$stats" "$stats.render" "$wrapper_a" "$wrapper_b"
