@@ -15,7 +15,9 @@ namespace render {
 
 class CellGrid {
 public:
-    static constexpr int kColumns = 32, kRows = 24;  // a row is half a word
+    // Finer cells tell more quads apart, and cost more bits to set and
+    // test: a row is half a word.
+    static constexpr int kColumns = 32, kRows = 24;
 
     // A set of cells, two rows a word.
     struct Mask {

@@ -26,6 +26,8 @@ bool IsSoftwareRenderer(const char* name) {
 
 void KeepFreedStorageForReuse() {
 #if defined(__GLIBC__)
+    // Storage up to this size is kept for reuse: more holds memory the
+    // frames no longer use, less lets the vertex buffer's go back.
     const int kLimit = 32 << 20;
     mallopt(M_MMAP_THRESHOLD, kLimit);
     mallopt(M_TRIM_THRESHOLD, kLimit);

@@ -27,7 +27,11 @@ namespace render {
 
 class FrameCompare {
 public:
+    // A longer pause saves more comparisons in a storm of sprites, and
+    // paints more frames whole after it ends.
     static constexpr int kFramesUncompared = 15;
+    // One frame that changed wholly is often a layer that stepped: pausing
+    // after it would paint the still frames after it whole.
     static constexpr int kWhollyChangedBeforePause = 2;
 
     explicit FrameCompare(const TextureFacts& textures);

@@ -50,7 +50,7 @@ bool OutlineQuad(const QuadShape& s, const TextureFacts& textures, std::vector<R
         *y = s.y[0] + a * (s.y[1] - s.y[0]) + b * (s.y[3] - s.y[0]);
     };
     const float height = std::hypot(s.x[3] - s.x[0], s.y[3] - s.y[0]);
-    const int bands = std::min(std::max(int(std::ceil(height / kOutlineStep)), 1), 48);
+    const int bands = std::min(std::max(int(std::ceil(height / kOutlineStep)), 1), kMostOutlineBands);
     for (int k = 0; k < bands; ++k) {
         const int r0 = row0 + (row1 - row0) * k / bands, r1 = row0 + (row1 - row0) * (k + 1) / bands;
         if (r1 <= r0) continue;

@@ -34,6 +34,9 @@ struct QuadShape {
 // Bands of rows are this many pixels high: lower ones follow a shape more
 // closely but each is a rectangle more for the repaint region to join.
 constexpr float kOutlineStep = 16;
+// A tall picture is taken in no more bands than this: each is a look
+// along its rows, and a rectangle more to join.
+constexpr int kMostOutlineBands = 48;
 // Quads smaller than this keep their bounds: a few cells at most.
 constexpr float kLeastOutlinedArea = 64 * 64;
 
