@@ -3,7 +3,7 @@
 //  - the window: drawn straight into its back buffer, whole, and swapped;
 //  - a framebuffer of our own at the logical size, which keeps its pixels
 //    from frame to frame, so that a frame can be painted only where it
-//    differs from the one before; its picture is copied to the window's
+//    differs from the one before; its pixels are copied to the window's
 //    back buffer (resolved) before the frame is shown;
 //  - the window's back buffer kept: where the platform shows a frame by
 //    copying the part of the back buffer it drew (glx_part_present.h)

@@ -2,7 +2,7 @@
 // (GLX_MESA_copy_sub_buffer), in place of a swap. The back buffer then
 // keeps every frame drawn into it, so a frame drawn only where it differs
 // from the one before can be drawn into the window itself: on a software
-// renderer, copying a picture of its own to the window each frame cost as
+// renderer, copying a framebuffer of its own to the window each frame cost as
 // much as painting a full screen of opaque pixels, and more than the
 // changed parts of many frames.
 #pragma once

@@ -5,7 +5,7 @@
 //
 // For a textured parallelogram whose texture is laid as an upright
 // rectangle within the picture, the texel rows are taken in bands about
-// kStep pixels high; each band's lit columns (coverage_map.h), widened by
+// kOutlineStep pixels high; each band's lit columns (coverage_map.h), widened by
 // the half texel a sample reaches, are mapped to the screen by the quad's
 // affine map, and the bounds of each mapped band go out as one rectangle.
 // Anything else keeps its bounds: other shapes, small quads (not worth

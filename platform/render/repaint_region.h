@@ -34,10 +34,14 @@ public:
     struct Rect {
         int x0, y0, x1, y1;
     };
+    // Finer cells paint less around each change, and make more rectangles
+    // to join.
     static constexpr int kColumns = 32, kRows = 24;
     // Past this many rectangles, those whose joining adds least area join:
-    // every rectangle draws again each run that reaches into it.
+    // every rectangle draws again each batch that reaches into it.
     static constexpr size_t kMostRects = 12;
+    // More than this paint the whole screen: joining them takes the cube of
+    // their number.
     static constexpr size_t kMostRectsJoined = 64;
 
     // Where a signature that differs can change pixels, when its bounds say too
