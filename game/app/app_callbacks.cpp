@@ -11,20 +11,16 @@ namespace game {
 
 namespace {
 
-const int kLevelScreen = 1;
-const int kOptionsScreen = 5;
-const int kExitInLevelScreen = 22;
-
 // A window over the level or a tip holds the timer itself; focus changes
 // must leave its hold alone.
 bool LevelPlayedWithNothingOver() {
-    return IsScreenActive(kLevelScreen) && !LevelInputBlocked && !A8_IsOpen();
+    return IsScreenActive(Screen::kLevel) && !LevelInputBlocked && !A8_IsOpen();
 }
 
 }  // namespace
 
 bool ConfirmExit() {
-    if (IsScreenActive(kExitInLevelScreen) || !IsScreenActive(kLevelScreen)) {
+    if (IsScreenActive(Screen::kExitInLevel) || !IsScreenActive(Screen::kLevel)) {
         RestoreLevelStartTotals();
         return true;
     }
@@ -46,7 +42,7 @@ bool ResumeOnFocusGained() {
 
 bool CanSwitchFullscreen() {
     if (!WindowedModePossible) return false;
-    if (IsScreenActive(kOptionsScreen)) A5_CloseAnimation();
+    if (IsScreenActive(Screen::kOptions)) A5_CloseAnimation();
     return true;
 }
 

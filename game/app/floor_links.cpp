@@ -34,11 +34,11 @@ void LinkProfiles() { ClearMapDanger = [] { MapDanger = false; }; }
 
 void LinkShell() {
     TransitionSwitch = PerformTransitionSwitch;
-    ScreenOpeners[4] = A4_Open;
-    ScreenOpeners[7] = A7_Open;
-    ScreenOpeners[35] = A35_Open;
-    ScreenOpeners[36] = A36_Open;
-    ScreenOpeners[44] = A44_Open;
+    SetScreenOpener(Screen::kInGameMenu, A4_Open);
+    SetScreenOpener(Screen::kLevelResults, A7_Open);
+    SetScreenOpener(Screen::kLevelStart, A35_Open);
+    SetScreenOpener(Screen::kLevelFailed, A36_Open);
+    SetScreenOpener(Screen::kGameHelp, A44_Open);
 }
 
 void LinkLevel() {

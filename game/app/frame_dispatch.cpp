@@ -22,7 +22,6 @@ namespace {
 
 // The layer of the cursor, drawn over everything else of the scene.
 const int kTopSceneLayer = 10000;
-const int kComicsScreen = 23;
 
 void Call(ScreenHandler handler) {
     if (handler) handler();
@@ -36,16 +35,16 @@ bool DispatchScreenInput() {
     if (ChordReleased(KeyF, KeyRight)) DebugSwitches.is_show_fps = !DebugSwitches.is_show_fps;
     if (ChordReleased(KeyZ, KeyRight)) DebugSwitches.is_dbg_timer = !DebugSwitches.is_dbg_timer;
     if (IsTransitionStarting()) return true;
-    for (int screen : kExclusiveInputScreens) {
+    for (Screen screen : kExclusiveInputScreens) {
         if (IsScreenInputOn(screen)) {
-            Call(ScreenHandlers[screen].input);
+            Call(HandlersOf(screen).input);
             return true;
         }
     }
     // Each flag is read just before its handler, so a handler that switches
     // a later screen changes that screen's input in this very frame.
-    for (int screen : kInputOrder) {
-        if (IsScreenInputOn(screen)) Call(ScreenHandlers[screen].input);
+    for (Screen screen : kInputOrder) {
+        if (IsScreenInputOn(screen)) Call(HandlersOf(screen).input);
     }
     return true;
 }
@@ -56,9 +55,9 @@ bool UpdateFrame() {
     LevelStats.AddPlayTime();
     UpdateTick();
     StepTransition();
-    for (int screen : kUpdateOrder) {
-        if (screen == kComicsScreen && AppInactive) continue;
-        if (IsScreenUpdateOn(screen)) Call(ScreenHandlers[screen].update);
+    for (Screen screen : kUpdateOrder) {
+        if (screen == Screen::kComics && AppInactive) continue;
+        if (IsScreenUpdateOn(screen)) Call(HandlersOf(screen).update);
     }
     if (Gui::IsButtonCovered()) CursorWanted = "cursor_hand";
     if (CursorWanted != CursorShown) {
@@ -70,8 +69,8 @@ bool UpdateFrame() {
 }
 
 bool RenderFrame() {
-    for (int screen : kRenderOrder) {
-        if (IsScreenRenderOn(screen)) Call(ScreenHandlers[screen].render);
+    for (Screen screen : kRenderOrder) {
+        if (IsScreenRenderOn(screen)) Call(HandlersOf(screen).render);
     }
     RenderTransition();
     RenderBorderNodes();

@@ -43,7 +43,7 @@ namespace game {
 
 namespace {
 
-#define SCREEN(n) ScreenHandlerSet{A##n##_Input, A##n##_Update, A##n##_Render}
+using S = Screen;
 
 void CityMapInput() { CityMap.Input(); }
 void CityMapUpdate() { CityMap.Update(); }
@@ -52,72 +52,99 @@ void PictureGameInput() { PictureGame.Input(); }
 void PictureGameUpdate() { PictureGame.Update(); }
 void PictureGameRender() { PictureGame.Render(); }
 
-ScreenHandlerSet ModuleHandlers(int screen) {
+ScreenHandlerSet ModuleHandlers(Screen screen) {
     switch (screen) {
-        case 1: return SCREEN(1);
-        case 2: return SCREEN(2);
-        case 3: return SCREEN(3);
-        case 4: return SCREEN(4);
-        case 5: return SCREEN(5);
-        case 6: return SCREEN(6);
-        case 7: return SCREEN(7);
-        case 8: return SCREEN(8);
-        case 9: return SCREEN(9);
-        case 10: return SCREEN(10);
-        case 11: return SCREEN(11);
-        case 12: return SCREEN(12);
-        case 13: return SCREEN(13);
-        case 14: return SCREEN(14);
-        case 15: return SCREEN(15);
-        case 16: return SCREEN(16);
-        case 17: return SCREEN(17);
-        case 18: return SCREEN(18);
-        case 19: return SCREEN(19);
-        case 20: return SCREEN(20);
-        case 22: return SCREEN(22);
-        case 23: return SCREEN(23);
-        case 25: return SCREEN(25);
-        case 26: return SCREEN(26);
-        case 27: return SCREEN(27);
-        case 29: return ScreenHandlerSet{CityMapInput, CityMapUpdate, CityMapRender};
-        case 30: return SCREEN(30);
-        case 31: return SCREEN(31);
-        case 32: return ScreenHandlerSet{PictureGameInput, PictureGameUpdate, PictureGameRender};
-        case 35: return SCREEN(35);
-        case 36: return SCREEN(36);
-        case 37: return SCREEN(37);
-        case 43: return SCREEN(43);
-        case 44: return SCREEN(44);
-        case 46: return SCREEN(46);
-        case 47: return SCREEN(47);
-        case 48: return SCREEN(48);
-        case 49: return SCREEN(49);
-        default: return ScreenHandlerSet();
+        case S::kLevel: return ScreenHandlerSet{A1_Input, A1_Update, A1_Render};
+        case S::kMainMenu: return ScreenHandlerSet{A2_Input, A2_Update, A2_Render};
+        case S::kMap: return ScreenHandlerSet{A3_Input, A3_Update, A3_Render};
+        case S::kInGameMenu: return ScreenHandlerSet{A4_Input, A4_Update, A4_Render};
+        case S::kOptions: return ScreenHandlerSet{A5_Input, A5_Update, A5_Render};
+        case S::kHeroOpen: return ScreenHandlerSet{A6_Input, A6_Update, A6_Render};
+        case S::kLevelResults: return ScreenHandlerSet{A7_Input, A7_Update, A7_Render};
+        case S::kTips: return ScreenHandlerSet{A8_Input, A8_Update, A8_Render};
+        case S::kPlayers: return ScreenHandlerSet{A9_Input, A9_Update, A9_Render};
+        case S::kExit: return ScreenHandlerSet{A10_Input, A10_Update, A10_Render};
+        case S::kConfirm: return ScreenHandlerSet{A11_Input, A11_Update, A11_Render};
+        case S::kCredits: return ScreenHandlerSet{A12_Input, A12_Update, A12_Render};
+        case S::kIntro: return ScreenHandlerSet{A13_Input, A13_Update, A13_Render};
+        case S::kAbortGame: return ScreenHandlerSet{A14_Input, A14_Update, A14_Render};
+        case S::kDialog: return ScreenHandlerSet{A15_Input, A15_Update, A15_Render};
+        case S::kPlayerName: return ScreenHandlerSet{A16_Input, A16_Update, A16_Render};
+        case S::kDeletePlayer: return ScreenHandlerSet{A17_Input, A17_Update, A17_Render};
+        case S::kExtra: return ScreenHandlerSet{A18_Input, A18_Update, A18_Render};
+        case S::kHeroGallery: return ScreenHandlerSet{A19_Input, A19_Update, A19_Render};
+        case S::kDifficulty: return ScreenHandlerSet{A20_Input, A20_Update, A20_Render};
+        case S::kExitInLevel: return ScreenHandlerSet{A22_Input, A22_Update, A22_Render};
+        case S::kComics: return ScreenHandlerSet{A23_Input, A23_Update, A23_Render};
+        case S::kTreasures: return ScreenHandlerSet{A25_Input, A25_Update, A25_Render};
+        case S::kCastle: return ScreenHandlerSet{A26_Input, A26_Update, A26_Render};
+        case S::kUpgradeChoice: return ScreenHandlerSet{A27_Input, A27_Update, A27_Render};
+        case S::kCity: return ScreenHandlerSet{CityMapInput, CityMapUpdate, CityMapRender};
+        case S::kReel: return ScreenHandlerSet{A30_Input, A30_Update, A30_Render};
+        case S::kView: return ScreenHandlerSet{A31_Input, A31_Update, A31_Render};
+        case S::kPictureGame: return ScreenHandlerSet{PictureGameInput, PictureGameUpdate, PictureGameRender};
+        case S::kLevelStart: return ScreenHandlerSet{A35_Input, A35_Update, A35_Render};
+        case S::kLevelFailed: return ScreenHandlerSet{A36_Input, A36_Update, A36_Render};
+        case S::kNewTrophy: return ScreenHandlerSet{A37_Input, A37_Update, A37_Render};
+        case S::kMapHelp: return ScreenHandlerSet{A43_Input, A43_Update, A43_Render};
+        case S::kGameHelp: return ScreenHandlerSet{A44_Input, A44_Update, A44_Render};
+        case S::kQuit: return ScreenHandlerSet{A46_Input, A46_Update, A46_Render};
+        case S::kHiddenCredits: return ScreenHandlerSet{A47_Input, A47_Update, A47_Render};
+        case S::kNewPlayerPrompt: return ScreenHandlerSet{A48_Input, A48_Update, A48_Render};
+        case S::kOlive: return ScreenHandlerSet{A49_Input, A49_Update, A49_Render};
     }
+    return ScreenHandlerSet();
 }
 
-#undef SCREEN
+ScreenHandlerSet g_handlers[kScreenCount];
 
 struct HandlerTableInit {
     HandlerTableInit() {
-        for (int s = 0; s < kScreenCount; ++s) ScreenHandlers[s] = ModuleHandlers(s);
+        for (Screen s : kAllScreens) g_handlers[ScreenIndex(s)] = ModuleHandlers(s);
     }
 };
 
+HandlerTableInit g_handler_table_init;
+
 }  // namespace
 
-ScreenHandlerSet ScreenHandlers[kScreenCount];
-static HandlerTableInit g_handler_table_init;
+ScreenHandlerSet& HandlersOf(Screen screen) { return g_handlers[ScreenIndex(screen)]; }
 
-const std::vector<int> kExclusiveInputScreens = {47, 22};
+std::vector<ScreenHandlerSet> SaveScreenHandlers() {
+    return std::vector<ScreenHandlerSet>(g_handlers, g_handlers + kScreenCount);
+}
 
-const std::vector<int> kInputOrder = {1,  2,  3,  4,  5,  6,  7,  9,  10, 13, 14, 15, 16, 17, 18, 19, 12, 20,
-                                      23, 25, 26, 27, 30, 35, 36, 37, 43, 44, 46, 48, 49, 11, 29, 31, 32, 8};
+void RestoreScreenHandlers(const std::vector<ScreenHandlerSet>& saved) {
+    for (int i = 0; i < kScreenCount && i < static_cast<int>(saved.size()); ++i) g_handlers[i] = saved[i];
+}
 
-const std::vector<int> kUpdateOrder = {22, 1,  2,  3,  4,  5,  6,  7,  8,  9,  13, 10, 14, 15, 16, 17, 18, 19, 12,
-                                       20, 23, 25, 26, 27, 30, 31, 35, 36, 37, 43, 44, 46, 47, 48, 49, 11, 29, 32};
+const std::vector<Screen> kExclusiveInputScreens = {
+    S::kHiddenCredits, S::kExitInLevel,
+};
 
-const std::vector<int> kRenderOrder = {29, 1,  2,  3,  4,  5,  6,  7,  9,  13, 10, 14, 15, 16, 17, 19, 12, 23, 25,
-                                       26, 18, 27, 30, 31, 32, 35, 36, 37, 43, 44, 46, 47, 48, 49, 11, 20, 8,  22};
+const std::vector<Screen> kInputOrder = {
+    S::kLevel, S::kMainMenu, S::kMap, S::kInGameMenu, S::kOptions, S::kHeroOpen, S::kLevelResults, S::kPlayers,
+    S::kExit, S::kIntro, S::kAbortGame, S::kDialog, S::kPlayerName, S::kDeletePlayer, S::kExtra, S::kHeroGallery,
+    S::kCredits, S::kDifficulty, S::kComics, S::kTreasures, S::kCastle, S::kUpgradeChoice, S::kReel,
+    S::kLevelStart, S::kLevelFailed, S::kNewTrophy, S::kMapHelp, S::kGameHelp, S::kQuit, S::kNewPlayerPrompt,
+    S::kOlive, S::kConfirm, S::kCity, S::kView, S::kPictureGame, S::kTips,
+};
+
+const std::vector<Screen> kUpdateOrder = {
+    S::kExitInLevel, S::kLevel, S::kMainMenu, S::kMap, S::kInGameMenu, S::kOptions, S::kHeroOpen, S::kLevelResults,
+    S::kTips, S::kPlayers, S::kIntro, S::kExit, S::kAbortGame, S::kDialog, S::kPlayerName, S::kDeletePlayer,
+    S::kExtra, S::kHeroGallery, S::kCredits, S::kDifficulty, S::kComics, S::kTreasures, S::kCastle,
+    S::kUpgradeChoice, S::kReel, S::kView, S::kLevelStart, S::kLevelFailed, S::kNewTrophy, S::kMapHelp,
+    S::kGameHelp, S::kQuit, S::kHiddenCredits, S::kNewPlayerPrompt, S::kOlive, S::kConfirm, S::kCity,
+    S::kPictureGame,
+};
+
+const std::vector<Screen> kRenderOrder = {
+    S::kCity, S::kLevel, S::kMainMenu, S::kMap, S::kInGameMenu, S::kOptions, S::kHeroOpen, S::kLevelResults,
+    S::kPlayers, S::kIntro, S::kExit, S::kAbortGame, S::kDialog, S::kPlayerName, S::kDeletePlayer, S::kHeroGallery,
+    S::kCredits, S::kComics, S::kTreasures, S::kCastle, S::kExtra, S::kUpgradeChoice, S::kReel, S::kView,
+    S::kPictureGame, S::kLevelStart, S::kLevelFailed, S::kNewTrophy, S::kMapHelp, S::kGameHelp, S::kQuit,
+    S::kHiddenCredits, S::kNewPlayerPrompt, S::kOlive, S::kConfirm, S::kDifficulty, S::kTips, S::kExitInLevel,
+};
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The per-frame handlers of every numbered screen, and the fixed orders in
+// The per-frame handlers of every screen, and the fixed orders in
 // which the dispatchers call them. The orders decide who sees input first,
 // who updates after whom, and which screen is drawn over which.
 #pragma once
@@ -17,16 +17,18 @@ struct ScreenHandlerSet {
     ScreenHandler render = nullptr;
 };
 
-// By screen number; screens without a module have no handlers. Tests may
-// put their own handlers in and restore the table afterwards.
-extern ScreenHandlerSet ScreenHandlers[kScreenCount];
+// The screen's handlers. Tests may put their own in and restore the table
+// afterwards (SaveScreenHandlers, RestoreScreenHandlers).
+ScreenHandlerSet& HandlersOf(Screen screen);
+std::vector<ScreenHandlerSet> SaveScreenHandlers();
+void RestoreScreenHandlers(const std::vector<ScreenHandlerSet>& saved);
 
 // Screens that take the input alone while their input flag is set, first
 // match first.
-extern const std::vector<int> kExclusiveInputScreens;
-extern const std::vector<int> kInputOrder;
-extern const std::vector<int> kUpdateOrder;
+extern const std::vector<Screen> kExclusiveInputScreens;
+extern const std::vector<Screen> kInputOrder;
+extern const std::vector<Screen> kUpdateOrder;
 // Back to front.
-extern const std::vector<int> kRenderOrder;
+extern const std::vector<Screen> kRenderOrder;
 
 }  // namespace game

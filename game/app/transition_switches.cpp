@@ -41,17 +41,20 @@ using namespace tern_engine;
 
 namespace {
 
+using T = Transition;
+using S = Screen;
+
 void PlayEndSound() { PlaySound("trans_cloud_end", -1000); }
 
 void OpenTrophyRoom(int origin) { A25_Open(origin); }
 
 void CloseScenery() {
-    if (IsScreenActive(31)) A31_Close();
+    if (IsScreenActive(S::kView)) A31_Close();
 }
 
 void CloseLevelEndWindows() {
-    if (IsScreenActive(7)) A7_Close();
-    if (IsScreenActive(36)) A36_Close();
+    if (IsScreenActive(S::kLevelResults)) A7_Close();
+    if (IsScreenActive(S::kLevelFailed)) A36_Close();
     A1_Close();
 }
 
@@ -68,9 +71,20 @@ void ChangePlayer() {
 
 // Codes whose switch ends without the cloud's end sound, or plays it
 // itself at a set point.
-bool EndSoundAfterSwitch(int code) {
-    switch (code) {
-        case 0: case 1: case 6: case 8: case 9: case 14: case 44: case 45: case 48: case 49: case 50: case 51:
+bool EndSoundAfterSwitch(Transition t) {
+    switch (t) {
+        case T::kStartUpFadeIn:
+        case T::kStartUpLoad:
+        case T::kQuit:
+        case T::kMainMenuToMap:
+        case T::kMainMenuToNewGame:
+        case T::kMapToMainMenu:
+        case T::kOliveToMap:
+        case T::kOliveToMainMenu:
+        case T::kWinLevelAtOnce:
+        case T::kFinishChapterAtOnce:
+        case T::kHeroGalleryToMainMenu:
+        case T::kChangePlayer:
             return false;
         default:
             return true;
@@ -79,43 +93,43 @@ bool EndSoundAfterSwitch(int code) {
 
 }  // namespace
 
-void PerformTransitionSwitch(int code) {
-    switch (code) {
-        case 1:
+void PerformTransitionSwitch(Transition t) {
+    switch (t) {
+        case T::kStartUpLoad:
             A13LoadingPhase = true;
             break;
-        case 2:
+        case T::kLogosEnd:
             A13LogoPhase = false;
             A13LoadingPhase = true;
             break;
-        case 3:
+        case T::kStartUpToMainMenu:
             A13_Close();
             CityMap.Open();
-            A2_Open(13);
+            A2_Open(true);
             break;
-        case 4:
+        case T::kStartUpToIntroComic:
             A13_Close();
             A23_Open("intro");
             break;
-        case 5:
+        case T::kStartUpToLevel:
             A13_Close();
             A1_OpenWithMusic();
             break;
-        case 6:
+        case T::kQuit:
             RequestExit();
             break;
-        case 7:
+        case T::kMainMenuToTreasures:
             CloseScenery();
-            ScreenOff(2);
+            ScreenOff(S::kMainMenu);
             CityMap.Close();
             OpenTrophyRoom(0);
             break;
-        case 8:
+        case T::kMainMenuToMap:
             A2_Close();
             A3_Open();
             if (CurrentProfile.is_play) ChooseLevel();
             break;
-        case 9:
+        case T::kMainMenuToNewGame:
             A2_Close();
             InitProfile(false);
             CityMap.Restart();
@@ -124,138 +138,138 @@ void PerformTransitionSwitch(int code) {
             A3_Open();
             if (CurrentProfile.is_play) ChooseLevel();
             break;
-        case 10:
+        case T::kMainMenuToExtra:
             A2_Close();
             CityMap.Close();
             A18_Open(0);
             break;
-        case 11:
-            ScreenOff(2);
+        case T::kMainMenuToOlive:
+            ScreenOff(S::kMainMenu);
             CityMap.Close();
             A49_Open(false);
             OliveSceneOrigin = 1;
             break;
-        case 12:
-            ScreenOff(2);
+        case T::kMainMenuToHeroGallery:
+            ScreenOff(S::kMainMenu);
             CityMap.Close();
             A19_Open();
             break;
-        case 13:
+        case T::kMapToTreasures:
             CloseScenery();
-            ScreenOff(3);
+            ScreenOff(S::kMap);
             CityMap.Close();
             OpenTrophyRoom(1);
             break;
-        case 14:
+        case T::kMapToMainMenu:
             A3_Close();
-            A2_Open(-1);
+            A2_Open(false);
             break;
-        case 15:
+        case T::kMapToPictureGame:
             A3_Close();
             CityMap.Close();
             PictureGame.Open(CurrentProfile.run_minigame);
             break;
-        case 16:
-        case 17:
-            ScreenOff(3);
+        case T::kMapToOlive:
+        case T::kMapToOliveUpgrade:
+            ScreenOff(S::kMap);
             CityMap.Close();
-            A49_Open(code == 17);
+            A49_Open(t == T::kMapToOliveUpgrade);
             break;
-        case 18:
+        case T::kMapToLevel:
             A3_Close();
             CityMap.Close();
             A1_Open();
             PlayLevelMusic();
             BeginLevelInterface();
             break;
-        case 19:
+        case T::kLevelAbandonedToMainMenu:
             A14_Close();
             A4_Close();
             A1_Close();
             CityMap.Open();
-            A2_Open(-1);
+            A2_Open(false);
             break;
-        case 20:
+        case T::kLevelAbandonedToExtra:
             A14_Close();
             A4_Close();
             A1_Close();
             A18_Open(2);
             break;
-        case 21:
+        case T::kComicToMap:
             A23_Close();
             CityMap.Open();
             A3_Open();
             break;
-        case 22:
+        case T::kMainMenuToFinalComic:
             CityMap.Close();
             A2_Close();
             A23_Open("final");
             break;
-        case 23:
+        case T::kTreasuresToMainMenu:
             A25_Close();
-            ScreenOn(2);
+            ScreenOn(S::kMainMenu);
             CityMap.Open();
             break;
-        case 24:
+        case T::kTreasuresToMap:
             A25_Close();
-            ScreenOn(3);
+            ScreenOn(S::kMap);
             CityMap.Open();
             break;
-        case 25:
+        case T::kTreasuresToMapAnew:
             A25_Close();
             CityMap.Open();
             A3_Open();
             break;
-        case 26:
+        case T::kTreasuresToLevel:
             A25_Close();
-            ScreenOn(1);
+            ScreenOn(S::kLevel);
             break;
-        case 27:
+        case T::kTreasuresToInGameMenu:
             A25_Close();
-            ScreenOn(1);
-            ScreenOn(4);
+            ScreenOn(S::kLevel);
+            ScreenOn(S::kInGameMenu);
             break;
-        case 28:
+        case T::kTreasuresToExtra:
             A25_Close();
             A18_Open(3);
             break;
-        case 29:
+        case T::kCastleToMainMenu:
             A26_Close();
-            ScreenOn(2);
+            ScreenOn(S::kMainMenu);
             CityMap.Open();
             break;
-        case 30:
+        case T::kLevelOverToMap:
             CloseLevelEndWindows();
             CityMap.Open();
             A3_Open();
             break;
-        case 31:
+        case T::kLevelOverToTreasures:
             CloseLevelEndWindows();
             OpenTrophyRoom(3);
             break;
-        case 32:
-            if (IsScreenActive(36)) A36_Close();
+        case T::kLevelFailedToMainMenu:
+            if (IsScreenActive(S::kLevelFailed)) A36_Close();
             A1_Close();
             CityMap.Open();
-            A2_Open(-1);
+            A2_Open(false);
             break;
-        case 33:
-            if (IsScreenActive(36)) A36_Close();
+        case T::kLevelEndToExtra:
+            if (IsScreenActive(S::kLevelFailed)) A36_Close();
             A1_Close();
             A18_Open(1);
             break;
-        case 34:
-            if (IsScreenActive(36)) A36_Close();
-            if (IsScreenActive(4)) A4_Close();
+        case T::kRestartLevel:
+            if (IsScreenActive(S::kLevelFailed)) A36_Close();
+            if (IsScreenActive(S::kInGameMenu)) A4_Close();
             A1_Close();
             A1_OpenWithMusic();
             break;
-        case 35:
-            ScreenOff(1);
-            ScreenOff(4);
+        case T::kLevelToTreasures:
+            ScreenOff(S::kLevel);
+            ScreenOff(S::kInGameMenu);
             OpenTrophyRoom(4);
             break;
-        case 36:
+        case T::kNewPlayerToIntroComic:
             CityMap.Close();
             A2_Close();
             // The prompt first: it gives back the modal state it found over
@@ -264,71 +278,71 @@ void PerformTransitionSwitch(int code) {
             A9_Close();
             A23_Open("intro");
             break;
-        case 37:
+        case T::kHiddenObjectToHeroOpen:
             A1_Close();
             A6_Open(HiddenObjectGame.hero_name);
             break;
-        case 38:
+        case T::kHeroOpenToMap:
             A6_Close();
             CityMap.Open();
             A3_Open();
             break;
-        case 39:
+        case T::kHeroOpenToTreasures:
             A6_Close();
             OpenTrophyRoom(2);
             break;
-        case 40:
+        case T::kExtraToMainMenu:
             A18_Close();
-            A2_Open(-1);
+            A2_Open(false);
             CityMap.Open();
             break;
-        case 41:
+        case T::kExtraToLevel:
             A18_Close();
             A1_Open();
             break;
-        case 42:
+        case T::kPictureGameToMainMenu:
             PictureGame.Close();
             CityMap.Open();
-            A2_Open(-1);
+            A2_Open(false);
             break;
-        case 43:
+        case T::kPictureGameToMap:
             PictureGame.Close();
             A3_Open();
             CityMap.Open();
             break;
-        case 44:
+        case T::kOliveToMap:
             A49_Close();
-            ScreenOn(3);
+            ScreenOn(S::kMap);
             CityMap.Open();
-            if (!IsScreenActive(31)) A3_ShowButtons();
+            if (!IsScreenActive(S::kView)) A3_ShowButtons();
             A3_StartMiniGameCountdown(false);
             PlayEndSound();
             PlayMusic("music_map", -1000, -1000);
             break;
-        case 45:
+        case T::kOliveToMainMenu:
             A49_Close();
-            ScreenOn(2);
+            ScreenOn(S::kMainMenu);
             CityMap.Open();
             PlayEndSound();
             PlayMusic("music_menu", -1000, -1000);
             break;
-        case 46:
+        case T::kComicToMainMenu:
             A23_Close();
             CityMap.Open();
-            A2_Open(-1);
+            A2_Open(false);
             break;
-        case 47:
+        case T::kHiddenObjectToFinalComic:
             A1_Close();
             A23_Open("final");
             break;
-        case 48:
+        case T::kWinLevelAtOnce:
             A3_Close();
             CityMap.Close();
             ChooseAndWinLevel();
             A3_Open();
             CityMap.Open();
             break;
-        case 49:
+        case T::kFinishChapterAtOnce:
             A3_Close();
             CityMap.Close();
             if (CurrentProfile.chapter == kLastChapter) {
@@ -340,20 +354,20 @@ void PerformTransitionSwitch(int code) {
                 CityMap.Open();
             }
             break;
-        case 50:
+        case T::kHeroGalleryToMainMenu:
             A19_Close();
-            ScreenOn(2);
+            ScreenOn(S::kMainMenu);
             CityMap.Open();
             PlayMusic("music_menu", -1000, -1000);
             PlayEndSound();
             break;
-        case 51:
+        case T::kChangePlayer:
             ChangePlayer();
             break;
         default:
             break;
     }
-    if (EndSoundAfterSwitch(code)) PlayEndSound();
+    if (EndSoundAfterSwitch(t)) PlayEndSound();
 }
 
 }  // namespace game

@@ -1,12 +1,14 @@
 // What each transition does behind its start animation.
 #pragma once
 
+#include "game/shell/transitions.h"
+
 namespace game {
 
-// The switch of that code: screens closed and opened, a level loaded, a
-// save point applied or the music changed, and the end sound where the
-// code has one. Called once, when the start animation has finished (codes
-// 0 and 1 at once); the transitions reach it through TransitionSwitch.
-void PerformTransitionSwitch(int code);
+// The switch of that transition: screens closed and opened, a level loaded,
+// a save point applied or the music changed, and the end sound where it has
+// one. Called once, when the start animation has finished (the start-up's
+// fades at once); the transitions reach it through TransitionSwitch.
+void PerformTransitionSwitch(Transition transition);
 
 }  // namespace game

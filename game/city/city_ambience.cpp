@@ -102,7 +102,7 @@ int CityMapModule::AutoEventCandidates(const char* out[22]) const {
 
 void CityMapModule::UpdateAutoEvents() {
     auto_events_allowed = !(CityBuildings.IsAnyEventRunning() || CityCrash.IsAnyActive() || MapReelRunning ||
-                            MapDanger || (IsScreenActive(3) && (MapShopState == 1 || MapBuildAppearing)));
+                            MapDanger || (IsScreenActive(Screen::kMap) && (MapShopState == 1 || MapBuildAppearing)));
     if (!auto_events_allowed) return;
     auto_event_elapsed_ms += GetFrameDeltaMs();
     if (auto_event_elapsed_ms <= auto_event_due_ms) return;

@@ -243,14 +243,14 @@ std::vector<SceneRect> CityPanelsShown() {
         for (const SceneRect& box : ShapeBoxes(group, name)) panels.push_back(box);
     };
     // The view takes the menu's and the map's panels away while it is up.
-    if (IsScreenActive(31)) {
+    if (IsScreenActive(Screen::kView)) {
         add("a31_view", "main");
     } else {
-        if (IsScreenActive(2)) {
+        if (IsScreenActive(Screen::kMainMenu)) {
             add("a2_mainmenu", "all_interface");
             add("a2_mainmenu", "logo");
         }
-        if (IsScreenActive(3) && MapScreen.panels_shown) {
+        if (IsScreenActive(Screen::kMap) && MapScreen.panels_shown) {
             for (const SceneRect& box : MapScreen.panels_shown()) panels.push_back(box);
         }
     }

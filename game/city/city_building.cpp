@@ -314,7 +314,7 @@ void CityBuilding::ShowDemo(int preview_variant) {
 }
 
 void CityBuilding::Input() {
-    if (IsScreenActive(2) && CityCrash.IsAnyActive()) return;
+    if (IsScreenActive(Screen::kMainMenu) && CityCrash.IsAnyActive()) return;
     if (appearing) return;
     const std::string& shape = built ? shape_built : shape_unbuilt;
     const bool under = !CityMap.hover_taken && IsMouseInShape("map", shape, -10000, -10000);

@@ -60,7 +60,7 @@ void CityCrashModule::QueueCommand(const std::string& name, const std::string& c
     command_timeout[i] = timeout_ms;
     command_elapsed[i] = 0;
     command_danger[i] = IsSceneName(name);
-    if (command_danger[i] && IsScreenActive(3)) MapScreen.play_music(true);
+    if (command_danger[i] && IsScreenActive(Screen::kMap)) MapScreen.play_music(true);
     if (timeout_ms == 0) RunCommand(i);
 }
 
@@ -113,7 +113,7 @@ bool CityCrashModule::IsAnyActive() const {
 }
 
 void CityCrashModule::OnSceneEnd() {
-    if (IsScreenActive(3)) MapScreen.play_music(false);
+    if (IsScreenActive(Screen::kMap)) MapScreen.play_music(false);
 }
 
 void CityCrashModule::Update() {

@@ -210,14 +210,14 @@ void CityGuideModule::Reset() {
 
 void CityGuideModule::Update() {
     if (!idle_expired) {
-        const bool stands_still = IsScreenActive(3) && MapBuildAppearing;
+        const bool stands_still = IsScreenActive(Screen::kMap) && MapBuildAppearing;
         if (MapScreen.is_play_enabled() && !stands_still) {
             idle_elapsed += GetFrameDeltaMs();
             if (idle_elapsed > idle_time) idle_expired = true;
         }
     }
-    menu_open = IsScreenActive(2);
-    menu_over_map = IsScreenActive(2) && !IsScreenActive(31);
+    menu_open = IsScreenActive(Screen::kMainMenu);
+    menu_over_map = IsScreenActive(Screen::kMainMenu) && !IsScreenActive(Screen::kView);
     StepAction();
 }
 

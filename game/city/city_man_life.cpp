@@ -180,7 +180,7 @@ void CityMan::Render() {
 }
 
 void CityMan::Input() {
-    if (MapDanger || (IsScreenActive(2) && CityCrash.IsAnyActive())) return;
+    if (MapDanger || (IsScreenActive(Screen::kMainMenu) && CityCrash.IsAnyActive())) return;
     const hgeVector at = Position();
     const bool pointed = !free && action_kind != "qa_nodraw" && action_kind != "qa_dtext" && !balloon_shown &&
                          !CityMap.hover_taken && !IgnoresPointer(name) &&

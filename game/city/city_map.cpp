@@ -22,10 +22,10 @@ using namespace tern_engine;
 
 CityMapModule CityMap;
 
-void CityMapModule::Open() { ScreenOn(29); }
+void CityMapModule::Open() { ScreenOn(Screen::kCity); }
 
 void CityMapModule::Close() {
-    ScreenOff(29);
+    ScreenOff(Screen::kCity);
     scene_pool.Clear();
     layer19_pool.Clear();
     layer20_pool.Clear();

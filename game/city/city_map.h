@@ -1,11 +1,11 @@
-// Screen 29: the living city behind the map screen, the main menu and every
-// window over them. It owns what the city's objects share: its node pools
-// (the keyed ones drawn above the whole city), the interaction switch that
-// dialogs turn off, the per-frame claims on the mouse, its delayed calls,
-// the m_common tuning, the builds-done lists, the inhabitants' general
-// status and a save point that runs after a delay. Each frame it visits
-// the water, the buildings, the olive, the treasures, the guide, the men
-// and the disasters in fixed orders.
+// Screen::kCity: the living city behind the map screen, the main menu and
+// every window over them. It owns what the city's objects share: its node
+// pools (the keyed ones drawn above the whole city), the interaction switch
+// that dialogs turn off, the per-frame claims on the mouse, its delayed calls,
+// the m_common tuning, the builds-done lists, the inhabitants' general status
+// and a save point that runs after a delay. Each frame it visits the water,
+// the buildings, the olive, the treasures, the guide, the men and the
+// disasters in fixed orders.
 //
 // The city folder is the floor above the level: the city's objects, the
 // map's own flags (map_flags.h), the save points applied to the city and

@@ -74,10 +74,10 @@ void CityOliveModule::Reset() {
 }
 
 void CityOliveModule::Input() {
-    if (!CityMap.interactive && !IsScreenActive(30)) return;
+    if (!CityMap.interactive && !IsScreenActive(Screen::kReel)) return;
     if (MapReelRunning && MapAllowedButton != "olive") return;
     if (MapDanger) return;
-    if (IsScreenActive(2) && CityCrash.IsAnyActive()) return;
+    if (IsScreenActive(Screen::kMainMenu) && CityCrash.IsAnyActive()) return;
     const bool ready = CurrentProfile.is_city_tree;
     if (IsMouseInShape("map", "olive", -10000, -10000) && !CityMap.hover_taken) {
         CityMap.hover_taken = true;
@@ -89,12 +89,12 @@ void CityOliveModule::Input() {
             } else if (MapReelRunning && MapAllowedButton == "olive") {
                 MapScreen.continue_reel();
                 MapScreen.hide_buttons();
-                StartTransition(17);
-            } else if (IsScreenActive(2)) {
-                StartTransition(11);
+                StartTransition(Transition::kMapToOliveUpgrade);
+            } else if (IsScreenActive(Screen::kMainMenu)) {
+                StartTransition(Transition::kMainMenuToOlive);
             } else {
                 MapScreen.hide_buttons();
-                StartTransition(16);
+                StartTransition(Transition::kMapToOlive);
             }
         }
         if (!hovered) {

@@ -66,7 +66,7 @@ void CityTreasuresModule::Init() {
     int first = -1;
     // The profile keeps found flags for eight chapters only; any other
     // chapter shows nothing.
-    if (has_table && p.chapter >= 0 && p.chapter < kChapters) {
+    if (has_table && p.chapter >= 0 && p.chapter < kChapterCount) {
         const std::string name = (boost::format("chapter_%1%") % (p.chapter + 1)).str();
         Lua::StackValue list = table.GetField(name);
         const int length = CappedLength(list, kTreasuresPerChapter, "levels_treasure." + name);
@@ -133,7 +133,7 @@ void CityTreasuresModule::Input() {
             found_text->SetPosition(static_cast<float>(x), static_cast<float>(y) - 40.0f, true);
             CityMap.layer19_pool.AddNode(found_text, "m_treasure_found_text");
         }
-        if (s.chapter >= 0 && s.chapter < kChapters && s.index >= 0 && s.index < kTreasuresPerChapter)
+        if (s.chapter >= 0 && s.chapter < kChapterCount && s.index >= 0 && s.index < kTreasuresPerChapter)
             p.map_treasure[s.chapter][s.index] = 1;
         CityGuide.OnEvent(p.stat_mtreasure == 0 ? "treasure_first" : "treasure", 0);
         AddSaturated(p.stat_mtreasure, 1);

@@ -114,7 +114,7 @@ void ReadPlan(const std::string& point, bool restoring, SavePointPlan& plan) {
         }
     }
     const int chapter = CurrentProfile.chapter + 1;
-    if (chapter < 1 || chapter > kChapters) throw Lua::Error();
+    if (chapter < 1 || chapter > kChapterCount) throw Lua::Error();
     Lua::StackValue open = GameScript.GetGlobal("levels_levels")
                                .GetField((boost::format("chapter_%1%") % chapter).str())
                                .GetField("build_open");
@@ -230,7 +230,7 @@ void SavePointSeam::QueueCrashCommand(const std::string& name, const std::string
 }
 void SavePointSeam::ApplyGuideEvent(const std::string& name) { CityGuide.ApplyEvent(name); }
 void SavePointSeam::ApplyGeneralStatus(const std::string& name) { CityMap.ApplyGeneralStatus(name); }
-bool SavePointSeam::IsMapScreenActive() { return IsScreenActive(3); }
+bool SavePointSeam::IsMapScreenActive() { return IsScreenActive(Screen::kMap); }
 void SavePointSeam::StartReel(const std::string& reel) { MapScreen.start_reel(reel); }
 void SavePointSeam::LoadResourceGroup(const std::string& group) { tern_engine::LoadResourceGroup(group); }
 void SavePointSeam::LoadSoundGroup(int group) { tern_engine::LoadSoundGroup(group); }

@@ -29,8 +29,6 @@ void StartFx(const NodePtr& node, const char* fx) {
     if (node) node->StartFX(fx);
 }
 
-const int kHeroPowerTask = 10;
-
 }  // namespace
 
 void HeroSlot::Input() {
@@ -119,7 +117,7 @@ void HeroSlot::Fire() {
     firing = true;
     fire_timer.Start(fire_time);
     DisableHints();
-    TaskPanel.OnEvent(kHeroPowerTask, 1, hero_index);
+    TaskPanel.OnEvent(TaskKind::kHeroPower, 1, hero_index);
     if (hero_name == "zeus" && rank >= 1 && rank <= 3) {
         PlaySound((boost::format("g_hero_zeus_fire_%1%") % rank).str(), -1000);
     }

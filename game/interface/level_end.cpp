@@ -33,10 +33,6 @@ using namespace tern_engine;
 
 namespace {
 
-const int kResultsScreen = 7;
-const int kToMap = 30;
-const int kToTrophies = 31;
-const int kToHeroMode = 33;
 const int kPrizeRows = 6;
 
 bool ResultsVariant() {
@@ -112,7 +108,7 @@ void LevelInterfaceModule::StepFail() {
         countdown.Start(2000);
     } else if (phase == 2) {
         failing = false;
-        OpenScreen(36);
+        OpenScreen(Screen::kLevelFailed);
     }
 }
 
@@ -164,7 +160,7 @@ void LevelInterfaceModule::StepWin() {
         } else if (phase == 1 && countdown.Update()) {
             phase = 2;
             SlideOutAllButTimer();
-            OpenScreen(7);
+            OpenScreen(Screen::kLevelResults);
             countdown.Start(700);
         } else if (phase == 2 && countdown.Update()) {
             phase = 3;
@@ -176,9 +172,9 @@ void LevelInterfaceModule::StepWin() {
             // The results window takes a click (the count's skip) from now on.
             if (tern_engine::LogEnabled(tern_engine::LOG_DEBUG))
                 tern_engine::Log(tern_engine::LOG_DEBUG, "level_end", __LINE__, "results count begun");
-        } else if (phase == 3 && !IsScreenActive(kResultsScreen)) {
+        } else if (phase == 3 && !IsScreenActive(Screen::kLevelResults)) {
             phase = 4;
-            StartTransition(TrophyBook.HasPending() ? kToTrophies : kToMap);
+            StartTransition(TrophyBook.HasPending() ? Transition::kLevelOverToTreasures : Transition::kLevelOverToMap);
         }
         return;
     }
@@ -196,7 +192,7 @@ void LevelInterfaceModule::StepWin() {
     } else if (phase == 2 && countdown.Update()) {
         phase = 3;
         WinLevel();
-        StartTransition(TrophyBook.HasPending() ? kToTrophies : CastleFlag ? kToHeroMode : kToMap);
+        StartTransition(TrophyBook.HasPending() ? Transition::kLevelOverToTreasures : CastleFlag ? Transition::kLevelEndToExtra : Transition::kLevelOverToMap);
         countdown.Start(100);
     }
 }

@@ -85,7 +85,7 @@ void LevelInterfaceModule::BeginLevel() {
     LevelInPlay = false;
     starting = true;
     phase = 0;
-    OpenScreen(35);
+    OpenScreen(Screen::kLevelStart);
 }
 
 void LevelInterfaceModule::ShowStartBanner() {

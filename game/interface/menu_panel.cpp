@@ -43,13 +43,13 @@ bool MenuPanelModule::Load() {
 
 void MenuPanelModule::Input() {
     if (ViewPanel.open) return;
-    if (KeyEscape.WasReleased()) OpenScreen(4);
+    if (KeyEscape.WasReleased()) OpenScreen(Screen::kInGameMenu);
     if (menu_button) menu_button->HandleMouse();
     if (help_button) help_button->HandleMouse();
 }
 
-void MenuPanelModule::OnMenu(Gui::Button*) { OpenScreen(4); }
-void MenuPanelModule::OnHelp(Gui::Button*) { OpenScreen(44); }
+void MenuPanelModule::OnMenu(Gui::Button*) { OpenScreen(Screen::kInGameMenu); }
+void MenuPanelModule::OnHelp(Gui::Button*) { OpenScreen(Screen::kGameHelp); }
 
 void MenuPanelModule::Render() {
     if (loaded && main) UpdateAndRenderNode(main);

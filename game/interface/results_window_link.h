@@ -1,6 +1,6 @@
 // What the level end and the timer panel's summary ask of the level results
-// window (screen 7), which lies above the level: it opens by its number, and
-// the top floor fills these slots before main.
+// window (Screen::kLevelResults), which lies above the level: it opens by its
+// number, and the top floor fills these slots before main.
 #pragma once
 
 #include <string>

@@ -18,43 +18,45 @@ TaskPanelModule TaskPanel;
 
 namespace {
 
-// The place of a code in `totals`, or -1.
-int TotalIndex(int type) {
-    switch (type) {
-        case 1: return 0;
-        case 2: return 1;
-        case 3: return 2;
-        case 5: return 3;
-        case 6: return 4;
-        case 7: return 5;
-        case 9: return 6;
-        case 11: return 7;
-        case 12: return 8;
-        case 13: return 9;
-        case 14: return 10;
+using K = TaskKind;
+
+// The place of a kind in `totals`, or -1.
+int TotalIndex(TaskKind kind) {
+    switch (kind) {
+        case K::kTile: return 0;
+        case K::kGem: return 1;
+        case K::kMonolith: return 2;
+        case K::kChest: return 3;
+        case K::kPhoenix: return 4;
+        case K::kCoin: return 5;
+        case K::kStone: return 6;
+        case K::kBomb: return 7;
+        case K::kCombo: return 8;
+        case K::kScore: return 9;
+        case K::kGold: return 10;
         default: return -1;
     }
 }
 
-int DefaultTarget(int type) {
-    switch (type) {
-        case 1: return Board.count_tiles;
-        case 2: return Board.count_gems;
-        case 3: return Board.count_monoliths;
-        case 5: return Board.count_chests;
-        case 6: return Board.count_feathers;
-        case 9: return Board.count_stones;
-        case 11: return Board.count_bombs;
-        case 12: return Board.count_combos;
-        case 13: case 14: return 100;
+int DefaultTarget(TaskKind kind) {
+    switch (kind) {
+        case K::kTile: return Board.count_tiles;
+        case K::kGem: return Board.count_gems;
+        case K::kMonolith: return Board.count_monoliths;
+        case K::kChest: return Board.count_chests;
+        case K::kPhoenix: return Board.count_feathers;
+        case K::kStone: return Board.count_stones;
+        case K::kBomb: return Board.count_bombs;
+        case K::kCombo: return Board.count_combos;
+        case K::kScore: case K::kGold: return 100;
         default: return 0;
     }
 }
 
 }  // namespace
 
-int TaskPanelModule::Total(int type) const {
-    const int i = TotalIndex(type);
+int TaskPanelModule::Total(TaskKind kind) const {
+    const int i = TotalIndex(kind);
     return i >= 0 ? totals[i] : 0;
 }
 
@@ -72,16 +74,16 @@ bool TaskPanelModule::LoadLevelTasks() {
     for (int i = 1; i <= task_count; ++i) {
         Lua::StackValue entry = list[i];
         if (!entry.IsTable()) continue;
-        const int type = entry["type"].ToInt();
+        const TaskKind kind = TaskKindOf(entry["type"].ToInt());
         const int num = entry["num"].ToInt();
         const int param = entry["param"].ToInt();
         const bool optional = entry["optional"].ToBool();
         // A task without a prize has none (rather than stopping the load).
         Lua::StackValue prize = entry["prize"];
-        const int prize_kind = prize.IsTable() ? prize[1].ToInt() : -1;
+        const PrizeKind prize_kind = prize.IsTable() ? PrizeKindOf(prize[1].ToInt()) : PrizeKind::kNone;
         const int prize_amount = prize.IsTable() ? prize[2].ToInt() : 0;
         const bool all_flag = num == 0;
-        const int target = all_flag ? DefaultTarget(type) : num;
+        const int target = all_flag ? DefaultTarget(kind) : num;
         int slot = -1;
         for (int s = 0; s < kTaskSlots && slot < 0; ++s) {
             if (!active[s]) slot = s;
@@ -90,7 +92,7 @@ bool TaskPanelModule::LoadLevelTasks() {
         // A slot whose layout data is missing stays out of the level.
         bool built = false;
         GuardLua("task slot", [&] {
-            slots[slot].Build(slot, optional, type, target, all_flag, param, prize_kind, prize_amount);
+            slots[slot].Build(slot, optional, kind, target, all_flag, param, prize_kind, prize_amount);
             built = true;
         });
         if (built) active[slot] = true;
@@ -98,25 +100,27 @@ bool TaskPanelModule::LoadLevelTasks() {
     return true;
 }
 
-void TaskPanelModule::OnEvent(int type, int amount, int extra) {
-    switch (type) {
-        case 1: totals[0] += amount; LevelStats.AddTiles(amount); break;
-        case 2:
+void TaskPanelModule::OnEvent(TaskKind kind, int amount, int extra) {
+    switch (kind) {
+        case K::kTile: totals[0] += amount; LevelStats.AddTiles(amount); break;
+        case K::kGem:
             totals[1] += amount;
             if (CurrentLevelMode != "crash" && !CastleFlag) LevelStats.AddGems(amount);
             break;
-        case 3: totals[2] += amount; LevelStats.AddMonoliths(amount); break;
-        case 5: totals[3] += amount; LevelStats.AddChests(amount); break;
-        case 6: totals[4] += amount; LevelStats.AddPhoenix(amount); break;
-        case 7: totals[5] += amount; LevelStats.AddCoins(amount); break;
-        case 8:
+        case K::kMonolith: totals[2] += amount; LevelStats.AddMonoliths(amount); break;
+        case K::kChest: totals[3] += amount; LevelStats.AddChests(amount); break;
+        case K::kPhoenix: totals[4] += amount; LevelStats.AddPhoenix(amount); break;
+        case K::kCoin: totals[5] += amount; LevelStats.AddCoins(amount); break;
+        case K::kChip:
             // Colours outside the chip range are ignored.
             if (extra < 0 || extra >= 16) return;
             colour_totals[extra] += amount;
             LevelStats.AddChips(amount);
             break;
-        case 9: case 11: case 12: case 13: case 14: totals[TotalIndex(type)] += amount; break;
-        case 10:
+        case K::kStone: case K::kBomb: case K::kCombo: case K::kScore: case K::kGold:
+            totals[TotalIndex(kind)] += amount;
+            break;
+        case K::kHeroPower:
             if (extra < 0 || extra >= 8) return;
             hero_totals[extra] += amount;
             LevelStats.AddHeroFire();
@@ -126,22 +130,22 @@ void TaskPanelModule::OnEvent(int type, int amount, int extra) {
     }
 }
 
-static bool SlotMatches(const TaskPanelModule& p, int s, int type, int extra) {
+static bool SlotMatches(const TaskPanelModule& p, int s, TaskKind kind, int extra) {
     const TaskSlot& slot = p.slots[s];
-    if (!p.active[s] || slot.type != type || slot.done || slot.finished) return false;
-    return (type != 8 && type != 10) || slot.param == extra;
+    if (!p.active[s] || slot.kind != kind || slot.done || slot.finished) return false;
+    return (kind != K::kChip && kind != K::kHeroPower) || slot.param == extra;
 }
 
-bool TaskPanelModule::HasOpenTask(int type, int extra) const {
+bool TaskPanelModule::HasOpenTask(TaskKind kind, int extra) const {
     for (int s = 0; s < kTaskSlots; ++s) {
-        if (SlotMatches(*this, s, type, extra)) return true;
+        if (SlotMatches(*this, s, kind, extra)) return true;
     }
     return false;
 }
 
-int TaskPanelModule::GetRemaining(int type, int extra) const {
+int TaskPanelModule::GetRemaining(TaskKind kind, int extra) const {
     for (int s = 0; s < kTaskSlots; ++s) {
-        if (SlotMatches(*this, s, type, extra)) return slots[s].target - slots[s].current;
+        if (SlotMatches(*this, s, kind, extra)) return slots[s].target - slots[s].current;
     }
     return 0;
 }

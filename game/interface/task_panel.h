@@ -1,19 +1,15 @@
 // The level's tasks: up to four goals read from levels_task when a level
 // starts, each shown by a task slot (icon, description, progress bar,
 // prize). The board, the timer panel and the heroes report task events
-// with a TaskType and an amount; the panel keeps running totals, feeds the
+// with a TaskKind and an amount; the panel keeps running totals, feeds the
 // level statistics, and sets the root's `won` when every required task is
 // done.
-//
-// TaskType: 1 tile, 2 gem (crash part in crash levels, star in castle
-// levels), 3 monolith, 5 chest, 6 phoenix, 7 coin, 8 chip of a colour,
-// 9 stone, 10 hero power of a hero, 11 bomb, 12 combo, 13 score, 14 gold.
-// Prize kinds: 0 score, 1 gold, 2 phoenix, 3 time (ms), 4 coin, 5 man.
 #pragma once
 
 #include <string>
 
 #include "engine/tern_input.h"
+#include "game/interface/task_kinds.h"
 #include "game/interface/timer_panel.h"
 #include "game/shell/countdown.h"
 #include "game/shell/cover_node.h"
@@ -24,7 +20,7 @@ const int kTaskSlots = 4;
 
 class TaskSlot {
 public:
-    void Build(int index, bool optional, int type, int target, bool all, int param, int prize_kind,
+    void Build(int index, bool optional, TaskKind kind, int target, bool all, int param, PrizeKind prize_kind,
                int prize_amount);
     void Update();
     void Render();
@@ -42,10 +38,10 @@ public:
     int stage = 0;
     bool optional = false;
     int index = 0;
-    int type = 0;
+    TaskKind kind = TaskKind();
     int shown_target = 0;
     int param = 0;
-    int prize_kind = 0;
+    PrizeKind prize_kind = PrizeKind::kNone;
     int prize_amount = 0;
     // The prize is shown and paid: prizes are on, and this level pays its kind.
     bool prize_shown = false;
@@ -79,9 +75,9 @@ private:
 class TaskPanelModule {
 public:
     bool LoadLevelTasks();
-    void OnEvent(int type, int amount, int extra);
-    bool HasOpenTask(int type, int extra) const;
-    int GetRemaining(int type, int extra) const;
+    void OnEvent(TaskKind kind, int amount, int extra);
+    bool HasOpenTask(TaskKind kind, int extra) const;
+    int GetRemaining(TaskKind kind, int extra) const;
     bool AreRequiredDone() const;
     bool IsCompleting() const;
     void CheckWin();
@@ -93,13 +89,14 @@ public:
     void Show();
     void Hide();
 
-    // The running total of a kind (codes 1..14 but 4, 8 and 10); 0 for others.
-    int Total(int type) const;
+    // The running total of a kind; 0 for chips and hero powers, which
+    // count by colour and by hero.
+    int Total(TaskKind kind) const;
 
     bool loaded = false;
     bool active[kTaskSlots] = {};
     TaskSlot slots[kTaskSlots];
-    // Totals of codes 1, 2, 3, 5, 6, 7, 9, 11, 12, 13, 14 in this order.
+    // Totals of the kinds counted as a whole, in the order of their numbers.
     int totals[11] = {};
     int colour_totals[16] = {};
     int hero_totals[8] = {};

@@ -38,32 +38,35 @@ struct KindLook {
     std::string icon, desc_all, desc_num, hover;
 };
 
-KindLook LookOf(int type, int param, int shown_target) {
+using K = TaskKind;
+using P = PrizeKind;
+
+KindLook LookOf(TaskKind kind, int param, int shown_target) {
     auto same = [](const std::string& icon, const std::string& desc, const std::string& hover) {
         return KindLook{icon, desc, desc, hover};
     };
     auto word = [](const std::string& w) {
         return KindLook{"g_int_task_icon_" + w, "task_" + w + "_all_desc2", "task_" + w + "_num_desc2", w};
     };
-    switch (type) {
-        case 1: return word("tile");
-        case 2:
+    switch (kind) {
+        case K::kTile: return word("tile");
+        case K::kGem:
             if (CurrentLevelMode == "crash") return same("g_int_task_icon_crash", "task_crash_all_desc2", "crash");
             if (CastleFlag) return same("g_int_task_icon_star", "task_star_all_desc2", "star");
             return word("gem");
-        case 3: return word("monolith");
-        case 5: return word("chest");
-        case 6: return word("phoenix");
-        case 7: return same("g_int_task_icon_coin", "task_coin_num_desc2", "coin");
-        case 9: return word("stone");
-        case 11: return word("bomb");
-        case 12: return word("combo");
-        case 13: return same("g_int_task_icon_score", "task_score_num_desc2", "score");
-        case 14: return same("g_int_task_icon_gold", "task_gold_num_desc2", "gold");
-        case 8:
+        case K::kMonolith: return word("monolith");
+        case K::kChest: return word("chest");
+        case K::kPhoenix: return word("phoenix");
+        case K::kCoin: return same("g_int_task_icon_coin", "task_coin_num_desc2", "coin");
+        case K::kStone: return word("stone");
+        case K::kBomb: return word("bomb");
+        case K::kCombo: return word("combo");
+        case K::kScore: return same("g_int_task_icon_score", "task_score_num_desc2", "score");
+        case K::kGold: return same("g_int_task_icon_gold", "task_gold_num_desc2", "gold");
+        case K::kChip:
             return same(Fmt("g_int_task_icon_chip_%1%", param + 1), Fmt("task_chip_%1%_num_desc2", param + 1),
                         Fmt("chip_%1%", param + 1));
-        case 10: {
+        case K::kHeroPower: {
             const std::string suffix = NumberFormSuffix(shown_target);
             const std::string desc = suffix.empty() ? std::string() : Fmt("task_hero_%1%_num_desc2", param + 1) + suffix;
             return same(Fmt("g_int_task_icon_hero_%1%", param + 1), desc, "hero_" + HeroNameOf(param));
@@ -72,20 +75,27 @@ KindLook LookOf(int type, int param, int shown_target) {
     }
 }
 
-std::string PrizeIconOf(int kind) {
-    static const char* const names[] = {"score", "gold", "phoenix", "time", "coin", "man"};
-    return kind >= 0 && kind <= 5 ? std::string("g_int_task_prize_icon_") + names[kind] : std::string("empty");
+std::string PrizeIconOf(PrizeKind kind) {
+    switch (kind) {
+        case P::kScore: return "g_int_task_prize_icon_score";
+        case P::kGold: return "g_int_task_prize_icon_gold";
+        case P::kPhoenix: return "g_int_task_prize_icon_phoenix";
+        case P::kTime: return "g_int_task_prize_icon_time";
+        case P::kCoin: return "g_int_task_prize_icon_coin";
+        case P::kMan: return "g_int_task_prize_icon_man";
+        default: return "empty";
+    }
 }
 
-std::string PrizeTextOf(int kind, int amount) {
+std::string PrizeTextOf(PrizeKind kind, int amount) {
     std::string key;
     int n = amount;
     switch (kind) {
-        case 0: key = "task_prize_score_num"; break;
-        case 1: case 2: key = "task_prize_gold_num"; break;
-        case 3: key = "task_prize_time_num"; n = amount / 1000; break;
-        case 4: key = amount < TextsFormat.nums_rule_2 ? "task_prize_coin_num_1" : "task_prize_coin_num_2"; break;
-        case 5: {
+        case P::kScore: key = "task_prize_score_num"; break;
+        case P::kGold: case P::kPhoenix: key = "task_prize_gold_num"; break;
+        case P::kTime: key = "task_prize_time_num"; n = amount / 1000; break;
+        case P::kCoin: key = amount < TextsFormat.nums_rule_2 ? "task_prize_coin_num_1" : "task_prize_coin_num_2"; break;
+        case P::kMan: {
             const std::string suffix = NumberFormSuffix(amount);
             if (!suffix.empty()) key = "task_prize_man_num" + suffix;
             break;
@@ -100,11 +110,11 @@ std::string PrizeTextOf(int kind, int amount) {
 // coins that turn into gold count neither in the castle nor in a crash
 // level, time only in timed play outside a puzzle, and a phoenix prize pays
 // nothing.
-bool LevelPaysPrize(int kind) {
+bool LevelPaysPrize(PrizeKind kind) {
     const bool counts_gold = !CastleFlag && CurrentLevelMode != "crash";
     switch (kind) {
-        case 0: case 1: case 4: return counts_gold;
-        case 3: return CurrentLevelMode != "puzzle" && LevelTimed;
+        case P::kScore: case P::kGold: case P::kCoin: return counts_gold;
+        case P::kTime: return CurrentLevelMode != "puzzle" && LevelTimed;
         default: return false;
     }
 }
@@ -125,11 +135,11 @@ std::string NumberFormSuffix(int n) {
     return suffix;
 }
 
-void TaskSlot::Build(int index_, bool optional_, int type_, int target_, bool all_, int param_, int prize_kind_,
-                     int prize_amount_) {
+void TaskSlot::Build(int index_, bool optional_, TaskKind kind_, int target_, bool all_, int param_,
+                     PrizeKind prize_kind_, int prize_amount_) {
     index = index_;
     optional = optional_;
-    type = type_;
+    kind = kind_;
     param = param_;
     prize_kind = prize_kind_;
     prize_amount = prize_amount_;
@@ -157,7 +167,7 @@ void TaskSlot::Build(int index_, bool optional_, int type_, int target_, bool al
     cover->StartFX("noalpha");
     description_text = CreateTextNode("nt_g_int_task_desc");
 
-    const KindLook look = LookOf(type, param, shown_target);
+    const KindLook look = LookOf(kind, param, shown_target);
     icon = look.icon.empty() ? NodePtr() : Make(look.icon);
     hover_hint = CoverNode();
     if (!look.hover.empty()) {
@@ -184,9 +194,9 @@ void TaskSlot::Build(int index_, bool optional_, int type_, int target_, bool al
 
     // Inhabitants are paid as score outside basic levels (none are basic here),
     // and so is time where no clock counts it, as a chest's time is.
-    const bool unclocked_time = prize_kind == 3 && prize_amount > 0 && !LevelPaysPrize(3);
-    if ((prize_kind == 5 && CurrentProfile.level_type != "basic") || unclocked_time) {
-        prize_kind = 0;
+    const bool unclocked_time = prize_kind == P::kTime && prize_amount > 0 && !LevelPaysPrize(P::kTime);
+    if ((prize_kind == P::kMan && CurrentProfile.level_type != "basic") || unclocked_time) {
+        prize_kind = P::kScore;
         prize_amount = 1000;
     }
     // A prize the level would not pay is not promised either.
@@ -229,12 +239,12 @@ hgeVector TaskSlot::PrizePoint() const {
 
 void TaskSlot::Update() {
     if (!done) {
-        if (type == 8) {
+        if (kind == K::kChip) {
             if (param >= 0 && param < 16) current = TaskPanel.colour_totals[param];
-        } else if (type == 10) {
+        } else if (kind == K::kHeroPower) {
             if (param >= 0 && param < 8) current = TaskPanel.hero_totals[param];
-        } else if (type >= 1 && type <= 14 && type != 4) {
-            current = TaskPanel.Total(type);
+        } else {
+            current = TaskPanel.Total(kind);
         }
         if (current >= target) {
             current = target;
@@ -255,7 +265,7 @@ void TaskSlot::Update() {
         step_timer.Start(2000);
         stage = 1;
         Sound("g_task_complete");
-        if (prize_shown && prize_kind != 4) effect_timer.Start(1500);
+        if (prize_shown && prize_kind != P::kCoin) effect_timer.Start(1500);
     }
     if (stage == 1 && step_timer.Update()) {
         completed_background->SetVisible(true);
@@ -286,11 +296,11 @@ void TaskSlot::Update() {
 void TaskSlot::PayPrize() {
     const hgeVector p = PrizePoint();
     switch (prize_kind) {
-        case 0: TimerPanel.AddScore(1, prize_amount, p.x, p.y); break;
-        case 1: TimerPanel.AddGold(1, prize_amount, p.x, p.y, 0); break;
-        case 3: TimerPanel.AddTime(0, prize_amount, p.x, p.y, 0); break;
-        case 5: TimerPanel.AddManPrize(0, prize_amount, p.x, p.y); break;
-        case 4: stage = 2; break;
+        case P::kScore: TimerPanel.AddScore(1, prize_amount, p.x, p.y); break;
+        case P::kGold: TimerPanel.AddGold(1, prize_amount, p.x, p.y, 0); break;
+        case P::kTime: TimerPanel.AddTime(0, prize_amount, p.x, p.y, 0); break;
+        case P::kMan: TimerPanel.AddManPrize(0, prize_amount, p.x, p.y); break;
+        case P::kCoin: stage = 2; break;
         default: break;
     }
 }

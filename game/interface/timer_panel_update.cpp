@@ -26,7 +26,6 @@ using namespace tern_engine;
 namespace {
 
 const int kLevelTipContext = 0;
-const int kExitInLevelScreen = 22;
 
 void Sound(const std::string& name) { PlaySound(name, -1000); }
 
@@ -173,7 +172,7 @@ void TimerPanelModule::CountScore(int ms) {
     CountInSteps(ms, score_pending, score_count_ms, score_count_period, score_count_step, [this](int n) {
         AddSaturated(CurrentProfile.score, n);
         score_shown += n;
-        TaskPanel.OnEvent(13, n, 0);
+        TaskPanel.OnEvent(TaskKind::kScore, n, 0);
         if (score_text) score_text->SetText(NumberText(score_shown));
     });
 }
@@ -182,7 +181,7 @@ void TimerPanelModule::CountGold(int ms) {
     CountInSteps(ms, gold_pending, gold_count_ms, gold_count_period, gold_count_step, [this](int n) {
         AddSaturated(CurrentProfile.gold, n);
         gold_shown += n;
-        TaskPanel.OnEvent(14, n, 0);
+        TaskPanel.OnEvent(TaskKind::kGold, n, 0);
         if (gold_text) gold_text->SetText(NumberText(gold_shown));
     });
 }
@@ -236,7 +235,7 @@ bool TimerPanelModule::UpdateSequences(int ms) {
 void TimerPanelModule::UpdateClock(int ms) {
     const std::string& mode = CurrentLevelMode;
     const bool tip_waits = TipQueue.HasPendingFor(kLevelTipContext);
-    const bool exit_open = IsScreenActive(kExitInLevelScreen);
+    const bool exit_open = IsScreenActive(Screen::kExitInLevel);
     if (loaded && !tip_waits && !exit_open && mode != "puzzle" && !time_adding && !paused) play_time_ms += ms;
     if (!loaded || tip_waits || exit_open) return;
     if (mode == "puzzle") {

@@ -33,7 +33,7 @@ const char* const kTipNames[kTipCount] = {
 
 }  // namespace
 
-std::string TipName(int tip) { return tip >= 0 && tip < kTipCount ? kTipNames[tip] : ""; }
+std::string TipName(Tip tip) { return TipIndex(tip) >= 0 && TipIndex(tip) < kTipCount ? kTipNames[TipIndex(tip)] : ""; }
 
 void TipQueueModule::LoadSettings() {
     count = 0;
@@ -61,7 +61,7 @@ bool TipQueueModule::HasPendingFor(int ctx) const {
     return false;
 }
 
-bool TipQueueModule::Contains(int t) const {
+bool TipQueueModule::Contains(Tip t) const {
     for (int i = 0; i < count; ++i) {
         if (tip[i] == t) return true;
     }
@@ -72,7 +72,7 @@ void TipQueueModule::Update(int ctx) {
     if (ctx == kLevelContext && count == 0 && !TipWindow.is_open() && LevelInPlay && quiet_ms < quiet_time) {
         quiet_ms += GetFrameDeltaMs();
     }
-    if (IsScreenActive(8) || IsScreenActive(35)) return;
+    if (IsScreenActive(Screen::kTips) || IsScreenActive(Screen::kLevelStart)) return;
     if (count == 0 || context[0] != ctx) return;
     if (!delay_timer.Update()) return;
     if (!ShowFront()) return;

@@ -15,12 +15,90 @@
 
 namespace game {
 
+// Every tip by its entry in a8_tips (TIP_G_CHAIN is kChain); the numbers are
+// the places of the player's seen flags (`is_tip`). The hidden-object
+// game's tips come last.
+enum class Tip {
+    kNone = -1,
+    kChain = 0,
+    kGoldTiles = 1,
+    kTilesLittle1 = 2,
+    kTilesLittle2 = 3,
+    kPuzzleInfo = 4,
+    kPuzzleTurns = 5,
+    kTimer = 6,
+    kTriggerReminder = 7,
+    kTasksReminder = 8,
+    kGem1 = 9,
+    kCoin = 10,
+    kMonolith = 11,
+    kTwoTasks = 12,
+    kZeusInfo = 13,
+    kZeusRank1 = 14,
+    kLightning = 15,
+    kTaskChest = 16,
+    kLock = 17,
+    kCrash = 18,
+    kTriggerCommon2 = 19,
+    kTriggerAppAction = 20,
+    kView = 21,
+    kBonusBomb = 22,
+    kTriggerAddAction = 23,
+    kMonolithGem = 24,
+    kTaskMonolith = 25,
+    kPerseusInfo = 26,
+    kPerseusRank1 = 27,
+    kTaskHero = 28,
+    kBonusLevel1 = 29,
+    kBonusLevel2 = 30,
+    kBlackChip = 31,
+    kPhoenix = 32,
+    kTaskPhoenix = 33,
+    kMegamonolith = 34,
+    kTriggerDestroyAction = 35,
+    kMegabomb = 36,
+    kTaskChip = 37,
+    kApolloInfo = 38,
+    kApolloRank1 = 39,
+    kDoor = 40,
+    kKey = 41,
+    kTeleport = 42,
+    kMagnet = 43,
+    kPoseidonInfo = 44,
+    kStone = 45,
+    kPoseidonRank1 = 46,
+    kStoneDown = 47,
+    kTaskStone = 48,
+    kTaskCoin = 49,
+    kHeraclesInfo = 50,
+    kHeraclesRank1 = 51,
+    kHeraclesLock = 52,
+    kBoreasInfo = 53,
+    kBoreasRank1 = 54,
+    kArtemisInfo = 55,
+    kArtemisRank1 = 56,
+    kAthenaInfo = 57,
+    kAthenaRank1 = 58,
+    kIspyCommon = 59,
+    kIspyPart1 = 60,
+    kIspyPart2 = 61,
+    kIspyObject = 62,
+    kIspyUse = 63,
+    kIspyNewPart = 64,
+    kIspyGo = 65,
+    kIspyTip = 66,
+};
+
 const int kTipCount = 67;
-// The tip's identifier, the key of its entry in a8_tips; "" for any other number.
-std::string TipName(int tip);
+
+inline int TipIndex(Tip tip) { return static_cast<int>(tip); }
+// The tips of the hidden-object game, from kIspyCommon on.
+inline bool IsIspyTip(Tip tip) { return TipIndex(tip) >= TipIndex(Tip::kIspyCommon); }
+// The tip's identifier, the key of its entry in a8_tips; "" for kNone.
+std::string TipName(Tip tip);
 // The level a tip is shown on, for the tips that belong to one level;
 // nullptr for the others (those shown wherever their thing or hero is).
-const char* TipLevelName(int tip);
+const char* TipLevelName(Tip tip);
 
 class TipQueueModule {
 public:
@@ -32,11 +110,11 @@ public:
     void LoadSettings();
     // At every level start; the delay timer is left alone.
     void Clear();
-    void Add(int tip, int context, int x, int y);
+    void Add(Tip tip, int context, int x, int y);
     void Update(int context);
     bool ShowFront();
     bool HasPendingFor(int context) const;
-    bool Contains(int tip) const;
+    bool Contains(Tip tip) const;
 
     // Board searches, row by row from the top, left to right.
     bool FindElement(int kind, float& fx, float& fy) const;
@@ -45,7 +123,7 @@ public:
 
     int count = 0;
     Countdown delay_timer;
-    int tip[kMax] = {};
+    Tip tip[kMax] = {};
     int delay[kMax] = {};
     int context[kMax] = {};
     int x[kMax] = {};
@@ -60,7 +138,7 @@ public:
 
 private:
     // The tip's own condition; a search may supply the target point.
-    bool Condition(int tip, bool& found, float& fx, float& fy) const;
+    bool Condition(Tip tip, bool& found, float& fx, float& fy) const;
     void ChooseFrontPoint();
 };
 
@@ -70,9 +148,9 @@ extern TipQueueModule TipQueue;
 // floor fills these slots before main.
 struct TipWindowLink {
     bool (*is_open)() = nullptr;
-    bool (*is_showing)(int tip) = nullptr;
-    void (*show)(int tip) = nullptr;
-    void (*show_at)(int tip, float x, float y) = nullptr;
+    bool (*is_showing)(Tip tip) = nullptr;
+    void (*show)(Tip tip) = nullptr;
+    void (*show_at)(Tip tip, float x, float y) = nullptr;
     void (*close)() = nullptr;
 };
 

@@ -15,9 +15,9 @@ namespace game {
 
 namespace {
 
-const int kMagnetTip = 43, kPuzzleInfoTip = 4, kPuzzleTurnsTip = 5;
+using T = Tip;
 
-bool Seen(int tip) { return !CurrentProfile.is_tip[tip]; }
+bool Seen(Tip tip) { return !CurrentProfile.is_tip[TipIndex(tip)]; }
 
 int FirstTaskRemaining() { return TaskPanel.slots[0].target - TaskPanel.slots[0].current; }
 
@@ -38,25 +38,27 @@ bool HeroAtRank(int slot, const char* hero) {
 
 // Tips shown on their level once the tip before them was seen.
 struct SeenPair {
-    int tip, level_tip;
+    Tip tip, level_tip;
 };
-const SeenPair kAfterSeen[] = {{17, 16}, {25, 24}, {30, 29}, {33, 32}, {41, 40}, {45, 44}};
+const SeenPair kAfterSeen[] = {{T::kLock, T::kTaskChest},         {T::kTaskMonolith, T::kMonolithGem},
+                               {T::kBonusLevel2, T::kBonusLevel1}, {T::kTaskPhoenix, T::kPhoenix},
+                               {T::kKey, T::kDoor},                {T::kStone, T::kPoseidonInfo}};
 
-bool LevelIs(int tip) {
+bool LevelIs(Tip tip) {
     const char* level = TipLevelName(tip);
     return level != nullptr && CurrentLevelName == level;
 }
 
-bool EarlyCondition(int tip, bool* refuse) {
+bool EarlyCondition(Tip tip, bool* refuse) {
     switch (tip) {
-        case 0: return LevelIs(0);
-        case 1: return LevelIs(1) && LevelStats.chains >= 3;
-        case 2: {
+        case T::kChain: return LevelIs(T::kChain);
+        case T::kGoldTiles: return LevelIs(T::kGoldTiles) && LevelStats.chains >= 3;
+        case T::kTilesLittle1: {
             const int left = FirstTaskRemaining();
-            return LevelIs(2) && left >= 1 && left <= 5 && TimeLeftPercent() < 60;
+            return LevelIs(T::kTilesLittle1) && left >= 1 && left <= 5 && TimeLeftPercent() < 60;
         }
-        case 13: return LevelIs(13);
-        case 14: {
+        case T::kZeusInfo: return LevelIs(T::kZeusInfo);
+        case T::kZeusRank1: {
             const HeroSlot& s = HeroPanel.slots[0];
             const bool holds = s.built && s.rank >= 1;
             if (holds && (LevelInterface.won || LevelInterface.lost)) *refuse = true;
@@ -68,73 +70,73 @@ bool EarlyCondition(int tip, bool* refuse) {
 
 }  // namespace
 
-const char* TipLevelName(int tip) {
+const char* TipLevelName(Tip tip) {
     switch (tip) {
-        case 0: case 1: case 2: case 3: return "level_1_01_normal";
-        case 7: case 21: return "level_1_final";
-        case 9: return "level_1_02_normal";
-        case 11: case 12: return "level_1_03_normal";
-        case 13: return "level_1_04_normal";
-        case 16: case 17: return "level_1_05_normal";
-        case 18: return "level_crash_1_1";
-        case 19: case 20: return "level_1_06_normal";
-        case 22: case 23: return "level_2_01_normal";
-        case 24: case 25: return "level_2_02_normal";
-        case 26: return "level_2_03_normal";
-        case 28: return "level_2_04_normal";
-        case 29: case 30: return "level_bonus_2";
-        case 31: return "level_2_05_normal";
-        case 32: case 33: return "level_2_06_normal";
-        case 34: case 35: return "level_2_final";
-        case 36: return "level_3_01_normal";
-        case 37: return "level_3_07_normal";
-        case 38: return "level_3_03_normal";
-        case 40: case 41: return "level_3_05_normal";
-        case 42: return "level_4_01_normal";
-        case 43: return "level_castle_normal_01";
-        case 44: case 45: return "level_4_03_normal";
-        case 47: return "level_4_04_normal";
-        case 48: return "level_4_05_normal";
-        case 49: return "level_4_08_normal";
-        case 50: return "level_5_03_normal";
-        case 52: return "level_5_05_normal";
-        case 53: return "level_6_03_normal";
-        case 55: return "level_7_03_normal";
-        case 57: return "level_crash_8_01";
+        case T::kChain: case T::kGoldTiles: case T::kTilesLittle1: case T::kTilesLittle2: return "level_1_01_normal";
+        case T::kTriggerReminder: case T::kView: return "level_1_final";
+        case T::kGem1: return "level_1_02_normal";
+        case T::kMonolith: case T::kTwoTasks: return "level_1_03_normal";
+        case T::kZeusInfo: return "level_1_04_normal";
+        case T::kTaskChest: case T::kLock: return "level_1_05_normal";
+        case T::kCrash: return "level_crash_1_1";
+        case T::kTriggerCommon2: case T::kTriggerAppAction: return "level_1_06_normal";
+        case T::kBonusBomb: case T::kTriggerAddAction: return "level_2_01_normal";
+        case T::kMonolithGem: case T::kTaskMonolith: return "level_2_02_normal";
+        case T::kPerseusInfo: return "level_2_03_normal";
+        case T::kTaskHero: return "level_2_04_normal";
+        case T::kBonusLevel1: case T::kBonusLevel2: return "level_bonus_2";
+        case T::kBlackChip: return "level_2_05_normal";
+        case T::kPhoenix: case T::kTaskPhoenix: return "level_2_06_normal";
+        case T::kMegamonolith: case T::kTriggerDestroyAction: return "level_2_final";
+        case T::kMegabomb: return "level_3_01_normal";
+        case T::kTaskChip: return "level_3_07_normal";
+        case T::kApolloInfo: return "level_3_03_normal";
+        case T::kDoor: case T::kKey: return "level_3_05_normal";
+        case T::kTeleport: return "level_4_01_normal";
+        case T::kMagnet: return "level_castle_normal_01";
+        case T::kPoseidonInfo: case T::kStone: return "level_4_03_normal";
+        case T::kStoneDown: return "level_4_04_normal";
+        case T::kTaskStone: return "level_4_05_normal";
+        case T::kTaskCoin: return "level_4_08_normal";
+        case T::kHeraclesInfo: return "level_5_03_normal";
+        case T::kHeraclesLock: return "level_5_05_normal";
+        case T::kBoreasInfo: return "level_6_03_normal";
+        case T::kArtemisInfo: return "level_7_03_normal";
+        case T::kAthenaInfo: return "level_crash_8_01";
         default: return nullptr;
     }
 }
 
-bool TipQueueModule::Condition(int t, bool& found, float& fx, float& fy) const {
+bool TipQueueModule::Condition(Tip t, bool& found, float& fx, float& fy) const {
     found = false;
     const std::string& mode = CurrentLevelMode;
     const PlayerProfile& p = CurrentProfile;
     switch (t) {
-        case 4: return mode == "puzzle";
-        case 5: return mode == "puzzle" && Seen(4);
-        case 6: return p.level_common >= 1 && mode != "puzzle" && mode != "bonus" && TimeLeftPercent() < 40;
-        case 8: return (p.chapter > 0 || p.level_common > 1) && mode == "normal" && TimeLeftPercent() < 30;
-        case 10: return found = FindElement(ElementKind::kCoin, fx, fy);
-        case 12: return LevelIs(12) && LevelStats.chains > 7;
-        case 15:
+        case T::kPuzzleInfo: return mode == "puzzle";
+        case T::kPuzzleTurns: return mode == "puzzle" && Seen(T::kPuzzleInfo);
+        case T::kTimer: return p.level_common >= 1 && mode != "puzzle" && mode != "bonus" && TimeLeftPercent() < 40;
+        case T::kTasksReminder: return (p.chapter > 0 || p.level_common > 1) && mode == "normal" && TimeLeftPercent() < 30;
+        case T::kCoin: return found = FindElement(ElementKind::kCoin, fx, fy);
+        case T::kTwoTasks: return LevelIs(T::kTwoTasks) && LevelStats.chains > 7;
+        case T::kLightning:
             for (int kind = 26; kind <= 30; ++kind) {
                 if (FindElement(kind, fx, fy)) return found = true;
             }
             return false;
-        case 20: return LevelIs(20) && LevelStats.chains >= 1;
-        case 21: return LevelIs(21) && TimeUsedMs() > 25000;
-        case 23: {
+        case T::kTriggerAppAction: return LevelIs(T::kTriggerAppAction) && LevelStats.chains >= 1;
+        case T::kView: return LevelIs(T::kView) && TimeUsedMs() > 25000;
+        case T::kTriggerAddAction: {
             float ux = 0, uy = 0;
-            return LevelIs(23) && CountElements(ElementKind::kTrigger, ux, uy) == 1;
+            return LevelIs(T::kTriggerAddAction) && CountElements(ElementKind::kTrigger, ux, uy) == 1;
         }
-        case 27: return HeroAtRank(1, "perseus");
-        case 35: return LevelIs(35) && CountMegamonolithCells() == 6;
-        case 39: return HeroAtRank(2, "apollo");
-        case 46: return HeroAtRank(2, "poseidon");
-        case 51: return HeroAtRank(2, "heracles");
-        case 54: return HeroAtRank(2, "boreas");
-        case 56: return HeroAtRank(2, "artemis");
-        case 58: return HeroAtRank(2, "athena");
+        case T::kPerseusRank1: return HeroAtRank(1, "perseus");
+        case T::kTriggerDestroyAction: return LevelIs(T::kTriggerDestroyAction) && CountMegamonolithCells() == 6;
+        case T::kApolloRank1: return HeroAtRank(2, "apollo");
+        case T::kPoseidonRank1: return HeroAtRank(2, "poseidon");
+        case T::kHeraclesRank1: return HeroAtRank(2, "heracles");
+        case T::kBoreasRank1: return HeroAtRank(2, "boreas");
+        case T::kArtemisRank1: return HeroAtRank(2, "artemis");
+        case T::kAthenaRank1: return HeroAtRank(2, "athena");
         default: break;
     }
     for (const SeenPair& pair : kAfterSeen) {
@@ -143,18 +145,18 @@ bool TipQueueModule::Condition(int t, bool& found, float& fx, float& fy) const {
     return LevelIs(t);
 }
 
-void TipQueueModule::Add(int t, int ctx, int px, int py) {
-    if (t < 0 || t >= kTipCount) return;
+void TipQueueModule::Add(Tip t, int ctx, int px, int py) {
+    if (TipIndex(t) < 0 || TipIndex(t) >= kTipCount) return;
     const PlayerProfile& p = CurrentProfile;
     if (p.play_lap > 0) {
-        const bool passes = (t == kMagnetTip && p.extra_num == 1) ||
-                            ((t == kPuzzleInfoTip || t == kPuzzleTurnsTip) && p.extra_num <= 2);
+        const bool passes = (t == T::kMagnet && p.extra_num == 1) ||
+                            ((t == T::kPuzzleInfo || t == T::kPuzzleTurns) && p.extra_num <= 2);
         if (!passes) return;
     }
     if (TipWindow.is_showing(t)) return;
     if (ctx == kLevelContext && quiet_time > 0 && (quiet_ms < quiet_time || HasPendingFor(kLevelContext))) return;
-    if (!p.is_show_tips && !is_not_off[t]) return;
-    if (!p.is_tip[t]) return;
+    if (!p.is_show_tips && !is_not_off[TipIndex(t)]) return;
+    if (!p.is_tip[TipIndex(t)]) return;
     if (Contains(t) || count >= kMax) return;
 
     bool refuse = false;
@@ -163,15 +165,18 @@ void TipQueueModule::Add(int t, int ctx, int px, int py) {
     bool pass = false, found = false;
     float fx = 0, fy = 0;
     const bool ended = LevelInterface.won || LevelInterface.lost;
-    const bool own = !(t <= 3 || t == 13 || t == 14 || t >= 59);
+    // The first level's tips and Zeus's have only their early condition.
+    const bool early_only = t == T::kChain || t == T::kGoldTiles || t == T::kTilesLittle1 || t == T::kTilesLittle2 ||
+                            t == T::kZeusInfo || t == T::kZeusRank1;
+    const bool own = !early_only && !IsIspyTip(t);
     if (!ended && LevelInPlay && own) pass = Condition(t, found, fx, fy);
     // Hidden-object tips, on every path.
-    if (t >= 59) pass = (t == 60) ? Seen(59) : (t == 66) ? Seen(65) : true;
+    if (IsIspyTip(t)) pass = t == T::kIspyPart1 ? Seen(T::kIspyCommon) : t == T::kIspyTip ? Seen(T::kIspyGo) : true;
     if (!pass && !early) return;
 
     const int i = count;
     tip[i] = t;
-    delay[i] = show_pause[t];
+    delay[i] = show_pause[TipIndex(t)];
     context[i] = ctx;
     x[i] = found ? static_cast<int>(fx) : px;
     y[i] = found ? static_cast<int>(fy) : py;

@@ -10,40 +10,46 @@ namespace game {
 
 namespace {
 
-bool InGroup(int tip, std::initializer_list<int> group) {
-    for (int t : group) {
+using T = Tip;
+
+bool InGroup(Tip tip, std::initializer_list<Tip> group) {
+    for (Tip t : group) {
         if (t == tip) return true;
     }
     return false;
 }
 
-// The task type each task tip points at.
-int TaskTypeOfTip(int tip) {
+// The tips that point at the first tiles of a level's board.
+bool IsTilesTip(Tip tip) { return InGroup(tip, {T::kGoldTiles, T::kTilesLittle1, T::kTilesLittle2}); }
+
+// The task kind a task tip points at; false for the other tips.
+bool TaskKindOfTip(Tip tip, TaskKind* kind) {
     switch (tip) {
-        case 16: return 5;
-        case 25: return 3;
-        case 28: return 10;
-        case 33: return 6;
-        case 37: return 8;
-        case 48: return 9;
-        case 49: return 7;
-        default: return -1;
+        case T::kTaskChest: *kind = TaskKind::kChest; return true;
+        case T::kTaskMonolith: *kind = TaskKind::kMonolith; return true;
+        case T::kTaskHero: *kind = TaskKind::kHeroPower; return true;
+        case T::kTaskPhoenix: *kind = TaskKind::kPhoenix; return true;
+        case T::kTaskChip: *kind = TaskKind::kChip; return true;
+        case T::kTaskStone: *kind = TaskKind::kStone; return true;
+        case T::kTaskCoin: *kind = TaskKind::kCoin; return true;
+        default: return false;
     }
 }
 
 }  // namespace
 
 void TipQueueModule::ChooseFrontPoint() {
-    int& t = tip[0];
+    Tip& t = tip[0];
     float fx = 0, fy = 0;
     bool found = false;
-    if (t >= 1 && t <= 3) {
-        if (t == 2 || t == 3) {
+    TaskKind task = TaskKind();
+    if (IsTilesTip(t)) {
+        if (t == T::kTilesLittle1 || t == T::kTilesLittle2) {
             if (TaskPanel.slots[0].target - TaskPanel.slots[0].current <= 1) {
-                t = 3;
-                CurrentProfile.is_tip[2] = false;
+                t = T::kTilesLittle2;
+                CurrentProfile.is_tip[TipIndex(T::kTilesLittle1)] = false;
             } else {
-                t = 2;
+                t = T::kTilesLittle1;
             }
         }
         for (int row = 0; row < kBoardRows && !found; ++row) {
@@ -57,13 +63,14 @@ void TipQueueModule::ChooseFrontPoint() {
             }
         }
         x[0] = static_cast<int>(fx);
-        y[0] = static_cast<int>(fy) + (t == 1 ? 27 : 0);
+        y[0] = static_cast<int>(fy) + (t == T::kGoldTiles ? 27 : 0);
         return;
     }
-    if (InGroup(t, {6, 9, 10, 11, 12, 15, 17, 18, 19, 20, 36, 42, 43})) {
-        if (t == 10) found = FindElement(35, fx, fy);
-        for (int kind = 26; t == 15 && kind <= 30 && !found; ++kind) found = FindElement(kind, fx, fy);
-    } else if (t == 8) {
+    if (InGroup(t, {T::kTimer, T::kGem1, T::kCoin, T::kMonolith, T::kTwoTasks, T::kLightning, T::kLock, T::kCrash,
+                    T::kTriggerCommon2, T::kTriggerAppAction, T::kMegabomb, T::kTeleport, T::kMagnet})) {
+        if (t == T::kCoin) found = FindElement(35, fx, fy);
+        for (int kind = 26; t == T::kLightning && kind <= 30 && !found; ++kind) found = FindElement(kind, fx, fy);
+    } else if (t == T::kTasksReminder) {
         for (int s = 0; s < kTaskSlots; ++s) {
             const TaskSlot& slot = TaskPanel.slots[s];
             if (TaskPanel.active[s] && !slot.finished && !slot.done) {
@@ -72,10 +79,10 @@ void TipQueueModule::ChooseFrontPoint() {
                 found = true;
             }
         }
-    } else if (TaskTypeOfTip(t) >= 0) {
+    } else if (TaskKindOfTip(t, &task)) {
         for (int s = 0; s < kTaskSlots && !found; ++s) {
             const TaskSlot& slot = TaskPanel.slots[s];
-            if (TaskPanel.active[s] && slot.type == TaskTypeOfTip(t)) {
+            if (TaskPanel.active[s] && slot.kind == task) {
                 fx = slot.show_pos.x;
                 fy = slot.show_pos.y - 65;
                 found = true;
@@ -90,8 +97,8 @@ void TipQueueModule::ChooseFrontPoint() {
 
 bool TipQueueModule::ShowFront() {
     if (TipWindow.is_open() || count == 0) return false;
-    const int t = tip[0];
-    if (t >= 59) {
+    const Tip t = tip[0];
+    if (IsIspyTip(t)) {
         TipWindow.show(t);
         return true;
     }
@@ -101,7 +108,7 @@ bool TipQueueModule::ShowFront() {
     if (!ended && !LevelInterface.IsFieldReady()) return false;
     ChooseFrontPoint();
     if (context[0] == kLevelContext) quiet_ms = 0;
-    if (x[0] == kNoPoint && y[0] == kNoPoint && !(tip[0] >= 1 && tip[0] <= 3))
+    if (x[0] == kNoPoint && y[0] == kNoPoint && !IsTilesTip(tip[0]))
         TipWindow.show(tip[0]);
     else
         TipWindow.show_at(tip[0], static_cast<float>(x[0]), static_cast<float>(y[0]));

@@ -18,21 +18,27 @@ namespace game {
 
 using namespace tern_engine;
 
-// TIP_G_CHAIN, TIP_G_GOLD_TILES, TIP_G_ZEUS_INFO, ... TIP_G_MEGABOMB.
-const int kLevelTips[kLevelTipCount] = {
-    0,  1,  13, 14, 2,  3,  10, 6,  9,  15, 11, 12, 17, 19, 20, 4,  5,  8,  24, 21,
-    45, 47, 22, 34, 31, 40, 41, 7,  35, 23, 32, 33, 25, 16, 49, 37, 48, 28, 29, 30,
-    26, 27, 38, 39, 44, 46, 50, 51, 52, 53, 54, 55, 56, 57, 58, 42, 18, 43, 36,
+// The order in which the level offers its tips every frame.
+const Tip kLevelTips[kLevelTipCount] = {
+    Tip::kChain, Tip::kGoldTiles, Tip::kZeusInfo, Tip::kZeusRank1, Tip::kTilesLittle1, Tip::kTilesLittle2,
+    Tip::kCoin, Tip::kTimer, Tip::kGem1, Tip::kLightning, Tip::kMonolith, Tip::kTwoTasks, Tip::kLock,
+    Tip::kTriggerCommon2, Tip::kTriggerAppAction, Tip::kPuzzleInfo, Tip::kPuzzleTurns, Tip::kTasksReminder,
+    Tip::kMonolithGem, Tip::kView, Tip::kStone, Tip::kStoneDown, Tip::kBonusBomb, Tip::kMegamonolith,
+    Tip::kBlackChip, Tip::kDoor, Tip::kKey, Tip::kTriggerReminder, Tip::kTriggerDestroyAction,
+    Tip::kTriggerAddAction, Tip::kPhoenix, Tip::kTaskPhoenix, Tip::kTaskMonolith, Tip::kTaskChest, Tip::kTaskCoin,
+    Tip::kTaskChip, Tip::kTaskStone, Tip::kTaskHero, Tip::kBonusLevel1, Tip::kBonusLevel2, Tip::kPerseusInfo,
+    Tip::kPerseusRank1, Tip::kApolloInfo, Tip::kApolloRank1, Tip::kPoseidonInfo, Tip::kPoseidonRank1,
+    Tip::kHeraclesInfo, Tip::kHeraclesRank1, Tip::kHeraclesLock, Tip::kBoreasInfo, Tip::kBoreasRank1,
+    Tip::kArtemisInfo, Tip::kArtemisRank1, Tip::kAthenaInfo, Tip::kAthenaRank1, Tip::kTeleport, Tip::kCrash,
+    Tip::kMagnet, Tip::kMegabomb,
 };
 
 namespace {
 
-const int kLevelScreen = 1;
 const int kLevelContext = 0;
-const int kRestartLevelTransition = 34;
 
 void OpenScreen() {
-    ScreenOn(kLevelScreen);
+    ScreenOn(Screen::kLevel);
     LevelInputBlocked = false;
     LevelScreenLive = false;
     SceneRegistry::Instance().Clear();
@@ -57,7 +63,7 @@ void A1_Input() {
     if (IsBoardMode(CurrentLevelMode)) {
         if (TipQueue.HasPendingFor(kLevelContext) || TipWindow.is_open()) return;
         if (DebugSwitches.is_cheats && KeyShift.IsDown() && KeyR.IsDown() && KeyRight.WasReleased()) {
-            StartTransition(kRestartLevelTransition);
+            StartTransition(Transition::kRestartLevel);
             return;
         }
         if (!LevelInPlay) return;
@@ -76,7 +82,7 @@ void A1_Update() {
         TipQueue.Update(kLevelContext);
         LevelBackground.Update();
         LevelInterface.Update();
-        for (int tip : kLevelTips) TipQueue.Add(tip, kLevelContext, -1000, -1000);
+        for (Tip tip : kLevelTips) TipQueue.Add(tip, kLevelContext, -1000, -1000);
         Board.Update();
         LevelInterface.UpdateLevelEnd();
     } else if (CurrentLevelMode == "med") {
@@ -98,7 +104,7 @@ void A1_Render() {
 
 void A1_Close() {
     LogLevelEnded("left");
-    ScreenOff(kLevelScreen);
+    ScreenOff(Screen::kLevel);
     if (IsBoardMode(CurrentLevelMode)) {
         LevelBackground.Unload();
         LevelInterface.Clear();

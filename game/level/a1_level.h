@@ -1,4 +1,4 @@
-// Screen 1: the level. It has no nodes of its own: it starts the level and
+// The level screen. It has no nodes of its own: it starts the level and
 // then hands input, update and render to the background, the in-level
 // interface and the board ("med" levels: to the hidden-object game).
 //
@@ -7,8 +7,10 @@
 // the tips queue, which call each other. They use the backgrounds, the
 // shell and the profiles; the windows, the city and the hidden-object game
 // above them they reach through slots (tip_queue.h, results_window_link.h,
-// city_link.h, hidden_object_link.h) and screens opened by number.
+// city_link.h, hidden_object_link.h) and screens opened by name.
 #pragma once
+
+#include "game/interface/tip_queue.h"
 
 namespace game {
 
@@ -23,6 +25,6 @@ void A1_Render();
 
 // The level tips offered to the tip queue every frame, in this order.
 const int kLevelTipCount = 59;
-extern const int kLevelTips[kLevelTipCount];
+extern const Tip kLevelTips[kLevelTipCount];
 
 }  // namespace game

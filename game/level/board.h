@@ -12,6 +12,7 @@
 
 #include "engine/tern_lua.h"
 #include "engine/tern_node.h"
+#include "game/interface/task_kinds.h"
 #include "game/shell/node_pool.h"
 
 namespace game {
@@ -32,7 +33,10 @@ const int kFollowSlots = 50;
 const int kWatchSlots = 30;
 const int kPortalPairs = 3;
 const int kPortalExitsPerPair = 10;
-const int kPrizeKinds = 5;  // score, gold, spec, time, coin
+// A chest's prizes, by the order of the level data's weights.
+const int kPrizeKinds = 5;
+const PrizeKind kChestPrizeKinds[kPrizeKinds] = {PrizeKind::kScore, PrizeKind::kGold, PrizeKind::kPhoenix,
+                                                 PrizeKind::kTime, PrizeKind::kCoin};
 
 inline int CellIndex(int column, int row) { return column * kBoardRows + row; }
 inline bool OnBoard(int column, int row) {
@@ -231,10 +235,11 @@ struct CellSlot {
     int column = 0, row = 0;
 };
 
-// A chest shown at the bottom with the prize it pays once it slows down:
-// kind 0 score, 1 gold, 2 special, 3 time, 4 coins; amount in [lo, hi).
+// A chest shown at the bottom with the prize it pays once it slows down;
+// amount in [lo, hi).
 struct ChestPrizeSlot : CellSlot {
-    int prize_kind = 0, lo = 0, hi = 0;
+    PrizeKind prize_kind = PrizeKind::kScore;
+    int lo = 0, hi = 0;
 };
 
 // A key flying off the board to open the doors of its number.

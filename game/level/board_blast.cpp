@@ -84,7 +84,7 @@ void BoardModule::FireBomb(int column, int row, int mode) {
     FieldCell& c = Cell(column, row);
     FieldElement& e = Element(column, row);
     if (mode == 0) {
-        TaskPanel.OnEvent(11, 1, 0);
+        TaskPanel.OnEvent(TaskKind::kBomb, 1, 0);
         e.fired = true;
         resolve_time = 0;
         last_hit_time = 0;
@@ -110,7 +110,7 @@ void BoardModule::FireBomb(int column, int row, int mode) {
 void BoardModule::FireLightningBonus(int column, int row, int mode) {
     FieldElement& e = Element(column, row);
     if (mode == 0) {
-        TaskPanel.OnEvent(11, 1, 0);
+        TaskPanel.OnEvent(TaskKind::kBomb, 1, 0);
         e.fired = true;
         resolve_time = 0;
     }

@@ -44,11 +44,11 @@ void BoardModule::ShowBottomItems(int column, int row) {
     c.taken_out = true;
     if (k == K::kStone) {
         pool_effects.AddByNameAt(Numbered("kamen_%1%", e.stone_variant), "kamen_vniz", X(c), Y(c));
-        TaskPanel.OnEvent(9, 1, 0);
+        TaskPanel.OnEvent(TaskKind::kStone, 1, 0);
         PlaySound("g_stone_down", -1000);
     } else if (k == K::kChest) {
         // The chest counts for its task even when no slot is free to show it.
-        TaskPanel.OnEvent(5, 1, 0);
+        TaskPanel.OnEvent(TaskKind::kChest, 1, 0);
         for (ChestPrizeSlot& slot : chest_prize_slots) {
             if (slot.used) continue;
             chest_prize_due = true;
@@ -62,13 +62,13 @@ void BoardModule::ShowBottomItems(int column, int row) {
             for (int kind = 0; kind < kPrizeKinds; ++kind) {
                 running += e.prizes[kind].weight;
                 if (w < running) {
-                    slot.prize_kind = kind;
+                    slot.prize_kind = kChestPrizeKinds[kind];
                     slot.lo = e.prizes[kind].lo;
                     slot.hi = e.prizes[kind].hi;
                     break;
                 }
             }
-            if (slot.prize_kind == 4) chest_coins_due = true;
+            if (slot.prize_kind == PrizeKind::kCoin) chest_coins_due = true;
             Refill();
             break;
         }
@@ -86,7 +86,7 @@ void BoardModule::ShowBottomItems(int column, int row) {
         }
         e.number = 0;
     } else if (k == K::kGem) {
-        TaskPanel.OnEvent(2, 1, 0);
+        TaskPanel.OnEvent(TaskKind::kGem, 1, 0);
         TimerPanel.AddGold(5, 100, X(c), Y(c), e.gem_variant);
     }
     if (k == K::kStone || k == K::kGem || k == K::kReservedGem) {

@@ -77,7 +77,7 @@ void BoardModule::FlashTipTiles() {
     Lua::StackValue ui = GameScript.GetGlobal("g_interface");
     Lua::StackValue pauses = ui["tip_tile_wavepause"];
     bool wave = true;
-    if (TaskPanel.HasOpenTask(1, 0)) {
+    if (TaskPanel.HasOpenTask(TaskKind::kTile, 0)) {
         Lua::StackValue limits = ui["tip_tile_num"];
         tile_tip_interval = ui["tip_tile_flash_time"].ToInt();
         for (int i = 3; i >= 1; --i) {

@@ -164,7 +164,7 @@ void BoardModule::RunPoseidon() {
             PlaySound("g_hero_poseidon_fire_expl", -1000);
             SpawnStoneDebris(x, y);
             ShakeColumn(x, y, true);
-            TaskPanel.OnEvent(9, 1, 0);
+            TaskPanel.OnEvent(TaskKind::kStone, 1, 0);
             e.present = false;
             c.has_element = false;
         }
@@ -274,7 +274,7 @@ void BoardModule::RunAthena() {
             }
             if (e.kind == K::kStone) {
                 SpawnStoneDebris(x, y);
-                TaskPanel.OnEvent(9, 1, 0);
+                TaskPanel.OnEvent(TaskKind::kStone, 1, 0);
                 e.present = false;
                 c.has_element = false;
             }

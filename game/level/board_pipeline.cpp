@@ -155,7 +155,7 @@ void RecountMonoliths(BoardModule& b) {
     for (const FieldCell& c : b.cells) {
         if ((c.monolith_level >= 0 && !c.megamonolith) || c.megamonolith) ++n;
     }
-    for (int i = n; i < b.monoliths_on_board; ++i) TaskPanel.OnEvent(3, 1, 0);
+    for (int i = n; i < b.monoliths_on_board; ++i) TaskPanel.OnEvent(TaskKind::kMonolith, 1, 0);
     if (n > b.monoliths_on_board) b.count_monoliths += n - b.monoliths_on_board;
     if (n <= 0 || b.monoliths_on_board <= 0) TaskPanel.CompleteMonolithTasks();
     b.monoliths_on_board = n;
@@ -183,7 +183,7 @@ void BlackChipsAfterTurn(BoardModule& b) {
 
 // A task tip: every `time` ms, while 1 to 6 of the task remain, the tip
 // plays on each element of `kind` when there are at most `num` of them.
-void ItemTip(BoardModule& b, int task, int* timer, const char* time_key, const char* num_key, int kind,
+void ItemTip(BoardModule& b, TaskKind task, int* timer, const char* time_key, const char* num_key, int kind,
              const char* node) {
     if (!TaskPanel.HasOpenTask(task, 0)) return;
     const int remaining = TaskPanel.GetRemaining(task, 0);
@@ -349,7 +349,7 @@ void BoardModule::UpdateTips() {
         chip_flash_interval = RandomInRange(flash_time[1].ToInt(), flash_time[2].ToInt());
     }
     if (!board_idle) return;
-    if (TaskPanel.HasOpenTask(3, 0)) {
+    if (TaskPanel.HasOpenTask(TaskKind::kMonolith, 0)) {
         monolith_tip_timer += dt;
         if (monolith_tip_timer >= Interface("tip_monolith_time")) {
             monolith_tip_timer = 0;
@@ -368,8 +368,8 @@ void BoardModule::UpdateTips() {
             }
         }
     }
-    ItemTip(*this, 5, &chest_tip_timer, "tip_chest_time", "tip_chest_num", K::kChest, "pokaz_sunduk");
-    ItemTip(*this, 9, &stone_tip_timer, "tip_stone_time", "tip_stone_num", K::kStone, "pokaz_kamen");
+    ItemTip(*this, TaskKind::kChest, &chest_tip_timer, "tip_chest_time", "tip_chest_num", K::kChest, "pokaz_sunduk");
+    ItemTip(*this, TaskKind::kStone, &stone_tip_timer, "tip_stone_time", "tip_stone_num", K::kStone, "pokaz_kamen");
     if (no_moves_state != 0) return;
     if (chip_rest_pending) {
         chip_rest_pending = false;

@@ -65,7 +65,7 @@ void BoardModule::PowerHit(int column, int row, int form) {
     }
     if (e.feather) {
         TimerPanel.AddGold(8, 1, X(c), Y(c), 0);
-        TaskPanel.OnEvent(6, 1, 0);
+        TaskPanel.OnEvent(TaskKind::kPhoenix, 1, 0);
         e.feather = false;
     }
     if (c.lock_level == 0) {
@@ -77,18 +77,18 @@ void BoardModule::PowerHit(int column, int row, int form) {
             } else {
                 c.scatter_pending = false;
             }
-            if (form != PowerHitForm::kBoreas) TaskPanel.OnEvent(8, 1, e.skin);
+            if (form != PowerHitForm::kBoreas) TaskPanel.OnEvent(TaskKind::kChip, 1, e.skin);
         } else if (kind >= K::kBonusFirst && kind <= K::kMegabomb) {
             c.marked = true;
             board_state = 0;
             ExplodeBombs(-1, -1, 0);
             e.present = false;
             c.has_element = false;
-            TaskPanel.OnEvent(11, 1, 0);
+            TaskPanel.OnEvent(TaskKind::kBomb, 1, 0);
         } else if (kind == K::kCoin || kind == K::kCoinBundle) {
             TakeAway(c, e);
             if (form == PowerHitForm::kPerseus) KnockOutElement(column, row, 0, -1);
-            TaskPanel.OnEvent(7, 1, 0);
+            TaskPanel.OnEvent(TaskKind::kCoin, 1, 0);
         } else if (kind == K::kTimeBonus) {
             TimerPanel.AddTime(2, 100, X(c), Y(c), 0);
             TakeAway(c, e);

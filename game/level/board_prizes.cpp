@@ -84,18 +84,19 @@ void BoardModule::GiveChestPrize() {
         PlaySound("g_chest_prize", -1000);
         slot.used = false;
         const hgeVector p = node ? node->GetPosition() : hgeVector(kChestPointX, kChestPointY);
-        int kind = slot.prize_kind, lo = slot.lo, hi = slot.hi;
+        PrizeKind kind = slot.prize_kind;
+        int lo = slot.lo, hi = slot.hi;
         if (CurrentLevelMode == "bonus") {
-            kind = 1;
+            kind = PrizeKind::kGold;
             lo = hi = NextBonusChestPrize();
         }
         const int amount = RandomInRange(lo, hi);
         switch (kind) {
-            case 0: TimerPanel.AddScore(0, amount, p.x, p.y); break;
-            case 1: TimerPanel.AddGold(0, amount, p.x, p.y, 0); break;
-            case 2: TimerPanel.AddGold(8, amount, p.x, p.y, 0); break;
-            case 3: TimerPanel.AddTime(3, amount, p.x, p.y, 0); break;
-            case 4:
+            case PrizeKind::kScore: TimerPanel.AddScore(0, amount, p.x, p.y); break;
+            case PrizeKind::kGold: TimerPanel.AddGold(0, amount, p.x, p.y, 0); break;
+            case PrizeKind::kPhoenix: TimerPanel.AddGold(8, amount, p.x, p.y, 0); break;
+            case PrizeKind::kTime: TimerPanel.AddTime(3, amount, p.x, p.y, 0); break;
+            case PrizeKind::kCoin:
                 chest_prize_coins += amount;
                 chest_opening = true;
                 TimerPanel.ShowPrizeText(0, amount, p.x, p.y, 0);

@@ -48,7 +48,7 @@ void BoardModule::KnockOutElement(int column, int row, int ignored, int mode) {
         ScatterElements(column, row);
     } else if (kind == K::kCoin || kind == K::kCoinBundle) {
         TimerPanel.AddGold(kind == K::kCoin ? 6 : 7, 100, X(c), Y(c), 0);
-        TaskPanel.OnEvent(7, 1, 0);
+        TaskPanel.OnEvent(TaskKind::kCoin, 1, 0);
     }
 }
 
@@ -57,7 +57,7 @@ void BoardModule::RemoveTileLayer(int column, int row, int slot, int layer) {
     if (c.lock_level > 0 || slot < 0 || slot >= kHitSlots || !c.hit_from_bonus[slot]) return;
     if (c.tile_layers > 0) {
         TimerPanel.AddGold(4, 100, X(c), Y(c), 0);
-        TaskPanel.OnEvent(1, 1, 0);
+        TaskPanel.OnEvent(TaskKind::kTile, 1, 0);
     }
     if (--c.tile_layers < 0) {
         c.tile_layers = 0;
@@ -138,7 +138,7 @@ void BoardModule::KnockDownCombo() {
                 cc.hit_from_bonus[0] = true;
                 RemoveTileLayer(x, y, 0, hit_layer);
                 cc.hit_from_bonus[0] = false;
-                TaskPanel.OnEvent(12, 1, 0);
+                TaskPanel.OnEvent(TaskKind::kCombo, 1, 0);
                 ce.present = false;
                 pool_effects.AddByNameAt("spr_pri_sbit_kombo", "spr_pri_sbit_kombo", X(cc), Y(cc));
                 if (cc.has_element) {

@@ -104,7 +104,7 @@ void ApplyHit(BoardModule& b, int col, int row, int s) {
     }
     if (e.kind == K::kStone) {
         b.SpawnStoneDebris(col, row);
-        TaskPanel.OnEvent(9, 1, 0);
+        TaskPanel.OnEvent(TaskKind::kStone, 1, 0);
     } else if (e.kind == K::kTrigger) {
         b.RunTriggers(col, row);
     } else if (e.kind == K::kTimeBonus && !locked) {
@@ -124,15 +124,15 @@ void ApplyHit(BoardModule& b, int col, int row, int s) {
     if (e.kind >= 9 && e.kind <= 19 && !e.black) b.KnockOutElement(col, row, 0, -1);
     if (e.feather && !e.black && !locked) {
         TimerPanel.AddGold(8, 1, X(c), Y(c), 0);
-        TaskPanel.OnEvent(6, 1, 0);
+        TaskPanel.OnEvent(TaskKind::kPhoenix, 1, 0);
         e.feather = false;
     }
     if (!locked && e.kind == K::kCoin) {
         TimerPanel.AddGold(6, 100, X(c), Y(c), 0);
-        if (!CastleFlag) TaskPanel.OnEvent(7, 1, 0);
+        if (!CastleFlag) TaskPanel.OnEvent(TaskKind::kCoin, 1, 0);
     } else if (!locked && e.kind == K::kCoinBundle) {
         TimerPanel.AddGold(7, 100, X(c), Y(c), 0);
-        TaskPanel.OnEvent(7, 1, 0);
+        TaskPanel.OnEvent(TaskKind::kCoin, 1, 0);
         PlaySound("g_lightning_delete", -1000);
     }
     if (IsColour(e.kind) && !e.black && !locked) {
@@ -141,7 +141,7 @@ void ApplyHit(BoardModule& b, int col, int row, int s) {
         } else {
             c.scatter_pending = false;
         }
-        TaskPanel.OnEvent(8, 1, e.skin);
+        TaskPanel.OnEvent(TaskKind::kChip, 1, e.skin);
     }
     if (e.kind != K::kStone && !e.black) b.RemoveTileLayer(col, row, s, b.hit_layer);
     if (e.black && e.kind != K::kGem && !locked) {

@@ -20,18 +20,37 @@ bool Hittable(int kind) { return (kind >= 0 && kind <= 6) || (kind >= 15 && kind
 
 bool AnyChipTask() {
     for (int n = 0; n <= 14; ++n) {
-        if (TaskPanel.HasOpenTask(8, n)) return true;
+        if (TaskPanel.HasOpenTask(TaskKind::kChip, n)) return true;
     }
     return false;
 }
 
+// What a category's targets count for: the task of one kind, a chip task of
+// any colour, no task (always taken), or a task no level has (reserved
+// gems: never taken).
+struct CategoryTask {
+    enum Need { kOneKind, kAnyChip, kNoTask, kNever } need;
+    TaskKind kind;
+};
+
 // The category is taken: its task is open, or it needs none.
 bool CategoryTaken(int category) {
-    static const int kTaskOf[kLastCategory + 1] = {0, 2, 1, 5, 6, 9, 3, -2, 7, 2, -1, -1, -1, -1};
-    const int task = kTaskOf[category];
-    if (task == -1) return true;
-    if (task == -2) return AnyChipTask();
-    return TaskPanel.HasOpenTask(task, 0);
+    using T = TaskKind;
+    using C = CategoryTask;
+    static const CategoryTask kTaskOf[kLastCategory + 1] = {
+        {C::kNever, T()},          {C::kOneKind, T::kGem},     {C::kOneKind, T::kTile},
+        {C::kOneKind, T::kChest},  {C::kOneKind, T::kPhoenix}, {C::kOneKind, T::kStone},
+        {C::kOneKind, T::kMonolith}, {C::kAnyChip, T()},       {C::kOneKind, T::kCoin},
+        {C::kOneKind, T::kGem},    {C::kNoTask, T()},          {C::kNoTask, T()},
+        {C::kNoTask, T()},         {C::kNoTask, T()},
+    };
+    const CategoryTask& task = kTaskOf[category];
+    switch (task.need) {
+        case C::kNoTask: return true;
+        case C::kAnyChip: return AnyChipTask();
+        case C::kNever: return false;
+        default: return TaskPanel.HasOpenTask(task.kind, 0);
+    }
 }
 
 bool IsDirect(int category) {
@@ -59,7 +78,7 @@ bool BoardModule::IsCategoryCandidate(int category, int x, int y) {
         case 4: return Hittable(e.kind) && e.feather && !e.black && c.lock_level == 0;
         case 5: return e.kind == K::kStone;
         case 6: return e.kind >= 81 && e.kind <= 84;
-        case 7: return e.skin >= 0 && e.skin <= 14 && TaskPanel.HasOpenTask(8, e.skin) && !e.black && c.lock_level == 0;
+        case 7: return e.skin >= 0 && e.skin <= 14 && TaskPanel.HasOpenTask(TaskKind::kChip, e.skin) && !e.black && c.lock_level == 0;
         case 8: return e.kind == K::kCoin || e.kind == K::kCoinBundle;
         case 9: return e.kind == K::kGem;
         case 10: return e.kind == K::kKey;

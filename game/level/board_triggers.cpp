@@ -129,16 +129,16 @@ void BoardModule::RunTriggers(int column, int row) {
 void BoardModule::SendRemovalEvents(const FieldElement& e) {
     const int k = e.kind;
     if (k == K::kCoin || (e.present && k == K::kCoinBundle)) {
-        TaskPanel.OnEvent(7, 1, 0);
+        TaskPanel.OnEvent(TaskKind::kCoin, 1, 0);
         return;
     }
     if (!e.present) return;
-    if (k >= 0 && k <= K::kLastColour) TaskPanel.OnEvent(8, 1, e.skin);
-    if (k == K::kGem) TaskPanel.OnEvent(2, 1, 0);
-    if (k == K::kStone) TaskPanel.OnEvent(9, 1, 0);
-    if (k == K::kChest) TaskPanel.OnEvent(5, 1, 0);
-    if (k == K::kCombo) TaskPanel.OnEvent(12, 1, 0);
-    if (k >= K::kBonusFirst && k <= K::kMegabomb) TaskPanel.OnEvent(11, 1, 0);
+    if (k >= 0 && k <= K::kLastColour) TaskPanel.OnEvent(TaskKind::kChip, 1, e.skin);
+    if (k == K::kGem) TaskPanel.OnEvent(TaskKind::kGem, 1, 0);
+    if (k == K::kStone) TaskPanel.OnEvent(TaskKind::kStone, 1, 0);
+    if (k == K::kChest) TaskPanel.OnEvent(TaskKind::kChest, 1, 0);
+    if (k == K::kCombo) TaskPanel.OnEvent(TaskKind::kCombo, 1, 0);
+    if (k >= K::kBonusFirst && k <= K::kMegabomb) TaskPanel.OnEvent(TaskKind::kBomb, 1, 0);
 }
 
 void BoardModule::DestroyTarget(int x, int y) {
@@ -152,7 +152,7 @@ void BoardModule::DestroyTarget(int x, int y) {
     SendRemovalEvents(e);
     if (e.present && e.feather) {
         TimerPanel.AddGold(8, 1, X(c), Y(c), 0);
-        TaskPanel.OnEvent(6, 1, 0);
+        TaskPanel.OnEvent(TaskKind::kPhoenix, 1, 0);
         e.feather = false;
     }
     e.present = false;

@@ -21,8 +21,6 @@ using namespace tern_engine;
 
 namespace {
 
-const int kLastChapter = kChapterCount - 1;
-
 void MoveProgressOn() {
     if (CurrentProfile.level_type == "level_final") {
         ++CurrentProfile.chapter;

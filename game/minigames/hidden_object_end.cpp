@@ -23,8 +23,6 @@ using namespace tern_engine;
 
 namespace {
 
-const int kToNewHero = 37;
-const int kToFinalComic = 47;
 const int kContinueWaitMs = 150000;
 const int kMedalRiseMs = 1400;
 const int kFinalTextsMs = 3000;
@@ -134,7 +132,7 @@ void HiddenObjectGameModule::UpdateMedal() {
     }
     if (medal_step == 2 && medal_timer.Update()) {
         medal_step = 3;
-        StartTransition(kToNewHero);
+        StartTransition(Transition::kHiddenObjectToHeroOpen);
     }
 }
 
@@ -150,7 +148,7 @@ void HiddenObjectGameModule::UpdateFinal() {
     }
     if (final_step == 1 && final_timer.Update()) {
         final_step = 2;
-        StartTransition(kToFinalComic);
+        StartTransition(Transition::kHiddenObjectToFinalComic);
     }
 }
 

@@ -123,7 +123,7 @@ void HiddenObjectGameModule::InputMainScene() {
     if (!tip_open) cover_texts.Update();
     if (!tutorial_active) {
         if (!tip_open && !medal_place_shown && !held.active && KeyEscape.WasReleased()) {
-            OpenScreen(4);
+            OpenScreen(Screen::kInGameMenu);
             return;
         }
         if (!tip_open && !medal_place_shown) {

@@ -121,7 +121,7 @@ void HiddenObjectGameModule::LoadPanel() {
     menu_show_pos = Vec(med["menu_show_pos"]);
     menu_hide_pos = Vec(med["menu_hide_pos"]);
     menu_button = CreateButton("w_menu");
-    if (menu_button) menu_button->SetOnClick([](Gui::Button*) { OpenScreen(4); });
+    if (menu_button) menu_button->SetOnClick([](Gui::Button*) { OpenScreen(Screen::kInGameMenu); });
     panel = Make("empty");
     panel_back = Make("w_int_back");
     panel_back->SetPosition(0, 0, true);

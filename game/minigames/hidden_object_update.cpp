@@ -21,10 +21,9 @@ using namespace tern_engine;
 
 namespace {
 
-const int kToMainMenu = 19;
-
 // Tutorial tips by the step that queues them, and the delay after each.
-const int kTutorialTips[9] = {0, 59, 60, 61, 62, 63, 64, 65, 66};
+const Tip kTutorialTips[9] = {Tip::kChain,     Tip::kIspyCommon, Tip::kIspyPart1,   Tip::kIspyPart2, Tip::kIspyObject,
+                              Tip::kIspyUse,   Tip::kIspyNewPart, Tip::kIspyGo,     Tip::kIspyTip};
 const int kTutorialDelays[9] = {100, 100, 1500, 1500, 100, 2500, 1500, 100, 100};
 
 int StartStepTime(int k) { return GameScript.GetGlobal("levels_med_levels")["start_step_time"][k].ToInt(); }
@@ -45,7 +44,7 @@ void HiddenObjectGameModule::Update() {
     if (load_failed) {
         if (!load_exit_started && !IsTransitionRunning()) {
             load_exit_started = true;
-            StartTransition(kToMainMenu);
+            StartTransition(Transition::kLevelAbandonedToMainMenu);
         }
         return;
     }
@@ -181,6 +180,5 @@ void HiddenObjectGameModule::UpdateHintFlight() {
         ui_pool.AddByNameAt("w_int_help_hidden2", "", hint_flight_to.x, hint_flight_to.y);
     }
 }
-
 
 }  // namespace game

@@ -26,8 +26,6 @@ bool MiniGameCovered = false;
 
 namespace {
 
-const int kScreen = 32;
-
 NodePtr Make(const std::string& name) { return NodeFactory::Instance().CreateNode(name); }
 
 hgeVector Vec(const Lua::StackValue& v) {
@@ -47,7 +45,7 @@ void SlideTo(const NodePtr& panel, const char* fx, const hgeVector& to) {
 bool PictureGameModule::Playable() const { return !refused && IsPictureName(variant_name); }
 
 void PictureGameModule::Open(const std::string& variant) {
-    ScreenOn(kScreen);
+    ScreenOn(Screen::kPictureGame);
     active = true;
     MiniGameCovered = false;
     help_used = false;
@@ -179,7 +177,7 @@ void PictureGameModule::ShowTip(Gui::Button*) {
 }
 
 void PictureGameModule::Close() {
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kPictureGame);
     effect_pool.Clear();
     completion_pool.Clear();
     for (const char* group : {"500", "450", "6"}) UnloadResourceGroup(group);
@@ -193,7 +191,7 @@ void PictureGameModule::Update() {
         // Leave for the map as soon as the transition that opened us is over.
         if (!leave_started && !IsTransitionRunning()) {
             leave_started = true;
-            StartTransition(43);
+            StartTransition(Transition::kPictureGameToMap);
         }
         return;
     }

@@ -1,12 +1,13 @@
-// Screen 32: the picture-reassembly game. It shows the player's pending
-// picture on the board (picture_board.h), with a menu panel (menu and tip
-// buttons) and a help panel whose bar fills with play time until its button
-// may solve the picture. It times the play, runs a timed win that waits for
-// clicks (with Athena's scene for the last two pictures), then applies the
+// Screen::kPictureGame: the picture-reassembly game. It shows the player's
+// pending picture on the board (picture_board.h), with a menu panel (menu and
+// tip buttons) and a help panel whose bar fills with play time until its
+// button may solve the picture. It times the play, runs a timed win that waits
+// for clicks (with Athena's scene for the last two pictures), then applies the
 // save point "minigame_" + picture and goes back to the map.
 //
-// One global object. Transition 15 opens it with the profile's pending
-// picture; transitions 42 and 43 close it. Only the names "p_crash_1" to
+// One global object. Transition::kMapToPictureGame opens it with the profile's
+// pending picture; Transition::kPictureGameToMainMenu and
+// Transition::kPictureGameToMap close it. Only the names "p_crash_1" to
 // "p_crash_8" with a table in the game script are played: the profile is a
 // file the player can edit, so any other value is dropped and the screen
 // leaves for the map at once.
@@ -103,8 +104,8 @@ extern PictureGameModule PictureGame;
 // screen's pause.
 extern bool MiniGameCovered;
 
-// The confirmation window (screen 11), which lies above the mini-games: the
-// top floor fills the slot before main.
+// The confirmation window (Screen::kConfirm), which lies above the mini-games:
+// the top floor fills the slot before main.
 extern void (*OpenConfirmWindow)(int mode, int argument);
 
 

@@ -174,7 +174,7 @@ void PictureGameModule::Exit() {
     ApplySavePoint(MiniGameSavePoint(variant_name));
     // The cleared picture is kept, so a restart does not offer it again.
     SaveProfile();
-    StartTransition(43);
+    StartTransition(Transition::kPictureGameToMap);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/tern_lua.h"
+#include "game/profiles/player_profile.h"
 
 namespace game {
 
@@ -34,7 +35,6 @@ extern TextsFormatRules TextsFormat;
 struct ChapterLevelCount {
     int num_levels_basic = 0, num_levels_reserve = 0, num_levels_extra = 0;
 };
-const int kChapterCount = 8;
 extern ChapterLevelCount ChapterLevelCounts[kChapterCount];  // chapter c at c - 1
 
 extern int CastleMaxUpgrades;

@@ -19,8 +19,8 @@ const int kTipFlags = 68;  // 67 tips and one spare flag that is only kept
 const int kHelpPageFlags = 31;
 const int kBuildings = 36;
 const int kRestoreVariants = 3;
-const int kChapters = 8;
-const int kLastChapter = kChapters - 1;  // counted from 0: its story ends in a hidden-object scene, with no shop
+const int kChapterCount = 8;
+const int kLastChapter = kChapterCount - 1;  // counted from 0: its story ends in a hidden-object scene, with no shop
 const int kTreasuresPerChapter = 20;
 const int kHeroes = 8;
 const int kAthena = 7;  // the hero every new player starts with
@@ -62,7 +62,7 @@ struct PlayerProfile {
     bool is_extra_first_time = false;
     bool is_extra_start_time = false;
     int extra_num = 0;
-    std::array<std::array<int, kTreasuresPerChapter>, kChapters> map_treasure{};
+    std::array<std::array<int, kTreasuresPerChapter>, kChapterCount> map_treasure{};
     std::array<bool, kHeroes> is_hero_open{};
     int supertime = 0;
 

@@ -63,7 +63,7 @@ void KeepCastlePartsInRange(PlayerProfile& p, ProfileRanges& ranges) {
 // The level position against the chapter's level lists of the game script;
 // a level counter below 0 starts the chapter again.
 void KeepLevelInRange(PlayerProfile& p, ProfileRanges& ranges) {
-    p.chapter = ranges.Bounded("chapter", p.chapter, 0, kChapters - 1);
+    p.chapter = ranges.Bounded("chapter", p.chapter, 0, kChapterCount - 1);
     // One below the top, so that the next win and the level shown as
     // level_common + 1 stay numbers.
     p.level_common = ranges.Bounded("level_common", p.level_common, 0, INT_MAX - 1);

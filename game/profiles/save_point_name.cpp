@@ -54,7 +54,7 @@ std::vector<std::string> SavePointsTheGameMakes() {
     std::vector<std::string> names = {kNewPlayerSavePoint, kNewGameSavePoint, kFirstHouseSavePoint,
                                       kFirstHouseLaterSavePoint, kGameFinalSavePoint};
     Lua::StackValue chapters = GameScript.GetGlobal("levels_levels");
-    for (int c = 0; c < kChapters; ++c) {
+    for (int c = 0; c < kChapterCount; ++c) {
         Lua::StackValue chapter = chapters.IsTable() ? chapters.GetField("chapter_" + std::to_string(c + 1)) : chapters;
         for (const char* group : kLevelGroups) {
             Lua::StackValue list = chapter.IsTable() ? chapter.GetField(group) : chapter;

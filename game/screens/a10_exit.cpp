@@ -16,7 +16,7 @@ ExitFigures g_figures;
 }  // namespace
 
 void A10_Open() {
-    g_dialog.Begin(10, "10", "win_medium", "a10_win", "windows_shadow");
+    g_dialog.Begin(Screen::kExit, "10", "win_medium", "a10_win", "windows_shadow");
     g_figures.Build(g_dialog.frame);
     g_dialog.MakeMenu("a10_exit");
     const ButtonPtr yes = GetMenuButton(g_dialog.menu, "a10_yes");
@@ -41,14 +41,14 @@ void A10_Update() {
     MainMenuCovered = false;
     A2_Show();
     CityMap.EnableInteraction();
-    ScreenOff(10);
+    ScreenOff(Screen::kExit);
 }
 
 void A10_Render() { g_dialog.Render(); }
 
 void A10_ReleaseResources() { tern_engine::UnloadResourceGroup("10"); }
 
-void A10_OnYes(tern_engine::Gui::Button*) { StartTransition(6); }
+void A10_OnYes(tern_engine::Gui::Button*) { StartTransition(Transition::kQuit); }
 void A10_OnNo(tern_engine::Gui::Button*) { A10_CloseAnimation(); }
 void A10_OnEnterYes(tern_engine::Gui::Element*) { g_figures.ShowOnly(1); }
 void A10_OnEnterNo(tern_engine::Gui::Element*) { g_figures.ShowOnly(2); }

@@ -1,6 +1,6 @@
-// Screen 10: the exit question over the main menu. Yes fades the screen and
-// ends the program (transition 6); no or Escape closes it and slides the
-// menu back in. The figure beside the question follows the pointer.
+// Screen::kExit: the exit question over the main menu. Yes fades the screen
+// and ends the program (Transition::kQuit); no or Escape closes it and slides
+// the menu back in. The figure beside the question follows the pointer.
 #pragma once
 
 #include "game/screens/dialog_frame.h"

@@ -25,8 +25,6 @@ using namespace tern_engine;
 
 namespace {
 
-const int kScreen = 11;
-
 struct ConfirmMode {
     int mode;
     const char* content;  // empty: the window node is the frame itself
@@ -69,9 +67,9 @@ bool g_confirmed = false;
 void Build() {
     *g_mode->covered = true;
     if (g_mode->mode == 4) {
-        g_dialog.Begin(kScreen, "", kContinueFrame, "", "windows_shadow");
+        g_dialog.Begin(Screen::kConfirm, "", kContinueFrame, "", "windows_shadow");
     } else {
-        g_dialog.Begin(kScreen, "", "win_light_small_2", g_mode->content, "windows_shadow");
+        g_dialog.Begin(Screen::kConfirm, "", "win_light_small_2", g_mode->content, "windows_shadow");
         if (g_mode->mode == 11) CityMap.DisableInteraction();
     }
     g_dialog.MakeMenu(g_mode->menu);
@@ -92,7 +90,7 @@ void RunAction() {
         case 10:
             if (g_confirmed) {
                 WriteGameplayLog("\n##### ABORT MINIGAME #####\n");
-                StartTransition(42);
+                StartTransition(Transition::kPictureGameToMainMenu);
             }
             break;
         case 11:
@@ -105,12 +103,12 @@ void RunAction() {
         case 12:
             if (g_confirmed) {
                 RestoreLevelStartTotals();
-                StartTransition(34);
+                StartTransition(Transition::kRestartLevel);
                 WriteGameplayLog("\n##### RESTART GAME #####\n");
             }
             break;
         case 13:
-            StartTransition(40);
+            StartTransition(Transition::kExtraToMainMenu);
             break;
         default:
             break;
@@ -119,7 +117,7 @@ void RunAction() {
 
 void Close() {
     // The frame's steps restore ModalState; the shadow is ours to draw.
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kConfirm);
     *g_mode->covered = false;
     RunAction();
 }

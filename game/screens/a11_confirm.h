@@ -1,6 +1,6 @@
-// Screen 11: the small yes-or-no question or ok notice that several screens
-// ask over themselves. The mode picks the texts, the buttons, the flag of
-// the screen it covers and what happens once it has disappeared.
+// Screen::kConfirm: the small yes-or-no question or ok notice that several
+// screens ask over themselves. The mode picks the texts, the buttons, the flag
+// of the screen it covers and what happens once it has disappeared.
 #pragma once
 
 #include "game/screens/dialog_frame.h"

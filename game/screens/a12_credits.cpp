@@ -21,8 +21,6 @@ using namespace tern_engine;
 
 namespace {
 
-const int kScreen = 12;
-
 struct Line {
     bool active = false;
     NodePtr node;
@@ -46,7 +44,7 @@ bool A12Opening() { return g_opening; }
 const FX& A12LineFx(int i) { return g_lines[i].fx; }
 
 void A12_Open() {
-    ScreenOn(kScreen);
+    ScreenOn(Screen::kCredits);
     for (Line& line : g_lines) line.active = false;
     g_count = 0;
     const int listed = Lua::GetEngineState()->GetGlobal("texts").GetField("a12_credits").GetField("strings").Length();
@@ -99,7 +97,7 @@ void A12_Update() {
         g_closing = false;
         ModalState = g_saved_modal;
         OptionsDialogOpen = false;
-        ScreenOff(kScreen);
+        ScreenOff(Screen::kCredits);
         return;
     }
     if (g_opening && WindowFxDone(g_frame)) {
@@ -108,7 +106,7 @@ void A12_Update() {
             StartWindowFx(g_frame, "win_scrool_app2_norm");
         } else {
             g_opening = false;
-            LogWindowOpen(kScreen);  // Escape rolls them up from now on
+            LogWindowOpen(Screen::kCredits);  // Escape rolls them up from now on
         }
     }
     bool running = false;

@@ -1,4 +1,4 @@
-// Screen 12: the credits, a scroll opened over the options window. It
+// Screen::kCredits: the credits, a scroll opened over the options window. It
 // unrolls in two stages and runs its lines one after another, each moved
 // and faded by an effect of its own started `a12_credits.string_pause`
 // seconds after the one before; when every line has finished, they all

@@ -133,7 +133,7 @@ void A13_Build() {
 std::string A13FirstLogoTexture() { return LogoTexture(1); }
 
 void A13_Open() {
-    ScreenOn(13);
+    ScreenOn(Screen::kIntro);
     A13_Build();
     A13LoadingPhase = false;
     g_press_phase = false;
@@ -143,7 +143,7 @@ void A13_Open() {
     g_logo_index = 0;
     g_drawn_fill = 0;
     LoadLogoFx();
-    StartTransition(g_logo_count > 0 ? 0 : 1);
+    StartTransition(g_logo_count > 0 ? Transition::kStartUpFadeIn : Transition::kStartUpLoad);
 }
 
 void A13_Input() {
@@ -173,7 +173,7 @@ void A13_Update() {
                 }
             }
         } else if (LogoFxDone()) {
-            StartTransition(2);
+            StartTransition(Transition::kLogosEnd);
         }
         return;
     }
@@ -238,7 +238,7 @@ void A13_Render() {
 void A13_Finish() {
     const int active = ActiveSlotIndex();
     const bool temporary = active >= 0 && IsTemporaryPlayerName(ProfileList.name[active]);
-    StartTransition(temporary ? 4 : 3);
+    StartTransition(temporary ? Transition::kStartUpToIntroComic : Transition::kStartUpToMainMenu);
 }
 
 void A13_ReleaseResources() {
@@ -248,7 +248,7 @@ void A13_ReleaseResources() {
 void A13_Close() {
     A13_ReleaseResources();
     SceneRegistry::Instance().Clear();
-    ScreenOff(13);
+    ScreenOff(Screen::kIntro);
 }
 
 int A13LogoCount() { return g_logo_count; }

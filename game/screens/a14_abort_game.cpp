@@ -14,13 +14,12 @@ using namespace tern_engine;
 
 namespace {
 
-const int kScreen = 14;
 DialogFrame g_dialog;
 
 }  // namespace
 
 void A14_Open() {
-    g_dialog.Begin(kScreen, "", "win_light_small_2", "a14_win", "windows_shadow");
+    g_dialog.Begin(Screen::kAbortGame, "", "win_light_small_2", "a14_win", "windows_shadow");
     g_dialog.MakeMenu("a14_abort");
     BindClick(GetMenuButton(g_dialog.menu, "a14_yes"), A14_OnYes);
     BindClick(GetMenuButton(g_dialog.menu, "a14_no"), A14_OnNo);
@@ -35,7 +34,7 @@ void A14_CloseAnimation() {
 }
 
 void A14_Update() {
-    if (g_dialog.Update()) ScreenOff(kScreen);
+    if (g_dialog.Update()) ScreenOff(Screen::kAbortGame);
 }
 
 void A14_Render() {
@@ -47,14 +46,14 @@ void A14_Close() {
     // Only the saved state and the flags: an animation under way is left
     // alone, as the screen goes off with it. A question that is not up has
     // nothing to give back.
-    if (!IsScreenActive(kScreen)) return;
+    if (!IsScreenActive(Screen::kAbortGame)) return;
     ModalState = g_dialog.saved_modal;
     for (bool* byte : g_dialog.blocking) *byte = false;
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kAbortGame);
 }
 
 void A14_OnYes(Gui::Button*) {
-    StartTransition(CastleFlag ? 20 : 19);
+    StartTransition(CastleFlag ? Transition::kLevelAbandonedToExtra : Transition::kLevelAbandonedToMainMenu);
     WriteGameplayLog("\n##### ABORT GAME #####\n");
     RestoreLevelStartTotals();
 }

@@ -1,7 +1,7 @@
-// Screen 14: the question whether to leave the level being played, asked
-// over the in-game menu. Yes starts the way out (to hero mode from a castle
-// level, else to the main menu) and puts the level's start totals back; the
-// question stays under the transition until its switch closes it. No or
+// Screen::kAbortGame: the question whether to leave the level being played,
+// asked over the in-game menu. Yes starts the way out (to hero mode from a
+// castle level, else to the main menu) and puts the level's start totals back;
+// the question stays under the transition until its switch closes it. No or
 // Escape closes it and the in-game menu takes input again.
 #pragma once
 

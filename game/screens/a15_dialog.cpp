@@ -11,7 +11,6 @@ bool A15DialogCovered = false;
 
 namespace {
 
-const int kScreen = 15;
 DialogFrame g_dialog;
 
 }  // namespace
@@ -19,7 +18,7 @@ DialogFrame g_dialog;
 void A15_Input() {
     if (A15DialogCovered) return;
     g_dialog.Input([] {
-        if (IsScreenActive(2)) A2_Show();
+        if (IsScreenActive(Screen::kMainMenu)) A2_Show();
         A15_CloseAnimation();
     });
 }
@@ -31,7 +30,7 @@ void A15_CloseAnimation() {
 void A15_Update() {
     if (!g_dialog.Update()) return;
     MainMenuCovered = false;
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kDialog);
 }
 
 void A15_Render() { g_dialog.Render(); }

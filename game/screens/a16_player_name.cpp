@@ -19,7 +19,6 @@ using namespace tern_engine;
 
 namespace {
 
-const int kScreen = 16;
 const char16_t kEnter = 13;
 const int kNameChars = Gui::Edit::kLetters | Gui::Edit::kDigits | Gui::Edit::kSpace;
 
@@ -49,7 +48,7 @@ void Close() {
     } else {
         PlayersDialogOpen = false;
     }
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kPlayerName);
 }
 
 }  // namespace
@@ -66,7 +65,7 @@ int A16_CheckName(const std::string& name, int own_slot) {
 }
 
 void A16_Open(int mode) {
-    ScreenOn(kScreen);
+    ScreenOn(Screen::kPlayerName);
     g_first_key = false;
     g_created = false;
     g_mode = mode;
@@ -86,7 +85,7 @@ void A16_Open(int mode) {
         g_slot = ActiveSlotIndex();
         if (g_slot >= 0) text = ProfileList.name[g_slot];
     }
-    g_dialog.Begin(kScreen, "", "win_light_small_2", mode == 0 ? "a16_add_win" : "a16_rename_win",
+    g_dialog.Begin(Screen::kPlayerName, "", "win_light_small_2", mode == 0 ? "a16_add_win" : "a16_rename_win",
                    "windows_shadow");
     g_wrong.reset();
     if (mode == 0) {

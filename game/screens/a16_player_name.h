@@ -1,8 +1,8 @@
-// Screen 16: the window in which a player types a name. Mode 0 names the
-// temporary player who has just started (the tutorial reel's "new_player"
-// action opens it through A16_Open(0)); it closes only on an accepted name
-// and then asks for the play style. Mode 1 renames the active player from
-// the players window; Escape or cancel keeps the old name.
+// Screen::kPlayerName: the window in which a player types a name. Mode 0 names
+// the temporary player who has just started (the tutorial reel's "new_player"
+// action opens it through A16_Open(0)); it closes only on an accepted name and
+// then asks for the play style. Mode 1 renames the active player from the
+// players window; Escape or cancel keeps the old name.
 //
 // Names are letters, digits and spaces, as long as the field's width lets
 // them be; they are kept and compared as UTF-8 bytes, letter case included.

@@ -10,13 +10,12 @@ using namespace tern_engine;
 
 namespace {
 
-const int kScreen = 17;
 DialogFrame g_dialog;
 
 }  // namespace
 
 void A17_Open() {
-    g_dialog.Begin(kScreen, "", "win_light_small_2", "a17_win", "windows_shadow");
+    g_dialog.Begin(Screen::kDeletePlayer, "", "win_light_small_2", "a17_win", "windows_shadow");
     g_dialog.MakeMenu("a17_player_delete");
     BindClick(GetMenuButton(g_dialog.menu, "a17_yes"), A17_OnYes);
     BindClick(GetMenuButton(g_dialog.menu, "a17_no"), A17_OnNo);
@@ -31,7 +30,7 @@ void A17_CloseAnimation() {
 }
 
 void A17_Update() {
-    if (g_dialog.Update()) ScreenOff(kScreen);
+    if (g_dialog.Update()) ScreenOff(Screen::kDeletePlayer);
 }
 
 void A17_Render() {

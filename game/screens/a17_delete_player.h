@@ -1,6 +1,6 @@
-// Screen 17: the question, over the players window, whether the selected
-// player is to be deleted. Yes takes the slot out of the player list at
-// once (later players move up; their progress files stay where they are).
+// Screen::kDeletePlayer: the question, over the players window, whether the
+// selected player is to be deleted. Yes takes the slot out of the player list
+// at once (later players move up; their progress files stay where they are).
 #pragma once
 
 #include "game/screens/dialog_frame.h"

@@ -36,7 +36,6 @@ bool HeroModeCovered = false;
 
 namespace {
 
-const int kScreen = 18;
 const int kPanelMs = 500;
 const int kHelpCloseMs = 200;
 const int kFlashFirstMs = 200;
@@ -327,7 +326,7 @@ void StepCoins() {
 bool CastleComplete() { return CurrentProfile.castle_upgrade >= CastleUpgradeSlots(); }
 
 void A18_Open(int origin) {
-    ScreenOn(kScreen);
+    ScreenOn(Screen::kExtra);
     Origin = origin;
     A26_Open();
     LoadResourceGroup("18");
@@ -362,7 +361,7 @@ void A18_Close() {
     Pool.Clear();
     UnloadResourceGroup("18");
     UnloadResourceGroup("450");
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kExtra);
     A26_Close();
 }
 
@@ -405,7 +404,7 @@ void A18_Input() {
         return;
     }
     if (KeyEscape.WasReleased()) {
-        StartTransition(40);
+        StartTransition(Transition::kExtraToMainMenu);
         return;
     }
     Hints.Update();
@@ -464,7 +463,7 @@ void A18_StartLevel() {
     }
     CastleFlag = true;
     CastleLevelIndex = SelectedSlot;
-    StartTransition(41);
+    StartTransition(Transition::kExtraToLevel);
 }
 
 void A18_UpdateCoinsText() {
@@ -523,7 +522,7 @@ void A18_ShowHelp() {
     if (TipWindow) TipWindow->StartFX("a18_help_app");
 }
 
-void A18_OnBack(Gui::Button*) { StartTransition(40); }
+void A18_OnBack(Gui::Button*) { StartTransition(Transition::kExtraToMainMenu); }
 void A18_OnHelp(Gui::Button*) { A18_ShowHelp(); }
 void A18_OnBuild(Gui::Button*) { A18_ShowHeroWindow("upgrade"); }
 

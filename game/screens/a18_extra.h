@@ -1,9 +1,9 @@
-// Screen 18: hero mode, the extra game after the story. A pack of 30 level
-// slots behind locks that open as hero-mode wins add up, a coins counter
-// that runs up to the coins earned, and panels to leave, read the help,
-// look at the castle (screen 26) and build its next part once the coins
-// reach the price. The smith's windows (a18_hero_window.cpp) run inside
-// this screen's input, update and render.
+// Screen::kExtra: hero mode, the extra game after the story. A pack of 30
+// level slots behind locks that open as hero-mode wins add up, a coins counter
+// that runs up to the coins earned, and panels to leave, read the help, look
+// at the castle (Screen::kCastle) and build its next part once the coins reach
+// the price. The smith's windows (a18_hero_window.cpp) run inside this
+// screen's input, update and render.
 #pragma once
 
 #include <string>
@@ -42,7 +42,7 @@ void A18_Close();
 void A18_Input();
 void A18_Update();
 void A18_Render();
-// Plays the level of the slot last clicked (transition 41).
+// Plays the level of the slot last clicked (Transition::kExtraToLevel).
 void A18_StartLevel();
 void A18_ShowButtons(bool fast);
 void A18_HideButtons();

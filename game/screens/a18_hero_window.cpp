@@ -70,7 +70,7 @@ void StepMessage() {
     }
     if (WindowState == 1 && WindowCountdown.Update()) {
         WindowState = 2;
-        LogWindowOpen(18);  // the smith's message takes a click
+        LogWindowOpen(Screen::kExtra);  // the smith's message takes a click
     }
     if (WindowState == 3) {
         WindowState = 4;

@@ -23,7 +23,6 @@ using namespace tern_engine;
 
 namespace {
 
-const int kScreen = 19;
 const int kHeroCount = 8;
 const int kTurnMs = 1000;
 
@@ -100,12 +99,12 @@ const std::string& A19TextName() { return GalleryTextName; }
 const std::string& A19Title() { return GalleryTitle; }
 
 void A19_Open() {
-    ScreenOn(kScreen);
+    ScreenOn(Screen::kHeroGallery);
     PlayMusic("music_hero", -1000, -1000);
     GalleryHero = kHeroCount - 1;
     GallerySky = Create("sky_main");
     GalleryCover = Create("a6_cover");
-    MakeButton(GalleryBackNode, GalleryBackButton, "a19_button_back", "a19_back", [](Gui::Button*) { StartTransition(50); });
+    MakeButton(GalleryBackNode, GalleryBackButton, "a19_button_back", "a19_back", [](Gui::Button*) { StartTransition(Transition::kHeroGalleryToMainMenu); });
     MakeButton(GalleryNextNode, GalleryNextButton, "a19_button_next", "a19_next", [](Gui::Button*) { A19_OnNext(); });
     MakeButton(GalleryPrevNode, GalleryPrevButton, "a19_button_prev", "a19_prev", [](Gui::Button*) { A19_OnPrev(); });
     GalleryPool.Reset(50);
@@ -141,7 +140,7 @@ void A19_OnPrev() {
 
 void A19_Input() {
     if (KeyEscape.WasReleased()) {
-        StartTransition(50);
+        StartTransition(Transition::kHeroGalleryToMainMenu);
         return;
     }
     if (GalleryBackButton) GalleryBackButton->HandleMouse();
@@ -171,7 +170,7 @@ void A19_Close() {
     GalleryPool.Clear();
     UnloadResourceGroup("450");
     UnloadResourceGroup("6");
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kHeroGallery);
 }
 
 }  // namespace game

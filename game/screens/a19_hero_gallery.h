@@ -1,8 +1,8 @@
-// Screen 19: the heroes gallery, one page per hero in a ring. An open hero
-// shows its portrait, name and story; a hero not yet open its dark
-// silhouette, a common title and a hint. Next and prev turn the page (the
-// old page fades out while the new one comes in, and further turns wait
-// the second that takes); back or Escape returns to the main menu.
+// Screen::kHeroGallery: the heroes gallery, one page per hero in a ring. An
+// open hero shows its portrait, name and story; a hero not yet open its dark
+// silhouette, a common title and a hint. Next and prev turn the page (the old
+// page fades out while the new one comes in, and further turns wait the second
+// that takes); back or Escape returns to the main menu.
 #pragma once
 
 #include <string>

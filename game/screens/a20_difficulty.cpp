@@ -11,7 +11,6 @@ using namespace tern_engine;
 
 namespace {
 
-const int kScreen = 20;
 DialogFrame g_dialog;
 
 void Choose(bool timed) {
@@ -24,7 +23,7 @@ void Choose(bool timed) {
 
 void A20_Open() {
     // No group is loaded here; the close releases "20" all the same.
-    g_dialog.Begin(kScreen, "", "win_light_small_2", "a20_win", "windows_shadow");
+    g_dialog.Begin(Screen::kDifficulty, "", "win_light_small_2", "a20_win", "windows_shadow");
     g_dialog.MakeMenu("a20_dif");
     BindClick(GetMenuButton(g_dialog.menu, "a20_timed"), A20_OnTimed);
     BindClick(GetMenuButton(g_dialog.menu, "a20_relax"), A20_OnRelax);
@@ -46,7 +45,7 @@ void A20_CloseAnimation() {
 void A20_Update() {
     if (!g_dialog.Update()) return;
     A20_ReleaseResources();
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kDifficulty);
     A30_Continue();
 }
 

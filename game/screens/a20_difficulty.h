@@ -1,6 +1,6 @@
-// Screen 20: the choice between timed and relaxed play that a new player
-// answers after naming themselves. It has no Escape and no cancel; when it
-// has disappeared, a reel waiting for it goes on.
+// Screen::kDifficulty: the choice between timed and relaxed play that a new
+// player answers after naming themselves. It has no Escape and no cancel; when
+// it has disappeared, a reel waiting for it goes on.
 #pragma once
 
 #include "game/screens/dialog_frame.h"

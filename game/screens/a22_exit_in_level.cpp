@@ -18,12 +18,12 @@ ExitFigures g_figures;
 void A22_Open() {
     // Over the start-up screen, the comics or the other exit question the
     // program ends without asking.
-    if (IsScreenActive(13) || IsScreenActive(23) || IsScreenActive(10)) {
+    if (IsScreenActive(Screen::kIntro) || IsScreenActive(Screen::kComics) || IsScreenActive(Screen::kExit)) {
         tern_engine::RequestExit();
         tern_engine::StopMusic(-1000);
         return;
     }
-    g_dialog.Begin(22, "10", "win_medium", "a22_win", "windows_shadow");
+    g_dialog.Begin(Screen::kExitInLevel, "10", "win_medium", "a22_win", "windows_shadow");
     g_figures.Build(g_dialog.frame);
     g_dialog.MakeMenu("a10_exit");
     const ButtonPtr yes = GetMenuButton(g_dialog.menu, "a10_yes");
@@ -42,7 +42,7 @@ void A22_CloseAnimation() {
 }
 
 void A22_Update() {
-    if (g_dialog.Update()) ScreenOff(22);
+    if (g_dialog.Update()) ScreenOff(Screen::kExitInLevel);
 }
 
 void A22_Render() { g_dialog.Render(); }

@@ -29,7 +29,6 @@ KeySet ComicSkipKeys;
 
 namespace {
 
-const int kScreen = 23;
 const int kLeftButton = 1;
 const int kDefaultFade = -1000;
 const char* const kEmpty = "empty";
@@ -127,7 +126,7 @@ void SlideButton(bool show) {
 void A23_ShowButton() { SlideButton(true); }
 void A23_HideButton() { SlideButton(false); }
 
-int EndTransition() { return ComicName == "intro" ? 21 : 46; }
+Transition EndTransition() { return ComicName == "intro" ? Transition::kComicToMap : Transition::kComicToMainMenu; }
 
 // An end that comes while another transition still runs (the one that
 // opened the comic) would be refused: it waits for that one to end.
@@ -293,7 +292,7 @@ bool A23SlotVisible(int slot) { return ComicReelSlots[slot] && ComicReelSlots[sl
 const std::string& A23TextName(int caption) { return TextNames[caption]; }
 
 void A23_Open(const std::string& comic) {
-    ScreenOn(kScreen);
+    ScreenOn(Screen::kComics);
     if (!ComicSkipKeys.Has(kLeftButton)) ComicSkipKeys.Add(kLeftButton);
     ComicCloseHandled = false;
     if (comic == "intro") PlayMusic("music_comics_start_1", kDefaultFade, kDefaultFade);
@@ -367,7 +366,7 @@ void A23_Close() {
     StopSound("a23_fire_2", kDefaultFade);
     UnloadResourceGroup("450");
     UnloadResourceGroup("23");
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kComics);
     SceneRegistry::Instance().Clear();
     if (ComicName == "final") ApplySavePoint(kGameFinalSavePoint);
 }

@@ -1,12 +1,12 @@
-// Screen 23: the comic player. A comic is a list of timed steps read from
-// `a23_comics` of the game script; each step may change the hero picture,
+// Screen::kComics: the comic player. A comic is a list of timed steps read
+// from `a23_comics` of the game script; each step may change the hero picture,
 // one of twenty picture slots, the frame or the caption, start a voice, a
 // music or a sound, slide the close button in or out, show or hide the skip
-// hint, or end the comic. While the hint shows, a click runs the next step
-// at once; the close button (or Escape while it shows) jumps to the comic's
-// final scenes, or ends the comic when it has none. The end starts the
-// transition to the map ("intro") or to the main menu ("final"); that
-// transition closes the screen.
+// hint, or end the comic. While the hint shows, a click runs the next step at
+// once; the close button (or Escape while it shows) jumps to the comic's final
+// scenes, or ends the comic when it has none. The end starts the transition to
+// the map ("intro") or to the main menu ("final"); that transition closes the
+// screen.
 #pragma once
 
 #include <string>

@@ -160,7 +160,7 @@ void ShowAwardNodes(int step) {
 
 void A25_Open(int origin) {
     TrophyRoomOrigin = origin;
-    ScreenOn(25);
+    ScreenOn(Screen::kTreasures);
     Lua::StackValue room = RoomTable();
     Lua::StackValue params = room.IsTable() ? room.GetField("trophy_param") : room;
     for (int i = 0; i < kTrophyStands; ++i) {
@@ -380,11 +380,11 @@ void A25_Input() {
 
 void A25_OnBack(Gui::Button*) {
     switch (TrophyRoomOrigin) {
-        case 0: StartTransition(23); break;
-        case 1: StartTransition(24); break;
-        case 3: StartTransition(CastleFlag ? 28 : 25); break;
-        case 4: StartTransition(27); break;
-        default: StartTransition(25); break;
+        case 0: StartTransition(Transition::kTreasuresToMainMenu); break;
+        case 1: StartTransition(Transition::kTreasuresToMap); break;
+        case 3: StartTransition(CastleFlag ? Transition::kTreasuresToExtra : Transition::kTreasuresToMapAnew); break;
+        case 4: StartTransition(Transition::kTreasuresToInGameMenu); break;
+        default: StartTransition(Transition::kTreasuresToMapAnew); break;
     }
 }
 
@@ -409,7 +409,7 @@ void A25_Close() {
         case 4: PlayMusic(CurrentLevelMusic, -1000, -1000); break;
         default: break;
     }
-    ScreenOff(25);
+    ScreenOff(Screen::kTreasures);
 }
 
 void A25_RenderStand(const std::string& name) {

@@ -1,8 +1,8 @@
-// Screen 25: the trophy room. Twelve stands show the trophy book's trophies
-// with three stars each; hovering a stand shows its description, counter,
-// stars and progress bar. On opening the room awards the pending trophies
-// one by one: the level rises, the new-trophy window opens, and when it
-// closes the stand plays its show (figure, star, flash, sparks) while
+// Screen::kTreasures: the trophy room. Twelve stands show the trophy book's
+// trophies with three stars each; hovering a stand shows its description,
+// counter, stars and progress bar. On opening the room awards the pending
+// trophies one by one: the level rises, the new-trophy window opens, and when
+// it closes the stand plays its show (figure, star, flash, sparks) while
 // fireworks fly behind. The back button slides in after the last award and
 // leaves by the way the room was entered, with that place's music.
 #pragma once

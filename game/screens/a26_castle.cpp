@@ -40,7 +40,6 @@ bool CastleBackShown = false;
 
 namespace {
 
-const int kScreen = 26;
 const int kTrophyCastle = 17;
 
 hgeVector CastleBackHidePos, CastleBackShowPos;
@@ -141,7 +140,7 @@ void A26_LoadParts(int u, bool appear) {
 }
 
 void A26_Open() {
-    ScreenOn(kScreen);
+    ScreenOn(Screen::kCastle);
     A26_Build();
     CastleViewLocked = false;
     CastleBuilding = false;
@@ -160,7 +159,7 @@ void A26_Close() {
     }
     CastleBuilding = false;
     CastleBuildCountdown.Reset();
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kCastle);
 }
 
 void A26_ShowCastle() { StartOnParts("a26_castle_app"); }

@@ -1,7 +1,7 @@
-// Screen 26: the hero-mode castle. The parts of every upgrade the player has
-// built stand over a sunset sky, layered through the shared draw queue; a
-// new upgrade appears with its build effect, and a back button hands the
-// input back to hero mode. Hero mode opens, animates and closes this screen.
+// Screen::kCastle: the hero-mode castle. The parts of every upgrade the player
+// has built stand over a sunset sky, layered through the shared draw queue; a
+// new upgrade appears with its build effect, and a back button hands the input
+// back to hero mode. Hero mode opens, animates and closes this screen.
 #pragma once
 
 #include <string>

@@ -23,8 +23,6 @@ using namespace tern_engine;
 
 namespace {
 
-const int kScreen = 27;
-
 unsigned char ChoiceSavedModal = 0;
 bool ChoiceAppearing = false;
 bool ChoiceDisappearing = false;
@@ -99,7 +97,7 @@ void Build() {
 }  // namespace
 
 void A27_Open() {
-    ScreenOn(kScreen);
+    ScreenOn(Screen::kUpgradeChoice);
     ChoiceSelected = 0;
     Build();
     ChoiceAppearing = true;
@@ -135,7 +133,7 @@ void A27_CloseAnimation() {
 void A27_Update() {
     if (!ChoiceAppearing && !ChoiceDisappearing) return;
     if (!WindowFxDone(ChoiceScroll)) return;
-    if (ChoiceAppearing && !ChoiceDisappearing) LogWindowOpen(kScreen);
+    if (ChoiceAppearing && !ChoiceDisappearing) LogWindowOpen(Screen::kUpgradeChoice);
     ChoiceAppearing = false;
     if (ChoiceDisappearing) {
         ChoiceDisappearing = false;
@@ -151,7 +149,7 @@ void A27_Close() {
     CastleViewLocked = false;
     HeroModeCovered = false;
     A18_FinishUpgradeChoice(ChoiceNames[ChoiceSelected]);
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kUpgradeChoice);
 }
 
 const NodePtr& A27Shadow() { return ChoiceShadow; }

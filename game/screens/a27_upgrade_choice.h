@@ -1,6 +1,6 @@
-// Screen 27: the scroll on which the player picks one of the two castle
-// upgrades offered for the next upgrade number. Hero mode draws it inside
-// its smith scene; its OK hands the chosen name back to hero mode.
+// Screen::kUpgradeChoice: the scroll on which the player picks one of the two
+// castle upgrades offered for the next upgrade number. Hero mode draws it
+// inside its smith scene; its OK hands the chosen name back to hero mode.
 #pragma once
 
 #include <string>

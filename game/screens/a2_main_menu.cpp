@@ -114,16 +114,16 @@ void OnPlay(Gui::Button*) {
     if (CurrentProfile.is_game_win) {
         A11_Open(11, 0);
     } else if (CurrentProfile.is_game_ending) {
-        StartTransition(22);
+        StartTransition(Transition::kMainMenuToFinalComic);
     } else {
         A2_Hide();
-        StartTransition(8);
+        StartTransition(Transition::kMainMenuToMap);
     }
 }
 
-void OnPlayer(Gui::Button*) { StartTransition(12); }
-void OnTreasures(Gui::Button*) { StartTransition(7); }
-void OnHeroes(Gui::Button*) { StartTransition(10); }
+void OnPlayer(Gui::Button*) { StartTransition(Transition::kMainMenuToHeroGallery); }
+void OnTreasures(Gui::Button*) { StartTransition(Transition::kMainMenuToTreasures); }
+void OnHeroes(Gui::Button*) { StartTransition(Transition::kMainMenuToExtra); }
 void OnView(Gui::Button*) { A31_Open(0, 0); }
 
 void OnOptions(Gui::Button*) {
@@ -265,11 +265,11 @@ void WatchIdle() {
 
 }  // namespace
 
-void A2_Open(int origin) {
-    ScreenOn(2);
+void A2_Open(bool from_start_up) {
+    ScreenOn(Screen::kMainMenu);
     g_pattern = 0;
     A2_Build();
-    if (origin == 13) {
+    if (from_start_up) {
         EdipOnEvent("welcome", 0);
     } else {
         PlayMusic("music_menu", -1000, -1000);
@@ -366,9 +366,9 @@ void A2_Hide() {
 void A2_StartPlay(int mode) {
     if (mode == 0) {
         A2_Hide();
-        StartTransition(8);
+        StartTransition(Transition::kMainMenuToMap);
     } else if (mode == 1) {
-        StartTransition(9);
+        StartTransition(Transition::kMainMenuToNewGame);
     }
 }
 
@@ -418,12 +418,12 @@ void A2_Render() {
 
 void A2_ReleaseResources() {
     UnloadResourceGroup("2");
-    if (GetTransitionCode() != 8) SceneRegistry::Instance().Clear();
+    if (GetTransition() != Transition::kMainMenuToMap) SceneRegistry::Instance().Clear();
 }
 
 void A2_Close() {
     A2_ReleaseResources();
-    ScreenOff(2);
+    ScreenOff(Screen::kMainMenu);
 }
 
 int A2HiddenPatternCount() { return g_pattern; }

@@ -1,6 +1,6 @@
-// Screen 2: the main menu over the city. Five groups slide in and out (the
-// main buttons, the player panel, the exit button, the view button and the
-// logo); cascade sparks, a blinking play button and a one-time castle tip
+// Screen::kMainMenu: the main menu over the city. Five groups slide in and out
+// (the main buttons, the player panel, the exit button, the view button and
+// the logo); cascade sparks, a blinking play button and a one-time castle tip
 // animate it. A hidden click pattern opens the hidden credits, and idle time
 // opens the view panel.
 #pragma once
@@ -10,8 +10,9 @@ namespace game {
 // A window covers the menu, which then takes no input.
 extern bool MainMenuCovered;
 
-// `origin`: 13 when opened from the start-up screen, -1 otherwise.
-void A2_Open(int origin);
+// The start-up screen opens the menu with its welcome; every other way
+// plays the menu music.
+void A2_Open(bool from_start_up);
 void A2_Close();
 void A2_Build();
 void A2_Input();
@@ -20,8 +21,8 @@ void A2_Render();
 void A2_ReleaseResources();
 void A2_Show();
 void A2_Hide();
-// 0 slides the menu out and starts transition 8 (to the map); 1 starts
-// transition 9 (a new lap); other values do nothing.
+// 0 slides the menu out and starts Transition::kMainMenuToMap (to the map); 1
+// starts Transition::kMainMenuToNewGame (a new lap); other values do nothing.
 void A2_StartPlay(int mode);
 void A2_UpdatePlayerText();
 // The play highlight shown (a player who has not played yet) or hidden.

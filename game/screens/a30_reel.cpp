@@ -193,7 +193,7 @@ void SetReelActionHandler(const std::string& type, const ReelActionHandler& hand
 }
 
 void A30_Start(const std::string& name) {
-    ScreenOn(30);
+    ScreenOn(Screen::kReel);
     PendingReelSet = false;
     CityMap.DisableInteraction();
     if (!ReelClickKeys.Has(HGEK_LBUTTON)) ReelClickKeys.Add(HGEK_LBUTTON);
@@ -234,7 +234,7 @@ void A30_RunAction() {
 }
 
 void A30_Step() {
-    if (!g_running || !IsScreenActive(30) || g_index >= g_count) return;
+    if (!g_running || !IsScreenActive(Screen::kReel) || g_index >= g_count) return;
     ReelAction& a = Current();
     if (a.wait < 0) return;
     g_wait_elapsed += GetFrameDeltaMs();
@@ -294,7 +294,7 @@ void A30_OnNo(Gui::Button*) {
 
 void A30_Finish() {
     g_running = false;
-    ScreenOff(30);
+    ScreenOff(Screen::kReel);
     CityMap.EnableInteraction();
     MapReelRunning = false;
     MapAllowedButton.clear();
@@ -306,7 +306,7 @@ void A30_Finish() {
     }
 }
 
-void A30_Close() { ScreenOff(30); }
+void A30_Close() { ScreenOff(Screen::kReel); }
 
 bool A30Running() { return g_running; }
 const std::string& A30ReelName() { return g_name; }

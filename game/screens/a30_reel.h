@@ -1,4 +1,4 @@
-// Screen 30: the reel runner. A reel is a named list of scripted actions
+// Screen::kReel: the reel runner. A reel is a named list of scripted actions
 // (a30_reel[name].actions in the game script) that stages the tutorial and
 // the story beats over the city map: it shows and hides the map's groups,
 // lets one map element take input, starts quests, schedules a mini-game or
@@ -54,7 +54,7 @@ void A30_Continue();
 void A30_OnYes(tern_engine::Gui::Button*);
 void A30_OnNo(tern_engine::Gui::Button*);
 void A30_Finish();
-// Only switches screen 30 off.
+// Only switches Screen::kReel off.
 void A30_Close();
 
 // For tests and the map screen.

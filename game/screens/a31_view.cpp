@@ -25,8 +25,6 @@ bool ViewCovered = false;
 
 namespace {
 
-const int kScreen = 31;
-
 NodePtr g_panel;
 ButtonPtr g_back;
 int g_target = 0;
@@ -56,7 +54,7 @@ bool A31PanelShown() { return g_shown; }
 bool A31Vanishing() { return g_vanishing; }
 
 void A31_Open(int target, int close_on_move) {
-    ScreenOn(kScreen);
+    ScreenOn(Screen::kView);
     g_close_on_move = close_on_move != 0;
     g_first_show = true;
     g_panel = NodeFactory::Instance().CreateNode("a31_main");
@@ -131,7 +129,7 @@ void A31_Render() {
 }
 
 void A31_Close() {
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kView);
     g_vanishing = false;
     if (g_target == 0) {
         MainMenuCovered = false;

@@ -1,4 +1,4 @@
-// Screen 31: the scenery view. It slides the buttons of the main menu or
+// Screen::kView: the scenery view. It slides the buttons of the main menu or
 // the map away so the player sees the city alone. Opened by a view button,
 // a small Back panel slides in and stays while the view lasts (the way
 // back is always in sight); opened by idle time, it has no panel and the

@@ -79,7 +79,7 @@ void A35_Open() {
         BeginLevel();
         return;
     }
-    ScreenOn(35);
+    ScreenOn(Screen::kLevelStart);
     g_window = Create("a35_win_" + mode);
     g_logo = Create("a35_logo_" + mode);
     // Every mode's scroll tells the player what the level asks of them.
@@ -112,7 +112,7 @@ void A35_Update() {
         g_closing = false;
         ModalState = g_saved_modal;
         BeginLevel();
-        ScreenOff(35);
+        ScreenOff(Screen::kLevelStart);
         return;
     }
     if (g_appearing) {

@@ -1,8 +1,8 @@
-// Screen 35: the scroll that opens when a board level begins. It names the
-// level by chapter and number and lists its tasks with their icons. After
-// its appear animation and half a second a continue prompt fades in; a
-// click or Escape then rolls it up, and when it has gone the level begins
-// with its start banner.
+// Screen::kLevelStart: the scroll that opens when a board level begins. It
+// names the level by chapter and number and lists its tasks with their icons.
+// After its appear animation and half a second a continue prompt fades in; a
+// click or Escape then rolls it up, and when it has gone the level begins with
+// its start banner.
 #pragma once
 
 namespace game {

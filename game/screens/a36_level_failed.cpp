@@ -51,7 +51,7 @@ void AddToFrame(const NodePtr& child) {
 }  // namespace
 
 void A36_Open() {
-    ScreenOn(36);
+    ScreenOn(Screen::kLevelFailed);
     const std::string mode = CurrentLevelModeForWindows();
     g_variant = ChooseVariant(mode);
     if (mode != "puzzle") CurrentProfile.supertime = 1;
@@ -122,16 +122,16 @@ void A36_Render() {
 void A36_Close() {
     ModalState = g_saved_modal;
     LevelInputBlocked = false;
-    ScreenOff(36);
+    ScreenOff(Screen::kLevelFailed);
 }
 
 void A36_OnMenu(Gui::Button*) {
-    StartTransition(CastleFlag ? 33 : 32);
+    StartTransition(CastleFlag ? Transition::kLevelEndToExtra : Transition::kLevelFailedToMainMenu);
     WriteGameplayLog("*** main menu ***");
 }
 
 void A36_OnRestart(Gui::Button*) {
-    StartTransition(34);
+    StartTransition(Transition::kRestartLevel);
     WriteGameplayLog("*** restart ***");
 }
 
@@ -141,7 +141,7 @@ void A36_OnSkip(Gui::Button*) {
     CurrentProfile.gold = LevelStartProfile.gold;
     AddSaturated(CurrentProfile.gold, value);
     if (LevelWindows.win_level) LevelWindows.win_level();
-    StartTransition(30);
+    StartTransition(Transition::kLevelOverToMap);
     WriteGameplayLog("*** skip normal ***");
 }
 

@@ -1,7 +1,8 @@
-// Screen 36: the window after a lost board level. It holds the level while
-// it is up and offers the way back to the menu, a restart and, where the
-// level allows it, a skip that spends one of the player's skips. It never
-// closes itself: each button starts a transition, whose switch closes it.
+// Screen::kLevelFailed: the window after a lost board level. It holds the
+// level while it is up and offers the way back to the menu, a restart and,
+// where the level allows it, a skip that spends one of the player's skips. It
+// never closes itself: each button starts a transition, whose switch closes
+// it.
 #pragma once
 
 #include <string>

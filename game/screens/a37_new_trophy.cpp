@@ -37,7 +37,7 @@ void A37_Open(int kind, bool is_new) {
     g_star_fx.reset();
     TrophyRoomLocked = true;
     TrophyRoomCovers.ShowAll(false);
-    g_dialog.Begin(37, "", "win_light_small_2", "", "windows_shadow");
+    g_dialog.Begin(Screen::kNewTrophy, "", "win_light_small_2", "", "windows_shadow");
     const NodePtr& frame = g_dialog.frame;
     g_ok = CreateButton("a37_ok");
     BindClick(g_ok, A37_OnOk);
@@ -100,7 +100,7 @@ void A37_Update() {
 void A37_Close() {
     TrophyRoomLocked = false;
     ++TrophyAwardStep;
-    ScreenOff(37);
+    ScreenOff(Screen::kNewTrophy);
 }
 
 void A37_Render() { g_dialog.Render(); }

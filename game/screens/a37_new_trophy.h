@@ -1,9 +1,9 @@
-// Screen 37: the new-trophy window the trophy room shows during an award.
-// A small modal window on the dialog frame with a title, the trophy's
+// Screen::kNewTrophy: the new-trophy window the trophy room shows during an
+// award. A small modal window on the dialog frame with a title, the trophy's
 // description and three stars (as many filled as the level says); the newly
-// filled star gets a star effect once the window has grown. Its own ok
-// button or Escape closes it without a sound; the close lets the room's
-// award show go on.
+// filled star gets a star effect once the window has grown. Its own ok button
+// or Escape closes it without a sound; the close lets the room's award show go
+// on.
 #pragma once
 
 #include "engine/tern_gui_button.h"

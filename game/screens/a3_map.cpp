@@ -245,14 +245,14 @@ void UpdatePendingTrophy() {
         g_trophy_wait.Start(1000);
     } else if (g_trophy_wait.Update()) {
         g_trophy_waiting = false;
-        StartTransition(13);
+        StartTransition(Transition::kMapToTreasures);
     }
 }
 
 }  // namespace
 
 void A3_Open() {
-    ScreenOn(3);
+    ScreenOn(Screen::kMap);
     CurrentProfile.is_play = true;
     MapScreenCovered = false;
     MapShopState = 0;
@@ -284,8 +284,8 @@ void A3_Open() {
 
 void A3_Close() {
     A3_ReleaseResources();
-    if (GetTransitionCode() != 14) SceneRegistry::Instance().Clear();
-    ScreenOff(3);
+    if (GetTransition() != Transition::kMapToMainMenu) SceneRegistry::Instance().Clear();
+    ScreenOff(Screen::kMap);
 }
 
 void A3_ReleaseResources() {
@@ -491,11 +491,11 @@ void A3_Input() {
     // Winning a level or a chapter at once is for testers only.
     if (DebugSwitches.is_cheats) {
         if (KeyShift.IsDown() && KeyA.IsDown() && KeyRight.WasReleased()) {
-            StartTransition(48);
+            StartTransition(Transition::kWinLevelAtOnce);
             return;
         }
         if (KeyShift.IsDown() && KeyS.IsDown() && KeyRight.WasReleased()) {
-            StartTransition(49);
+            StartTransition(Transition::kFinishChapterAtOnce);
             return;
         }
     }
@@ -513,7 +513,7 @@ void A3_Input() {
         if (Allowed("menu")) {
             if (KeyEscape.WasReleased()) {
                 A3_HideButtons();
-                StartTransition(14);
+                StartTransition(Transition::kMapToMainMenu);
                 return;
             }
             HandleMouse(g_menu);
@@ -533,7 +533,7 @@ void A3_Input() {
 
 void A3_Update() {
     if (g_minigame.running) {
-        if (g_minigame.Update()) StartTransition(15);
+        if (g_minigame.Update()) StartTransition(Transition::kMapToPictureGame);
         return;
     }
     UpdatePendingTrophy();
@@ -568,8 +568,8 @@ void A3_Render() {
 
 void A3_OnPlay(Gui::Button*) {
     CurrentProfile.stat_build_contract = 0;
-    if (IsScreenActive(30)) A30_Close();
-    StartTransition(18);
+    if (IsScreenActive(Screen::kReel)) A30_Close();
+    StartTransition(Transition::kMapToLevel);
     g_hints.HideAll();
     if (CityMap.pending_save_point) {
         CityMap.pending_save_point = false;
@@ -579,7 +579,7 @@ void A3_OnPlay(Gui::Button*) {
 
 void A3_OnMenu(Gui::Button*) {
     A3_HideButtons();
-    StartTransition(14);
+    StartTransition(Transition::kMapToMainMenu);
 }
 
 void A3_OnView(Gui::Button*) { A31_Open(1, 0); }

@@ -1,4 +1,4 @@
-// Screen 3: the map screen, the interface over the city scene between
+// Screen::kMap: the map screen, the interface over the city scene between
 // levels. Six groups slide along the screen's edges (menu with help, view,
 // play, gold, the shop's buy slots, and the back button of the open shop);
 // a reminder marks the play button or an affordable buy slot; the music

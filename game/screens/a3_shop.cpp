@@ -427,7 +427,7 @@ void A3_SlotInput() {
                     g_building = s.name;
                     g_slot = i;
                     g_fly_origin = at;
-                    if (IsScreenActive(30)) A30_Continue();
+                    if (IsScreenActive(Screen::kReel)) A30_Continue();
                     A3_OpenShop();
                     return;
                 }
@@ -478,7 +478,7 @@ void A3_ShopInput() {
                     PlaySound("menu_up", -1000);
                     CityBuildings.EndDemo(g_building);
                     A3_BuyVariant(k);
-                    if (IsScreenActive(30)) A30_Finish();
+                    if (IsScreenActive(Screen::kReel)) A30_Finish();
                     return;
                 }
             } else if (b.hovered) {

@@ -19,7 +19,6 @@ using namespace tern_engine;
 
 namespace {
 
-const int kScreen = 43;
 const int kBlocks = 5;
 
 NodePtr g_screen;
@@ -40,7 +39,7 @@ void MakeBlock(int i, const std::string& name, bool with_fx) {
 const char* A43BlockName(int i) { return g_block_names[i].c_str(); }
 
 void A43_Open(Gui::Button*) {
-    ScreenOn(kScreen);
+    ScreenOn(Screen::kMapHelp);
     g_screen = NodeFactory::Instance().CreateNode("a43_screen");
     StartWindowFx(g_screen, "a43_app");
     g_ok = CreateButton("a43_ok");
@@ -78,7 +77,7 @@ void A43_Update() {
         g_closing = false;
         MapScreenCovered = false;
         CityMap.EnableInteraction();
-        ScreenOff(kScreen);
+        ScreenOff(Screen::kMapHelp);
     }
 }
 

@@ -1,5 +1,5 @@
-// Screen 43: the map help, a page of up to five text blocks over the map.
-// While it is up the map screen is covered and the city takes no clicks;
+// Screen::kMapHelp: the map help, a page of up to five text blocks over the
+// map. While it is up the map screen is covered and the city takes no clicks;
 // a click or Escape rolls it up again.
 #pragma once
 

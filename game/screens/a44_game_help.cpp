@@ -31,9 +31,6 @@ using namespace tern_engine;
 
 namespace {
 
-const int kScreen = 44;
-const int kInGameMenuScreen = 4;
-
 struct Page {
     std::string name;
     int number = 0;
@@ -174,26 +171,26 @@ void Close() {
     UnloadResourceGroup("8");
     UnloadResourceGroup("44");
     ModalState = g_saved_modal;
-    if (IsScreenActive(kInGameMenuScreen)) {
+    if (IsScreenActive(Screen::kInGameMenu)) {
         InGameMenuDialogOpen = false;
     } else {
         LevelInputBlocked = false;
     }
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kGameHelp);
 }
 
 }  // namespace
 
 void A44_Open() {
-    if (IsScreenActive(kScreen)) return;
-    ScreenOn(kScreen);
+    if (IsScreenActive(Screen::kGameHelp)) return;
+    ScreenOn(Screen::kGameHelp);
     Build();
     g_appearing = true;
     g_appear_step = 0;
     g_closing = false;
     g_saved_modal = ModalState;
     ModalState = 1;
-    if (IsScreenActive(kInGameMenuScreen)) {
+    if (IsScreenActive(Screen::kInGameMenu)) {
         InGameMenuDialogOpen = true;
     } else {
         LevelInterface.hints.HideAll();
@@ -249,7 +246,7 @@ void A44_Update() {
         }
         return;
     }
-    StepScrollAppear(kScreen, g_window, g_appearing, g_appear_step);
+    StepScrollAppear(Screen::kGameHelp, g_window, g_appearing, g_appear_step);
 }
 
 void A44_Render() {

@@ -1,9 +1,9 @@
-// Screen 44: the game help, a scroll of illustrated pages over a running
-// level, opened from the level's help button or the in-game menu. Pages
-// sit in three tabs and a tab lists only the pages the player has met (the
-// profile's flags, set at level starts). While it is up the level stands
-// still; over the in-game menu it holds the menu instead, which already
-// holds the level. Escape or its ok button rolls it up.
+// Screen::kGameHelp: the game help, a scroll of illustrated pages over a
+// running level, opened from the level's help button or the in-game menu.
+// Pages sit in three tabs and a tab lists only the pages the player has met
+// (the profile's flags, set at level starts). While it is up the level stands
+// still; over the in-game menu it holds the menu instead, which already holds
+// the level. Escape or its ok button rolls it up.
 #pragma once
 
 #include <string>

@@ -12,8 +12,6 @@ using namespace tern_engine;
 
 namespace {
 
-const int kScreen = 46;
-
 NodePtr g_window, g_shadow;
 std::shared_ptr<Gui::Element> g_element;
 bool g_appearing = false;
@@ -41,7 +39,7 @@ void A46_Update() {
     g_closing = false;
     ModalState = g_saved_modal;
     LevelInputBlocked = false;
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kQuit);
 }
 
 void A46_Render() {

@@ -1,4 +1,4 @@
-// Screen 46: a quit window whose Escape ends the program. Nothing opens it
+// Screen::kQuit: a quit window whose Escape ends the program. Nothing opens it
 // and nothing fills its nodes; its handlers stand ready and do nothing
 // while the window is empty.
 #pragma once

@@ -22,8 +22,6 @@ using namespace tern_engine;
 
 namespace {
 
-const int kScreen = 47;
-
 NodePtr g_window, g_logo, g_shadow;
 ButtonPtr g_ok;
 bool g_appearing = false;
@@ -37,7 +35,7 @@ void Close() {
     ModalState = g_saved_modal;
     g_closing = false;
     CityMap.EnableInteraction();
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kHiddenCredits);
 }
 
 }  // namespace
@@ -59,7 +57,7 @@ std::string FormatBuildLine(const std::string& date, const std::string& time) {
 std::string A47BuildLine() { return FormatBuildLine(__DATE__, __TIME__); }
 
 void A47_Open() {
-    ScreenOn(kScreen);
+    ScreenOn(Screen::kHiddenCredits);
     g_appear_step = 0;
     NodeFactory& nodes = NodeFactory::Instance();
     g_window = nodes.CreateNode("win_scrool_1_light");
@@ -103,7 +101,7 @@ void A47_Update() {
         Close();
         return;
     }
-    StepScrollAppear(kScreen, g_window, g_appearing, g_appear_step);
+    StepScrollAppear(Screen::kHiddenCredits, g_window, g_appearing, g_appear_step);
 }
 
 void A47_Render() {

@@ -1,8 +1,8 @@
-// Screen 47: the hidden credits, opened by the main menu's three hidden
-// places clicked in turn. A scroll with the credits, the build's date and
-// time and one of eight pictures drawn in characters, drawn at random at
-// each opening. While it is up the scenery view counts as covered and the
-// city takes no clicks; Escape or its button rolls it up.
+// Screen::kHiddenCredits: the hidden credits, opened by the main menu's three
+// hidden places clicked in turn. A scroll with the credits, the build's date
+// and time and one of eight pictures drawn in characters, drawn at random at
+// each opening. While it is up the scenery view counts as covered and the city
+// takes no clicks; Escape or its button rolls it up.
 #pragma once
 
 #include <string>

@@ -18,8 +18,6 @@ using namespace tern_engine;
 
 namespace {
 
-const int kScreen = 48;
-const int kNewPlayerTransition = 36;
 const int kSoundGroup = 0;
 const int kMusicGroup = 1;
 
@@ -45,7 +43,7 @@ int LowestFreeNumber() {
 }  // namespace
 
 void A48_Open() {
-    g_dialog.Begin(kScreen, "", "win_light_small_2", "a48_win", "windows_shadow");
+    g_dialog.Begin(Screen::kNewPlayerPrompt, "", "win_light_small_2", "a48_win", "windows_shadow");
     g_dialog.MakeMenu("a48_player_new");
     BindClick(GetMenuButton(g_dialog.menu, "a48_yes"), A48_OnYes);
     BindClick(GetMenuButton(g_dialog.menu, "a48_no"), A48_OnNo);
@@ -76,7 +74,7 @@ bool A48_CreateProfile() {
 
 void A48_OnYes(Gui::Button*) {
     if (A48_CreateProfile()) {
-        StartTransition(kNewPlayerTransition);
+        StartTransition(Transition::kNewPlayerToIntroComic);
     } else {
         A48_CloseAnimation();
     }
@@ -91,7 +89,7 @@ void A48_CloseAnimation() {
 }
 
 void A48_Update() {
-    if (g_dialog.Update()) ScreenOff(kScreen);
+    if (g_dialog.Update()) ScreenOff(Screen::kNewPlayerPrompt);
 }
 
 void A48_Render() {
@@ -100,8 +98,8 @@ void A48_Render() {
 }
 
 void A48_Close() {
-    if (IsScreenActive(kScreen)) g_dialog.CloseNow();
-    ScreenOff(kScreen);
+    if (IsScreenActive(Screen::kNewPlayerPrompt)) g_dialog.CloseNow();
+    ScreenOff(Screen::kNewPlayerPrompt);
 }
 
 const DialogFrame& A48Dialog() { return g_dialog; }

@@ -1,7 +1,8 @@
-// Screen 48: the question, over the players window, whether a new player is
-// to begin. Yes makes the new player in a free slot (the temporary name
-// until the player types one), gives it the default options and the city's
-// start, and starts the new-player transition; no and Escape change nothing.
+// Screen::kNewPlayerPrompt: the question, over the players window, whether a
+// new player is to begin. Yes makes the new player in a free slot (the
+// temporary name until the player types one), gives it the default options and
+// the city's start, and starts the new-player transition; no and Escape change
+// nothing.
 #pragma once
 
 #include "game/screens/dialog_frame.h"

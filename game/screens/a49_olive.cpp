@@ -37,8 +37,6 @@ int OliveSceneOrigin = 0;
 
 namespace {
 
-const int kScreen = 49;
-const int kViewScreen = 31;
 const int kEffectLayer = 49;
 const int kHeroClouds = 7;
 const int kMaxPages = 10;
@@ -294,7 +292,7 @@ int A49DuckPercent(int music_volume, int sound_volume) {
 }
 
 void A49_Open(bool upgrade) {
-    ScreenOn(kScreen);
+    ScreenOn(Screen::kOlive);
     OliveSceneOrigin = 0;
     g_upgrading = upgrade;
     g_hero_running = false;
@@ -342,7 +340,7 @@ void A49_Open(bool upgrade) {
     g_hero = Create("empty");
     StartWindowFx(g_hero, "noalpha");
     PlayMusic("music_hero", -1000, -1000);
-    if (IsScreenActive(kViewScreen)) ViewCovered = true;
+    if (IsScreenActive(Screen::kView)) ViewCovered = true;
 }
 
 void A49_Update() {
@@ -394,7 +392,7 @@ void A49_Render() {
     Draw(g_panel);
 }
 
-void A49_Leave(Gui::Button*) { StartTransition(OliveSceneOrigin == 1 ? 45 : 44); }
+void A49_Leave(Gui::Button*) { StartTransition(OliveSceneOrigin == 1 ? Transition::kOliveToMainMenu : Transition::kOliveToMap); }
 
 void A49_ShowPanel() { RestartMotion(g_panel, "a31_show", g_panel ? g_panel->GetPosition() : hgeVector(), g_panel_show); }
 
@@ -402,7 +400,7 @@ void A49_Close() {
     g_effects.Clear();
     UnloadResourceGroup("450");
     UnloadResourceGroup("49");
-    if (IsScreenActive(kViewScreen)) ViewCovered = false;
+    if (IsScreenActive(Screen::kView)) ViewCovered = false;
     g_upgrading = false;
     g_hero_running = false;
     g_sky_clouds = Clouds();
@@ -415,7 +413,7 @@ void A49_Close() {
     g_prompt.reset();
     g_clouds.clear();
     g_back_button.reset();
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kOlive);
 }
 
 bool A49Upgrading() { return g_upgrading; }

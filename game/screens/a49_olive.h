@@ -1,10 +1,10 @@
-// Screen 49: the olive-tree scene. A full-screen view of the olive over the
-// sea, with drifting clouds, light rays, dust gusts, ambient sounds and a
-// back button. Opened with the upgrade, it first grows the tree a level
-// (the city's save point for that level is applied at once, so leaving
-// later keeps it), then a hero comes out between clouds with a text window
-// the player clicks through page by page. Leaving returns to the map or,
-// when the scene was opened from the main menu, to the main menu.
+// Screen::kOlive: the olive-tree scene. A full-screen view of the olive over
+// the sea, with drifting clouds, light rays, dust gusts, ambient sounds and a
+// back button. Opened with the upgrade, it first grows the tree a level (the
+// city's save point for that level is applied at once, so leaving later keeps
+// it), then a hero comes out between clouds with a text window the player
+// clicks through page by page. Leaving returns to the map or, when the scene
+// was opened from the main menu, to the main menu.
 #pragma once
 
 #include <string>

@@ -20,8 +20,6 @@ bool InGameMenuDialogOpen = false;
 
 namespace {
 
-const int kScreen = 4;
-
 const InGameMenuLayout kNormalTimed = {"a4_ingame_normal_timed", "a4_resume_normal_timed", "a4_abort_normal_timed",
                                        "a4_options_normal_timed", "a4_help_normal_timed", ""};
 const InGameMenuLayout kNormalRelax = {"a4_ingame_normal_relax", "a4_resume_normal_relax",
@@ -48,7 +46,7 @@ void Bind(const char* name, void (*handler)(Gui::Button*)) {
 // Restart: the totals of the level's start back, the same level again.
 void RestartLevel() {
     RestoreLevelStartTotals();
-    StartTransition(34);
+    StartTransition(Transition::kRestartLevel);
     WriteGameplayLog("\n##### RESTART GAME #####\n");
 }
 
@@ -78,7 +76,7 @@ void A4_Open() {
 
 void A4_Build() {
     const InGameMenuLayout& layout = A4_LayoutFor(g_mode, LevelTimed);
-    g_dialog.Begin(kScreen, "", layout.frame, layout.content, "windows_shadow");
+    g_dialog.Begin(Screen::kInGameMenu, "", layout.frame, layout.content, "windows_shadow");
     A4_BindButtons();
 }
 
@@ -111,7 +109,7 @@ void A4_Input() {
 }
 
 void A4_Update() {
-    if (g_dialog.Update()) ScreenOff(kScreen);
+    if (g_dialog.Update()) ScreenOff(Screen::kInGameMenu);
 }
 
 void A4_Render() { g_dialog.Render(); }
@@ -122,9 +120,9 @@ void A4_CloseAnimation() {
 }
 
 void A4_Close() {
-    if (!IsScreenActive(kScreen)) return;
+    if (!IsScreenActive(Screen::kInGameMenu)) return;
     g_dialog.CloseNow();
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kInGameMenu);
 }
 
 }  // namespace game

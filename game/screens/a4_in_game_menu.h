@@ -1,5 +1,5 @@
-// Screen 4: the pause menu of a running level (a match-three level or a
-// hidden-object scene). It pauses the level and offers, by the level's
+// Screen::kInGameMenu: the pause menu of a running level (a match-three level
+// or a hidden-object scene). It pauses the level and offers, by the level's
 // mode and timing, resume, abort, options, game help and restart.
 #pragma once
 
@@ -37,7 +37,8 @@ void A4_Input();
 void A4_Update();
 void A4_Render();
 void A4_CloseAnimation();
-// At once, for transitions 19, 20 and 34.
+// At once, for Transition::kLevelAbandonedToMainMenu,
+// Transition::kLevelAbandonedToExtra and Transition::kRestartLevel.
 void A4_Close();
 
 void A4_OnResume(tern_engine::Gui::Button*);

@@ -29,10 +29,6 @@ bool OptionsDialogOpen = false;
 
 namespace {
 
-const int kScreen = 5;
-const int kMainMenuScreen = 2;
-const int kLevelScreen = 1;
-
 DialogFrame g_dialog;
 const char* g_menu_name = "a5_options";
 bool g_difficulty_muted = false;
@@ -56,7 +52,7 @@ bool A5Closing() { return g_dialog.closing; }
 void A5_Open() {
     g_difficulty_muted = true;
     g_dialog.blocking.clear();
-    g_dialog.Begin(kScreen, "", "win_medium", "a5_win", "windows_shadow");
+    g_dialog.Begin(Screen::kOptions, "", "win_medium", "a5_win", "windows_shadow");
     const bool windowed = WindowedModePossible;
     g_menu_name = windowed ? "a5_options" : "a5_options_no_windowed_mode";
     g_dialog.MakeMenu(g_menu_name);
@@ -89,7 +85,7 @@ void A5_Open() {
     OptionsDialogOpen = false;
     g_dialog.blocking = {&MainMenuCovered, &InGameMenuDialogOpen};
     g_dialog.Show("win_cloud_app_norm", "win_normal_app");
-    if (IsScreenActive(kMainMenuScreen)) CityMap.DisableInteraction();
+    if (IsScreenActive(Screen::kMainMenu)) CityMap.DisableInteraction();
 }
 
 void A5_OnMusicVolume(Gui::Slider*, int value) {
@@ -127,7 +123,7 @@ void A5_OnTips(Gui::CheckBox*, bool ticked) { CurrentProfile.is_show_tips = tick
 void A5_OnDifficulty(Gui::CheckBox*, bool ticked) {
     CurrentProfile.is_time = !ticked;
     const std::string& mode = CurrentLevelMode;
-    if (!g_difficulty_muted && IsScreenActive(kLevelScreen) &&
+    if (!g_difficulty_muted && IsScreenActive(Screen::kLevel) &&
         (mode == "normal" || mode == "crash" || mode == "bonus" || mode == "puzzle"))
         A11_Open(8, 0);
     g_difficulty_muted = false;
@@ -163,11 +159,11 @@ void A5_CloseAnimation() {
 
 void A5_Close() {
     g_dialog.CloseNow();
-    if (IsScreenActive(kMainMenuScreen)) {
+    if (IsScreenActive(Screen::kMainMenu)) {
         A2_Show();
         CityMap.EnableInteraction();
     }
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kOptions);
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// Screen 5: the options window, opened from the main menu and from the
+// Screen::kOptions: the options window, opened from the main menu and from the
 // in-game menu. Every control acts at once on the setting it shows (the
 // volumes and the cursor go to options.lua, colour depth and full screen to
 // the engine's config.lua, tips and relaxed play to the player's profile);

@@ -27,10 +27,7 @@ using namespace tern_engine;
 
 namespace {
 
-const int kScreen = 6;
 const int kEffectLayer = 50;
-const int kToMapTransition = 38;
-const int kToTrophiesTransition = 39;
 
 std::string g_hero;
 NodePtr g_sky, g_cover, g_medallion, g_figure, g_back_holder, g_panel;
@@ -52,7 +49,7 @@ hgeVector ReadPos(const Lua::StackValue& table, const char* key) {
 }
 
 void Leave() {
-    StartTransition(TrophyBook.HasPending() ? kToTrophiesTransition : kToMapTransition);
+    StartTransition(TrophyBook.HasPending() ? Transition::kHeroOpenToTreasures : Transition::kHeroOpenToMap);
 }
 
 void ShowBackButton() {
@@ -126,7 +123,7 @@ void Step() {
         default:
             g_appearing = false;
             ShowBackButton();
-            LogWindowOpen(kScreen);
+            LogWindowOpen(Screen::kHeroOpen);
             break;
     }
 }
@@ -134,7 +131,7 @@ void Step() {
 }  // namespace
 
 void A6_Open(const std::string& hero) {
-    ScreenOn(kScreen);
+    ScreenOn(Screen::kHeroOpen);
     g_hero = hero;
     LoadResourceGroup("6");
     PlayMusic("music_hero", -1000, -1000);
@@ -181,7 +178,7 @@ void A6_Close() {
     UnloadResourceGroup("490");
     UnloadResourceGroup("6");
     g_appearing = false;
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kHeroOpen);
 }
 
 int A6Step() { return g_step; }

@@ -1,8 +1,8 @@
-// Screen 6: the new-hero window, the scene a won hidden-object level ends
-// in. It records the won level, marks the hero as opened, and stages the
+// Screen::kHeroOpen: the new-hero window, the scene a won hidden-object level
+// ends in. It records the won level, marks the hero as opened, and stages the
 // hero's medallion, figure and story over a sky for about ten seconds, in
-// which it takes no input. Then a back button slides in; back (or Escape)
-// goes to the trophy room when a trophy waits, else to the city map.
+// which it takes no input. Then a back button slides in; back (or Escape) goes
+// to the trophy room when a trophy waits, else to the city map.
 #pragma once
 
 #include <string>

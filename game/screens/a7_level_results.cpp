@@ -26,7 +26,6 @@ namespace {
 
 KeyedNodePool g_effect_pool;
 
-const int kScreen = 7;
 const int kClickDelayMs = 500;
 
 // What one variant of the window is made of.
@@ -130,7 +129,7 @@ void A7_Open() {
     g_variant = &ChooseVariant();
     for (int& v : g_values) v = -1;
     g_dialog.blocking.clear();
-    g_dialog.Begin(kScreen, "", "a7_scrool", "", "windows_shadow");
+    g_dialog.Begin(Screen::kLevelResults, "", "a7_scrool", "", "windows_shadow");
     NodeFactory& factory = NodeFactory::Instance();
     g_cover = factory.CreateNode(g_variant->cover);
     g_button = CreateButton(g_variant->button);
@@ -227,7 +226,7 @@ void A7_Update() {
     if (IsTransitionRunning()) return;
     if (g_dialog.Update()) {
         g_effect_pool.Clear();
-        ScreenOff(kScreen);
+        ScreenOff(Screen::kLevelResults);
     }
 }
 
@@ -245,7 +244,7 @@ void A7_CloseAnimation() {
 void A7_Close() {
     g_dialog.CloseNow();
     g_effect_pool.Clear();
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kLevelResults);
 }
 
 }  // namespace game

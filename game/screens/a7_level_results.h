@@ -1,10 +1,10 @@
-// Screen 7: the window a won "normal" or "bonus" level ends in. It lists
-// gold, score, a third line (time bonus of a timed level, or the chest
-// prize of a bonus level) and the total. The in-level interface computes
+// Screen::kLevelResults: the window a won "normal" or "bonus" level ends in.
+// It lists gold, score, a third line (time bonus of a timed level, or the
+// chest prize of a bonus level) and the total. The in-level interface computes
 // the figures and flies each into the window, calling A7_ShowResult as it
 // lands. A click skips the count-up; once it is over the continue button,
-// Escape, or a click after a short delay close the window, and the
-// interface then leaves the level.
+// Escape, or a click after a short delay close the window, and the interface
+// then leaves the level.
 #pragma once
 
 #include <string>
@@ -28,7 +28,8 @@ void A7_Input();
 void A7_Update();
 void A7_Render();
 void A7_CloseAnimation();
-// At once, for transitions 30 and 31.
+// At once, for Transition::kLevelOverToMap and
+// Transition::kLevelOverToTreasures.
 void A7_Close();
 
 // "timed", "bonus" or "untimed": the variant of the open window.

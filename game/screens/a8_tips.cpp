@@ -92,8 +92,8 @@ int A8_ArrowRegion(float fx, float fy) {
     return region;
 }
 
-void A8_Open(int tip, bool has_point, float px, float py) {
-    ScreenOn(8);
+void A8_Open(Tip tip, bool has_point, float px, float py) {
+    ScreenOn(Screen::kTips);
     g_press_keys = KeySet();
     g_release_keys = KeySet();
     g_press_keys.Add(kLeftButton);
@@ -194,7 +194,7 @@ void A8_Open(int tip, bool has_point, float px, float py) {
     g.closing = false;
     PlaySound("a8_tip", -1000);
     CityMap.DisableInteraction();
-    if (IsScreenActive(1)) {
+    if (IsScreenActive(Screen::kLevel)) {
         if (CurrentLevelMode == "bonus")
             Board.ResetChipAnimations();
         else
@@ -203,10 +203,10 @@ void A8_Open(int tip, bool has_point, float px, float py) {
     TimerPanel.paused = true;
 }
 
-void A8_Show(int tip) { A8_Open(tip, false, 0, 0); }
-void A8_ShowAt(int tip, float px, float py) { A8_Open(tip, true, px, py); }
-bool A8_IsOpen() { return IsScreenActive(8); }
-bool A8_IsShowing(int tip) { return IsScreenActive(8) && g.tip == tip; }
+void A8_Show(Tip tip) { A8_Open(tip, false, 0, 0); }
+void A8_ShowAt(Tip tip, float px, float py) { A8_Open(tip, true, px, py); }
+bool A8_IsOpen() { return IsScreenActive(Screen::kTips); }
+bool A8_IsShowing(Tip tip) { return IsScreenActive(Screen::kTips) && g.tip == tip; }
 
 void A8_Input() {
     if (g.appearing || g.closing || g.close_mode != 0) return;
@@ -225,12 +225,14 @@ void A8_Update() {
         if (WindowFxDone(g_window)) {
             if (g.appearing) {
                 g.appearing = false;
-                LogWindowOpen(8);  // the tip takes its button from now on
+                LogWindowOpen(Screen::kTips);  // the tip takes its button from now on
             } else {
                 g.closing = false;
                 A8_UnloadResources();
-                if (!g.is_show_always && g.tip >= 0 && g.tip < kTipFlags) CurrentProfile.is_tip[g.tip] = false;
-                ScreenOff(8);
+                if (!g.is_show_always && TipIndex(g.tip) >= 0 && TipIndex(g.tip) < kTipFlags) {
+                    CurrentProfile.is_tip[TipIndex(g.tip)] = false;
+                }
+                ScreenOff(Screen::kTips);
                 TimerPanel.paused = false;
                 return;
             }

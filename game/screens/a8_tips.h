@@ -1,4 +1,4 @@
-// Screen 8: the context tip window over a running level or the hidden-object
+// The context tip window over a running level or the hidden-object
 // game. It is built from the tip's entry in a8_tips: a frame with a mentor,
 // the tip's content, an optional looping decoration and up to ten arrows
 // that point at the board, the interface or a fixed place. While it is up
@@ -9,13 +9,15 @@
 
 #include <string>
 
+#include "game/interface/tip_queue.h"
+
 namespace game {
 
-void A8_Open(int tip, bool has_point, float x, float y);
-void A8_Show(int tip);
-void A8_ShowAt(int tip, float x, float y);
+void A8_Open(Tip tip, bool has_point, float x, float y);
+void A8_Show(Tip tip);
+void A8_ShowAt(Tip tip, float x, float y);
 bool A8_IsOpen();
-bool A8_IsShowing(int tip);
+bool A8_IsShowing(Tip tip);
 void A8_Input();
 void A8_Update();
 void A8_Render();
@@ -28,7 +30,7 @@ int A8_ArrowRegion(float x, float y);
 
 // What the window holds now, for the level's checks and for tests.
 struct A8State {
-    int tip = -1;
+    Tip tip = Tip::kNone;
     std::string name;
     bool is_show_always = false;
     int close_mode = 0;

@@ -35,10 +35,6 @@ bool PlayersDialogOpen = false;
 
 namespace {
 
-const int kScreen = 9;
-const int kMainMenuScreen = 2;
-const int kChangePlayerTransition = 51;
-
 NodePtr g_window, g_shadow, g_light;
 ButtonPtr g_ok, g_cancel, g_add, g_rename, g_delete;
 ButtonPtr g_slots[kPlayerSlots];
@@ -115,7 +111,7 @@ void A9_UpdateAddButton() {
 
 void A9_Open(int) {
     if (ProfileList.active_num < 0) return;
-    ScreenOn(kScreen);
+    ScreenOn(Screen::kPlayers);
     const Lua::StackValue map = GameScript.GetGlobal("a3_map");
     if (map.IsTable()) {
         ReadColor(g_add_noactive_color, map.GetField("color_button_play_noactive"));
@@ -205,7 +201,7 @@ void A9_Input() {
 void A9_Update() {
     if (!g_appearing && !g_closing) return;
     if (!WindowFxDone(g_window)) return;
-    if (g_appearing && !g_closing) LogWindowOpen(kScreen);
+    if (g_appearing && !g_closing) LogWindowOpen(Screen::kPlayers);
     g_appearing = false;
     if (g_closing) {
         g_closing = false;
@@ -227,7 +223,7 @@ void A9_Render() {
 
 void A9_Close() {
     if (!g_up) {
-        ScreenOff(kScreen);
+        ScreenOff(Screen::kPlayers);
         return;
     }
     g_up = false;
@@ -239,10 +235,10 @@ void A9_Close() {
     SaveProfileList();
     const int active = ActiveSlotIndex();
     if (CurrentProfile.uin != g_uin_at_open && active >= 0 && !IsTemporaryPlayerName(ProfileList.name[active]))
-        StartTransition(kChangePlayerTransition);
-    if (IsScreenActive(kMainMenuScreen)) A2_Show();
+        StartTransition(Transition::kChangePlayer);
+    if (IsScreenActive(Screen::kMainMenu)) A2_Show();
     A2_ShowPlayHighlight(!CurrentProfile.is_play);
-    ScreenOff(kScreen);
+    ScreenOff(Screen::kPlayers);
 }
 
 bool A9AddActive() { return g_add_active; }

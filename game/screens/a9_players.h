@@ -1,9 +1,9 @@
-// Screen 9: the players window over the main menu. It lists the six player
-// slots; picking a slot makes it the active one at once. From here the
-// new-player prompt, the name window (rename) and the delete question open.
-// Ok loads the picked player, cancel the player of the opening; when the
-// window has closed on another named player, the whole game switches to
-// that player (transition 51).
+// Screen::kPlayers: the players window over the main menu. It lists the six
+// player slots; picking a slot makes it the active one at once. From here the
+// new-player prompt, the name window (rename) and the delete question open. Ok
+// loads the picked player, cancel the player of the opening; when the window
+// has closed on another named player, the whole game switches to that player
+// (Transition::kChangePlayer).
 #pragma once
 
 #include "engine/tern_node.h"

@@ -42,7 +42,7 @@ void BindCover(const ButtonPtr& button, const std::function<void(Gui::Element*)>
     button->SetOnUncover(on_uncover);
 }
 
-void DialogFrame::Begin(int screen_number, const std::string& resource_group, const std::string& frame_name,
+void DialogFrame::Begin(Screen screen_number, const std::string& resource_group, const std::string& frame_name,
                         const std::string& content_name, const std::string& shadow_name) {
     screen = screen_number;
     group = resource_group;
@@ -85,8 +85,10 @@ void DialogFrame::CloseAnimation(const std::string& frame_fx, const std::string&
     if (!sound.empty()) PlaySound(sound, -1000);  // some windows close silently
 }
 
-void LogWindowOpen(int screen) {
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "dialog_frame", __LINE__, "dialog " + std::to_string(screen) + " open");
+void LogWindowOpen(Screen screen) {
+    if (LogEnabled(LOG_DEBUG)) {
+        Log(LOG_DEBUG, "dialog_frame", __LINE__, "dialog " + std::to_string(ScreenIndex(screen)) + " open");
+    }
 }
 
 bool DialogFrame::Update() {
@@ -112,7 +114,7 @@ void DialogFrame::Render() {
     if (frame) UpdateAndRenderNode(frame);
 }
 
-void StepScrollAppear(int screen, const NodePtr& window, bool& appearing, int& step) {
+void StepScrollAppear(Screen screen, const NodePtr& window, bool& appearing, int& step) {
     if (!appearing || !WindowFxDone(window)) return;
     if (step == 0) {
         step = 1;

@@ -22,6 +22,7 @@
 #include "engine/tern_gui_menu.h"
 #include "engine/tern_node.h"
 #include "game/profiles/window_fx.h"
+#include "game/shell/screen_table.h"
 
 namespace game {
 
@@ -47,19 +48,19 @@ void BindCover(const ButtonPtr& button, const std::function<void(tern_engine::Gu
 
 // The window of the screen takes input from now on: a Debug line that the
 // end-to-end runs wait for ("dialog 4 open").
-void LogWindowOpen(int screen);
+void LogWindowOpen(Screen screen);
 
 // The scroll windows (game help, hidden credits) unroll in two steps: the
 // second starts once the first has finished, and `appearing` drops once the
 // second has (the window of the screen then takes input). Their close takes
 // the window, shadow and logo off together.
-void StepScrollAppear(int screen, const tern_engine::NodePtr& window, bool& appearing, int& step);
+void StepScrollAppear(Screen screen, const tern_engine::NodePtr& window, bool& appearing, int& step);
 void StartScrollClose(const tern_engine::NodePtr& window, const tern_engine::NodePtr& shadow,
                       const tern_engine::NodePtr& logo);
 
 // The state one dialog module keeps, with the frame's steps.
 struct DialogFrame {
-    int screen = -1;
+    Screen screen = Screen();
     std::string group;  // resource group; empty for none
     tern_engine::NodePtr frame, content, shadow;
     MenuPtr menu;
@@ -72,7 +73,7 @@ struct DialogFrame {
 
     // Screen on, group loaded, the frame with the content as its child and
     // the shadow. An empty content name makes no content.
-    void Begin(int screen_number, const std::string& resource_group, const std::string& frame_name,
+    void Begin(Screen screen_number, const std::string& resource_group, const std::string& frame_name,
                const std::string& content_name, const std::string& shadow_name);
     // The menu, to be bound by the caller and then added by Show.
     void MakeMenu(const std::string& name);

@@ -8,48 +8,108 @@
 namespace game {
 
 ScreenFlagSet ScreenFlags[kScreenCount];
-ScreenOpener ScreenOpeners[kScreenCount];
 
 namespace {
-bool Valid(int screen) { return screen >= 0 && screen < kScreenCount; }
+
+ScreenOpener g_openers[kScreenCount];
+
+// Only a cast can make a screen outside the table; it reads as off.
+bool Valid(Screen screen) { return ScreenIndex(screen) >= 0 && ScreenIndex(screen) < kScreenCount; }
 
 // Which screens are up, for whoever reads the log (the end-to-end runs wait
 // on these lines); written only when a screen really changes.
-void LogSwitch(int screen, bool on) {
+void LogSwitch(Screen screen, bool on) {
     if (IsScreenActive(screen) == on || !tern_engine::LogEnabled(tern_engine::LOG_DEBUG)) return;
     tern_engine::Log(tern_engine::LOG_DEBUG, "screen_table", __LINE__,
-                     (on ? "ScreenOn " : "ScreenOff ") + std::to_string(screen));
+                     (on ? "ScreenOn " : "ScreenOff ") + std::to_string(ScreenIndex(screen)));
 }
+
 }  // namespace
+
+const char* ScreenName(Screen screen) {
+    switch (screen) {
+        case Screen::kLevel: return "level";
+        case Screen::kMainMenu: return "main_menu";
+        case Screen::kMap: return "map";
+        case Screen::kInGameMenu: return "in_game_menu";
+        case Screen::kOptions: return "options";
+        case Screen::kHeroOpen: return "hero_open";
+        case Screen::kLevelResults: return "level_results";
+        case Screen::kTips: return "tips";
+        case Screen::kPlayers: return "players";
+        case Screen::kExit: return "exit";
+        case Screen::kConfirm: return "confirm";
+        case Screen::kCredits: return "credits";
+        case Screen::kIntro: return "intro";
+        case Screen::kAbortGame: return "abort_game";
+        case Screen::kDialog: return "dialog";
+        case Screen::kPlayerName: return "player_name";
+        case Screen::kDeletePlayer: return "delete_player";
+        case Screen::kExtra: return "extra";
+        case Screen::kHeroGallery: return "hero_gallery";
+        case Screen::kDifficulty: return "difficulty";
+        case Screen::kExitInLevel: return "exit_in_level";
+        case Screen::kComics: return "comics";
+        case Screen::kTreasures: return "treasures";
+        case Screen::kCastle: return "castle";
+        case Screen::kUpgradeChoice: return "upgrade_choice";
+        case Screen::kCity: return "city";
+        case Screen::kReel: return "reel";
+        case Screen::kView: return "view";
+        case Screen::kPictureGame: return "picture_game";
+        case Screen::kLevelStart: return "level_start";
+        case Screen::kLevelFailed: return "level_failed";
+        case Screen::kNewTrophy: return "new_trophy";
+        case Screen::kMapHelp: return "map_help";
+        case Screen::kGameHelp: return "game_help";
+        case Screen::kQuit: return "quit";
+        case Screen::kHiddenCredits: return "hidden_credits";
+        case Screen::kNewPlayerPrompt: return "new_player_prompt";
+        case Screen::kOlive: return "olive";
+    }
+    return "";
+}
 
 void ResetScreens() {
     for (ScreenFlagSet& f : ScreenFlags) f = ScreenFlagSet();
 }
 
-void ScreenOn(int screen) {
+void ScreenOn(Screen screen) {
     if (!Valid(screen)) return;
     LogSwitch(screen, true);
-    ScreenFlags[screen] = ScreenFlagSet{true, true, true};
+    ScreenFlags[ScreenIndex(screen)] = ScreenFlagSet{true, true, true};
 }
 
-void ScreenOff(int screen) {
+void ScreenOff(Screen screen) {
     if (!Valid(screen)) return;
     LogSwitch(screen, false);
-    ScreenFlags[screen] = ScreenFlagSet();
+    ScreenFlags[ScreenIndex(screen)] = ScreenFlagSet();
 }
 
-bool IsScreenActive(int screen) {
+bool IsScreenActive(Screen screen) {
     if (!Valid(screen)) return false;
-    const ScreenFlagSet& f = ScreenFlags[screen];
+    const ScreenFlagSet& f = ScreenFlags[ScreenIndex(screen)];
     return f.input || f.update || f.render;
 }
 
-bool IsScreenInputOn(int screen) { return Valid(screen) && ScreenFlags[screen].input; }
-bool IsScreenUpdateOn(int screen) { return Valid(screen) && ScreenFlags[screen].update; }
-bool IsScreenRenderOn(int screen) { return Valid(screen) && ScreenFlags[screen].render; }
+bool IsScreenInputOn(Screen screen) { return Valid(screen) && ScreenFlags[ScreenIndex(screen)].input; }
+bool IsScreenUpdateOn(Screen screen) { return Valid(screen) && ScreenFlags[ScreenIndex(screen)].update; }
+bool IsScreenRenderOn(Screen screen) { return Valid(screen) && ScreenFlags[ScreenIndex(screen)].render; }
 
-void OpenScreen(int screen) {
-    if (Valid(screen) && ScreenOpeners[screen]) ScreenOpeners[screen]();
+std::vector<Screen> ActiveScreens() {
+    std::vector<Screen> on;
+    for (Screen s : kAllScreens) {
+        if (IsScreenActive(s)) on.push_back(s);
+    }
+    return on;
+}
+
+void SetScreenOpener(Screen screen, ScreenOpener opener) {
+    if (Valid(screen)) g_openers[ScreenIndex(screen)] = opener;
+}
+
+void OpenScreen(Screen screen) {
+    if (Valid(screen) && g_openers[ScreenIndex(screen)]) g_openers[ScreenIndex(screen)]();
 }
 
 }  // namespace game

@@ -12,35 +12,41 @@ namespace game {
 
 using namespace tern_engine;
 
-void (*TransitionSwitch)(int code) = nullptr;
+void (*TransitionSwitch)(Transition transition) = nullptr;
 
 namespace {
 
+using T = Transition;
+
 bool g_starting = false;
 bool g_ending = false;
-int g_code = 0;
+Transition g_current = T::kNone;
 NodePtr g_overlay;
 
-const int kLastCode = 51;
+bool Valid(Transition t) { return TransitionCode(t) >= 0 && TransitionCode(t) < kTransitionCount; }
 
-bool UsesLoadingClouds(int code) {
-    switch (code) {
-        case 3: case 5: case 7: case 13: case 18: case 31: case 34: case 35: case 41:
+// The start-up's fades have no start phase: the screen is only uncovered.
+bool OnlyUncovers(Transition t) { return t == T::kStartUpFadeIn || t == T::kStartUpLoad; }
+
+bool UsesLoadingClouds(Transition t) {
+    switch (t) {
+        case T::kStartUpToMainMenu: case T::kStartUpToLevel: case T::kMainMenuToTreasures: case T::kMapToTreasures:
+        case T::kMapToLevel: case T::kLevelOverToTreasures: case T::kRestartLevel: case T::kLevelToTreasures:
+        case T::kExtraToLevel:
             return true;
         default:
             return false;
     }
 }
 
-// The fades (0, 1, 6, 48, 49) and the menu-map animation (8, 14) are silent.
-bool StartsWithClouds(int code) {
-    switch (code) {
-        case 0: case 1: case 6: case 8: case 14: case 48: case 49:
-            return false;
-        default:
-            return true;
-    }
+bool IsFade(Transition t) {
+    return OnlyUncovers(t) || t == T::kWinLevelAtOnce || t == T::kFinishChapterAtOnce;
 }
+
+bool IsMenuMap(Transition t) { return t == T::kMainMenuToMap || t == T::kMapToMainMenu; }
+
+// The fades, the quit and the menu-map animation are silent.
+bool StartsWithClouds(Transition t) { return !IsFade(t) && !IsMenuMap(t) && t != T::kQuit; }
 
 // An overlay without an effect could never end its phase and would block
 // input for good, so it counts as finished at once.
@@ -53,9 +59,9 @@ void MakeOverlay(const std::string& name) {
 }
 
 // For whoever reads the log: a test waits for the picture to be uncovered.
-void LogTransition(int code, const char* what) {
+void LogTransition(Transition t, const char* what) {
     if (!LogEnabled(LOG_DEBUG)) return;
-    Log(LOG_DEBUG, "transitions", __LINE__, "transition " + std::to_string(code) + " " + what);
+    Log(LOG_DEBUG, "transitions", __LINE__, "transition " + std::to_string(TransitionCode(t)) + " " + what);
 }
 
 bool OverlayFinished() {
@@ -65,62 +71,57 @@ bool OverlayFinished() {
 
 }  // namespace
 
-std::string StartOverlayName(int code) {
-    switch (code) {
-        case 0: case 1: return "trans_fadeout";
-        case 6: return "trans_fadein";
-        case 8: case 14: return "trans_menumap_start";
-        case 48: case 49: return "trans_fadeout";
-        default: return UsesLoadingClouds(code) ? "trans_cloud_start_3_loading" : "trans_cloud_start_3";
-    }
+std::string StartOverlayName(Transition t) {
+    if (OnlyUncovers(t)) return "trans_fadeout";
+    if (t == T::kQuit) return "trans_fadein";
+    if (IsMenuMap(t)) return "trans_menumap_start";
+    if (IsFade(t)) return "trans_fadeout";
+    return UsesLoadingClouds(t) ? "trans_cloud_start_3_loading" : "trans_cloud_start_3";
 }
 
-std::string EndOverlayName(int code) {
-    switch (code) {
-        case 0: case 1: return "trans_fadeout";
-        case 6: return "";
-        case 8: case 14: return "trans_menumap_end";
-        case 48: case 49: return "trans_fadein";
-        default: return UsesLoadingClouds(code) ? "trans_cloud_end_3_loading" : "trans_cloud_end_3";
-    }
+std::string EndOverlayName(Transition t) {
+    if (OnlyUncovers(t)) return "trans_fadeout";
+    if (t == T::kQuit) return "";
+    if (IsMenuMap(t)) return "trans_menumap_end";
+    if (IsFade(t)) return "trans_fadein";
+    return UsesLoadingClouds(t) ? "trans_cloud_end_3_loading" : "trans_cloud_end_3";
 }
 
-void StartTransition(int code) {
+void StartTransition(Transition t) {
     if (g_starting || g_ending) return;
-    if (code < 0 || code > kLastCode) {
-        LogFormat(LOG_WARNING, "transitions", __LINE__, boost::format("no transition %1%") % code);
+    if (!Valid(t)) {
+        LogFormat(LOG_WARNING, "transitions", __LINE__, boost::format("no transition %1%") % TransitionCode(t));
         return;
     }
     g_starting = true;
     g_ending = false;
-    g_code = code;
-    LogTransition(code, "started");
-    if (code == 0 || code == 1) {
-        // No start phase: the screen is only uncovered.
+    g_current = t;
+    LogTransition(t, "started");
+    if (OnlyUncovers(t)) {
         g_starting = false;
         g_ending = true;
-        if (TransitionSwitch) TransitionSwitch(code);
-        MakeOverlay(StartOverlayName(code));
+        if (TransitionSwitch) TransitionSwitch(t);
+        MakeOverlay(StartOverlayName(t));
         return;
     }
-    if (code == 6) StopMusic(1000);
-    MakeOverlay(StartOverlayName(code));
-    if (StartsWithClouds(code)) PlaySound("trans_cloud_start", -1000);
+    if (t == T::kQuit) StopMusic(1000);
+    MakeOverlay(StartOverlayName(t));
+    if (StartsWithClouds(t)) PlaySound("trans_cloud_start", -1000);
 }
 
 void StepTransition() {
     if (g_starting && OverlayFinished()) {
         g_starting = false;
         g_ending = true;
-        const std::string end = EndOverlayName(g_code);
+        const std::string end = EndOverlayName(g_current);
         if (!end.empty()) MakeOverlay(end);
-        if (TransitionSwitch) TransitionSwitch(g_code);
+        if (TransitionSwitch) TransitionSwitch(g_current);
     }
     if (g_ending && OverlayFinished()) {
         g_starting = false;
         g_ending = false;
-        LogTransition(g_code, "finished");
-        if (g_code == 1 || g_code == 2) PlayMusic("music_menu", -1000, -1000);
+        LogTransition(g_current, "finished");
+        if (g_current == T::kStartUpLoad || g_current == T::kLogosEnd) PlayMusic("music_menu", -1000, -1000);
     }
 }
 
@@ -136,7 +137,7 @@ bool ResetTransition() {
 
 bool IsTransitionRunning() { return g_starting || g_ending; }
 bool IsTransitionStarting() { return g_starting; }
-int GetTransitionCode() { return IsTransitionRunning() ? g_code : -1; }
+Transition GetTransition() { return IsTransitionRunning() ? g_current : T::kNone; }
 const NodePtr& GetTransitionOverlay() { return g_overlay; }
 
 }  // namespace game

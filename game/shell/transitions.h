@@ -1,7 +1,7 @@
 // Screen transitions: every change between the main screens goes through
 // one. A start animation covers the picture, the screens are switched behind
-// it, and an end animation uncovers it again. A change is named by its code,
-// 0 to 51; only one transition runs at a time.
+// it, and an end animation uncovers it again. A change is named by where it
+// leads; only one transition runs at a time.
 #pragma once
 
 #include <string>
@@ -10,8 +10,70 @@
 
 namespace game {
 
-// Ignored while a transition runs, and for codes outside 0..51.
-void StartTransition(int code);
+// Every change by its name; the numbers are the transitions' codes.
+enum class Transition {
+    kNone = -1,                     // no transition runs
+    kStartUpFadeIn = 0,             // the start-up screen fades in
+    kStartUpLoad = 1,               // ... and loads, without logos
+    kLogosEnd = 2,                  // the start-up logos end, the loading bar comes
+    kStartUpToMainMenu = 3,
+    kStartUpToIntroComic = 4,
+    kStartUpToLevel = 5,
+    kQuit = 6,
+    kMainMenuToTreasures = 7,
+    kMainMenuToMap = 8,
+    kMainMenuToNewGame = 9,         // the map of a story begun anew
+    kMainMenuToExtra = 10,
+    kMainMenuToOlive = 11,
+    kMainMenuToHeroGallery = 12,
+    kMapToTreasures = 13,
+    kMapToMainMenu = 14,
+    kMapToPictureGame = 15,
+    kMapToOlive = 16,
+    kMapToOliveUpgrade = 17,
+    kMapToLevel = 18,
+    kLevelAbandonedToMainMenu = 19,
+    kLevelAbandonedToExtra = 20,
+    kComicToMap = 21,
+    kMainMenuToFinalComic = 22,
+    kTreasuresToMainMenu = 23,
+    kTreasuresToMap = 24,
+    kTreasuresToMapAnew = 25,       // the map opened again
+    kTreasuresToLevel = 26,
+    kTreasuresToInGameMenu = 27,    // the level with its in-game menu
+    kTreasuresToExtra = 28,
+    kCastleToMainMenu = 29,
+    kLevelOverToMap = 30,
+    kLevelOverToTreasures = 31,
+    kLevelFailedToMainMenu = 32,
+    kLevelEndToExtra = 33,
+    kRestartLevel = 34,
+    kLevelToTreasures = 35,
+    kNewPlayerToIntroComic = 36,
+    kHiddenObjectToHeroOpen = 37,
+    kHeroOpenToMap = 38,
+    kHeroOpenToTreasures = 39,
+    kExtraToMainMenu = 40,
+    kExtraToLevel = 41,
+    kPictureGameToMainMenu = 42,
+    kPictureGameToMap = 43,
+    kOliveToMap = 44,
+    kOliveToMainMenu = 45,
+    kComicToMainMenu = 46,
+    kHiddenObjectToFinalComic = 47,
+    kWinLevelAtOnce = 48,           // the testers' chord on the map
+    kFinishChapterAtOnce = 49,      // the same for the whole chapter
+    kHeroGalleryToMainMenu = 50,
+    kChangePlayer = 51,
+};
+
+const int kTransitionCount = 52;  // codes 0 to 51
+
+// The transition's code, as the log and its overlays' tables count them.
+inline int TransitionCode(Transition t) { return static_cast<int>(t); }
+
+// Ignored while a transition runs, and for kNone.
+void StartTransition(Transition transition);
 // Once a frame, after input and before the screens update: ends a phase
 // whose animation has finished.
 void StepTransition();
@@ -22,22 +84,22 @@ bool ResetTransition();
 bool IsTransitionRunning();
 // Screens get no input while this is true.
 bool IsTransitionStarting();
-// The running transition's code, -1 when none runs.
-int GetTransitionCode();
+// The running transition, kNone when none runs.
+Transition GetTransition();
 
-// What a code does behind its start animation (screens closed and opened,
-// a level loaded, the music changed): filled at start-up by the floor that
-// knows every screen; codes 0 and 1, which have no start phase, switch at
-// once. Without it a transition only covers and uncovers.
-extern void (*TransitionSwitch)(int code);
+// What a transition does behind its start animation (screens closed and
+// opened, a level loaded, the music changed): filled at start-up by the
+// floor that knows every screen; the start-up's fades, which have no start
+// phase, switch at once. Without it a transition only covers and uncovers.
+extern void (*TransitionSwitch)(Transition transition);
 
 // The covering node of the current phase (kept after the transition ends).
 const tern_engine::NodePtr& GetTransitionOverlay();
 
-// The start overlay's descriptor name for a code; codes 0 and 1 have no
-// start phase and name their end overlay.
-std::string StartOverlayName(int code);
-// The end overlay's descriptor name; empty when the code has none.
-std::string EndOverlayName(int code);
+// The start overlay's descriptor name; the start-up's fades have no start
+// phase and name their end overlay.
+std::string StartOverlayName(Transition transition);
+// The end overlay's descriptor name; empty when the transition has none.
+std::string EndOverlayName(Transition transition);
 
 }  // namespace game

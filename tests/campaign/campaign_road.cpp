@@ -141,9 +141,7 @@ void CampaignRoad::Note(const std::string& line) {
 std::string CampaignRoad::Where() const {
     std::ostringstream out;
     out << Progress::Now().Text() << ", level " << game::CurrentLevelName << ", screens open:";
-    for (int s = 0; s < game::kScreenCount; ++s) {
-        if (game::IsScreenActive(s)) out << " " << s;
-    }
+    for (game::Screen s : game::ActiveScreens()) out << " " << game::ScreenName(s);
     return out.str();
 }
 
@@ -187,14 +185,14 @@ void CampaignRoad::Answer(float x, float y) {
     pause_ = 60;
 }
 
-bool CampaignRoad::Opened(int dialog) {
-    const bool open = opened_dialog_ == dialog;
+bool CampaignRoad::Opened(game::Screen dialog) {
+    const bool open = opened_dialog_ == game::ScreenIndex(dialog);
     if (open) opened_dialog_ = -1;
     return open;
 }
 
 bool CampaignRoad::MapCalm() const {
-    return game::IsScreenActive(3) && !game::IsScreenActive(30) && game::MapShopState == 0 &&
+    return game::IsScreenActive(game::Screen::kMap) && !game::IsScreenActive(game::Screen::kReel) && game::MapShopState == 0 &&
            !game::MapBuildAppearing && !game::A3ShopClosing() && !game::MapScreenCovered;
 }
 
@@ -213,11 +211,11 @@ void CampaignRoad::Act() {
         fake_->stop = true;
         return;
     }
-    if (IsScreenActive(13)) {
+    if (IsScreenActive(game::Screen::kIntro)) {
         if (prompt_up_) Answer(kPromptX, kPromptY);
         return;
     }
-    if (IsScreenActive(23)) {  // a comic: its close button's key jumps to the title page
+    if (IsScreenActive(game::Screen::kComics)) {  // a comic: its close button's key jumps to the title page
         if (comic_close_shown_) {
             comic_close_shown_ = false;
             hands_.Key(HGEK_ESCAPE);
@@ -226,29 +224,29 @@ void CampaignRoad::Act() {
         return;
     }
     // Windows over a screen, each answered once it has opened.
-    if (IsScreenActive(16)) {  // the player's name
-        if (Opened(16)) {
+    if (IsScreenActive(game::Screen::kPlayerName)) {  // the player's name
+        if (Opened(game::Screen::kPlayerName)) {
             hands_.Type("Hero\r");
             pause_ = 60;
         }
         return;
     }
-    if (IsScreenActive(20)) {  // the play style
-        if (Opened(20)) Answer(kPlayStyleTimedX, kPlayStyleTimedY);
+    if (IsScreenActive(game::Screen::kDifficulty)) {  // the play style
+        if (Opened(game::Screen::kDifficulty)) Answer(kPlayStyleTimedX, kPlayStyleTimedY);
         return;
     }
-    if (IsScreenActive(10)) {  // the exit question: only ever asked on the way out
-        if (Opened(10)) {
+    if (IsScreenActive(game::Screen::kExit)) {  // the exit question: only ever asked on the way out
+        if (Opened(game::Screen::kExit)) {
             said_yes_to_exit_ = leaving_;
             Answer(kExitYesX, kExitYesY);
         }
         return;
     }
-    if (IsScreenActive(11)) {  // the new lap's question
-        if (Opened(11)) Answer(kNewLapYesX, kNewLapYesY);
+    if (IsScreenActive(game::Screen::kConfirm)) {  // the new lap's question
+        if (Opened(game::Screen::kConfirm)) Answer(kNewLapYesX, kNewLapYesY);
         return;
     }
-    if (IsScreenActive(25) && !IsScreenActive(37)) {  // the trophy room, once its show is over
+    if (IsScreenActive(game::Screen::kTreasures) && !IsScreenActive(game::Screen::kNewTrophy)) {  // the trophy room, once its show is over
         if (trophy_show_over_) {
             trophy_show_over_ = false;
             hands_.Key(HGEK_ESCAPE);
@@ -256,31 +254,32 @@ void CampaignRoad::Act() {
         }
         return;
     }
-    for (int window : {37, 8, 44, 6, 49, 43}) {  // new trophy, tip, help, new hero, olive, map help
+    for (game::Screen window : {game::Screen::kNewTrophy, game::Screen::kTips, game::Screen::kGameHelp,
+                                game::Screen::kHeroOpen, game::Screen::kOlive, game::Screen::kMapHelp}) {
         if (IsScreenActive(window)) {
             if (Opened(window) || idle_frames_ > 300) {
                 // The olive tree's hero speaks page by page, each turned by a
                 // click; once he has gone, Escape leaves.
-                if (window == 49) hands_.Click(kContinueX, kContinueY);
+                if (window == game::Screen::kOlive) hands_.Click(kContinueX, kContinueY);
                 hands_.Key(HGEK_ESCAPE);
                 pause_ = 90;
             }
             return;
         }
     }
-    if (IsScreenActive(7)) {  // the results, once counted
+    if (IsScreenActive(game::Screen::kLevelResults)) {  // the results, once counted
         if (results_over_) {
             results_over_ = false;
             Answer(kResultsOnX, kResultsOnY);
         }
         return;
     }
-    if (IsScreenActive(32)) return OnPicture();
-    if (IsScreenActive(30)) return OnReel();
-    if (IsScreenActive(35)) return Answer(kLevelStartX, kLevelStartY);
-    if (IsScreenActive(1)) return InLevel();
-    if (IsScreenActive(3)) return OnMap();
-    if (IsScreenActive(2)) return OnMainMenu();
+    if (IsScreenActive(game::Screen::kPictureGame)) return OnPicture();
+    if (IsScreenActive(game::Screen::kReel)) return OnReel();
+    if (IsScreenActive(game::Screen::kLevelStart)) return Answer(kLevelStartX, kLevelStartY);
+    if (IsScreenActive(game::Screen::kLevel)) return InLevel();
+    if (IsScreenActive(game::Screen::kMap)) return OnMap();
+    if (IsScreenActive(game::Screen::kMainMenu)) return OnMainMenu();
 }
 
 void CampaignRoad::OnMainMenu() {

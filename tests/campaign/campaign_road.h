@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/tern_math.h"
+#include "game/shell/screen_table.h"
 #include "tests/campaign/fake_player.h"
 
 namespace campaign {
@@ -61,7 +62,7 @@ private:
     void Fail(const std::string& why);
     std::string Where() const;
     void Answer(float x, float y);
-    bool Opened(int dialog);
+    bool Opened(game::Screen dialog);
     bool MapCalm() const;
     bool WantsToLeave() const;
 

@@ -138,7 +138,7 @@ void AwardInTheTrophyRoom() {
     for (int step = 0; step < 8 && TrophyAwardRunning; ++step) {
         hge->StepFrame();
         A25_Update();
-        if (IsScreenActive(37)) {
+        if (IsScreenActive(Screen::kNewTrophy)) {
             A37_Update();
             A37_Close();
         }

@@ -114,7 +114,7 @@ g_interface.tip_tile_flash_time = 3000
 g_interface.tip_tile_flashnum = 5
 )lua");
     TaskPanel.active[0] = true;
-    TaskPanel.slots[0].type = 1;
+    TaskPanel.slots[0].kind = TaskKind::kTile;
     struct Case {
         int tiles, interval;
         bool wave;

@@ -122,7 +122,7 @@ TEST_F(BoardDemoDataTest, EveryLevelLoadsWithItsMusicAndPictures) {
 
 TEST_F(BoardDemoDataTest, TheChapterListsMatchTheChapterCounts) {
     Lua::StackValue levels = GameScript.GetGlobal("levels_levels");
-    for (int c = 1; c <= 8; ++c) {
+    for (int c = 1; c <= kChapterCount; ++c) {
         Lua::StackValue chapter = levels["chapter_" + std::to_string(c)];
         EXPECT_EQ(chapter["level_basic"].Length(), c == 1 ? 8 : 5) << c;
         EXPECT_EQ(chapter["level_reserve"].Length(), 1) << c;

@@ -48,9 +48,9 @@ g_heroes = {
         for (FieldElement& e : b.elements) e.hit_marked = e.power_picked = e.aim_marked = false;
         b.hero_running = false;
     }
-    void OpenTask(int slot, int type, int param) {
+    void OpenTask(int slot, TaskKind kind, int param) {
         TaskPanel.active[slot] = true;
-        TaskPanel.slots[slot].type = type;
+        TaskPanel.slots[slot].kind = kind;
         TaskPanel.slots[slot].param = param;
     }
 };
@@ -195,8 +195,8 @@ TEST_F(BoardHeroLaunchTest, ApolloAndTheDestroyerFollowTheOpenTasks) {
     EndPower();
 
     // An open stone task leads before a chip task.
-    OpenTask(0, 8, Skin(1));
-    OpenTask(1, 9, 0);
+    OpenTask(0, TaskKind::kChip, Skin(1));
+    OpenTask(1, TaskKind::kStone, 0);
     Put(7, 3, K::kStone);
     b.Element(7, 4).black = true;  // the chip below refuses: down-right next
     b.ChooseDestroyerTargets();

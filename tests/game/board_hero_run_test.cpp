@@ -337,7 +337,7 @@ TEST_F(BoardHeroRunTest, HeraclesAthenaAndPoseidonWorkOnTheirTargets) {
     Put(2, 6, K::kStone);
     b.Element(4, 6).black = true;
     b.Cell(6, 6).monolith_level = 2;
-    const int stones = TaskPanel.Total(9);
+    const int stones = TaskPanel.Total(TaskKind::kStone);
     b.StartHeroPower("athena", 0, 1);
     OnlyTargets({{2, 6}, {4, 6}, {6, 6}}, 20, 0);
     RunPower();
@@ -347,14 +347,14 @@ TEST_F(BoardHeroRunTest, HeraclesAthenaAndPoseidonWorkOnTheirTargets) {
         EXPECT_FALSE(b.Element(x, 6).black);
     }
     EXPECT_EQ(b.Cell(6, 6).monolith_level, -1);
-    EXPECT_EQ(TaskPanel.Total(9), stones + 1);
+    EXPECT_EQ(TaskPanel.Total(TaskKind::kStone), stones + 1);
 
     // Poseidon: a stone is smashed and counted.
     Put(9, 9, K::kStone);
     b.StartHeroPower("poseidon", 0, 1);
     OnlyTargets({{9, 9}}, 20, 0);
     RunPower();
-    EXPECT_EQ(TaskPanel.Total(9), stones + 2);
+    EXPECT_EQ(TaskPanel.Total(TaskKind::kStone), stones + 2);
     EXPECT_NE(b.Element(9, 9).kind, K::kStone);
 }
 

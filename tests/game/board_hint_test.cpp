@@ -165,7 +165,7 @@ TEST_F(BoardHintTest, NoMoveLeftDecidesByModeTasksAndChestPrizes) {
         {"a puzzle level without turns", "puzzle", false, 0, 0},
     };
     TaskPanel.active[0] = true;  // an open required task
-    TaskPanel.slots[0].type = 8;
+    TaskPanel.slots[0].kind = TaskKind::kChip;
     for (const Case& c : cases) {
         Empty();
         Column(5, 5, 2, 0);
@@ -226,7 +226,7 @@ TEST_F(BoardHintTest, ThePausesShowTheMessageAndReshuffleTheFreeChips) {
 TEST_F(BoardHintTest, APuzzleLevelLosesItsTurnsInsteadOfAReshuffle) {
     CurrentLevelMode = "puzzle";
     TaskPanel.active[0] = true;
-    TaskPanel.slots[0].type = 8;
+    TaskPanel.slots[0].kind = TaskKind::kChip;
     TimerPanel.puzzle_moves_left = 4;
     Column(5, 5, 2, 0);
     b.ShowMoveHint(1);

@@ -102,7 +102,7 @@ TEST_F(BoardPipelineTest, MonolithRecountSendsOneEventPerBrokenMonolith) {
     b.Cell(1, 1).monolith_level = 0;
     b.monolith_recount = true;
     Frame();
-    EXPECT_EQ(TaskPanel.Total(3), 2);
+    EXPECT_EQ(TaskPanel.Total(TaskKind::kMonolith), 2);
     EXPECT_EQ(b.monoliths_on_board, 1);
     b.Cell(2, 2).monolith_level = 1;
     b.Cell(3, 2).megamonolith = true;
@@ -214,7 +214,7 @@ TEST_F(BoardPipelineTest, FeathersBlackChipsAndChestPrizes) {
     // A chest whose node left pool_top pays at the chests' point.
     b.chest_prize_slots[0].used = true;
     b.chest_prize_slots[0].id = 999;
-    b.chest_prize_slots[0].prize_kind = 4;
+    b.chest_prize_slots[0].prize_kind = PrizeKind::kCoin;
     b.chest_prize_slots[0].lo = 3;
     b.chest_prize_slots[0].hi = 4;
     b.chest_prize_due = true;

@@ -131,7 +131,7 @@ TEST_F(BoardResolutionTest, TilesLocksAndKnockOuts) {
     b.RemoveTileLayer(6, 6, 0, 0);
     EXPECT_EQ(c.tile_layers, 2);
     EXPECT_EQ(Gold(), 100);
-    EXPECT_EQ(TaskPanel.Total(1), 1);
+    EXPECT_EQ(TaskPanel.Total(TaskKind::kTile), 1);
     EXPECT_EQ(Id(c.tile_node), "tile_2");
     c.hit_from_bonus[1] = false;
     b.RemoveTileLayer(6, 6, 1, 0);
@@ -152,7 +152,7 @@ TEST_F(BoardResolutionTest, TilesLocksAndKnockOuts) {
     b.Cell(7, 7).taken_out = true;
     b.KnockOutElement(7, 7, 0, -1);
     EXPECT_EQ(Gold(), 200);
-    EXPECT_EQ(TaskPanel.Total(7), 1);
+    EXPECT_EQ(TaskPanel.Total(TaskKind::kCoin), 1);
 }
 
 TEST_F(BoardResolutionTest, ScatterThrowsOrDropsAFlyingCopy) {

@@ -115,14 +115,14 @@ TEST_F(BoardTriggersTest, DestroyedTargetsScoreBlockersAndSendTheirEvents) {
     b.Element(6, 6).kind = K::kCoin;
     b.Cell(8, 8).lock_level = 1;
     b.combo = 2;
-    const int score = Score(), coins = TaskPanel.Total(7);
+    const int score = Score(), coins = TaskPanel.Total(TaskKind::kCoin);
     PutTrigger(2, 2, 2, {{4, 4}, {6, 6}, {8, 8}});
     b.RunTriggers(2, 2);
     ASSERT_GT(RunActions(), 0);
     EXPECT_EQ(Score() - score, 13 * 2 * 3);
     EXPECT_EQ(b.Cell(4, 4).monolith_level, -1);
     EXPECT_EQ(b.Element(4, 4).kind, K::kTimeBonus);  // the monolith's contents
-    EXPECT_EQ(TaskPanel.Total(7), coins + 1);        // a coin counts even when not present
+    EXPECT_EQ(TaskPanel.Total(TaskKind::kCoin), coins + 1);        // a coin counts even when not present
     EXPECT_EQ(b.Cell(8, 8).lock_level, 0);
     EXPECT_FALSE(b.Cell(8, 8).has_element);
 }
@@ -178,11 +178,12 @@ TEST_F(BoardTriggersTest, BottomItemsLeaveByKind) {
         int kind, column, row;
         bool hole_below;
         bool leaves;
-        int task, task_total;
+        TaskKind task;
+        int task_total;
     } cases[] = {
-        {K::kStone, 3, 10, false, true, 9, 1}, {K::kGem, 4, 6, true, true, 2, 1},
-        {K::kGem, 4, 6, false, false, 2, 0},   {K::kChest, 6, 10, false, true, 5, 1},
-        {K::kReservedGem, 7, 10, false, true, 9, 0}, {0, 8, 10, false, false, 9, 0},
+        {K::kStone, 3, 10, false, true, TaskKind::kStone, 1}, {K::kGem, 4, 6, true, true, TaskKind::kGem, 1},
+        {K::kGem, 4, 6, false, false, TaskKind::kGem, 0},   {K::kChest, 6, 10, false, true, TaskKind::kChest, 1},
+        {K::kReservedGem, 7, 10, false, true, TaskKind::kStone, 0}, {0, 8, 10, false, false, TaskKind::kStone, 0},
     };
     for (const Case& c : cases) {
         FillAndShow();
@@ -207,9 +208,9 @@ TEST_F(BoardTriggersTest, BottomItemsLeaveByKind) {
 TEST_F(BoardTriggersTest, AChestWithEveryPrizeSlotTakenStillCounts) {
     for (ChestPrizeSlot& s : b.chest_prize_slots) s.used = true;
     Put(6, 10, K::kChest);
-    const int chests = TaskPanel.Total(5);
+    const int chests = TaskPanel.Total(TaskKind::kChest);
     b.ShowBottomItems(6, 10);
-    EXPECT_EQ(TaskPanel.Total(5), chests + 1);
+    EXPECT_EQ(TaskPanel.Total(TaskKind::kChest), chests + 1);
     EXPECT_FALSE(b.Cell(6, 10).has_element);
     for (ChestPrizeSlot& s : b.chest_prize_slots) s.used = false;
 }

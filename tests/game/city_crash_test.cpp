@@ -40,7 +40,7 @@ end
         MapDanger = false;
     }
     void TearDown() override {
-        ScreenOff(3);
+        ScreenOff(Screen::kMap);
         CityCrash.Init();
         CityLifeTest::TearDown();
     }
@@ -107,7 +107,7 @@ TEST_F(CrashTest, TheDangerFlagAndTheMusic) {
     EXPECT_FALSE(MapDanger) << "the map screen is off: the music stays";
     CityCrash.OnSceneEnd();
     EXPECT_FALSE(MapDanger);
-    ScreenOn(3);
+    ScreenOn(Screen::kMap);
     CityCrash.QueueCommand("crash_4_start", "", 0);
     EXPECT_TRUE(MapDanger);
     CityCrash.OnSceneEnd();
@@ -124,7 +124,7 @@ TEST_F(CrashTest, AnEndFinishesTheFirstSceneOfItsNumber) {
     CityCrash.QueueCommand("crash_5_end", "", 0);
     EXPECT_FALSE(CityCrash.slots[8].used) << "nothing of scene 5 runs: the end is dropped";
 
-    ScreenOn(3);
+    ScreenOn(Screen::kMap);
     MapDanger = true;
     const int wins = Asked("sound", "m_crash_win"), lights = Asked("node", "m_c3_light");
     Step(20);  // phase 0 ends after 10 ms

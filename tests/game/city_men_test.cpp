@@ -441,10 +441,10 @@ TEST_F(CityMenLifeTest, HoverNameAfterARestAndTheFirstManTakesThePointer) {
     Point(300, 290);
     EXPECT_TRUE(Man(0).cover_hover) << "a disaster alone does not block";
     Point(10, 10);
-    ScreenOn(2);
+    ScreenOn(Screen::kMainMenu);
     Point(300, 290);
     EXPECT_FALSE(Man(0).cover_hover);
-    ScreenOff(2);
+    ScreenOff(Screen::kMainMenu);
     CityCrash.slots[0] = CrashSlot();
 }
 

@@ -13,6 +13,7 @@
 #include "tests/game/plain_men.h"
 
 using namespace game;
+using T = Transition;
 
 namespace {
 
@@ -63,8 +64,8 @@ levels_treasure = {
     }
     void TearDown() override {
         ResetTransition();
-        ScreenOff(2);
-        ScreenOff(30);
+        ScreenOff(Screen::kMainMenu);
+        ScreenOff(Screen::kReel);
         CityCrash.slots[0] = CrashSlot();
         CityTest::TearDown();
     }
@@ -95,31 +96,31 @@ TEST_F(CityOliveTest, OliveClickOutcomes) {
         const char* what;
         bool ready, interactive, screen2, screen30, danger;
         const char* reel;  // nullptr: no reel
-        int transition;    // -1: none
+        Transition transition;
         bool takes_mouse;
     };
     const Case cases[] = {
-        {"not ready: the guide comments", false, true, false, false, false, nullptr, -1, true},
-        {"ready, from the map", true, true, false, false, false, nullptr, 16, true},
-        {"ready, under the main menu", true, true, true, false, false, nullptr, 11, true},
-        {"ready, the reel allows it", true, true, false, false, false, "olive", 17, true},
-        {"a reel for another object", true, true, false, false, false, "build_mill", -1, false},
-        {"danger on the map", true, true, false, false, true, nullptr, -1, false},
-        {"interaction off", true, false, false, false, false, nullptr, -1, false},
-        {"interaction off but a reel shows", true, false, false, true, false, nullptr, 16, true},
+        {"not ready: the guide comments", false, true, false, false, false, nullptr, T::kNone, true},
+        {"ready, from the map", true, true, false, false, false, nullptr, T::kMapToOlive, true},
+        {"ready, under the main menu", true, true, true, false, false, nullptr, T::kMainMenuToOlive, true},
+        {"ready, the reel allows it", true, true, false, false, false, "olive", T::kMapToOliveUpgrade, true},
+        {"a reel for another object", true, true, false, false, false, "build_mill", T::kNone, false},
+        {"danger on the map", true, true, false, false, true, nullptr, T::kNone, false},
+        {"interaction off", true, false, false, false, false, nullptr, T::kNone, false},
+        {"interaction off but a reel shows", true, false, false, true, false, nullptr, T::kMapToOlive, true},
     };
     for (const Case& c : cases) {
         ResetTransition();
         CurrentProfile.is_city_tree = c.ready;
         CityMap.interactive = c.interactive;
-        if (c.screen2) ScreenOn(2); else ScreenOff(2);
-        if (c.screen30) ScreenOn(30); else ScreenOff(30);
+        if (c.screen2) ScreenOn(Screen::kMainMenu); else ScreenOff(Screen::kMainMenu);
+        if (c.screen30) ScreenOn(Screen::kReel); else ScreenOff(Screen::kReel);
         MapDanger = c.danger;
         MapReelRunning = c.reel != nullptr;
         MapAllowedButton = c.reel ? c.reel : "";
         const int clicks = Count(GameplayLog(), "+++ CLICK OLIVE +++");
         InputAt(650, 250, true);
-        EXPECT_EQ(IsTransitionRunning() ? GetTransitionCode() : -1, c.transition) << c.what;
+        EXPECT_EQ(IsTransitionRunning() ? GetTransition() : T::kNone, c.transition) << c.what;
         EXPECT_EQ(Count(GameplayLog(), "+++ CLICK OLIVE +++") - clicks, c.takes_mouse ? 1 : 0) << c.what;
         EXPECT_EQ(CityOlive.hovered, c.takes_mouse) << c.what;
         InputAt(10, 10);

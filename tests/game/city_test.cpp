@@ -280,7 +280,7 @@ TEST_F(CityBuildingsTest, ResetRestartAndCloseClearWhatTheyOwn) {
     CityMap.Open();
     const int closed = CityMap.layer19_pool.AddByName("m_node", "");
     CityMap.Close();
-    EXPECT_FALSE(IsScreenActive(29));
+    EXPECT_FALSE(IsScreenActive(Screen::kCity));
     EXPECT_TRUE(CityMap.layer19_pool.IsDone(closed));
 }
 

@@ -120,8 +120,8 @@ TEST_F(CityWindowsTest, ResultsWaitForTheValuesThenSkipThenCloseAfterTheClickDel
     RunFrames(30);
     Tap(HGEK_LBUTTON);
     EXPECT_TRUE(A7Closing());
-    RunUntil([] { return !IsScreenActive(7); });
-    EXPECT_FALSE(IsScreenActive(7));
+    RunUntil([] { return !IsScreenActive(Screen::kLevelResults); });
+    EXPECT_FALSE(IsScreenActive(Screen::kLevelResults));
     EXPECT_EQ(ModalState, 0);
 }
 
@@ -132,7 +132,7 @@ TEST_F(CityWindowsTest, EscapeClosesAtOnceAfterTheCountAndATransitionClosesAtOnc
     Tap(HGEK_ESCAPE);
     EXPECT_TRUE(A7Closing()) << "Escape needs no click delay";
     A7_Close();
-    EXPECT_FALSE(IsScreenActive(7));
+    EXPECT_FALSE(IsScreenActive(Screen::kLevelResults));
     EXPECT_EQ(ModalState, 0);
 }
 
@@ -160,7 +160,7 @@ TEST_F(CityWindowsTest, MenuLayouts) {
 }
 
 TEST_F(CityWindowsTest, MenuPausesTakesNoEscapeWhileAppearingAndGivesTheLevelBack) {
-    ScreenOn(1);
+    ScreenOn(Screen::kLevel);
     A4_Open();
     EXPECT_TRUE(LevelInputBlocked);
     EXPECT_TRUE(A4DrawsShadow());
@@ -174,7 +174,7 @@ TEST_F(CityWindowsTest, MenuPausesTakesNoEscapeWhileAppearingAndGivesTheLevelBac
     Tap(HGEK_ESCAPE);
     EXPECT_TRUE(A4Closing());
     EXPECT_TRUE(LevelInputBlocked) << "paused until the close ends";
-    RunUntil([] { return !IsScreenActive(4); });
+    RunUntil([] { return !IsScreenActive(Screen::kInGameMenu); });
     EXPECT_FALSE(LevelInputBlocked);
     EXPECT_EQ(ModalState, 0);
 }
@@ -186,7 +186,7 @@ TEST_F(CityWindowsTest, MenuOverAnotherWindowHasNoShadowAndATransitionClosesIt) 
     A4_Close();
     EXPECT_EQ(ModalState, 1);
     EXPECT_FALSE(LevelInputBlocked);
-    EXPECT_FALSE(IsScreenActive(4));
+    EXPECT_FALSE(IsScreenActive(Screen::kInGameMenu));
 }
 
 TEST_F(CityWindowsTest, OpeningOptionsChangesNothing) {
@@ -202,7 +202,7 @@ TEST_F(CityWindowsTest, OpeningOptionsChangesNothing) {
         CurrentProfile.is_time = true;
         CurrentProfile.is_show_tips = true;
         tern_engine::EngineConfig.screen_bpp = 16;
-        ScreenOn(2);
+        ScreenOn(Screen::kMainMenu);
         A5_Open();
         EXPECT_STREQ(A5MenuName(), c.menu);
         EXPECT_EQ(GameOptions.music_volume, 30);
@@ -217,7 +217,7 @@ TEST_F(CityWindowsTest, OpeningOptionsChangesNothing) {
         SetGameplayLogOn(true);
         Tap(HGEK_ESCAPE);
         EXPECT_TRUE(A5Closing());
-        RunUntil([] { return !IsScreenActive(5); });
+        RunUntil([] { return !IsScreenActive(Screen::kOptions); });
         EXPECT_FALSE(MainMenuCovered);
         EXPECT_TRUE(CityMap.IsInteractionOn());
         EXPECT_NE(ReadFile(Storage() + "/gameplay.log")
@@ -237,7 +237,7 @@ TEST_F(CityWindowsTest, OptionsFromTheMenuGiveTheMenuBack) {
     A5_OnDifficulty(nullptr, true);
     EXPECT_FALSE(CurrentProfile.is_time);
     A5_CloseAnimation();
-    RunUntil([] { return !IsScreenActive(5); });
+    RunUntil([] { return !IsScreenActive(Screen::kOptions); });
     EXPECT_FALSE(InGameMenuDialogOpen);
 }
 

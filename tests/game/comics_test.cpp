@@ -66,7 +66,7 @@ protected:
         ASSERT_EQ(GameScript.DoString(kComics), 0);
     }
     void TearDown() override {
-        ScreenOff(23);
+        ScreenOff(Screen::kComics);
         FrontTest::TearDown();
     }
     int Sounds(const std::string& name) { return CountLogLines("sound not found [" + name + "]"); }
@@ -119,11 +119,11 @@ TEST_F(ComicsTest, StepsRunByTheClockOnePerFrameWithEveryKey) {
     EXPECT_EQ(Sounds("s2"), 1);
     RunTo(5100);
     EXPECT_TRUE(A23Finished());
-    EXPECT_EQ(GetTransitionCode(), 21) << "the intro leads to the map";
+    EXPECT_EQ(GetTransition(), Transition::kComicToMap) << "the intro leads to the map";
     RunFrames(100);
     EXPECT_EQ(Sounds("never"), 0);
-    EXPECT_FALSE(IsScreenActive(23));
-    EXPECT_TRUE(IsScreenActive(3));
+    EXPECT_FALSE(IsScreenActive(Screen::kComics));
+    EXPECT_TRUE(IsScreenActive(Screen::kMap));
     EXPECT_TRUE(LastSavePointName.empty() || LastSavePointName != "game_final");
 }
 
@@ -188,9 +188,9 @@ TEST_F(ComicsTest, FinalComicMarksTheWinEndsOnCloseAndAppliesItsSavePoint) {
     ASSERT_TRUE(A23CloseShown());
     Tap(HGEK_ESCAPE);
     EXPECT_TRUE(A23Finished());
-    EXPECT_EQ(GetTransitionCode(), 46);
-    RunUntil([] { return !IsScreenActive(23); });
-    EXPECT_TRUE(IsScreenActive(2)) << "the final comic returns to the main menu";
+    EXPECT_EQ(GetTransition(), Transition::kComicToMainMenu);
+    RunUntil([] { return !IsScreenActive(Screen::kComics); });
+    EXPECT_TRUE(IsScreenActive(Screen::kMainMenu)) << "the final comic returns to the main menu";
     EXPECT_EQ(LastSavePointName, "game_final");
 }
 
@@ -201,7 +201,7 @@ TEST_F(ComicsTest, ComicWithoutEndStepEndsAfterItsLastStep) {
     EXPECT_FALSE(A23Finished());
     Frame();
     EXPECT_TRUE(A23Finished());
-    EXPECT_EQ(GetTransitionCode(), 46);
+    EXPECT_EQ(GetTransition(), Transition::kComicToMainMenu);
 }
 
 TEST_F(ComicsTest, ClockStandsStillWhileTheWindowIsInactiveAndSkipKeyIsAddedOnce) {

@@ -74,7 +74,7 @@ protected:
         fake->SetMousePos(1020, 380);  // over no button
     }
     void TearDown() override {
-        for (int s = 0; s < kScreenCount; ++s) ScreenOff(s);
+        ResetScreens();
         LevelScreenLive = LevelInPlay = false;
         ProfileList = ProfileListRecord();
         DemoGameTest::TearDown();
@@ -120,23 +120,23 @@ protected:
 TEST_F(DemoContrastTest, TheFrontEndsWindowsReadClearly) {
     struct Window {
         const char* name;
-        int screen;
+        Screen screen;
         std::function<void()> open;
     };
     const std::vector<Window> windows = {
-        {"the main menu", 2, [] { A2_Open(0); }},
-        {"the players", 9, [] { A9_Open(0); }},
-        {"the name window", 16, [] { A16_Open(0); }},
-        {"the rename window", 16, [] { A16_Open(1); }},
-        {"the options", 5, [] { A5_Open(); }},
-        {"the exit question", 10, [] { A10_Open(); }},
-        {"the delete question", 17, [] { A17_Open(); }},
-        {"the play style", 20, [] { A20_Open(); }},
-        {"the abort question", 14, [] { A14_Open(); }},
-        {"the map", 3, [] { A3_Open(); }},
-        {"the shop", 3, [] { A3_Open(); A3_OpenShop(); }},
-        {"the map's help", 43, [] { A43_Open(nullptr); }},
-        {"the view", 31, [] { A31_Open(0, 0); }},
+        {"the main menu", Screen::kMainMenu, [] { A2_Open(false); }},
+        {"the players", Screen::kPlayers, [] { A9_Open(0); }},
+        {"the name window", Screen::kPlayerName, [] { A16_Open(0); }},
+        {"the rename window", Screen::kPlayerName, [] { A16_Open(1); }},
+        {"the options", Screen::kOptions, [] { A5_Open(); }},
+        {"the exit question", Screen::kExit, [] { A10_Open(); }},
+        {"the delete question", Screen::kDeletePlayer, [] { A17_Open(); }},
+        {"the play style", Screen::kDifficulty, [] { A20_Open(); }},
+        {"the abort question", Screen::kAbortGame, [] { A14_Open(); }},
+        {"the map", Screen::kMap, [] { A3_Open(); }},
+        {"the shop", Screen::kMap, [] { A3_Open(); A3_OpenShop(); }},
+        {"the map's help", Screen::kMapHelp, [] { A43_Open(nullptr); }},
+        {"the view", Screen::kView, [] { A31_Open(0, 0); }},
     };
     int texts = 0;
     for (const Window& w : windows) {
@@ -145,16 +145,16 @@ TEST_F(DemoContrastTest, TheFrontEndsWindowsReadClearly) {
         Frames(80);
         EXPECT_TRUE(IsScreenActive(w.screen)) << w.name;
         texts += ExpectLegible(w.name);
-        for (int s = 0; s < kScreenCount; ++s) ScreenOff(s);
+        ResetScreens();
         ModalState = 0;
         ResetTransition();
     }
     for (int mode = 0; mode < 10; ++mode) {
         A11_Open(mode, 0);
         Frames(80);
-        if (!IsScreenActive(11)) continue;
+        if (!IsScreenActive(Screen::kConfirm)) continue;
         texts += ExpectLegible("the question of mode " + std::to_string(mode));
-        ScreenOff(11);
+        ScreenOff(Screen::kConfirm);
         ModalState = 0;
     }
     EXPECT_GT(texts, 40);
@@ -199,7 +199,7 @@ TEST_F(DemoContrastTest, TheLevelWindowsOfEveryModeReadClearly) {
             A1_Open();
             LevelScreenLive = true;
             BeginLevelInterface();
-            ASSERT_TRUE(FramesUntil([] { return IsScreenActive(35) && A35PromptShown(); })) << where;
+            ASSERT_TRUE(FramesUntil([] { return IsScreenActive(Screen::kLevelStart) && A35PromptShown(); })) << where;
             Frames(20);
             ExpectLegible(where + ": the start window");
             Click();
@@ -208,10 +208,10 @@ TEST_F(DemoContrastTest, TheLevelWindowsOfEveryModeReadClearly) {
             Frames(20);
             ExpectLegible(where + ": the panels");
             if (win) {
-                for (int window : {4, 44}) {
+                for (Screen window : {Screen::kInGameMenu, Screen::kGameHelp}) {
                     OpenScreen(window);
                     Frames(40);
-                    ExpectLegible(where + ": window " + std::to_string(window));
+                    ExpectLegible(where + ": window " + ScreenName(window));
                     fake->SetKeyDown(HGEK_ESCAPE, true);
                     Frame();
                     fake->SetKeyDown(HGEK_ESCAPE, false);
@@ -223,7 +223,7 @@ TEST_F(DemoContrastTest, TheLevelWindowsOfEveryModeReadClearly) {
                     TaskPanel.slots[s].MarkDone();
                 }
                 if (mode == "bonus") TimerPanel.time_left = 0, TimerPanel.clock_running = true;
-                if (FramesUntil([] { return IsScreenActive(7) && !A7Counting(); }, 1500)) {
+                if (FramesUntil([] { return IsScreenActive(Screen::kLevelResults) && !A7Counting(); }, 1500)) {
                     Frames(10);
                     ExpectLegible(where + ": the results");
                 }
@@ -235,12 +235,12 @@ TEST_F(DemoContrastTest, TheLevelWindowsOfEveryModeReadClearly) {
                     TimerPanel.time_left = 0;
                     TimerPanel.clock_running = true;
                 }
-                EXPECT_TRUE(FramesUntil([] { return IsScreenActive(36) && !A36Appearing(); }, 800)) << where;
+                EXPECT_TRUE(FramesUntil([] { return IsScreenActive(Screen::kLevelFailed) && !A36Appearing(); }, 800)) << where;
                 Frames(10);
                 ExpectLegible(where + ": the failed window");
             }
             A1_Close();
-            for (int s = 0; s < kScreenCount; ++s) ScreenOff(s);
+            ResetScreens();
             ResetTransition();
             ModalState = 0;
             LevelScreenLive = LevelInPlay = false;
@@ -255,12 +255,12 @@ TEST_F(DemoContrastTest, TheLevelWindowsOfEveryModeReadClearly) {
 // captions, the map with its plaques, and the hidden-object level; on each,
 // every button also while the pointer rests over it.
 TEST_F(DemoContrastTest, TheScreensAndTheirHoveredButtonsReadClearly) {
-    struct Screen {
+    struct Shown {
         const char* name;
         std::function<void()> open;
         int rest_frames;
     };
-    const std::vector<Screen> screens = {
+    const std::vector<Shown> screens = {
         {"the trophies", [] { A25_Open(0); }, 200},
         {"the hero gallery", [] { A19_Open(); }, 80},
         {"hero mode", [] { A18_Open(1); }, 120},
@@ -284,7 +284,7 @@ TEST_F(DemoContrastTest, TheScreensAndTheirHoveredButtonsReadClearly) {
              A1_Open();
              LevelScreenLive = true;
              BeginLevelInterface();
-             if (FramesUntil([] { return IsScreenActive(35) && A35PromptShown(); }, 400)) {
+             if (FramesUntil([] { return IsScreenActive(Screen::kLevelStart) && A35PromptShown(); }, 400)) {
                  Frames(20);
                  ExpectLegible("the hidden-object level: the start window");
                  Click();
@@ -302,7 +302,7 @@ TEST_F(DemoContrastTest, TheScreensAndTheirHoveredButtonsReadClearly) {
                   "for k, d in pairs(GUI) do if type(d) == 'table' and (d.name or '') == '' then d.name = k end end"),
               0);
     int texts = 0;
-    for (const Screen& s : screens) {
+    for (const Shown& s : screens) {
         SCOPED_TRACE(s.name);
         where_ = s.name;
         fake->SetMousePos(1020, 380);
@@ -327,8 +327,8 @@ TEST_F(DemoContrastTest, TheScreensAndTheirHoveredButtonsReadClearly) {
             Frames(15);
         }
         if (LevelScreenLive) A1_Close();
-        if (IsScreenActive(23)) A23_Close();
-        for (int n = 0; n < kScreenCount; ++n) ScreenOff(n);
+        if (IsScreenActive(Screen::kComics)) A23_Close();
+        ResetScreens();
         ResetTransition();
         ModalState = 0;
         HeroModeCovered = false;

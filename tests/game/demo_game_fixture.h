@@ -124,7 +124,7 @@ protected:
     bool PlacePlayer(const std::string& name) {
         static const char* const kGroups[] = {"level_basic", "level_reserve", "level_extra", "level_final"};
         tern_engine::Lua::StackValue chapters = game::GameScript.GetGlobal("levels_levels");
-        for (int c = 1; c <= 8; ++c) {
+        for (int c = 1; c <= game::kChapterCount; ++c) {
             tern_engine::Lua::StackValue chapter = chapters["chapter_" + std::to_string(c)];
             int common = 0;
             for (const char* group : kGroups) {

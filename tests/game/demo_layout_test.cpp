@@ -410,7 +410,7 @@ protected:
         MapScreen.reel_arrow = kept_reel_arrow_;
         reel_note.reset();
         reel_arrow.reset();
-        ScreenOff(3);
+        ScreenOff(Screen::kMap);
         for (int i = 0; i < 2; ++i) CityManArray[i] = CityMan();
         CityMen.count = 0;
         CityGuide.balloon_open = false;
@@ -456,11 +456,11 @@ TEST_F(CityBalloonsTest, OpenApartWholeAndClearOfThePanels) {
     const auto drawn = &CityBalloonsTest::Drawn;
     const char* line = kLine;
     const Speaker pairs[2][2] = {{guide, man(0)}, {man(0), man(1)}};
-    for (int screen : {2, 3}) {
+    for (Screen screen : {Screen::kMainMenu, Screen::kMap}) {
         ScreenOn(screen);
         std::vector<Rect> panels;
         for (const SceneRect& p : CityPanelsShown()) panels.push_back({p.x1, p.y1, p.x2, p.y2});
-        ASSERT_GE(panels.size(), 4u) << "screen " << screen;
+        ASSERT_GE(panels.size(), 4u) << ScreenName(screen);
         int tries = 0, both = 0;
         for (const auto& pair : pairs) {
             for (float x1 = 48; x1 < 1024; x1 += 128) {
@@ -477,9 +477,9 @@ TEST_F(CityBalloonsTest, OpenApartWholeAndClearOfThePanels) {
                                 if (!s.open()) continue;
                                 const Rect r = drawn(s);
                                 EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= 1024 && r.bottom <= 768)
-                                    << "screen " << screen << ": " << s.who << " " << r;
+                                    << ScreenName(screen) << ": " << s.who << " " << r;
                                 for (const Rect& p : panels) {
-                                    EXPECT_FALSE(r.Overlaps(p)) << "screen " << screen << ": " << s.who << " " << r
+                                    EXPECT_FALSE(r.Overlaps(p)) << ScreenName(screen) << ": " << s.who << " " << r
                                                                 << " under " << p;
                                 }
                                 shown.push_back(r);
@@ -487,7 +487,7 @@ TEST_F(CityBalloonsTest, OpenApartWholeAndClearOfThePanels) {
                             if (shown.size() == 2) {
                                 ++both;
                                 EXPECT_FALSE(shown[0].Overlaps(shown[1]))
-                                    << "screen " << screen << ": " << shown[0] << " over " << shown[1];
+                                    << ScreenName(screen) << ": " << shown[0] << " over " << shown[1];
                             }
                             pair[1].say("empty");
                         }
@@ -499,7 +499,7 @@ TEST_F(CityBalloonsTest, OpenApartWholeAndClearOfThePanels) {
         // The rule keeps them apart by their corners, not by keeping them
         // closed: even beside the main menu's large panels (where about one
         // pair in eight of the largest balloons opens) many pairs show.
-        EXPECT_GT(both, tries / 10) << "screen " << screen << ": " << both << " of " << tries;
+        EXPECT_GT(both, tries / 10) << ScreenName(screen) << ": " << both << " of " << tries;
         ScreenOff(screen);
     }
 }
@@ -545,7 +545,7 @@ TEST_F(CityBalloonsTest, OpenClearOfTheReelsArrowsAndTheBuildingsTheyPointAt) {
     };
     MapScreen.reel_window = [] { return reel_note; };
     MapScreen.reel_arrow = [] { return reel_arrow; };
-    ScreenOn(3);
+    ScreenOn(Screen::kMap);
     Lua::StackValue reels = GameScript.GetGlobal("a30_reel");
     int arrows = 0, pointed = 0;
     for (const std::string& name : reels.Keys()) {

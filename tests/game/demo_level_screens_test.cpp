@@ -79,7 +79,7 @@ protected:
         ranks_ = GetTexture("g_int_ranks")->GetHandle();
     }
     void TearDown() override {
-        for (int screen : {1, 7, 8, 35, 36}) ScreenOff(screen);
+        for (Screen screen : {Screen::kLevel, Screen::kLevelResults, Screen::kTips, Screen::kLevelStart, Screen::kLevelFailed}) ScreenOff(screen);
         LevelScreenLive = LevelInPlay = false;
         DemoGameTest::TearDown();
     }
@@ -174,16 +174,16 @@ protected:
         LevelScreenLive = true;
         BeginLevelInterface();
         if (!castle) {
-            ASSERT_TRUE(FramesUntil([] { return IsScreenActive(35) && A35PromptShown(); })) << where_;
+            ASSERT_TRUE(FramesUntil([] { return IsScreenActive(Screen::kLevelStart) && A35PromptShown(); })) << where_;
             EXPECT_GT(ActiveTasks(), 0) << where_;
             EXPECT_EQ(A35TaskCount(), ActiveTasks()) << where_ << ": the start window lists the level's tasks";
             for (int i = 0; i < A35TaskCount(); ++i) {
                 EXPECT_FALSE(LevelWindows.task_text(i).empty()) << where_ << ": task " << i + 1;
             }
             Click();
-            ASSERT_TRUE(FramesUntil([] { return !IsScreenActive(35); })) << where_;
+            ASSERT_TRUE(FramesUntil([] { return !IsScreenActive(Screen::kLevelStart); })) << where_;
         } else {
-            EXPECT_FALSE(IsScreenActive(35)) << "a castle level begins with its banner";
+            EXPECT_FALSE(IsScreenActive(Screen::kLevelStart)) << "a castle level begins with its banner";
         }
         ASSERT_TRUE(FramesUntil([] { return LevelInPlay; })) << where_;
         TimerPanel.StartClock();  // as the first chain does
@@ -193,7 +193,7 @@ protected:
     // hero mode) that its transition would open.
     void EndLevel() {
         A1_Close();
-        for (int screen : {7, 35, 36}) ScreenOff(screen);
+        for (Screen screen : {Screen::kLevelResults, Screen::kLevelStart, Screen::kLevelFailed}) ScreenOff(screen);
         ResetTransition();
         ModalState = 0;
         LevelScreenLive = LevelInPlay = false;
@@ -242,14 +242,14 @@ TEST_F(DemoLevelScreensTest, EveryLevelTellsItsTasksShowsItsValuesAndFormatsEver
                 if (HasFatalFailure()) return;
                 ExpectEveryPlateShowsAValue();
                 // The in-game menu and the game help, each closed with Escape.
-                for (int window : {4, 44}) {
+                for (Screen window : {Screen::kInGameMenu, Screen::kGameHelp}) {
                     OpenScreen(window);
                     for (int i = 0; i < 40; ++i) Frame();
-                    ASSERT_TRUE(IsScreenActive(window)) << window;
+                    ASSERT_TRUE(IsScreenActive(window)) << ScreenName(window);
                     fake->SetKeyDown(HGEK_ESCAPE, true);
                     Frame();
                     fake->SetKeyDown(HGEK_ESCAPE, false);
-                    EXPECT_TRUE(FramesUntil([window] { return !IsScreenActive(window); }, 100)) << window;
+                    EXPECT_TRUE(FramesUntil([window] { return !IsScreenActive(window); }, 100)) << ScreenName(window);
                 }
                 for (int s = 0; s < kTaskSlots; ++s) {
                     if (!TaskPanel.active[s]) continue;
@@ -258,8 +258,8 @@ TEST_F(DemoLevelScreensTest, EveryLevelTellsItsTasksShowsItsValuesAndFormatsEver
                 }
                 // A bonus level is won when its time runs out.
                 if (CurrentLevelMode == "bonus") TimerPanel.time_left = 0, TimerPanel.clock_running = true;
-                if (IsScreenActive(1) && !CastleFlag && (CurrentLevelMode == "normal" || CurrentLevelMode == "bonus")) {
-                    EXPECT_TRUE(FramesUntil([] { return IsScreenActive(7) && !A7Counting(); }, 1500))
+                if (IsScreenActive(Screen::kLevel) && !CastleFlag && (CurrentLevelMode == "normal" || CurrentLevelMode == "bonus")) {
+                    EXPECT_TRUE(FramesUntil([] { return IsScreenActive(Screen::kLevelResults) && !A7Counting(); }, 1500))
                         << "the results are counted";
                     for (int i = 0; i < 10; ++i) Frame();
                 } else {
@@ -283,7 +283,7 @@ TEST_F(DemoLevelScreensTest, EveryLevelTellsItsTasksShowsItsValuesAndFormatsEver
                     TimerPanel.time_left = 0;
                     TimerPanel.clock_running = true;
                 }
-                EXPECT_TRUE(FramesUntil([] { return IsScreenActive(36) && !A36Appearing(); }, 800))
+                EXPECT_TRUE(FramesUntil([] { return IsScreenActive(Screen::kLevelFailed) && !A36Appearing(); }, 800))
                     << "the failed window opens";
                 for (int i = 0; i < 10; ++i) Frame();
                 EndLevel();

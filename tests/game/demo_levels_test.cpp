@@ -111,21 +111,21 @@ protected:
     // The board's node of what a task counts on this level; empty for the
     // counts that are no item.
     std::string BoardNodeOf(const TaskSlot& t, const std::string& name) const {
-        switch (t.type) {
-            case 1: return "tile_1";
-            case 2:
+        switch (t.kind) {
+            case TaskKind::kTile: return "tile_1";
+            case TaskKind::kGem:
                 if (CurrentLevelMode == "crash") {
                     return GameScript.GetGlobal("levels_crash")[name]["gamefield_part_node"][1].ToString();
                 }
                 return CastleFlag ? "g_laureal_gf" : "gem_0";
-            case 3: return "monolit_0_3";
-            case 5: return "sunduk";
-            case 6: return "pero";
-            case 7: return "moneta";
-            case 8: return "element_0_" + std::to_string(t.param);
-            case 9: return "kamen_0";
-            case 11: return "bomba";
-            case 12: return "kombo";
+            case TaskKind::kMonolith: return "monolit_0_3";
+            case TaskKind::kChest: return "sunduk";
+            case TaskKind::kPhoenix: return "pero";
+            case TaskKind::kCoin: return "moneta";
+            case TaskKind::kChip: return "element_0_" + std::to_string(t.param);
+            case TaskKind::kStone: return "kamen_0";
+            case TaskKind::kBomb: return "bomba";
+            case TaskKind::kCombo: return "kombo";
             default: return std::string();
         }
     }
@@ -141,23 +141,32 @@ protected:
     }
 
     // The board holds at least n of what a task kind counts.
-    bool BoardHolds(int type, int n) const {
-        const int counts[] = {0, Board.count_tiles, Board.count_gems, Board.count_monoliths, 0, Board.count_chests,
-                              Board.count_feathers, 0, 0, Board.count_stones, 0, Board.count_bombs, Board.count_combos};
-        return type < 13 && counts[type] >= n;
+    bool BoardHolds(TaskKind kind, int n) const {
+        switch (kind) {
+            case TaskKind::kTile: return Board.count_tiles >= n;
+            case TaskKind::kGem: return Board.count_gems >= n;
+            case TaskKind::kMonolith: return Board.count_monoliths >= n;
+            case TaskKind::kChest: return Board.count_chests >= n;
+            case TaskKind::kPhoenix: return Board.count_feathers >= n;
+            case TaskKind::kStone: return Board.count_stones >= n;
+            case TaskKind::kBomb: return Board.count_bombs >= n;
+            case TaskKind::kCombo: return Board.count_combos >= n;
+            default: return false;
+        }
     }
     // The level's refill deals what a task kind counts.
-    bool RefillDeals(const std::string& name, int type) const {
+    bool RefillDeals(const std::string& name, TaskKind kind) const {
         std::vector<const char*> keys;
-        switch (type) {
-            case 5: keys = {"sunduk"}; break;
-            case 6: keys = {"pero"}; break;
-            case 7: keys = {"moneta", "moneta_svyazka"}; break;
-            case 9: keys = {"kamen"}; break;
-            case 11: keys = {"bomba", "mega_bomba", "bon_global", "bon_u_r_d_l", "bon_u_d", "bon_d_r_u_l", "bon_krest",
-                             "bon_vse"};
+        switch (kind) {
+            case TaskKind::kChest: keys = {"sunduk"}; break;
+            case TaskKind::kPhoenix: keys = {"pero"}; break;
+            case TaskKind::kCoin: keys = {"moneta", "moneta_svyazka"}; break;
+            case TaskKind::kStone: keys = {"kamen"}; break;
+            case TaskKind::kBomb:
+                keys = {"bomba", "mega_bomba", "bon_global", "bon_u_r_d_l", "bon_u_d", "bon_d_r_u_l", "bon_krest",
+                        "bon_vse"};
                 break;
-            case 12: keys = {"kombo"}; break;
+            case TaskKind::kCombo: keys = {"kombo"}; break;
             default: break;
         }
         Lua::StackValue ver = GameScript.GetGlobal("levels_ver")[name];
@@ -207,8 +216,8 @@ TEST_F(DemoLevelsTest, TasksSayWhatTheyCount) {
                     EXPECT_TRUE(SamePicture(t.icon->CloneTree(true), NodeFactory::Instance().CreateNode(item)))
                         << "the icon is the board's picture of " << item;
                 }
-                switch (t.type) {
-                    case 8: {
+                switch (t.kind) {
+                    case TaskKind::kChip: {
                         EXPECT_NE(std::find(skins.begin(), skins.end(), t.param), skins.end())
                             << "the board deals chips of colour " << t.param;
                         const std::string chip =
@@ -218,25 +227,26 @@ TEST_F(DemoLevelsTest, TasksSayWhatTheyCount) {
                         EXPECT_EQ(ColourWord(DrawnColour(t.icon->CloneTree(true))), chip) << "the icon's chip";
                         break;
                     }
-                    case 2:
+                    case TaskKind::kGem:
                         if (CurrentLevelMode == "crash") {
                             const int parts = GameScript.GetGlobal("levels_crash")[name]["num_parts"].ToInt();
                             EXPECT_EQ(Board.count_gems, parts) << "the board holds each part of the picture";
                             EXPECT_EQ(t.target, parts);
                         }
                         break;
-                    case 10: {
+                    case TaskKind::kHeroPower: {
                         bool there = false;
                         for (const std::string& k : heroes.Keys()) there = there || heroes[k].ToString() == HeroNameOf(t.param);
                         EXPECT_TRUE(there) << "the level calls " << HeroNameOf(t.param);
                         break;
                     }
-                    case 1: case 3: case 5: case 6: case 7: case 9: case 11: case 12:
-                        EXPECT_TRUE(BoardHolds(t.type, t.target) || RefillDeals(name, t.type))
+                    case TaskKind::kTile: case TaskKind::kMonolith: case TaskKind::kChest: case TaskKind::kPhoenix:
+                    case TaskKind::kCoin: case TaskKind::kStone: case TaskKind::kBomb: case TaskKind::kCombo:
+                        EXPECT_TRUE(BoardHolds(t.kind, t.target) || RefillDeals(name, t.kind))
                             << "the level holds what the task counts";
                         break;
-                    case 13:
-                    case 14:
+                    case TaskKind::kScore:
+                    case TaskKind::kGold:
                         EXPECT_TRUE(CurrentLevelMode != "crash" && !CastleFlag) << "the level counts no score or gold";
                         break;
                     default: break;
@@ -273,7 +283,7 @@ TEST_F(DemoLevelsTest, EveryPrizeATaskShowsIsPaid) {
                         continue;
                     }
                     EXPECT_FALSE(t.prize_text->GetText().empty());
-                    if (t.prize_kind == 4) {
+                    if (t.prize_kind == PrizeKind::kCoin) {
                         EXPECT_EQ(ToUtf8(t.prize_text->GetText()),
                                   std::to_string(t.prize_amount) + (t.prize_amount == 1 ? " coin" : " coins"));
                     }
@@ -295,11 +305,19 @@ TEST_F(DemoLevelsTest, EveryPrizeATaskShowsIsPaid) {
                     int coins_after = 0;
                     for (const CellSlot& c : Board.coin_flight_slots) coins_after += c.used;
                     switch (t.prize_kind) {
-                        case 0: EXPECT_EQ(timer.score_pending + timer.score_shown - score, t.prize_amount); break;
-                        case 1: EXPECT_EQ(timer.gold_pending + timer.gold_shown - gold, t.prize_amount); break;
-                        case 3: EXPECT_EQ(timer.time_to_add, t.prize_amount); break;
-                        case 4: EXPECT_EQ(coins_after - coins, t.prize_amount) << "coins thrown onto the board"; break;
-                        default: ADD_FAILURE() << "a prize of kind " << t.prize_kind << " is shown"; break;
+                        case PrizeKind::kScore:
+                            EXPECT_EQ(timer.score_pending + timer.score_shown - score, t.prize_amount);
+                            break;
+                        case PrizeKind::kGold:
+                            EXPECT_EQ(timer.gold_pending + timer.gold_shown - gold, t.prize_amount);
+                            break;
+                        case PrizeKind::kTime: EXPECT_EQ(timer.time_to_add, t.prize_amount); break;
+                        case PrizeKind::kCoin:
+                            EXPECT_EQ(coins_after - coins, t.prize_amount) << "coins thrown onto the board";
+                            break;
+                        default:
+                            ADD_FAILURE() << "a prize of kind " << static_cast<int>(t.prize_kind) << " is shown";
+                            break;
                     }
                     ++prizes_paid;
                 }

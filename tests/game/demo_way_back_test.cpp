@@ -105,10 +105,10 @@ protected:
     }
     void CloseAll() {
         if (LevelScreenLive) A1_Close();
-        if (IsScreenActive(32)) PictureGame.Close();
-        if (IsScreenActive(23)) A23_Close();
+        if (IsScreenActive(Screen::kPictureGame)) PictureGame.Close();
+        if (IsScreenActive(Screen::kComics)) A23_Close();
         MiniGameCovered = HeroModeCovered = false;
-        for (int s = 0; s < kScreenCount; ++s) ScreenOff(s);
+        ResetScreens();
         ResetTransition();
         MainMenuCovered = MapScreenCovered = ViewCovered = false;
         LevelScreenLive = LevelInPlay = false;
@@ -153,7 +153,7 @@ protected:
         A1_Open();
         LevelScreenLive = true;
         BeginLevelInterface();
-        if (IsScreenActive(35)) {
+        if (IsScreenActive(Screen::kLevelStart)) {
             FramesUntil([] { return A35PromptShown(); }, 400);
             Click();
         }
@@ -167,11 +167,11 @@ protected:
                 TaskPanel.slots[s].current = TaskPanel.slots[s].target;
                 TaskPanel.slots[s].MarkDone();
             }
-            FramesUntil([] { return IsScreenActive(7) && !A7Counting() && !A7Appearing(); }, 1500);
+            FramesUntil([] { return IsScreenActive(Screen::kLevelResults) && !A7Counting() && !A7Appearing(); }, 1500);
         } else {
             TimerPanel.time_left = 0;
             TimerPanel.clock_running = true;
-            FramesUntil([] { return IsScreenActive(36) && !A36Appearing(); }, 800);
+            FramesUntil([] { return IsScreenActive(Screen::kLevelFailed) && !A36Appearing(); }, 800);
         }
     }
 
@@ -205,50 +205,50 @@ struct WayBack {
     std::function<bool()> left;          // whether it has been left
 };
 
-bool Gone(int screen) { return !IsScreenActive(screen) || IsTransitionRunning(); }
+bool Gone(Screen screen) { return !IsScreenActive(screen) || IsTransitionRunning(); }
 
 TEST_F(DemoWayBackTest, EveryScreenShowsItsWayBackAtRestAndTakesTheClickAllOverIt) {
     const std::vector<WayBack> table = {
-        {"the players", [] { A2_Open(0); A9_Open(0); }, 60, {"a9_cancel", "a9_ok"}, [] { return Gone(9); }},
-        {"the options", [] { A2_Open(0); A5_Open(); }, 60, {"a5_ok"}, [] { return Gone(5); }},
-        {"the credits", [] { A2_Open(0); A5_Open(); A12_Open(); }, 80, {"a12_ok"}, [] { return Gone(12); }},
-        {"the rename window", [] { A2_Open(0); A9_Open(0); A16_Open(1); }, 60, {"a16_rename_cancel"},
-         [] { return Gone(16); }},
-        {"the delete question", [] { A2_Open(0); A9_Open(0); A17_Open(); }, 60, {"a17_no"}, [] { return Gone(17); }},
-        {"the new player question", [] { A2_Open(0); A9_Open(0); A48_Open(); }, 60, {"a48_no"},
-         [] { return Gone(48); }},
-        {"the exit question", [] { A2_Open(0); A10_Open(); }, 60, {"a10_no"}, [] { return Gone(10); }},
-        {"the trophies", [] { A2_Open(0); A25_Open(0); }, 200, {"a25_ok"}, [] { return Gone(25); }},
-        {"the new trophy", [] { A2_Open(0); A25_Open(0); A37_Open(0, true); }, 80, {"a37_ok"},
-         [] { return Gone(37); }},
-        {"the hero gallery", [] { A2_Open(0); A19_Open(); }, 80, {"a19_back"}, [] { return Gone(19); }},
-        {"hero mode", [] { A18_Open(1); }, 120, {"a18_back"}, [] { return Gone(18); }},
+        {"the players", [] { A2_Open(false); A9_Open(0); }, 60, {"a9_cancel", "a9_ok"}, [] { return Gone(Screen::kPlayers); }},
+        {"the options", [] { A2_Open(false); A5_Open(); }, 60, {"a5_ok"}, [] { return Gone(Screen::kOptions); }},
+        {"the credits", [] { A2_Open(false); A5_Open(); A12_Open(); }, 80, {"a12_ok"}, [] { return Gone(Screen::kCredits); }},
+        {"the rename window", [] { A2_Open(false); A9_Open(0); A16_Open(1); }, 60, {"a16_rename_cancel"},
+         [] { return Gone(Screen::kPlayerName); }},
+        {"the delete question", [] { A2_Open(false); A9_Open(0); A17_Open(); }, 60, {"a17_no"}, [] { return Gone(Screen::kDeletePlayer); }},
+        {"the new player question", [] { A2_Open(false); A9_Open(0); A48_Open(); }, 60, {"a48_no"},
+         [] { return Gone(Screen::kNewPlayerPrompt); }},
+        {"the exit question", [] { A2_Open(false); A10_Open(); }, 60, {"a10_no"}, [] { return Gone(Screen::kExit); }},
+        {"the trophies", [] { A2_Open(false); A25_Open(0); }, 200, {"a25_ok"}, [] { return Gone(Screen::kTreasures); }},
+        {"the new trophy", [] { A2_Open(false); A25_Open(0); A37_Open(0, true); }, 80, {"a37_ok"},
+         [] { return Gone(Screen::kNewTrophy); }},
+        {"the hero gallery", [] { A2_Open(false); A19_Open(); }, 80, {"a19_back"}, [] { return Gone(Screen::kHeroGallery); }},
+        {"hero mode", [] { A18_Open(1); }, 120, {"a18_back"}, [] { return Gone(Screen::kExtra); }},
         {"hero mode's castle", [] { A18_Open(1); A18_OnView(nullptr); }, 120, {"a26_back"},
          [] { return !HeroModeCovered; }},
-        {"the hidden credits", [] { A2_Open(0); A47_Open(); }, 80, {"a47_ok"}, [] { return Gone(47); }},
-        {"the map", [] { A3_Open(); }, 80, {"a3_menu"}, [] { return Gone(3); }},
+        {"the hidden credits", [] { A2_Open(false); A47_Open(); }, 80, {"a47_ok"}, [] { return Gone(Screen::kHiddenCredits); }},
+        {"the map", [] { A3_Open(); }, 80, {"a3_menu"}, [] { return Gone(Screen::kMap); }},
         {"the shop", [] { A3_Open(); CurrentProfile.gold = 100000; A3_OpenShop(); }, 80, {"a3_back"},
          [] { return A3ShopClosing() || A3ShopSlot() < 0; }},
-        {"the map's help", [] { A3_Open(); A43_Open(nullptr); }, 80, {"a43_ok"}, [] { return Gone(43); }},
-        {"the new hero", [] { A6_Open("zeus"); }, 400, {"a6_ok"}, [] { return Gone(6); }},
-        {"the olive tree", [] { A49_Open(false); }, 120, {"a49_back"}, [] { return Gone(49); }},
+        {"the map's help", [] { A3_Open(); A43_Open(nullptr); }, 80, {"a43_ok"}, [] { return Gone(Screen::kMapHelp); }},
+        {"the new hero", [] { A6_Open("zeus"); }, 400, {"a6_ok"}, [] { return Gone(Screen::kHeroOpen); }},
+        {"the olive tree", [] { A49_Open(false); }, 120, {"a49_back"}, [] { return Gone(Screen::kOlive); }},
         {"the comic", [] { A23_Open("intro"); }, 60, {"a23_close"},
-         [] { return A23StepIndex() >= 8 || Gone(23); }},
-        {"a level", [this] { PlayLevel("level_1_01_normal"); }, 40, {"g_menu"}, [] { return IsScreenActive(4); }},
+         [] { return A23StepIndex() >= 8 || Gone(Screen::kComics); }},
+        {"a level", [this] { PlayLevel("level_1_01_normal"); }, 40, {"g_menu"}, [] { return IsScreenActive(Screen::kInGameMenu); }},
         {"the in-game menu", [this] { PlayLevel("level_1_01_normal"); A4_Open(); }, 60,
-         {"a4_resume_normal_timed"}, [] { return Gone(4); }},
+         {"a4_resume_normal_timed"}, [] { return Gone(Screen::kInGameMenu); }},
         {"the abort question", [this] { PlayLevel("level_1_01_normal"); A4_Open(); Frames(40); A14_Open(); }, 60,
-         {"a14_no"}, [] { return Gone(14); }},
+         {"a14_no"}, [] { return Gone(Screen::kAbortGame); }},
         {"the game help", [this] { PlayLevel("level_1_01_normal"); A44_Open(); }, 80, {"a44_ok"},
-         [] { return Gone(44); }},
+         [] { return Gone(Screen::kGameHelp); }},
         {"the results", [this] { PlayLevel("level_1_01_normal"); EndLevel(true); }, 20, {"a7_ok_normal"},
-         [] { return Gone(7); }},
+         [] { return Gone(Screen::kLevelResults); }},
         {"the failed window", [this] { PlayLevel("level_1_01_normal"); EndLevel(false); }, 20,
-         {"a36_normal_menu", "a36_med_menu"}, [] { return Gone(36); }},
+         {"a36_normal_menu", "a36_med_menu"}, [] { return Gone(Screen::kLevelFailed); }},
         {"the hidden-object level", [this] { PlayLevel("level_med_1"); }, 80, {"w_menu"},
-         [] { return IsScreenActive(4); }},
+         [] { return IsScreenActive(Screen::kInGameMenu); }},
         {"the hidden-object level's menu", [this] { PlayLevel("level_med_1"); Frames(40); A4_Open(); }, 60,
-         {"a4_resume_med"}, [] { return Gone(4); }},
+         {"a4_resume_med"}, [] { return Gone(Screen::kInGameMenu); }},
         {"the picture game", [] { PictureGame.Open("p_crash_2"); }, 80, {"p_menu"}, [] { return MiniGameCovered; }},
     };
     for (const WayBack& w : table) {
@@ -320,21 +320,21 @@ TEST_F(DemoWayBackTest, TheViewsBackPanelStaysInSightAndTakesTheClickAllOver) {
         for (float x = panel.left + inset; x <= panel.right - inset; x += (panel.right - panel.left - 2 * inset) / 4) {
             for (float y = panel.top + inset; y <= panel.bottom - inset;
                  y += (panel.bottom - panel.top - 2 * inset) / 2) {
-                if (!IsScreenActive(31)) OpenAndRest(target);
+                if (!IsScreenActive(Screen::kView)) OpenAndRest(target);
                 fake->SetMousePos(x, y);
                 Frames(2);
                 fake->SetKeyDown(HGEK_LBUTTON, true);
                 Frame();
                 fake->SetKeyDown(HGEK_LBUTTON, false);
-                for (int i = 0; i < 100 && IsScreenActive(31); ++i) Frame();
-                EXPECT_FALSE(IsScreenActive(31)) << "a click at (" << x << "," << y << ") on the panel "
+                for (int i = 0; i < 100 && IsScreenActive(Screen::kView); ++i) Frame();
+                EXPECT_FALSE(IsScreenActive(Screen::kView)) << "a click at (" << x << "," << y << ") on the panel "
                                                  << panel.left << "," << panel.top << "-" << panel.right << ","
                                                  << panel.bottom << " leaves the view";
                 ++clicks;
             }
         }
         EXPECT_GE(clicks, 9);
-        for (int s = 0; s < kScreenCount; ++s) ScreenOff(s);
+        ResetScreens();
         MainMenuCovered = MapScreenCovered = false;
     }
 }

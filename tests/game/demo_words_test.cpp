@@ -340,7 +340,8 @@ TEST_F(DemoWordsTest, TipsAndHelpPagesOfALevelSpeakOnlyOfWhatItShows) {
         return it->second;
     };
     int checked = 0;
-    for (int t = 0; t < kTipCount; ++t) {
+    for (int n = 0; n < kTipCount; ++n) {
+        const Tip t = static_cast<Tip>(n);
         const char* level = TipLevelName(t);
         if (!level || !IsDemoLevel(level)) continue;
         ++checked;
@@ -400,13 +401,14 @@ TEST_F(DemoWordsTest, TheFirstChapterInterruptsWithATipAtMostOnceInThirtySeconds
     CurrentProfile.is_show_tips = true;
     CurrentProfile.is_tip.fill(true);
     Lua::StackValue a8 = GameScript.GetGlobal("a8_tips");
-    static int shown = -1, open_ms = 0;
-    shown = -1;
-    TipWindow.is_open = [] { return shown >= 0; };
-    TipWindow.is_showing = [](int t) { return shown == t; };
-    TipWindow.show = [](int t) { shown = t, open_ms = 0; };
-    TipWindow.show_at = [](int t, float, float) { shown = t, open_ms = 0; };
-    TipWindow.close = [] { shown = -1; };
+    static Tip shown = Tip::kNone;
+    static int open_ms = 0;
+    shown = Tip::kNone;
+    TipWindow.is_open = [] { return shown != Tip::kNone; };
+    TipWindow.is_showing = [](Tip t) { return shown == t; };
+    TipWindow.show = [](Tip t) { shown = t, open_ms = 0; };
+    TipWindow.show_at = [](Tip t, float, float) { shown = t, open_ms = 0; };
+    TipWindow.close = [] { shown = Tip::kNone; };
 
     Lua::StackValue chapter = GameScript.GetGlobal("levels_levels")["chapter_1"];
     std::vector<std::string> order;
@@ -451,16 +453,16 @@ TEST_F(DemoWordsTest, TheFirstChapterInterruptsWithATipAtMostOnceInThirtySeconds
         for (int in_level = 0; in_level < length;) {
             fake->frame_delta = kFrame / 1000.0f;
             fake->StepFrame();
-            if (shown >= 0) {
+            if (shown != Tip::kNone) {
                 open_ms += kFrame;
                 if (open_ms >= 2000) {
-                    if (!a8[TipName(shown)]["is_show_always"].ToBool()) CurrentProfile.is_tip[shown] = false;
-                    shown = -1;
+                    if (!a8[TipName(shown)]["is_show_always"].ToBool()) CurrentProfile.is_tip[TipIndex(shown)] = false;
+                    shown = Tip::kNone;
                 }
                 continue;
             }
             TipQueue.Update(TipQueueModule::kLevelContext);
-            if (shown >= 0) {
+            if (shown != Tip::kNone) {
                 opened.emplace_back(play, TipName(shown) + " on " + level);
                 ++tips_seen;
                 continue;
@@ -468,7 +470,7 @@ TEST_F(DemoWordsTest, TheFirstChapterInterruptsWithATipAtMostOnceInThirtySeconds
             // The level stands while a tip waits; in a frame that begins
             // without one it plays, and offers its tips at the end.
             const bool waits = TipQueue.HasPendingFor(TipQueueModule::kLevelContext);
-            for (int tip : kLevelTips) TipQueue.Add(tip, TipQueueModule::kLevelContext, -1000, -1000);
+            for (Tip tip : kLevelTips) TipQueue.Add(tip, TipQueueModule::kLevelContext, -1000, -1000);
             if (waits) continue;
             play += kFrame;
             in_level += kFrame;

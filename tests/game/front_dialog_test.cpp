@@ -15,7 +15,7 @@ class FrontDialogTest : public testing_support::FrontTest {
 protected:
     // The exit question over the main menu, its appear animation over.
     void OpenExitQuestion() {
-        ScreenOn(2);
+        ScreenOn(Screen::kMainMenu);
         MainMenuCovered = false;
         A10_Open();
         RunUntil([] { return !A10Dialog().opening; });
@@ -29,9 +29,9 @@ protected:
 };
 
 TEST_F(FrontDialogTest, ExitQuestionWaitsForItsAnimationsAndClosesOnEscape) {
-    ScreenOn(2);
+    ScreenOn(Screen::kMainMenu);
     A10_Open();
-    EXPECT_TRUE(IsScreenActive(10));
+    EXPECT_TRUE(IsScreenActive(Screen::kExit));
     EXPECT_TRUE(MainMenuCovered);
     EXPECT_FALSE(CityMap.IsInteractionOn());
     EXPECT_EQ(ModalState, 1);
@@ -45,13 +45,13 @@ TEST_F(FrontDialogTest, ExitQuestionWaitsForItsAnimationsAndClosesOnEscape) {
     fake->SetKeyDown(HGEK_ESCAPE, false);
     Frame();
     EXPECT_TRUE(A10Dialog().closing);
-    EXPECT_TRUE(IsScreenActive(10)) << "it stays while it disappears";
+    EXPECT_TRUE(IsScreenActive(Screen::kExit)) << "it stays while it disappears";
     Tap(HGEK_ESCAPE);  // ignored while closing
-    RunUntil([] { return !IsScreenActive(10); });
+    RunUntil([] { return !IsScreenActive(Screen::kExit); });
     EXPECT_FALSE(MainMenuCovered) << "the menu takes input again";
     EXPECT_TRUE(CityMap.IsInteractionOn());
     EXPECT_EQ(ModalState, 0) << "the value from before the opening";
-    EXPECT_EQ(GetTransitionCode(), -1);
+    EXPECT_EQ(GetTransition(), Transition::kNone);
 }
 
 TEST_F(FrontDialogTest, ShadowOnlyOverNoOtherModalWindow) {
@@ -63,7 +63,7 @@ TEST_F(FrontDialogTest, ShadowOnlyOverNoOtherModalWindow) {
     OpenExitQuestion();
     fake->StepFrame();
     const size_t with_shadow = fake->quads.size();
-    ScreenOff(10);
+    ScreenOff(Screen::kExit);
     ModalState = 1;
     OpenExitQuestion();
     fake->StepFrame();
@@ -89,54 +89,54 @@ TEST_F(FrontDialogTest, FigureFollowsThePointer) {
 
 TEST_F(FrontDialogTest, YesFadesOutAndEndsTheProgram) {
     OpenExitQuestion();
-    StartTransition(8);
+    StartTransition(Transition::kMainMenuToMap);
     A10_OnYes(nullptr);
-    EXPECT_EQ(GetTransitionCode(), 8) << "refused while another transition runs";
+    EXPECT_EQ(GetTransition(), Transition::kMainMenuToMap) << "refused while another transition runs";
     RunUntil([] { return !IsTransitionRunning(); });
 
     OpenExitQuestion();
     A10_OnYes(nullptr);
-    EXPECT_EQ(GetTransitionCode(), 6);
+    EXPECT_EQ(GetTransition(), Transition::kQuit);
     bool ended = false;
     for (int i = 0; i < 100 && !ended; ++i) ended = Frame(20);
     EXPECT_TRUE(ended);
-    EXPECT_TRUE(IsScreenActive(10)) << "the question stays under the fade";
+    EXPECT_TRUE(IsScreenActive(Screen::kExit)) << "the question stays under the fade";
 }
 
 TEST_F(FrontDialogTest, MissingMenuOrEffectNeverKeepsTheWindowUp) {
     ASSERT_EQ(tern_engine::Lua::GetEngineState()->DoString("GUI.a10_exit = nil; FX.win_cloud_dis_norm = nil"), 0);
-    ScreenOn(2);
+    ScreenOn(Screen::kMainMenu);
     A10_Open();
     EXPECT_EQ(CountLogLines("gui element [a10_exit] not found"), 1);
     RunUntil([] { return !A10Dialog().opening; });
     A10_CloseAnimation();
     Frame();
-    EXPECT_FALSE(IsScreenActive(10)) << "a missing disappear effect counts as finished";
+    EXPECT_FALSE(IsScreenActive(Screen::kExit)) << "a missing disappear effect counts as finished";
 }
 
 TEST_F(FrontDialogTest, CloseRequestInAndOutOfALevel) {
     EXPECT_TRUE(ConfirmExit()) << "outside a level the program ends at once";
 
-    ScreenOn(1);
+    ScreenOn(Screen::kLevel);
     LevelStarted = true;
     CurrentProfile.gold = 900;
     LevelStartProfile.gold = 400;
     EXPECT_FALSE(ConfirmExit()) << "during a level it asks";
-    EXPECT_TRUE(IsScreenActive(22));
+    EXPECT_TRUE(IsScreenActive(Screen::kExitInLevel));
     EXPECT_EQ(CurrentProfile.gold, 900);
     RunUntil([] { return !A22Dialog().opening; });
     // The level gets no input while the question is up, but is drawn.
     static bool level_input, level_drawn;
     level_input = level_drawn = false;
-    ScreenHandlers[1].input = [] { level_input = true; };
-    ScreenHandlers[1].render = [] { level_drawn = true; };
+    HandlersOf(Screen::kLevel).input = [] { level_input = true; };
+    HandlersOf(Screen::kLevel).render = [] { level_drawn = true; };
     Frame();
     EXPECT_FALSE(level_input);
     EXPECT_TRUE(level_drawn);
 
     A22_OnNo(nullptr);
-    RunUntil([] { return !IsScreenActive(22); });
-    EXPECT_TRUE(IsScreenActive(1));
+    RunUntil([] { return !IsScreenActive(Screen::kExitInLevel); });
+    EXPECT_TRUE(IsScreenActive(Screen::kLevel));
     EXPECT_EQ(ModalState, 0);
 
     EXPECT_FALSE(ConfirmExit());
@@ -145,7 +145,7 @@ TEST_F(FrontDialogTest, CloseRequestInAndOutOfALevel) {
 }
 
 TEST_F(FrontDialogTest, InLevelYesEndsWithTheStartTotals) {
-    ScreenOn(1);
+    ScreenOn(Screen::kLevel);
     LevelStarted = true;
     CurrentProfile.gold = 900;
     LevelStartProfile.gold = 400;
@@ -153,7 +153,7 @@ TEST_F(FrontDialogTest, InLevelYesEndsWithTheStartTotals) {
     A22_OnYes(nullptr);
     EXPECT_TRUE(Frame()) << "the main loop ends after this frame";
     EXPECT_EQ(CurrentProfile.gold, 400);
-    EXPECT_TRUE(IsScreenActive(22)) << "the question is not closed";
+    EXPECT_TRUE(IsScreenActive(Screen::kExitInLevel)) << "the question is not closed";
 }
 
 TEST_F(FrontDialogTest, LookupsOfMenusAndButtons) {

@@ -72,7 +72,7 @@ protected:
     }
     void CloseSettled() {
         Tap(HGEK_ESCAPE);
-        RunUntil([] { return !IsScreenActive(44); });
+        RunUntil([] { return !IsScreenActive(Screen::kGameHelp); });
     }
 };
 
@@ -146,18 +146,18 @@ TEST_F(FrontGameHelpTest, ClosingGivesBackTheLevelOrTheInGameMenu) {
     EXPECT_EQ(ModalState, 0);
 
     // Over the in-game menu the menu is held; the level stays paused.
-    ScreenOn(4);
+    ScreenOn(Screen::kInGameMenu);
     LevelInputBlocked = true;
     ModalState = 1;
     A44_Open();
     EXPECT_TRUE(InGameMenuDialogOpen);
     RunUntil([] { return !A44Appearing(); });
     ClickAt(500, 600);
-    RunUntil([] { return !IsScreenActive(44); });
+    RunUntil([] { return !IsScreenActive(Screen::kGameHelp); });
     EXPECT_FALSE(InGameMenuDialogOpen);
     EXPECT_TRUE(LevelInputBlocked);
     EXPECT_EQ(ModalState, 1);
-    ScreenOff(4);
+    ScreenOff(Screen::kInGameMenu);
 }
 
 TEST_F(FrontGameHelpTest, LevelStartsMarkPagesMetAndNeverClearThem) {

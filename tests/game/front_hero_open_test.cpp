@@ -85,9 +85,9 @@ TEST_F(FrontHeroOpenTest, TheStagingRunsTenSecondsWithoutInputThenBackChoosesThe
         TrophyBook.ClearPending();
         if (trophy) TrophyBook.pending_count = 1;
         ClickAt(500, 600);
-        EXPECT_EQ(GetTransitionCode(), trophy ? 39 : 38);
-        RunUntil([] { return !IsScreenActive(6); });
-        EXPECT_FALSE(IsScreenActive(6));
+        EXPECT_EQ(GetTransition(), trophy ? Transition::kHeroOpenToTreasures : Transition::kHeroOpenToMap);
+        RunUntil([] { return !IsScreenActive(Screen::kHeroOpen); });
+        EXPECT_FALSE(IsScreenActive(Screen::kHeroOpen));
         ResetScreens();  // the map the way back opened
     }
     TrophyBook.ClearPending();

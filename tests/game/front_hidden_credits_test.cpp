@@ -62,15 +62,15 @@ TEST_F(FrontHiddenCreditsTest, EachOpeningDrawsAPictureAndClosingGivesTheCityBac
         EXPECT_FALSE(CityMap.IsInteractionOn());
         EXPECT_EQ(ModalState, 1);
         Tap(HGEK_ESCAPE);
-        EXPECT_TRUE(IsScreenActive(47)) << "no input while appearing";
+        EXPECT_TRUE(IsScreenActive(Screen::kHiddenCredits)) << "no input while appearing";
         RunUntil([] { return !A47Appearing(); });
         if (drawn == 0) {
             ClickAt(500, 600);
         } else {
             Tap(HGEK_ESCAPE);
         }
-        RunUntil([] { return !IsScreenActive(47); });
-        EXPECT_FALSE(IsScreenActive(47));
+        RunUntil([] { return !IsScreenActive(Screen::kHiddenCredits); });
+        EXPECT_FALSE(IsScreenActive(Screen::kHiddenCredits));
         EXPECT_FALSE(ViewCovered);
         EXPECT_TRUE(CityMap.IsInteractionOn());
         EXPECT_EQ(ModalState, 0);
@@ -78,13 +78,13 @@ TEST_F(FrontHiddenCreditsTest, EachOpeningDrawsAPictureAndClosingGivesTheCityBac
 }
 
 TEST_F(FrontHiddenCreditsTest, TheEmptyQuitWindowIgnoresEscape) {
-    ScreenOn(46);
+    ScreenOn(Screen::kQuit);
     fake->SetKeyDown(HGEK_ESCAPE, true);
     EXPECT_FALSE(Frame());
     fake->SetKeyDown(HGEK_ESCAPE, false);
     EXPECT_FALSE(Frame()) << "Escape must not end the program through an empty window";
-    EXPECT_TRUE(IsScreenActive(46));
-    ScreenOff(46);
+    EXPECT_TRUE(IsScreenActive(Screen::kQuit));
+    ScreenOff(Screen::kQuit);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(FrontIntroTest, LogosAreCountedUpToTheFirstMissingOne) {
         A13_Open();
         EXPECT_EQ(A13LogoCount(), c.count) << c.what;
         EXPECT_EQ(A13LogoPhase, c.count > 0) << c.what;
-        EXPECT_EQ(GetTransitionCode(), c.count > 0 ? 0 : 1) << c.what;
+        EXPECT_EQ(GetTransition(), c.count > 0 ? Transition::kStartUpFadeIn : Transition::kStartUpLoad) << c.what;
         EXPECT_EQ(A13LoadingPhase, c.count == 0) << c.what << ": without logos the loading starts with transition 1";
         A13_Close();
     }
@@ -65,7 +65,7 @@ TEST_F(FrontIntroTest, LogosThenCloudsThenLoading) {
     RunUntil([] { return A13LogosFinished(); });
     EXPECT_EQ(A13LogoIndex(), 1) << "back to the last logo";
     RunUntil([] { return IsTransitionRunning(); });
-    EXPECT_EQ(GetTransitionCode(), 2);
+    EXPECT_EQ(GetTransition(), Transition::kLogosEnd);
     EXPECT_EQ(MapLoadingProgress, 0) << "no loading step under a transition";
     RunUntil([] { return !IsTransitionRunning(); });
     EXPECT_FALSE(A13LogoPhase);
@@ -112,7 +112,7 @@ TEST_F(FrontIntroTest, BarFillsWithTheLoadingAndThePromptLeads) {
     EXPECT_EQ(A13CapX(), 400) << "last drawn full";
 
     Tap(HGEK_ENTER);
-    EXPECT_EQ(GetTransitionCode(), 3) << "a named player goes to the main menu";
+    EXPECT_EQ(GetTransition(), Transition::kStartUpToMainMenu) << "a named player goes to the main menu";
 }
 
 TEST_F(FrontIntroTest, WayOutByPlayer) {
@@ -125,10 +125,10 @@ TEST_F(FrontIntroTest, WayOutByPlayer) {
         RunToLoading();
         RunUntil([] { return IsTransitionRunning(); }, 20, 40);
         EXPECT_TRUE(A13PressPhase());
-        EXPECT_EQ(GetTransitionCode(), std::string(name) == "f2483298" ? 4 : 3)
+        EXPECT_EQ(GetTransition(), std::string(name) == "f2483298" ? Transition::kStartUpToIntroComic : Transition::kStartUpToMainMenu)
             << name << ": time_go 0 leaves in the frame the loading ends";
         RunUntil([] { return !IsTransitionRunning(); });
-        EXPECT_FALSE(IsScreenActive(13));
+        EXPECT_FALSE(IsScreenActive(Screen::kIntro));
     }
 }
 

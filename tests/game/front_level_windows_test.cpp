@@ -35,7 +35,7 @@ TEST_F(FrontLevelWindowsTest, StartWindowWaitsForItsPromptThenLetsTheLevelBegin)
     CurrentProfile.chapter = 0;
     CurrentProfile.level_common = 4;
     A35_Open();
-    EXPECT_TRUE(IsScreenActive(35));
+    EXPECT_TRUE(IsScreenActive(Screen::kLevelStart));
     EXPECT_EQ(ModalState, 1);
     EXPECT_EQ(A35TaskCount(), 2);
     Tap(HGEK_LBUTTON);
@@ -49,7 +49,7 @@ TEST_F(FrontLevelWindowsTest, StartWindowWaitsForItsPromptThenLetsTheLevelBegin)
     EXPECT_TRUE(A35Closing());
     Tap(HGEK_LBUTTON);
     EXPECT_EQ(g_banners, 0);
-    RunUntil([] { return !IsScreenActive(35); });
+    RunUntil([] { return !IsScreenActive(Screen::kLevelStart); });
     EXPECT_EQ(g_banners, 1) << "the level begins once, after the scroll has gone";
     EXPECT_EQ(ModalState, 0);
 }
@@ -69,11 +69,11 @@ TEST_F(FrontLevelWindowsTest, StartWindowByMode) {
         g_banners = 0;
         ModalState = 0;
         A35_Open();
-        EXPECT_EQ(IsScreenActive(35), c.window) << c.mode;
+        EXPECT_EQ(IsScreenActive(Screen::kLevelStart), c.window) << c.mode;
         if (c.window) {
             EXPECT_EQ(A35TaskCount(), c.tasks) << c.mode;
             EXPECT_EQ(g_banners, 0);
-            ScreenOff(35);
+            ScreenOff(Screen::kLevelStart);
         } else {
             EXPECT_EQ(g_banners, 1) << c.mode << " begins at once";
             EXPECT_EQ(ModalState, 0) << "and the modal state is left alone";
@@ -112,7 +112,7 @@ TEST_F(FrontLevelWindowsTest, FailedWindowVariants) {
         EXPECT_TRUE(LevelInputBlocked) << c.what;
         A36_Close();
         EXPECT_FALSE(LevelInputBlocked);
-        EXPECT_FALSE(IsScreenActive(36));
+        EXPECT_FALSE(IsScreenActive(Screen::kLevelFailed));
         EXPECT_EQ(ModalState, 0);
     }
 }
@@ -124,13 +124,13 @@ TEST_F(FrontLevelWindowsTest, SkipSpendsASkipAndWinsTheLevel) {
     LevelStartProfile.gold = 700;
     A36_Open();
     Tap(HGEK_ESCAPE);
-    EXPECT_EQ(GetTransitionCode(), -1) << "Escape does nothing here";
+    EXPECT_EQ(GetTransition(), Transition::kNone) << "Escape does nothing here";
     RunUntil([] { return !A36Appearing(); });
     ClickAt(700, 500);
     EXPECT_EQ(CurrentProfile.skips, 0);
     EXPECT_EQ(CurrentProfile.gold, 950) << "the start gold plus the level's gold value";
     EXPECT_EQ(g_wins, 1);
-    EXPECT_EQ(GetTransitionCode(), 30);
+    EXPECT_EQ(GetTransition(), Transition::kLevelOverToMap);
 }
 
 TEST_F(FrontLevelWindowsTest, GreyedSkipTakesNoClick) {
@@ -139,10 +139,10 @@ TEST_F(FrontLevelWindowsTest, GreyedSkipTakesNoClick) {
     A36_Open();
     RunUntil([] { return !A36Appearing(); });
     ClickAt(700, 500);
-    EXPECT_EQ(GetTransitionCode(), -1);
+    EXPECT_EQ(GetTransition(), Transition::kNone);
     EXPECT_EQ(g_wins, 0);
     ClickAt(500, 500);
-    EXPECT_EQ(GetTransitionCode(), 34) << "restart";
+    EXPECT_EQ(GetTransition(), Transition::kRestartLevel) << "restart";
 }
 
 TEST_F(FrontLevelWindowsTest, MenuLeadsBackByLevelKind) {
@@ -153,7 +153,7 @@ TEST_F(FrontLevelWindowsTest, MenuLeadsBackByLevelKind) {
         A36_Open();
         RunUntil([] { return !A36Appearing(); });
         ClickAt(300, 500);
-        EXPECT_EQ(GetTransitionCode(), castle ? 33 : 32);
+        EXPECT_EQ(GetTransition(), castle ? Transition::kLevelEndToExtra : Transition::kLevelFailedToMainMenu);
         A36_Close();
     }
 }

@@ -73,7 +73,7 @@ TEST_F(FrontMapTest, AllowedButtonFiltersInputEscapeIncluded) {
         MapReelRunning = std::string(allowed) != "";
         MapAllowedButton = allowed;
         Tap(HGEK_ESCAPE);
-        EXPECT_EQ(GetTransitionCode(), std::string(allowed) == "view" ? -1 : 14) << allowed;
+        EXPECT_EQ(GetTransition(), std::string(allowed) == "view" ? Transition::kNone : Transition::kMapToMainMenu) << allowed;
         RunUntil([] { return !IsTransitionRunning(); });
         A3_Close();
     }
@@ -85,7 +85,7 @@ TEST_F(FrontMapTest, PlayStartsTheLevelAndAppliesThePendingSavePoint) {
     CityMap.pending_save_point = true;
     CityMap.pending_save_point_name = "build_house1_2";
     ClickAt(930, 670);
-    EXPECT_EQ(GetTransitionCode(), 18);
+    EXPECT_EQ(GetTransition(), Transition::kMapToLevel);
     EXPECT_EQ(CurrentProfile.stat_build_contract, 0);
     EXPECT_FALSE(CityMap.pending_save_point);
 }
@@ -100,9 +100,9 @@ TEST_F(FrontMapTest, PendingTrophyOpensTheRoomASecondAfterTheWindowCloses) {
     Frame(20);
     EXPECT_TRUE(A3TrophyWaiting());
     RunFrames(45, 20);
-    EXPECT_EQ(GetTransitionCode(), -1);
+    EXPECT_EQ(GetTransition(), Transition::kNone);
     RunFrames(10, 20);
-    EXPECT_EQ(GetTransitionCode(), 13);
+    EXPECT_EQ(GetTransition(), Transition::kMapToTreasures);
 }
 
 TEST_F(FrontMapTest, MiniGameCountdownAndMusic) {
@@ -114,9 +114,9 @@ TEST_F(FrontMapTest, MiniGameCountdownAndMusic) {
     EXPECT_TRUE(MapDanger);
     EXPECT_EQ(CountLogLines("sound not found [music_map_danger]"), danger_before) << "no music change meanwhile";
     Tap(HGEK_ESCAPE);
-    EXPECT_EQ(GetTransitionCode(), -1) << "no input while the countdown runs";
+    EXPECT_EQ(GetTransition(), Transition::kNone) << "no input while the countdown runs";
     RunUntil([] { return IsTransitionRunning(); }, 100, 100);
-    EXPECT_EQ(GetTransitionCode(), 15);
+    EXPECT_EQ(GetTransition(), Transition::kMapToPictureGame);
 
     ResetScreens();
     ResetTransition();
@@ -181,14 +181,14 @@ TEST_F(FrontMapTest, DebugChordsNeedTheCheatSwitch) {
         fake->SetKeyDown(key, false);
     };
     chord(HGEK_A);
-    EXPECT_EQ(GetTransitionCode(), -1);
+    EXPECT_EQ(GetTransition(), Transition::kNone);
     DebugSwitches.is_cheats = true;
     chord(HGEK_A);
-    EXPECT_EQ(GetTransitionCode(), 48) << "Shift+A+Right wins the level";
+    EXPECT_EQ(GetTransition(), Transition::kWinLevelAtOnce) << "Shift+A+Right wins the level";
     RunUntil([] { return !IsTransitionRunning(); });
     RunFrames(20, 20);
     chord(HGEK_S);
-    EXPECT_EQ(GetTransitionCode(), 49) << "Shift+S+Right completes the chapter";
+    EXPECT_EQ(GetTransition(), Transition::kFinishChapterAtOnce) << "Shift+S+Right completes the chapter";
 }
 
 }  // namespace

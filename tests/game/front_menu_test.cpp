@@ -15,7 +15,7 @@ class FrontMenuTest : public testing_support::FrontTest {
 protected:
     // Opened, and slid in (300 px at 1000 px/s).
     void OpenMenu() {
-        A2_Open(-1);
+        A2_Open(false);
         RunFrames(20, 20);
     }
     void SetIdle(int ms) {
@@ -67,12 +67,12 @@ TEST_F(FrontMenuTest, CoveredMenuTakesNoInput) {
     OpenMenu();
     MainMenuCovered = true;
     Tap(HGEK_ESCAPE);
-    EXPECT_FALSE(IsScreenActive(10)) << "Escape does nothing under a window";
+    EXPECT_FALSE(IsScreenActive(Screen::kExit)) << "Escape does nothing under a window";
     ClickAt(10, 10);
     EXPECT_EQ(A2HiddenPatternCount(), 0);
     MainMenuCovered = false;
     Tap(HGEK_ESCAPE);
-    EXPECT_TRUE(IsScreenActive(10)) << "Escape asks the exit question";
+    EXPECT_TRUE(IsScreenActive(Screen::kExit)) << "Escape asks the exit question";
     EXPECT_TRUE(MainMenuCovered);
     EXPECT_EQ(ModalState, 1);
     Frame();
@@ -87,7 +87,7 @@ TEST_F(FrontMenuTest, CastleTipShowsOnceAndGivesTheTownBack) {
     EXPECT_FALSE(CityMap.IsInteractionOn());
     RunUntil([] { return A2CastleTipState() == 2; });
     Tap(HGEK_ESCAPE);
-    EXPECT_FALSE(IsScreenActive(10)) << "only a click goes on while the tip shows";
+    EXPECT_FALSE(IsScreenActive(Screen::kExit)) << "only a click goes on while the tip shows";
     Tap(HGEK_LBUTTON);
     EXPECT_EQ(A2CastleTipState(), 4);
     RunUntil([] { return !A2CastleTipShown(); });
@@ -119,16 +119,16 @@ TEST_F(FrontMenuTest, PlayButtonBlinksByProgress) {
 TEST_F(FrontMenuTest, ButtonsLeadOnward) {
     OpenMenu();
     ClickAt(100, 300);
-    EXPECT_EQ(GetTransitionCode(), 8) << "play leads to the map";
+    EXPECT_EQ(GetTransition(), Transition::kMainMenuToMap) << "play leads to the map";
     RunUntil([] { return !IsTransitionRunning(); });
-    EXPECT_TRUE(IsScreenActive(3));
-    EXPECT_FALSE(IsScreenActive(2));
+    EXPECT_TRUE(IsScreenActive(Screen::kMap));
+    EXPECT_FALSE(IsScreenActive(Screen::kMainMenu));
 
     CurrentProfile.is_game_ending = true;
     ResetScreens();
     OpenMenu();
     ClickAt(100, 300);
-    EXPECT_EQ(GetTransitionCode(), 22) << "the story's end plays the final comic first";
+    EXPECT_EQ(GetTransition(), Transition::kMainMenuToFinalComic) << "the story's end plays the final comic first";
 }
 
 TEST_F(FrontMenuTest, PlayerTextNamesTheActivePlayer) {

@@ -22,6 +22,7 @@
 #include "tests/game/front_fixture.h"
 
 using namespace game;
+using T = Transition;
 
 namespace {
 
@@ -117,18 +118,18 @@ struct ModeCase {
     int mode;
     bool* covered;
     const char* answer;  // "yes", "no", "ok" or "escape"
-    int transition;      // started after the close; -1 none
+    Transition transition;  // started after the close
 };
 
 TEST_F(FrontModalsTest, ConfirmationModesCoverTheirOwnerAndActAfterTheyHaveGone) {
     const ModeCase cases[] = {
-        {0, &OptionsDialogOpen, "ok", -1},       {7, &PlayersDialogOpen, "escape", -1},
-        {8, &OptionsDialogOpen, "ok", -1},       {9, &HeroModeCovered, "yes", 41},
-        {9, &HeroModeCovered, "escape", -1},     {10, &MiniGameCovered, "yes", 42},
-        {10, &MiniGameCovered, "escape", -1},    {11, &MainMenuCovered, "yes", 9},
-        {11, &MainMenuCovered, "no", -1},        {12, &InGameMenuDialogOpen, "yes", 34},
-        {12, &InGameMenuDialogOpen, "escape", -1}, {13, &HeroModeCovered, "ok", 40},
-        {13, &HeroModeCovered, "escape", 40},
+        {0, &OptionsDialogOpen, "ok", T::kNone},       {7, &PlayersDialogOpen, "escape", T::kNone},
+        {8, &OptionsDialogOpen, "ok", T::kNone},       {9, &HeroModeCovered, "yes", T::kExtraToLevel},
+        {9, &HeroModeCovered, "escape", T::kNone},     {10, &MiniGameCovered, "yes", T::kPictureGameToMainMenu},
+        {10, &MiniGameCovered, "escape", T::kNone},    {11, &MainMenuCovered, "yes", T::kMainMenuToNewGame},
+        {11, &MainMenuCovered, "no", T::kNone},        {12, &InGameMenuDialogOpen, "yes", T::kRestartLevel},
+        {12, &InGameMenuDialogOpen, "escape", T::kNone}, {13, &HeroModeCovered, "ok", T::kExtraToMainMenu},
+        {13, &HeroModeCovered, "escape", T::kExtraToMainMenu},
     };
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.answer);
@@ -149,11 +150,11 @@ TEST_F(FrontModalsTest, ConfirmationModesCoverTheirOwnerAndActAfterTheyHaveGone)
             ClickButton(answer == "no" ? 500 : 300);
         }
         ASSERT_TRUE(A11Dialog().closing);
-        EXPECT_EQ(GetTransitionCode(), -1) << "nothing happens before the window has gone";
-        RunUntil([] { return !IsScreenActive(11); });
+        EXPECT_EQ(GetTransition(), Transition::kNone) << "nothing happens before the window has gone";
+        RunUntil([] { return !IsScreenActive(Screen::kConfirm); });
         EXPECT_FALSE(*c.covered);
         EXPECT_EQ(ModalState, 0);
-        EXPECT_EQ(GetTransitionCode(), c.transition);
+        EXPECT_EQ(GetTransition(), c.transition);
         EXPECT_TRUE(CityMap.IsInteractionOn());
         EXPECT_EQ(CurrentProfile.play_lap, c.mode == 11 && answer == "yes" ? 3 : 2);
         ResetTransition();
@@ -164,7 +165,7 @@ TEST_F(FrontModalsTest, ConfirmationModesCoverTheirOwnerAndActAfterTheyHaveGone)
 TEST_F(FrontModalsTest, ConfirmationOfAnUnknownModeOpensNothing) {
     for (int mode : {-1, 1, 5, 14}) {
         A11_Open(mode, 0);
-        EXPECT_FALSE(IsScreenActive(11)) << mode;
+        EXPECT_FALSE(IsScreenActive(Screen::kConfirm)) << mode;
         EXPECT_EQ(ModalState, 0);
     }
     A11_Open(12, 0);
@@ -179,7 +180,7 @@ TEST_F(FrontModalsTest, ConfirmationKeepsItsShadowAndTheStateBeneath) {
     EXPECT_EQ(A11Dialog().saved_modal, 1);
     EXPECT_TRUE(A11Dialog().shadow) << "drawn whatever was open before";
     ClickButton(300);
-    RunUntil([] { return !IsScreenActive(11); });
+    RunUntil([] { return !IsScreenActive(Screen::kConfirm); });
     EXPECT_EQ(ModalState, 1);
 }
 
@@ -188,8 +189,8 @@ TEST_F(FrontModalsTest, NewGameYesAsksThePlayStyleOverTheQuestion) {
     EXPECT_TRUE(A15DialogCovered);
     Settle(A11Dialog);
     ClickButton(300);
-    EXPECT_TRUE(IsScreenActive(20));
-    EXPECT_TRUE(IsScreenActive(11)) << "the question stays under the choice";
+    EXPECT_TRUE(IsScreenActive(Screen::kDifficulty));
+    EXPECT_TRUE(IsScreenActive(Screen::kConfirm)) << "the question stays under the choice";
     EXPECT_TRUE(A11Confirmed());
     EXPECT_FALSE(A11Dialog().closing);
 }
@@ -210,12 +211,12 @@ TEST_F(FrontModalsTest, AbortLeavesForHeroModeFromACastleLevelElseForTheMenu) {
         SetGameplayLogOn(true);
         ClickButton(300);
         SetGameplayLogOn(false);
-        EXPECT_EQ(GetTransitionCode(), castle ? 20 : 19);
+        EXPECT_EQ(GetTransition(), castle ? Transition::kLevelAbandonedToExtra : Transition::kLevelAbandonedToMainMenu);
         EXPECT_NE(GameplayLog().find("##### ABORT GAME #####"), std::string::npos);
         EXPECT_EQ(CurrentProfile.gold, 70) << "the level's start totals are back";
-        EXPECT_TRUE(IsScreenActive(14)) << "the question stays until the switch closes it";
+        EXPECT_TRUE(IsScreenActive(Screen::kAbortGame)) << "the question stays until the switch closes it";
         A14_Close();
-        EXPECT_FALSE(IsScreenActive(14));
+        EXPECT_FALSE(IsScreenActive(Screen::kAbortGame));
         EXPECT_FALSE(InGameMenuDialogOpen);
         EXPECT_FALSE(MapScreenCovered);
         EXPECT_EQ(ModalState, 0);
@@ -229,9 +230,9 @@ TEST_F(FrontModalsTest, AbortNoOrEscapeGivesTheMenuBack) {
     EXPECT_FALSE(A14Dialog().closing) << "nothing during the appear animation";
     Settle(A14Dialog);
     Tap(HGEK_ESCAPE);
-    RunUntil([] { return !IsScreenActive(14); });
+    RunUntil([] { return !IsScreenActive(Screen::kAbortGame); });
     EXPECT_FALSE(InGameMenuDialogOpen);
-    EXPECT_EQ(GetTransitionCode(), -1);
+    EXPECT_EQ(GetTransition(), Transition::kNone);
     A14_Close();  // a switch with no question up changes nothing
     EXPECT_EQ(ModalState, 0);
 }
@@ -271,11 +272,11 @@ TEST_F(FrontModalsTest, NewPlayerNamesTheTemporarySlotAndAsksThePlayStyle) {
     EXPECT_EQ(ProfileList.active_num, 1);
     EXPECT_EQ(ProfileList.slot[1], 11) << "the progress played so far stays the player's";
     EXPECT_EQ(ProfileList.next_uin, 0);
-    EXPECT_FALSE(IsScreenActive(20)) << "the choice opens once the window has gone";
+    EXPECT_FALSE(IsScreenActive(Screen::kDifficulty)) << "the choice opens once the window has gone";
     SetGameplayLogOn(true);
-    RunUntil([] { return !IsScreenActive(16); });
+    RunUntil([] { return !IsScreenActive(Screen::kPlayerName); });
     SetGameplayLogOn(false);
-    EXPECT_TRUE(IsScreenActive(20));
+    EXPECT_TRUE(IsScreenActive(Screen::kDifficulty));
     EXPECT_NE(GameplayLog().find("NEW PLAYER - Bobby"), std::string::npos);
 }
 
@@ -298,8 +299,8 @@ TEST_F(FrontModalsTest, WithoutATemporaryPlayerTheChoiceFollowsAtOnce) {
         SetGameplayLogOn(true);
         A16_Open(0);
         SetGameplayLogOn(false);
-        EXPECT_FALSE(IsScreenActive(16));
-        EXPECT_TRUE(IsScreenActive(20));
+        EXPECT_FALSE(IsScreenActive(Screen::kPlayerName));
+        EXPECT_TRUE(IsScreenActive(Screen::kDifficulty));
         EXPECT_EQ(ModalState, 1) << "only the choice is up";
         const std::string log = GameplayLog();
         EXPECT_NE(log.find("ERROR: (A16_Open) no temp profile"), std::string::npos);
@@ -328,10 +329,10 @@ TEST_F(FrontModalsTest, RenameKeepsTheOldNameOnCancelOrATakenName) {
         Type(c.typed);
         if (c.escape) Tap(HGEK_ESCAPE);
         EXPECT_TRUE(A16Dialog().closing);
-        RunUntil([] { return !IsScreenActive(16); });
+        RunUntil([] { return !IsScreenActive(Screen::kPlayerName); });
         EXPECT_EQ(ProfileList.name[0], c.result);
         EXPECT_FALSE(PlayersDialogOpen);
-        EXPECT_FALSE(IsScreenActive(20));
+        EXPECT_FALSE(IsScreenActive(Screen::kDifficulty));
     }
     // Another player's name closes the window and changes nothing.
     ProfileList.active_num = 2;
@@ -367,7 +368,7 @@ TEST_F(FrontModalsTest, DeleteTakesTheSelectedSlotOutAndActivatesTheFirst) {
         EXPECT_FALSE(ProfileList.is_live[5]) << "the last slot is free";
         if (c.selected < 5) EXPECT_EQ(ProfileList.slot[c.selected], 11 + c.selected) << "files move with their players";
         EXPECT_EQ(ProfileList.active_num, 0);
-        RunUntil([] { return !IsScreenActive(17); });
+        RunUntil([] { return !IsScreenActive(Screen::kDeletePlayer); });
         EXPECT_FALSE(PlayersDialogOpen);
     }
     // No keeps the list.
@@ -376,7 +377,7 @@ TEST_F(FrontModalsTest, DeleteTakesTheSelectedSlotOutAndActivatesTheFirst) {
     A17_Open();
     Settle(A17Dialog);
     ClickButton(500);
-    RunUntil([] { return !IsScreenActive(17); });
+    RunUntil([] { return !IsScreenActive(Screen::kDeletePlayer); });
     EXPECT_EQ(ProfileList.name, before.name);
 }
 
@@ -392,7 +393,7 @@ TEST_F(FrontModalsTest, PlayStyleChoiceHasNoEscape) {
         EXPECT_EQ(CurrentProfile.dif, 1);
         EXPECT_EQ(CurrentProfile.is_time, timed);
         EXPECT_TRUE(A20Dialog().closing);
-        RunUntil([] { return !IsScreenActive(20); });
+        RunUntil([] { return !IsScreenActive(Screen::kDifficulty); });
         EXPECT_EQ(ModalState, 0);
     }
 }

@@ -45,7 +45,7 @@ protected:
         CurrentProfile.olive = 0;
     }
     void TearDown() override {
-        if (IsScreenActive(49)) A49_Close();
+        if (IsScreenActive(Screen::kOlive)) A49_Close();
         SetSavePointSeam(nullptr);
         LastSavePointName.clear();
         FrontTest::TearDown();
@@ -114,7 +114,7 @@ TEST_F(FrontOliveSceneTest, TheUpgradeGrowsTheTreeThenTheHeroSpeaksPageByPage) {
 
     RunFrames(5);
     ClickAt(500, 600);
-    EXPECT_EQ(GetTransitionCode(), 44);
+    EXPECT_EQ(GetTransition(), Transition::kOliveToMap);
 }
 
 TEST_F(FrontOliveSceneTest, AtTheTopTheTreeStaysAndWithoutPagesOneClickEndsTheWindow) {
@@ -138,14 +138,14 @@ TEST_F(FrontOliveSceneTest, LeavingGoesBackWhereTheSceneWasOpenedAndNotDuringATr
         OliveSceneOrigin = origin;
         EXPECT_FALSE(A49Upgrading());
         RunFrames(5);
-        StartTransition(12);
+        StartTransition(Transition::kMainMenuToHeroGallery);
         Tap(HGEK_ESCAPE);
-        EXPECT_EQ(GetTransitionCode(), 12) << "no leaving while a transition runs";
+        EXPECT_EQ(GetTransition(), Transition::kMainMenuToHeroGallery) << "no leaving while a transition runs";
         ResetTransition();
         Tap(HGEK_ESCAPE);
-        EXPECT_EQ(GetTransitionCode(), origin == 1 ? 45 : 44);
+        EXPECT_EQ(GetTransition(), origin == 1 ? Transition::kOliveToMainMenu : Transition::kOliveToMap);
         A49_Close();
-        EXPECT_FALSE(IsScreenActive(49));
+        EXPECT_FALSE(IsScreenActive(Screen::kOlive));
     }
 }
 

@@ -82,7 +82,7 @@ protected:
         A9_Open(0);
         RunUntil([] { return !A9Appearing(); });
     }
-    void CloseSettled() { RunUntil([] { return !IsScreenActive(9); }); }
+    void CloseSettled() { RunUntil([] { return !IsScreenActive(Screen::kPlayers); }); }
     void ClickSlot(int index) { ClickAt(kSlotX, SlotY(index)); }
 };
 
@@ -90,13 +90,13 @@ TEST_F(FrontPlayersTest, OpeningCoversTheMenuAndClosingGivesEverythingBack) {
     Players({"Ann", "Bob"}, 0);
     ModalState = 0;
     A9_Open(0);
-    EXPECT_TRUE(IsScreenActive(9));
+    EXPECT_TRUE(IsScreenActive(Screen::kPlayers));
     EXPECT_TRUE(MainMenuCovered);
     EXPECT_EQ(ModalState, 1);
     EXPECT_FALSE(CityMap.IsInteractionOn());
     EXPECT_EQ(A9Light()->GetPosition().y, SlotY(0)) << "the light on the playing slot";
     Tap(HGEK_ESCAPE);
-    EXPECT_TRUE(IsScreenActive(9)) << "no input while appearing";
+    EXPECT_TRUE(IsScreenActive(Screen::kPlayers)) << "no input while appearing";
     RunUntil([] { return !A9Appearing(); });
     Tap(HGEK_ESCAPE);
     CloseSettled();
@@ -109,7 +109,7 @@ TEST_F(FrontPlayersTest, OpeningCoversTheMenuAndClosingGivesEverythingBack) {
     // Without an active slot nothing opens.
     ProfileList.active_num = -1;
     A9_Open(0);
-    EXPECT_FALSE(IsScreenActive(9));
+    EXPECT_FALSE(IsScreenActive(Screen::kPlayers));
 }
 
 TEST_F(FrontPlayersTest, AddButtonTakesClicksOnlyWithAFreeSlot) {
@@ -118,20 +118,20 @@ TEST_F(FrontPlayersTest, AddButtonTakesClicksOnlyWithAFreeSlot) {
     EXPECT_FALSE(A9AddActive());
     EXPECT_FLOAT_EQ(A9Button("a9_add")->GetLocal().color.r, 0.0f) << "the inactive colour";
     ClickAt(300, 100);
-    EXPECT_FALSE(IsScreenActive(48));
+    EXPECT_FALSE(IsScreenActive(Screen::kNewPlayerPrompt));
 
     // A deleted player frees a slot.
     ClickSlot(3);
     ClickAt(500, 100);
-    ASSERT_TRUE(IsScreenActive(17));
+    ASSERT_TRUE(IsScreenActive(Screen::kDeletePlayer));
     RunFrames(10);
     ClickAt(300, 650);
-    RunUntil([] { return !IsScreenActive(17); });
+    RunUntil([] { return !IsScreenActive(Screen::kDeletePlayer); });
     EXPECT_FALSE(ProfileList.is_live[5]);
     EXPECT_TRUE(A9AddActive());
     EXPECT_FLOAT_EQ(A9Button("a9_add")->GetLocal().color.r, 1.0f);
     ClickAt(300, 100);
-    EXPECT_TRUE(IsScreenActive(48));
+    EXPECT_TRUE(IsScreenActive(Screen::kNewPlayerPrompt));
     EXPECT_TRUE(PlayersDialogOpen);
 }
 
@@ -139,11 +139,11 @@ TEST_F(FrontPlayersTest, DeletingThePlayerOfTheOpeningOnlyExplains) {
     Players({"Ann", "Bob"}, 1);
     OpenSettled();
     ClickAt(500, 100);
-    EXPECT_TRUE(IsScreenActive(11)) << "the notice of mode 7";
-    EXPECT_FALSE(IsScreenActive(17));
+    EXPECT_TRUE(IsScreenActive(Screen::kConfirm)) << "the notice of mode 7";
+    EXPECT_FALSE(IsScreenActive(Screen::kDeletePlayer));
     EXPECT_TRUE(PlayersDialogOpen);
     ClickAt(200, 100);
-    EXPECT_TRUE(IsScreenActive(9)) << "the window takes no input under a dialog";
+    EXPECT_TRUE(IsScreenActive(Screen::kPlayers)) << "the window takes no input under a dialog";
     EXPECT_FALSE(A9Closing());
 }
 
@@ -178,7 +178,7 @@ TEST_F(FrontPlayersTest, OkAndCancelLoadAPlayerAndSwitchOnlyToAnotherNamedOne) {
         EXPECT_EQ(CurrentProfile.gold, 1000 + c.loaded_uin - 100) << "the player's own progress";
         EXPECT_FALSE(IsTransitionRunning()) << "only once the window has gone";
         CloseSettled();
-        EXPECT_EQ(GetTransitionCode() == 51, c.switches);
+        EXPECT_EQ(GetTransition() == Transition::kChangePlayer, c.switches);
     }
 }
 
@@ -266,7 +266,7 @@ TEST_F(FrontPlayersTest, YesStartsANewPlayerWithDefaultOptionsNoChangesNothing) 
         GameOptions.music_volume = 10;
         OpenSettled();
         ClickAt(300, 100);
-        ASSERT_TRUE(IsScreenActive(48));
+        ASSERT_TRUE(IsScreenActive(Screen::kNewPlayerPrompt));
         Tap(HGEK_ESCAPE);
         EXPECT_FALSE(A48Dialog().closing) << "no input while appearing";
         RunUntil([] { return !A48Dialog().opening; });
@@ -275,18 +275,18 @@ TEST_F(FrontPlayersTest, YesStartsANewPlayerWithDefaultOptionsNoChangesNothing) 
         if (a == "escape") Tap(HGEK_ESCAPE);
         if (a == "yes") ClickAt(300, 600);
         if (a != "yes") {
-            RunUntil([] { return !IsScreenActive(48); });
+            RunUntil([] { return !IsScreenActive(Screen::kNewPlayerPrompt); });
             EXPECT_FALSE(PlayersDialogOpen);
             EXPECT_EQ(ModalState, 1) << "the players window is still up";
             EXPECT_EQ(ProfileList.active_num, 0);
             EXPECT_FALSE(ProfileList.is_live[1]);
             EXPECT_EQ(GameOptions.sound_volume, 80);
             Tap(HGEK_ESCAPE);
-            RunUntil([] { return !IsScreenActive(9); });
+            RunUntil([] { return !IsScreenActive(Screen::kPlayers); });
             EXPECT_EQ(ModalState, 0);
             continue;
         }
-        EXPECT_EQ(GetTransitionCode(), 36);
+        EXPECT_EQ(GetTransition(), Transition::kNewPlayerToIntroComic);
         EXPECT_EQ(ProfileList.active_num, 1);
         EXPECT_EQ(GameOptions.sound_volume, 50);
         EXPECT_EQ(GameOptions.music_volume, 50);
@@ -294,11 +294,11 @@ TEST_F(FrontPlayersTest, YesStartsANewPlayerWithDefaultOptionsNoChangesNothing) 
         EXPECT_EQ(tern_engine::EngineConfig.music_volume, 50);
         EXPECT_EQ(CurrentProfile.save_point, "ch_01_level_01");
         // The transition's switch takes both windows down.
-        RunUntil([] { return !IsScreenActive(48) && !IsScreenActive(9); });
+        RunUntil([] { return !IsScreenActive(Screen::kNewPlayerPrompt) && !IsScreenActive(Screen::kPlayers); });
         EXPECT_EQ(ModalState, 0);
         EXPECT_FALSE(PlayersDialogOpen);
         EXPECT_FALSE(MainMenuCovered);
-        EXPECT_NE(GetTransitionCode(), 51) << "the temporary player starts no change of player";
+        EXPECT_NE(GetTransition(), Transition::kChangePlayer) << "the temporary player starts no change of player";
     }
 }
 

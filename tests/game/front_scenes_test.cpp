@@ -60,7 +60,7 @@ protected:
         ViewCovered = false;
     }
     void TearDown() override {
-        for (int screen : {12, 19, 31, 43}) ScreenOff(screen);
+        for (Screen screen : {Screen::kCredits, Screen::kHeroGallery, Screen::kView, Screen::kMapHelp}) ScreenOff(screen);
         OptionsDialogOpen = false;
         FrontTest::TearDown();
     }
@@ -93,12 +93,12 @@ TEST_F(FrontScenesTest, CreditsTakeNoInputWhileUnrollingAndGiveBackTheOptionsWhe
     A12_Open();
     Tap(HGEK_ESCAPE);
     RunFrames(2, 20);
-    EXPECT_TRUE(IsScreenActive(12)) << "escape during the first stage does nothing";
+    EXPECT_TRUE(IsScreenActive(Screen::kCredits)) << "escape during the first stage does nothing";
     RunUntil([] { return !A12Opening(); });
-    EXPECT_TRUE(IsScreenActive(12));
+    EXPECT_TRUE(IsScreenActive(Screen::kCredits));
     Tap(HGEK_ESCAPE);
-    RunUntil([] { return !IsScreenActive(12); });
-    EXPECT_FALSE(IsScreenActive(12));
+    RunUntil([] { return !IsScreenActive(Screen::kCredits); });
+    EXPECT_FALSE(IsScreenActive(Screen::kCredits));
     EXPECT_FALSE(OptionsDialogOpen);
     EXPECT_EQ(ModalState, 1) << "the value from before";
 }
@@ -119,15 +119,15 @@ TEST_F(FrontScenesTest, ViewPanelStaysInSightAndTakesTheClickAllOver) {
     fake->SetMousePos(860, 700);
     Tap(HGEK_LBUTTON);
     EXPECT_TRUE(A31Vanishing());
-    RunUntil([] { return !IsScreenActive(31); });
-    EXPECT_FALSE(IsScreenActive(31));
+    RunUntil([] { return !IsScreenActive(Screen::kView); });
+    EXPECT_FALSE(IsScreenActive(Screen::kView));
     EXPECT_FALSE(MainMenuCovered) << "the main menu comes back";
     // Escape leaves too.
     A31_Open(0, 0);
     RunFrames(40, 20);
     Tap(HGEK_ESCAPE);
     EXPECT_TRUE(A31Vanishing());
-    RunUntil([] { return !IsScreenActive(31); });
+    RunUntil([] { return !IsScreenActive(Screen::kView); });
 }
 
 TEST_F(FrontScenesTest, ViewOpenedByIdleTimeEndsOnTheFirstMovement) {
@@ -137,15 +137,15 @@ TEST_F(FrontScenesTest, ViewOpenedByIdleTimeEndsOnTheFirstMovement) {
     EXPECT_FALSE(A31PanelShown()) << "no panel";
     fake->SetMousePos(301, 301);
     RunFrames(3, 20);
-    EXPECT_TRUE(IsScreenActive(31));
+    EXPECT_TRUE(IsScreenActive(Screen::kView));
     ViewCovered = true;
     fake->SetMousePos(340, 340);
     RunFrames(3, 20);
     EXPECT_FALSE(A31Vanishing()) << "covered, the view ignores the mouse";
     ViewCovered = false;
     fake->SetMousePos(360, 360);
-    RunUntil([] { return !IsScreenActive(31); });
-    EXPECT_FALSE(IsScreenActive(31));
+    RunUntil([] { return !IsScreenActive(Screen::kView); });
+    EXPECT_FALSE(IsScreenActive(Screen::kView));
     EXPECT_FALSE(MapScreenCovered);
     EXPECT_TRUE(CityMap.IsInteractionOn());
 }
@@ -173,11 +173,11 @@ TEST_F(FrontScenesTest, MapHelpBlocksFollowTheChapterTheDangerAndTheBuyGroup) {
         EXPECT_TRUE(MapScreenCovered);
         EXPECT_FALSE(CityMap.IsInteractionOn());
         Tap(HGEK_LBUTTON);
-        EXPECT_TRUE(IsScreenActive(43)) << "no click while it appears";
+        EXPECT_TRUE(IsScreenActive(Screen::kMapHelp)) << "no click while it appears";
         RunFrames(10, 20);
         Tap(HGEK_LBUTTON);
-        RunUntil([] { return !IsScreenActive(43); });
-        EXPECT_FALSE(IsScreenActive(43));
+        RunUntil([] { return !IsScreenActive(Screen::kMapHelp); });
+        EXPECT_FALSE(IsScreenActive(Screen::kMapHelp));
         EXPECT_FALSE(MapScreenCovered);
         EXPECT_TRUE(CityMap.IsInteractionOn());
     }

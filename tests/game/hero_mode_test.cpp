@@ -157,13 +157,13 @@ TEST_F(HeroModeTest, OpeningTakesItsBranchByOriginAndProgress) {
         }
         EXPECT_EQ(A18ButtonsShowing(), c.panels);
         EXPECT_EQ(HeroModeCovered, c.covered);
-        EXPECT_EQ(A11Mode() == 13 && IsScreenActive(11), c.forbidden);
+        EXPECT_EQ(A11Mode() == 13 && IsScreenActive(Screen::kConfirm), c.forbidden);
         EXPECT_EQ(CastleBackShown, c.complete && c.origin == 0);
         EXPECT_EQ(A18HelpPending(), std::string(c.window) == "start");
         if (c.forbidden) {
             A11_CloseAnimation();
-            RunUntil([] { return !IsScreenActive(11); });
-            EXPECT_EQ(GetTransitionCode(), 40) << "closing the notice leaves for the main menu";
+            RunUntil([] { return !IsScreenActive(Screen::kConfirm); });
+            EXPECT_EQ(GetTransition(), Transition::kExtraToMainMenu) << "closing the notice leaves for the main menu";
             EXPECT_FALSE(HeroModeCovered);
         }
         A18_Close();
@@ -194,11 +194,11 @@ TEST_F(HeroModeTest, LocksOpenOnceThePanelsStandStillAndSlotsAnswerThePointer) {
     EXPECT_FALSE(A18Slot(5).hovered);
     EXPECT_EQ(CursorShown, "cursor_hand");
     Tap(HGEK_LBUTTON);
-    EXPECT_TRUE(IsScreenActive(11)) << "a done slot asks before replaying";
+    EXPECT_TRUE(IsScreenActive(Screen::kConfirm)) << "a done slot asks before replaying";
     EXPECT_EQ(A11Mode(), 9);
     A11_OnYes(nullptr);
-    RunUntil([] { return !IsScreenActive(11); });
-    EXPECT_EQ(GetTransitionCode(), 41);
+    RunUntil([] { return !IsScreenActive(Screen::kConfirm); });
+    EXPECT_EQ(GetTransition(), Transition::kExtraToLevel);
     EXPECT_EQ(CastleLevelName, "castle_4");
     EXPECT_EQ(CastleLevelIndex, 3);
     EXPECT_TRUE(CastleFlag);
@@ -208,7 +208,7 @@ TEST_F(HeroModeTest, ClickOnAnOpenSlotStartsItsLevelAtOnce) {
     OpenSettled(1);
     Hover(2);
     Tap(HGEK_LBUTTON);
-    EXPECT_EQ(GetTransitionCode(), 41);
+    EXPECT_EQ(GetTransition(), Transition::kExtraToLevel);
     EXPECT_EQ(CastleLevelName, "castle_3");
     EXPECT_EQ(A18SelectedSlot(), 2);
 }
@@ -255,7 +255,7 @@ TEST_F(HeroModeTest, StartWindowWaitsForAClickThenTheHelpOpensAndHoldsEscape) {
     RunFrames(12);
     EXPECT_FALSE(A18HelpShown());
     Tap(HGEK_ESCAPE);
-    EXPECT_EQ(GetTransitionCode(), 40);
+    EXPECT_EQ(GetTransition(), Transition::kExtraToMainMenu);
 }
 
 TEST_F(HeroModeTest, AnUpgradeBuildsTheChosenPartAndHandsTheInputToTheCastle) {
@@ -265,7 +265,7 @@ TEST_F(HeroModeTest, AnUpgradeBuildsTheChosenPartAndHandsTheInputToTheCastle) {
     ASSERT_TRUE(A18BuildActive());
     A18_OnBuild(nullptr);
     EXPECT_TRUE(A18ButtonsHiding());
-    RunUntil([] { return IsScreenActive(27); });
+    RunUntil([] { return IsScreenActive(Screen::kUpgradeChoice); });
     EXPECT_TRUE(A18ChoiceOpen());
     EXPECT_TRUE(HeroModeCovered);
     EXPECT_EQ(A27Offer(0), "alpha");
@@ -279,7 +279,7 @@ TEST_F(HeroModeTest, AnUpgradeBuildsTheChosenPartAndHandsTheInputToTheCastle) {
     EXPECT_FALSE(A27FrameVisible(0));
     A27_OnOk(nullptr);
     A27_OnOk(nullptr);
-    RunUntil([] { return !IsScreenActive(27); });
+    RunUntil([] { return !IsScreenActive(Screen::kUpgradeChoice); });
     EXPECT_EQ(A18ChosenUpgrade(), "beta");
     RunUntil([] { return !A18HeroWindowActive(); });
     EXPECT_EQ(CurrentProfile.castle_upgrade, 1);
@@ -308,7 +308,7 @@ TEST_F(HeroModeTest, ChoiceKeepsTheFirstOfferUnlessAnotherIsLastPicked) {
     for (const auto& p : picks) {
         CurrentProfile.castle_upgrade = 0;
         A18_ShowHeroWindow("upgrade");
-        RunUntil([] { return IsScreenActive(27); });
+        RunUntil([] { return IsScreenActive(Screen::kUpgradeChoice); });
         ClickAt(700, 400);  // the second offer, while the scroll unrolls
         EXPECT_EQ(A27Selected(), 0) << "no pick while the scroll unrolls";
         RunUntil([] { return !A27Animating(); });
@@ -318,7 +318,7 @@ TEST_F(HeroModeTest, ChoiceKeepsTheFirstOfferUnlessAnotherIsLastPicked) {
         EXPECT_NE(A27FrameVisible(0), A27FrameVisible(1)) << "exactly one frame shows";
         ClickAt(500, 600);
         ClickAt(500, 600);
-        RunUntil([] { return !IsScreenActive(27); });
+        RunUntil([] { return !IsScreenActive(Screen::kUpgradeChoice); });
         EXPECT_EQ(A18ChosenUpgrade(), p[2] == 0 ? "alpha" : "beta");
         RunUntil([] { return !A18HeroWindowActive(); });
         EXPECT_EQ(CurrentProfile.castle_upgrade, 1) << "one close, one upgrade";

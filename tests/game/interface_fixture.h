@@ -137,13 +137,13 @@ levels_fieldappear = { test = { { 0 } } }
         game::LevelInterface.UpdateLevelEnd();
         game::LevelInterface.Render();
         // The level-start window, when up, takes the player's input.
-        if (game::IsScreenActive(35)) {
+        if (game::IsScreenActive(game::Screen::kLevelStart)) {
             game::A35_Input();
             game::A35_Update();
             game::A35_Render();
         }
         // The results window, when up, runs after the level.
-        if (game::IsScreenActive(7)) {
+        if (game::IsScreenActive(game::Screen::kLevelResults)) {
             game::A7_Update();
             game::A7_Render();
         }

@@ -8,6 +8,7 @@
 #include "tests/game/interface_fixture.h"
 
 using namespace game;
+using T = Transition;
 
 namespace {
 
@@ -75,13 +76,13 @@ TEST_F(InterfaceRootTest, ANonCastleLevelWaitsForTheLevelStartWindow) {
     root.BeginLevel();
     EXPECT_TRUE(root.starting);
     EXPECT_EQ(root.phase, 0);
-    ASSERT_TRUE(IsScreenActive(35));
+    ASSERT_TRUE(IsScreenActive(Screen::kLevelStart));
     Frames(100);
     ASSERT_TRUE(A35PromptShown());
     EXPECT_EQ(root.phase, 0) << "no banner while the window waits for the player";
     Tap(HGEK_ESCAPE);
-    for (int i = 0; i < 100 && IsScreenActive(35); ++i) Frame();
-    EXPECT_FALSE(IsScreenActive(35));
+    for (int i = 0; i < 100 && IsScreenActive(Screen::kLevelStart); ++i) Frame();
+    EXPECT_FALSE(IsScreenActive(Screen::kLevelStart));
     EXPECT_EQ(root.phase, 1) << "the banner shows once the window has rolled up";
 }
 
@@ -131,14 +132,14 @@ TEST_F(InterfaceRootTest, ALostLevelFailsOnceAndOpensTheFailedWindow) {
     EXPECT_EQ(CurrentProfile.score, 100) << "the level's start totals come back";
     EXPECT_EQ(timer.score_pending, 0);
     Frames(400, 20, false);  // the failure does not wait for quiet
-    EXPECT_TRUE(IsScreenActive(36));
+    EXPECT_TRUE(IsScreenActive(Screen::kLevelFailed));
     EXPECT_EQ(Sounds("g_level_failed"), 1);
     // A failed window that did not hold the level cannot start the failure again.
     LevelInputBlocked = false;
-    ScreenOff(36);
+    ScreenOff(Screen::kLevelFailed);
     Frames(400);
     EXPECT_FALSE(root.failing);
-    EXPECT_FALSE(IsScreenActive(36));
+    EXPECT_FALSE(IsScreenActive(Screen::kLevelFailed));
     EXPECT_EQ(Sounds("g_level_failed"), 1);
     EXPECT_EQ(CountLogLines("| level ended: "), 1) << "a level ends once";
 }
@@ -165,11 +166,11 @@ TEST_F(InterfaceRootTest, TheResultsVariantPaysCountsTheSummaryAndReturnsToTheMa
     root.won = true;
     int shown_gold_at = -1;
     bool continued = false;
-    for (int i = 0; i < 2000 && GetTransitionCode() != 30; ++i) {
+    for (int i = 0; i < 2000 && GetTransition() != Transition::kLevelOverToMap; ++i) {
         Frame(20);
         if (shown_gold_at < 0 && A7ShownValue("gold") >= 0) shown_gold_at = i;
         // The player continues once this window shows the total.
-        if (!continued && IsScreenActive(7) && ResultsReady && A7ShownValue("total") >= 0) {
+        if (!continued && IsScreenActive(Screen::kLevelResults) && ResultsReady && A7ShownValue("total") >= 0) {
             A7_OnContinue(nullptr);
             continued = true;
         }
@@ -181,7 +182,7 @@ TEST_F(InterfaceRootTest, TheResultsVariantPaysCountsTheSummaryAndReturnsToTheMa
     EXPECT_EQ(A7ShownValue("total"), timer.result_total);
     EXPECT_TRUE(ResultsReady);
     EXPECT_EQ(timer.sequence_phase, 11);
-    EXPECT_EQ(GetTransitionCode(), 30);
+    EXPECT_EQ(GetTransition(), Transition::kLevelOverToMap);
     EXPECT_EQ(CurrentProfile.supertime, 0);
 }
 
@@ -189,8 +190,10 @@ TEST_F(InterfaceRootTest, TheShortVariantEndsCastleCrashAndPuzzleLevels) {
     struct Case {
         bool castle;
         const char* mode;
-        int transition;
-    } cases[] = {{true, "normal", 33}, {false, "crash", 30}, {false, "puzzle", 30}};
+        Transition transition;
+    } cases[] = {{true, "normal", T::kLevelEndToExtra},
+                 {false, "crash", T::kLevelOverToMap},
+                 {false, "puzzle", T::kLevelOverToMap}};
     RunGame("levels_crash = { test = { num_parts = 0, int_part_node = {} } }");
     for (const Case& c : cases) {
         ResetTransition();
@@ -198,9 +201,9 @@ TEST_F(InterfaceRootTest, TheShortVariantEndsCastleCrashAndPuzzleLevels) {
         CurrentLevelMode = c.mode;
         Play();
         root.won = true;
-        for (int i = 0; i < 400 && GetTransitionCode() != c.transition; ++i) Frame(20);
-        EXPECT_EQ(GetTransitionCode(), c.transition) << c.mode << " castle " << c.castle;
-        EXPECT_FALSE(IsScreenActive(7));
+        for (int i = 0; i < 400 && GetTransition() != c.transition; ++i) Frame(20);
+        EXPECT_EQ(GetTransition(), c.transition) << c.mode << " castle " << c.castle;
+        EXPECT_FALSE(IsScreenActive(Screen::kLevelResults));
     }
 }
 

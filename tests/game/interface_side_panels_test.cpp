@@ -14,8 +14,8 @@ namespace {
 class SidePanelTest : public testing_support::SidePanelsTest {
 protected:
     void TearDown() override {
-        if (IsScreenActive(4)) A4_Close();
-        if (IsScreenActive(44)) ScreenOff(44);
+        if (IsScreenActive(Screen::kInGameMenu)) A4_Close();
+        if (IsScreenActive(Screen::kGameHelp)) ScreenOff(Screen::kGameHelp);
         LevelInputBlocked = InGameMenuDialogOpen = false;
         SidePanelsTest::TearDown();
     }
@@ -44,10 +44,10 @@ protected:
     // The help stays until Escape, then rolls up.
     void CloseHelpWith(int key) {
         HelpFrames(20);
-        ASSERT_TRUE(IsScreenActive(44)) << "nothing closes the help by itself";
+        ASSERT_TRUE(IsScreenActive(Screen::kGameHelp)) << "nothing closes the help by itself";
         HelpFrame(key);
         HelpFrames(40);
-        EXPECT_FALSE(IsScreenActive(44)) << key;
+        EXPECT_FALSE(IsScreenActive(Screen::kGameHelp)) << key;
     }
 };
 
@@ -63,13 +63,13 @@ TEST_F(SidePanelTest, EscapeClosesAnOpenViewAndOtherwiseOpensTheMenu) {
 
     TapKey(HGEK_ESCAPE);
     EXPECT_FALSE(ViewPanel.open);
-    EXPECT_FALSE(IsScreenActive(4)) << "the Escape that closes the view opens no menu";
+    EXPECT_FALSE(IsScreenActive(Screen::kInGameMenu)) << "the Escape that closes the view opens no menu";
     EXPECT_TRUE(timer.clock_running) << "closing the view starts the clock, also before the first chain";
     EXPECT_EQ(Sounds("g_view_show"), 1);
 
     Inputs(60);
     TapKey(HGEK_ESCAPE);
-    EXPECT_TRUE(IsScreenActive(4));
+    EXPECT_TRUE(IsScreenActive(Screen::kInGameMenu));
 }
 
 TEST_F(SidePanelTest, EitherMouseButtonClosesTheView) {
@@ -104,7 +104,7 @@ TEST_F(SidePanelTest, TheHelpHoldsTheLevelUntilEscape) {
     for (int key : {HGEK_ESCAPE}) {
         Play();
         ClickAt(130, 680 + 40);  // the help button
-        ASSERT_TRUE(IsScreenActive(44)) << key;
+        ASSERT_TRUE(IsScreenActive(Screen::kGameHelp)) << key;
         EXPECT_TRUE(LevelInputBlocked) << "the level's input and clock stand while the help is up";
         CloseHelpWith(key);
         EXPECT_FALSE(LevelInputBlocked) << key;
@@ -116,7 +116,7 @@ TEST_F(SidePanelTest, TheHelpHoldsTheLevelUntilEscape) {
     EXPECT_TRUE(InGameMenuDialogOpen);
     CloseHelpWith(HGEK_ESCAPE);
     EXPECT_FALSE(InGameMenuDialogOpen);
-    EXPECT_TRUE(IsScreenActive(4));
+    EXPECT_TRUE(IsScreenActive(Screen::kInGameMenu));
     EXPECT_TRUE(LevelInputBlocked);
 }
 

@@ -35,36 +35,37 @@ TEST_F(InterfaceTasksTest, EventsMoveTotalsAndStatisticsByKind) {
     struct Case {
         const char* mode;
         bool castle;
-        int type, extra;
+        TaskKind kind;
+        int extra;
         int PlayerProfile::*stat;
         int stat_grows;
     } cases[] = {
-        {"normal", false, 1, 0, &PlayerProfile::stat_tiles, 2},
-        {"normal", false, 2, 0, &PlayerProfile::stat_gems, 2},
-        {"crash", false, 2, 0, &PlayerProfile::stat_gems, 0},
-        {"normal", true, 2, 0, &PlayerProfile::stat_gems, 0},
-        {"normal", false, 3, 0, &PlayerProfile::stat_monoliths, 2},
-        {"normal", false, 5, 0, &PlayerProfile::stat_chests, 2},
-        {"normal", false, 6, 0, &PlayerProfile::stat_phoenix, 2},
-        {"normal", false, 7, 0, &PlayerProfile::stat_coins, 2},
-        {"normal", false, 8, 15, &PlayerProfile::stat_chips, 2},
-        {"normal", false, 8, 16, &PlayerProfile::stat_chips, 0},
-        {"normal", false, 10, 0, &PlayerProfile::stat_zeus_help, 1},
-        {"normal", false, 10, 4, &PlayerProfile::stat_heroes, 1},
-        {"normal", false, 10, 8, &PlayerProfile::stat_heroes, 0},
-        {"normal", false, 9, 0, &PlayerProfile::stat_chains, 0},
+        {"normal", false, TaskKind::kTile, 0, &PlayerProfile::stat_tiles, 2},
+        {"normal", false, TaskKind::kGem, 0, &PlayerProfile::stat_gems, 2},
+        {"crash", false, TaskKind::kGem, 0, &PlayerProfile::stat_gems, 0},
+        {"normal", true, TaskKind::kGem, 0, &PlayerProfile::stat_gems, 0},
+        {"normal", false, TaskKind::kMonolith, 0, &PlayerProfile::stat_monoliths, 2},
+        {"normal", false, TaskKind::kChest, 0, &PlayerProfile::stat_chests, 2},
+        {"normal", false, TaskKind::kPhoenix, 0, &PlayerProfile::stat_phoenix, 2},
+        {"normal", false, TaskKind::kCoin, 0, &PlayerProfile::stat_coins, 2},
+        {"normal", false, TaskKind::kChip, 15, &PlayerProfile::stat_chips, 2},
+        {"normal", false, TaskKind::kChip, 16, &PlayerProfile::stat_chips, 0},
+        {"normal", false, TaskKind::kHeroPower, 0, &PlayerProfile::stat_zeus_help, 1},
+        {"normal", false, TaskKind::kHeroPower, 4, &PlayerProfile::stat_heroes, 1},
+        {"normal", false, TaskKind::kHeroPower, 8, &PlayerProfile::stat_heroes, 0},
+        {"normal", false, TaskKind::kStone, 0, &PlayerProfile::stat_chains, 0},
     };
     for (const Case& c : cases) {
         CurrentLevelMode = c.mode;
         CastleFlag = c.castle;
         const int before = CurrentProfile.*c.stat;
-        tasks.OnEvent(c.type, 2, c.extra);
-        EXPECT_EQ(CurrentProfile.*c.stat - before, c.stat_grows) << "type " << c.type << " extra " << c.extra;
+        tasks.OnEvent(c.kind, 2, c.extra);
+        EXPECT_EQ(CurrentProfile.*c.stat - before, c.stat_grows) << "kind " << static_cast<int>(c.kind) << " extra " << c.extra;
     }
     CurrentLevelMode = "bonus";
     CastleFlag = false;
     LevelStats.Reset();
-    tasks.OnEvent(5, 2, 0);
+    tasks.OnEvent(TaskKind::kChest, 2, 0);
     EXPECT_EQ(LevelStats.bonuslevel_chests, 2);
     EXPECT_EQ(CurrentProfile.stat_bonuslevel_chests, 2);
 }
@@ -72,22 +73,22 @@ TEST_F(InterfaceTasksTest, EventsMoveTotalsAndStatisticsByKind) {
 TEST_F(InterfaceTasksTest, AChipTaskCountsOnlyItsColourAndQueriesUseTheLastUpdate) {
     RunGame("levels_task.test = { { type = 8, num = 3, param = 2, prize = { 0, 1 } } }");
     Play();
-    tasks.OnEvent(8, 5, 1);
+    tasks.OnEvent(TaskKind::kChip, 5, 1);
     Frame();
     EXPECT_EQ(tasks.slots[0].current, 0);
-    EXPECT_TRUE(tasks.HasOpenTask(8, 2));
-    EXPECT_FALSE(tasks.HasOpenTask(8, 1));
-    tasks.OnEvent(8, 1, 2);
-    EXPECT_EQ(tasks.GetRemaining(8, 2), 3) << "before the slot's update";
+    EXPECT_TRUE(tasks.HasOpenTask(TaskKind::kChip, 2));
+    EXPECT_FALSE(tasks.HasOpenTask(TaskKind::kChip, 1));
+    tasks.OnEvent(TaskKind::kChip, 1, 2);
+    EXPECT_EQ(tasks.GetRemaining(TaskKind::kChip, 2), 3) << "before the slot's update";
     Frame();
-    EXPECT_EQ(tasks.GetRemaining(8, 2), 2);
+    EXPECT_EQ(tasks.GetRemaining(TaskKind::kChip, 2), 2);
 }
 
 TEST_F(InterfaceTasksTest, TheRequiredTaskWinsWhileTheOptionalOneIsOpen) {
     RunGame(R"lua(levels_task.test = { { type = 1, num = 2, prize = { 0, 1 } },
                                        { type = 9, num = 5, optional = true, prize = { 0, 1 } } })lua");
     Play();
-    tasks.OnEvent(1, 3, 0);
+    tasks.OnEvent(TaskKind::kTile, 3, 0);
     Frame();
     EXPECT_TRUE(root.won);
     EXPECT_EQ(tasks.slots[0].current, 2) << "never above the target";
@@ -97,22 +98,25 @@ TEST_F(InterfaceTasksTest, TheRequiredTaskWinsWhileTheOptionalOneIsOpen) {
 TEST_F(InterfaceTasksTest, CompletionTakesItsTimeAndPaysItsPrize) {
     struct Case {
         bool prizes;
-        int kind;
+        PrizeKind kind;
         int finish_ms;
         int gold, score;
-    } cases[] = {{false, 1, 3500, 0, 0}, {true, 1, 5000, 100, 0}, {true, 0, 5000, 0, 100}};
+    } cases[] = {{false, PrizeKind::kGold, 3500, 0, 0},
+                 {true, PrizeKind::kGold, 5000, 100, 0},
+                 {true, PrizeKind::kScore, 5000, 0, 100}};
     for (const Case& c : cases) {
         DebugSwitches.is_task_prize = c.prizes;
-        RunGame("levels_task.test = { { type = 1, num = 1, prize = { " + std::to_string(c.kind) + ", 100 } } }");
+        const std::string kind = std::to_string(static_cast<int>(c.kind));
+        RunGame("levels_task.test = { { type = 1, num = 1, prize = { " + kind + ", 100 } } }");
         Play();
         CurrentProfile.gold = CurrentProfile.score = 0;
-        tasks.OnEvent(1, 1, 0);
+        tasks.OnEvent(TaskKind::kTile, 1, 0);
         int t = 0;
         while (!tasks.slots[0].finished && t < 10000) {
             Frame(10);
             t += 10;
         }
-        EXPECT_NEAR(t, c.finish_ms, 30) << "prizes " << c.prizes << " kind " << c.kind;
+        EXPECT_NEAR(t, c.finish_ms, 30) << "prizes " << c.prizes << " kind " << kind;
         Frames(50);
         EXPECT_EQ(timer.gold_shown, c.gold);
         EXPECT_EQ(timer.score_shown, c.score);
@@ -124,7 +128,7 @@ TEST_F(InterfaceTasksTest, ACoinPrizeWaitsForTheBoard) {
     DebugSwitches.is_task_prize = true;
     RunGame("levels_task.test = { { type = 1, num = 1, prize = { 4, 3 } } }");
     Play();
-    tasks.OnEvent(1, 1, 0);
+    tasks.OnEvent(TaskKind::kTile, 1, 0);
     Frames(295, 10);
     EXPECT_EQ(tasks.slots[0].stage, 1);
     Frames(50, 10, false);

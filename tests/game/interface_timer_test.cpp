@@ -148,7 +148,7 @@ TEST_F(InterfaceTimerTest, AFullGoldTableDropsEvenTaskGold) {
 TEST_F(InterfaceTimerTest, SteppedCountingTakesBackTheOvershoot) {
     Play();
     CurrentProfile.score = 1000;
-    const int task_score = tasks.Total(13);
+    const int task_score = tasks.Total(TaskKind::kScore);
     timer.score_pending = 25;
     Frame(15);  // one step of 10
     EXPECT_EQ(timer.score_shown, 10);
@@ -156,7 +156,7 @@ TEST_F(InterfaceTimerTest, SteppedCountingTakesBackTheOvershoot) {
     EXPECT_EQ(timer.score_pending, 0);
     EXPECT_EQ(timer.score_shown, 25);
     EXPECT_EQ(CurrentProfile.score, 1025);
-    EXPECT_EQ(tasks.Total(13) - task_score, 25);
+    EXPECT_EQ(tasks.Total(TaskKind::kScore) - task_score, 25);
 }
 
 TEST_F(InterfaceTimerTest, ACountingStepOrPeriodOfZeroMovesAllAtOnce) {

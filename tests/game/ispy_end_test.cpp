@@ -94,7 +94,7 @@ TEST_F(IspyEndTest, TheMedalWaitsFliesAndHandsOverToTheNewHeroWindow) {
     const int rise = UntilTransition(5000);
     EXPECT_GT(rise, 1400 - 20);
     EXPECT_LE(rise, 1400 + 20);
-    EXPECT_EQ(GetTransitionCode(), 37);
+    EXPECT_EQ(GetTransition(), Transition::kHiddenObjectToHeroOpen);
     EXPECT_EQ(game.medal_step, 3);
 
     // Nothing starts a second time.
@@ -113,7 +113,7 @@ TEST_F(IspyEndTest, TheContinueTextGivesWayAfterItsTimeout) {
     Frame(40);
     EXPECT_EQ(game.medal_step, 2);
     UntilTransition(2000);
-    EXPECT_EQ(GetTransitionCode(), 37);
+    EXPECT_EQ(GetTransition(), Transition::kHiddenObjectToHeroOpen);
 }
 
 // The tester's chord wins the scene whatever remains: the medal, and in the
@@ -121,7 +121,7 @@ TEST_F(IspyEndTest, TheContinueTextGivesWayAfterItsTimeout) {
 // still running ends with it.
 TEST_F(IspyEndTest, TheCheatChordWinsTheSceneWhateverRemains) {
     DebugSwitches.is_cheats = true;
-    for (int chapter : {2, 7}) {
+    for (int chapter : {2, kLastChapter}) {
         CurrentProfile.chapter = chapter;
         Play();
         game.tutorial_active = true;
@@ -133,7 +133,7 @@ TEST_F(IspyEndTest, TheCheatChordWinsTheSceneWhateverRemains) {
         Frame();
         fake->SetKeyDown(HGEK_SHIFT, false);
         fake->SetKeyDown(HGEK_A, false);
-        const bool last = chapter == 7;
+        const bool last = chapter == kLastChapter;
         EXPECT_EQ(game.medal_place_shown, !last) << chapter;
         EXPECT_EQ(game.medal_running, !last) << chapter;
         EXPECT_EQ(game.final_running, last) << chapter;
@@ -145,7 +145,7 @@ TEST_F(IspyEndTest, TheCheatChordWinsTheSceneWhateverRemains) {
 }
 
 TEST_F(IspyEndTest, TheLastChapterEndsWithTheFinalWinSavedAfterItsValues) {
-    CurrentProfile.chapter = 7;
+    CurrentProfile.chapter = kLastChapter;
     CurrentProfile.level_common = 2;
     FinishPlay(125000);
     EXPECT_FALSE(game.medal_place_shown);
@@ -169,7 +169,7 @@ TEST_F(IspyEndTest, TheLastChapterEndsWithTheFinalWinSavedAfterItsValues) {
     EXPECT_TRUE(LevelInPlay);
     EXPECT_FALSE(IsTransitionRunning());
     Click(600, 200);
-    EXPECT_EQ(GetTransitionCode(), 47);
+    EXPECT_EQ(GetTransition(), Transition::kHiddenObjectToFinalComic);
     EXPECT_EQ(game.final_step, 2);
     ResetTransition();
     Frames(20);
@@ -179,7 +179,7 @@ TEST_F(IspyEndTest, TheLastChapterEndsWithTheFinalWinSavedAfterItsValues) {
     FinishPlay(0);
     Frames(151);
     Frame(1000000);
-    EXPECT_EQ(GetTransitionCode(), 47);
+    EXPECT_EQ(GetTransition(), Transition::kHiddenObjectToFinalComic);
 }
 
 }  // namespace

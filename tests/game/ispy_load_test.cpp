@@ -84,7 +84,7 @@ TEST_F(IspyLoadTest, MalformedLevelGoesBackToTheMainMenu) {
     EXPECT_EQ(CountLogLines("level file [small_level.lua] could not be read"), 1);
     Frame();
     EXPECT_TRUE(IsTransitionRunning());
-    EXPECT_EQ(GetTransitionCode(), 19);
+    EXPECT_EQ(GetTransition(), Transition::kLevelAbandonedToMainMenu);
     EXPECT_FALSE(LevelInPlay);
 }
 

@@ -57,20 +57,20 @@ TEST_F(LevelInterfaceTest, TasksTakeTheirTargetsAndWinWhenTheRequiredAreDone) {
     EXPECT_EQ(TaskPanel.slots[1].target, 12) << "no num: the board's count of tiles";
     EXPECT_EQ(TaskPanel.slots[2].target, 4);
     EXPECT_EQ(TaskPanel.slots[3].target, 100) << "score tasks default to 100";
-    for (const TaskSlot& slot : TaskPanel.slots) EXPECT_NE(slot.type, 5) << "a fifth task is dropped";
-    EXPECT_TRUE(TaskPanel.HasOpenTask(8, 2));
-    EXPECT_FALSE(TaskPanel.HasOpenTask(8, 1)) << "another colour";
-    TaskPanel.OnEvent(8, 1, 2);
+    for (const TaskSlot& slot : TaskPanel.slots) EXPECT_NE(slot.kind, TaskKind::kChest) << "a fifth task is dropped";
+    EXPECT_TRUE(TaskPanel.HasOpenTask(TaskKind::kChip, 2));
+    EXPECT_FALSE(TaskPanel.HasOpenTask(TaskKind::kChip, 1)) << "another colour";
+    TaskPanel.OnEvent(TaskKind::kChip, 1, 2);
     TaskPanel.Update();
-    EXPECT_EQ(TaskPanel.GetRemaining(8, 2), 2);
-    TaskPanel.OnEvent(8, 2, 2);
-    TaskPanel.OnEvent(1, 12, 0);
+    EXPECT_EQ(TaskPanel.GetRemaining(TaskKind::kChip, 2), 2);
+    TaskPanel.OnEvent(TaskKind::kChip, 2, 2);
+    TaskPanel.OnEvent(TaskKind::kTile, 12, 0);
     TaskPanel.Update();
     EXPECT_FALSE(LevelInterface.won);
-    TaskPanel.OnEvent(13, 100, 0);
+    TaskPanel.OnEvent(TaskKind::kScore, 100, 0);
     TaskPanel.Update();
     EXPECT_TRUE(LevelInterface.won) << "the optional monolith task is not needed";
-    EXPECT_FALSE(TaskPanel.HasOpenTask(8, 2));
+    EXPECT_FALSE(TaskPanel.HasOpenTask(TaskKind::kChip, 2));
 }
 
 TEST_F(LevelInterfaceTest, EveryDemoBoardLevelLoadsItsInterfaceWithoutErrors) {
@@ -105,8 +105,8 @@ TEST_F(LevelInterfaceTest, EveryDemoBoardLevelLoadsItsInterfaceWithoutErrors) {
 TEST_F(LevelInterfaceTest, MissingLevelDataEndsTheFrameWithALuaError) {
     // A chapter without any level is the game data's fault, not the player's.
     ASSERT_EQ(GameScript.DoString("levels_levels = {}"), 0);
-    ScreenOn(13);
-    StartTransition(5);
+    ScreenOn(Screen::kIntro);
+    StartTransition(Transition::kStartUpToLevel);
     bool thrown = false;
     for (int i = 0; i < 50 && !thrown; ++i) {
         try {

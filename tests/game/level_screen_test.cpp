@@ -15,7 +15,7 @@ protected:
         ShellTest::SetUp();
         StartEngineOnFake();
         LevelInterface.LoadLayout();
-        ScreenOn(1);
+        ScreenOn(Screen::kLevel);
     }
     void TearDown() override {
         LevelScreenLive = LevelInPlay = false;
@@ -57,25 +57,26 @@ TEST_F(LevelScreenTest, UpdateAndInputGates) {
         LevelInputBlocked = c.blocked;
         LevelInPlay = true;
         DebugSwitches.is_cheats = c.cheats;
-        if (c.tip_window) ScreenOn(8); else ScreenOff(8);
+        if (c.tip_window) ScreenOn(Screen::kTips); else ScreenOff(Screen::kTips);
         int ran = 0;
         LevelCalls.Clear();
         LevelCalls.Add([&ran] { ++ran; }, 0);
         Frame();
         EXPECT_EQ(ran == 1, c.calls_run);
         PressRestartChord();
-        EXPECT_EQ(GetTransitionCode() == 34, c.restarts);
+        EXPECT_EQ(GetTransition() == Transition::kRestartLevel, c.restarts);
         ResetTransition();
     }
-    ScreenOff(8);
+    ScreenOff(Screen::kTips);
 }
 
 TEST_F(LevelScreenTest, TheLevelTipsAreOfferedInTheirFixedOrder) {
-    EXPECT_EQ(kLevelTips[0], 0);
-    EXPECT_EQ(kLevelTips[2], 13);
-    EXPECT_EQ(kLevelTips[kLevelTipCount - 1], 36);
+    EXPECT_EQ(kLevelTips[0], Tip::kChain);
+    EXPECT_EQ(kLevelTips[2], Tip::kZeusInfo);
+    EXPECT_EQ(kLevelTips[kLevelTipCount - 1], Tip::kMegabomb);
     std::vector<bool> seen(kLevelTipCount, false);
-    for (int tip : kLevelTips) {
+    for (Tip level_tip : kLevelTips) {
+        const int tip = TipIndex(level_tip);
         ASSERT_GE(tip, 0);
         ASSERT_LT(tip, kLevelTipCount);
         EXPECT_FALSE(seen[tip]) << tip;

@@ -123,15 +123,15 @@ TEST_F(PictureGameTest, LastPartWinsAndTheStagesLeaveForTheMap) {
     EXPECT_EQ(screen.win_stage, 2);
     RunFrames(151);
     EXPECT_EQ(screen.win_stage, 3);
-    EXPECT_EQ(GetTransitionCode(), -1);
+    EXPECT_EQ(GetTransition(), Transition::kNone);
     Press(500, 500);
     Release();
-    EXPECT_EQ(GetTransitionCode(), 43);
+    EXPECT_EQ(GetTransition(), Transition::kPictureGameToMap);
     EXPECT_EQ(CurrentProfile.run_minigame, "");
     EXPECT_EQ(LastSavePointName, "minigame_p_crash_1");
     RunUntil([] { return !IsTransitionRunning(); });
-    EXPECT_FALSE(IsScreenActive(32));
-    EXPECT_TRUE(IsScreenActive(3));
+    EXPECT_FALSE(IsScreenActive(Screen::kPictureGame));
+    EXPECT_TRUE(IsScreenActive(Screen::kMap));
 }
 
 TEST_F(PictureGameTest, HelpChargesInPlayFramesOnlyThenSolves) {
@@ -207,7 +207,7 @@ TEST_F(PictureGameTest, HeroPictureBringsAthenaAndTwoClicksLeave) {
     Press(500, 500);
     Release();
     EXPECT_EQ(screen.win_stage, 4);
-    EXPECT_EQ(GetTransitionCode(), -1);
+    EXPECT_EQ(GetTransition(), Transition::kNone);
     EXPECT_EQ(screen.hero_figure->GetId(), "p_heromode_athena_app");
     EXPECT_TRUE(PoolNode(screen.effect_pool, "p_heromode_athena_app_fx"));
     EXPECT_EQ(Sounds("hero_app"), 1);
@@ -221,9 +221,9 @@ TEST_F(PictureGameTest, HeroPictureBringsAthenaAndTwoClicksLeave) {
     EXPECT_EQ(screen.hero_figure->GetId(), "p_heromode_athena_dis");
     EXPECT_EQ(Sounds("hero_dis"), 1);
     RunFrames(148);
-    EXPECT_EQ(GetTransitionCode(), -1);
+    EXPECT_EQ(GetTransition(), Transition::kNone);
     RunFrames(3);
-    EXPECT_EQ(GetTransitionCode(), 43);
+    EXPECT_EQ(GetTransition(), Transition::kPictureGameToMap);
     EXPECT_EQ(LastSavePointName, "minigame_p_crash_7");
 }
 
@@ -244,8 +244,8 @@ TEST_F(PictureGameTest, MenuDialogPausesAndConfirmingLeavesThePictureSet) {
     RunUntil([] { return !A11Dialog().opening; });
     EXPECT_EQ(screen.play_time_ms, played) << "no play time while the dialog is open";
     ClickAt(300, 300);
-    RunUntil([] { return !IsScreenActive(11); });
-    EXPECT_EQ(GetTransitionCode(), 42);
+    RunUntil([] { return !IsScreenActive(Screen::kConfirm); });
+    EXPECT_EQ(GetTransition(), Transition::kPictureGameToMainMenu);
     EXPECT_NE(PlayLog().find("##### ABORT MINIGAME #####"), std::string::npos);
     EXPECT_EQ(CurrentProfile.run_minigame, "p_crash_1");
     EXPECT_NE(LastSavePointName, "minigame_p_crash_1");
@@ -256,9 +256,9 @@ TEST_F(PictureGameTest, PendingValueOutsideTheEightPicturesIsDroppedAndTheMapRet
         SCOPED_TRACE(name);
         const int dropped_before = CountLogLines("the pending mini-game is dropped");
         CurrentProfile.run_minigame = name;
-        StartTransition(15);
-        RunUntil([] { return IsScreenActive(3) && !IsTransitionRunning(); });
-        EXPECT_FALSE(IsScreenActive(32));
+        StartTransition(Transition::kMapToPictureGame);
+        RunUntil([] { return IsScreenActive(Screen::kMap) && !IsTransitionRunning(); });
+        EXPECT_FALSE(IsScreenActive(Screen::kPictureGame));
         EXPECT_EQ(CurrentProfile.run_minigame, "");
         EXPECT_EQ(CountLogLines("the pending mini-game is dropped") - dropped_before, 1);
         EXPECT_FALSE(board.loaded && board.variant_name == name) << "no table indexed";

@@ -59,7 +59,7 @@ PlayerProfile FixtureProfile() {
     p.is_extra_first_time = false;
     p.is_extra_start_time = true;
     p.extra_num = 6;
-    for (int c = 0; c < kChapters; ++c) {
+    for (int c = 0; c < kChapterCount; ++c) {
         for (int t = 0; t < kTreasuresPerChapter; ++t) p.map_treasure[c][t] = (c + t) % 2;
     }
     for (int i = 0; i < kHeroes; ++i) p.is_hero_open[i] = i % 2 == 1;
@@ -168,7 +168,7 @@ TEST_F(ProfileFileTest, EditedValuesAreConvertedAndBounded) {
     EXPECT_TRUE(CurrentProfile.is_time) << "a non-zero number reads as true";
     EXPECT_EQ(CurrentProfile.uin, -12) << "truncated toward zero";
     EXPECT_EQ(CurrentProfile.gold, 3);
-    EXPECT_EQ(CurrentProfile.chapter, kChapters - 1) << "chapter indexes the treasures";
+    EXPECT_EQ(CurrentProfile.chapter, kChapterCount - 1) << "chapter indexes the treasures";
     EXPECT_EQ(CurrentProfile.castle_upgrade, 0);
     EXPECT_EQ(TrophyBook.pending_count, TrophyBookModule::kMaxPending);
     EXPECT_EQ(TrophyBook.pending[9], 10);

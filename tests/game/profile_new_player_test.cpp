@@ -87,7 +87,7 @@ TEST_F(NewPlayerTest, NewLapKeepsHeroModeTrophiesAndTotals) {
     before.stat_playtime = 123456;
     before.stat_rank_hero_contract = 5;
     before.stat_zeus_nohelplevel_contract = 6;
-    before.chapter = 7;
+    before.chapter = kLastChapter;
     before.gold = 9000;
     before.map_treasure[2][3] = 1;
     before.is_game_win = true;

@@ -151,7 +151,7 @@ TEST_F(ReelRunnerTest, BrokenOrOversizedReelsEndSafely) {
         EXPECT_FALSE(A30Running()) << c.reel;
         EXPECT_FALSE(MapReelRunning) << c.reel;
         EXPECT_EQ(MapAllowedButton, "") << c.reel;
-        EXPECT_FALSE(IsScreenActive(30)) << c.reel;
+        EXPECT_FALSE(IsScreenActive(Screen::kReel)) << c.reel;
         EXPECT_EQ(CountLogLines("reel \"" + std::string(c.reel) + "\""), before + c.errors) << c.reel;
         A3_Close();
     }
@@ -220,9 +220,9 @@ TEST_F(ReelRunnerTest, OnlyTheAllowedElementTakesInput) {
     OpenMap();
     A30_Start("hold");  // allows "play"
     Tap(HGEK_ESCAPE);
-    EXPECT_EQ(GetTransitionCode(), -1) << "the menu is not allowed";
+    EXPECT_EQ(GetTransition(), Transition::kNone) << "the menu is not allowed";
     ClickAt(930, 670);
-    EXPECT_EQ(GetTransitionCode(), 18) << "the play button is";
+    EXPECT_EQ(GetTransition(), Transition::kMapToLevel) << "the play button is";
     A30_Start("hold");
     A30_Start("hold");
     EXPECT_EQ(ReelClickKeys.Size(), 1) << "the left button goes in once however often reels start";

@@ -25,8 +25,9 @@ TEST_F(ShellDemoDataTest, EveryTransitionOverlayHasAnEffectThatFinishes) {
     ASSERT_EQ(lua->DoFile(testing_support::DemoDataDir() + "/descriptors/nodes_shell.lua"), 0);
 
     std::vector<std::string> names;
-    for (int code = 0; code <= 51; ++code) {
-        for (const std::string& name : {game::StartOverlayName(code), game::EndOverlayName(code)}) {
+    for (int code = 0; code < game::kTransitionCount; ++code) {
+        const game::Transition t = static_cast<game::Transition>(code);
+        for (const std::string& name : {game::StartOverlayName(t), game::EndOverlayName(t)}) {
             if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
         }
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -14,33 +15,37 @@ using namespace tern_engine;
 
 namespace {
 
+using S = Screen;
+
 enum Phase { kInput, kUpdate, kRender };
 
-std::vector<std::pair<Phase, int>> g_calls;
-void (*g_on_input[kScreenCount])() = {};
+std::vector<std::pair<Phase, Screen>> g_calls;
+std::map<Screen, void (*)()> g_on_input;
 const char* g_cursor_wish = nullptr;
 
-template <int N>
+template <Screen N>
 void RecordInput() {
     g_calls.push_back({kInput, N});
     if (g_on_input[N]) g_on_input[N]();
 }
-template <int N>
+template <Screen N>
 void RecordUpdate() {
     g_calls.push_back({kUpdate, N});
 }
-template <int N>
+template <Screen N>
 void RecordRender() {
     g_calls.push_back({kRender, N});
 }
 
-template <int... N>
-void InstallRecorders(std::integer_sequence<int, N...>) {
-    ((ScreenHandlers[N] = ScreenHandlerSet{RecordInput<N>, RecordUpdate<N>, RecordRender<N>}), ...);
+template <size_t... I>
+void InstallRecorders(std::index_sequence<I...>) {
+    ((HandlersOf(kAllScreens[I]) = ScreenHandlerSet{RecordInput<kAllScreens[I]>, RecordUpdate<kAllScreens[I]>,
+                                                    RecordRender<kAllScreens[I]>}),
+     ...);
 }
 
-std::vector<int> CallsOf(Phase phase) {
-    std::vector<int> screens;
+std::vector<Screen> CallsOf(Phase phase) {
+    std::vector<Screen> screens;
     for (const auto& call : g_calls) {
         if (call.first == phase) screens.push_back(call.second);
     }
@@ -52,30 +57,35 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         StartEngineOnFake();
-        InstallRecorders(std::make_integer_sequence<int, kScreenCount>());
-        for (auto& hook : g_on_input) hook = nullptr;
+        InstallRecorders(std::make_index_sequence<kAllScreens.size()>());
+        g_on_input.clear();
         g_calls.clear();
     }
 
-    static void AllOnExcept(std::initializer_list<int> off) {
-        for (int s = 0; s < kScreenCount; ++s) ScreenOn(s);
-        for (int s : off) ScreenOff(s);
+    static void AllOnExcept(std::initializer_list<Screen> off) {
+        for (Screen s : kAllScreens) ScreenOn(s);
+        for (Screen s : off) ScreenOff(s);
     }
 };
 
-const std::vector<int> kAllInput = {1,  2,  3,  4,  5,  6,  7,  9,  10, 13, 14, 15, 16, 17, 18, 19, 12, 20,
-                                    23, 25, 26, 27, 30, 35, 36, 37, 43, 44, 46, 48, 49, 11, 29, 31, 32, 8};
+const std::vector<Screen> kAllInput = {
+    S::kLevel, S::kMainMenu, S::kMap, S::kInGameMenu, S::kOptions, S::kHeroOpen, S::kLevelResults, S::kPlayers,
+    S::kExit, S::kIntro, S::kAbortGame, S::kDialog, S::kPlayerName, S::kDeletePlayer, S::kExtra, S::kHeroGallery,
+    S::kCredits, S::kDifficulty, S::kComics, S::kTreasures, S::kCastle, S::kUpgradeChoice, S::kReel,
+    S::kLevelStart, S::kLevelFailed, S::kNewTrophy, S::kMapHelp, S::kGameHelp, S::kQuit, S::kNewPlayerPrompt,
+    S::kOlive, S::kConfirm, S::kCity, S::kView, S::kPictureGame, S::kTips,
+};
 
 TEST_F(ShellDispatchTest, InputGoesInItsOrderOrToOneModalScreenAlone) {
     struct Case {
         const char* what;
-        std::initializer_list<int> off;
-        std::vector<int> expected;
+        std::initializer_list<Screen> off;
+        std::vector<Screen> expected;
     };
     const Case cases[] = {
-        {"hidden credits take the input alone, over the exit question", {}, {47}},
-        {"the exit question takes it alone", {47}, {22}},
-        {"every other screen in the fixed order", {47, 22}, kAllInput},
+        {"hidden credits take the input alone, over the exit question", {}, {S::kHiddenCredits}},
+        {"the exit question takes it alone", {S::kHiddenCredits}, {S::kExitInLevel}},
+        {"every other screen in the fixed order", {S::kHiddenCredits, S::kExitInLevel}, kAllInput},
     };
     for (const Case& c : cases) {
         AllOnExcept(c.off);
@@ -88,37 +98,49 @@ TEST_F(ShellDispatchTest, InputGoesInItsOrderOrToOneModalScreenAlone) {
 TEST_F(ShellDispatchTest, UpdateAndRenderGoInTheirOrders) {
     AllOnExcept({});
     Frame();
-    const std::vector<int> update = {22, 1,  2,  3,  4,  5,  6,  7,  8,  9,  13, 10, 14, 15, 16, 17, 18, 19, 12,
-                                     20, 23, 25, 26, 27, 30, 31, 35, 36, 37, 43, 44, 46, 47, 48, 49, 11, 29, 32};
-    const std::vector<int> render = {29, 1,  2,  3,  4,  5,  6,  7,  9,  13, 10, 14, 15, 16, 17, 19, 12, 23, 25,
-                                     26, 18, 27, 30, 31, 32, 35, 36, 37, 43, 44, 46, 47, 48, 49, 11, 20, 8,  22};
+    const std::vector<Screen> update = {
+        S::kExitInLevel, S::kLevel, S::kMainMenu, S::kMap, S::kInGameMenu, S::kOptions, S::kHeroOpen,
+        S::kLevelResults, S::kTips, S::kPlayers, S::kIntro, S::kExit, S::kAbortGame, S::kDialog, S::kPlayerName,
+        S::kDeletePlayer, S::kExtra, S::kHeroGallery, S::kCredits, S::kDifficulty, S::kComics, S::kTreasures,
+        S::kCastle, S::kUpgradeChoice, S::kReel, S::kView, S::kLevelStart, S::kLevelFailed, S::kNewTrophy,
+        S::kMapHelp, S::kGameHelp, S::kQuit, S::kHiddenCredits, S::kNewPlayerPrompt, S::kOlive, S::kConfirm,
+        S::kCity, S::kPictureGame,
+    };
+    const std::vector<Screen> render = {
+        S::kCity, S::kLevel, S::kMainMenu, S::kMap, S::kInGameMenu, S::kOptions, S::kHeroOpen, S::kLevelResults,
+        S::kPlayers, S::kIntro, S::kExit, S::kAbortGame, S::kDialog, S::kPlayerName, S::kDeletePlayer,
+        S::kHeroGallery, S::kCredits, S::kComics, S::kTreasures, S::kCastle, S::kExtra, S::kUpgradeChoice,
+        S::kReel, S::kView, S::kPictureGame, S::kLevelStart, S::kLevelFailed, S::kNewTrophy, S::kMapHelp,
+        S::kGameHelp, S::kQuit, S::kHiddenCredits, S::kNewPlayerPrompt, S::kOlive, S::kConfirm, S::kDifficulty,
+        S::kTips, S::kExitInLevel,
+    };
     EXPECT_EQ(CallsOf(kUpdate), update) << "modal screens still update under the one with the input";
-    EXPECT_EQ(CallsOf(kRender), render) << "back to front: the city first, 11, 20, 8 and 22 last";
+    EXPECT_EQ(CallsOf(kRender), render) << "back to front: the city first, the questions, the tips and the exit question last";
 
     // Without the focus the comics stand still while the rest update.
     PauseOnFocusLost();
     g_calls.clear();
     Frame();
-    std::vector<int> without_comics = update;
-    without_comics.erase(std::find(without_comics.begin(), without_comics.end(), 23));
+    std::vector<Screen> without_comics = update;
+    without_comics.erase(std::find(without_comics.begin(), without_comics.end(), S::kComics));
     EXPECT_EQ(CallsOf(kUpdate), without_comics);
     EXPECT_TRUE(CallsOf(kInput).empty()) << "no input without the focus";
 }
 
 TEST_F(ShellDispatchTest, AHandlerSwitchingALaterScreenChangesItsInputThisFrame) {
-    ScreenOn(1);
-    g_on_input[1] = [] { ScreenOn(3); };
+    ScreenOn(Screen::kLevel);
+    g_on_input[S::kLevel] = [] { ScreenOn(Screen::kMap); };
     Frame();
-    EXPECT_EQ(CallsOf(kInput), (std::vector<int>{1, 3}));
-    g_on_input[1] = [] { ScreenOff(3); };
+    EXPECT_EQ(CallsOf(kInput), (std::vector<Screen>{S::kLevel, S::kMap}));
+    g_on_input[S::kLevel] = [] { ScreenOff(Screen::kMap); };
     g_calls.clear();
     Frame();
-    EXPECT_EQ(CallsOf(kInput), (std::vector<int>{1}));
+    EXPECT_EQ(CallsOf(kInput), (std::vector<Screen>{S::kLevel}));
 }
 
 TEST_F(ShellDispatchTest, ScreenshotAndDebugChordsWorkDuringAStartAnimationButNotWithoutFocus) {
-    ScreenOn(2);
-    StartTransition(8);
+    ScreenOn(Screen::kMainMenu);
+    StartTransition(Transition::kMainMenuToMap);
     ASSERT_TRUE(IsTransitionStarting());
 
     fake->SetKeyDown(HGEK_F2, true);
@@ -163,9 +185,9 @@ TEST_F(ShellDispatchTest, ScreenshotAndDebugChordsWorkDuringAStartAnimationButNo
 TEST_F(ShellDispatchTest, TheCursorIsAppliedOnlyWhenTheWantedNameChanges) {
     SetSystemCursor(true, true, kArrowCursorId);
     CursorWanted = CursorShown = "cursor_menu";
-    ScreenOn(2);
+    ScreenOn(Screen::kMainMenu);
     g_cursor_wish = nullptr;
-    ScreenHandlers[2].update = [] {
+    HandlersOf(S::kMainMenu).update = [] {
         if (g_cursor_wish) SetCursorName(g_cursor_wish);
     };
     const size_t depth = GetCursorStackDepth();
@@ -182,12 +204,12 @@ TEST_F(ShellDispatchTest, TheCursorIsAppliedOnlyWhenTheWantedNameChanges) {
     EXPECT_EQ(fake->system_cursor, 32514);  // wait
 
     // A button under the mouse wins over any wish of the frame.
-    ScreenHandlers[2].input = [] { Gui::SetButtonCovered(true); };
+    HandlersOf(S::kMainMenu).input = [] { Gui::SetButtonCovered(true); };
     Frame();
     EXPECT_EQ(CursorShown, "cursor_hand");
     EXPECT_EQ(fake->system_cursor, 32649);  // hand
 
-    ScreenHandlers[2].input = [] {};
+    HandlersOf(S::kMainMenu).input = [] {};
     g_cursor_wish = nullptr;
     Frame();
     EXPECT_EQ(CursorShown, "cursor_menu") << "the wish is reset every frame";

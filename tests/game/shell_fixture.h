@@ -138,13 +138,12 @@ protected:
                   "for n = 1, 5 do _G['item_' .. n] = { name = '', num_parts = 0, need = {} } end\n"
                   "sounds = { sound_surr_num = 0 }\n");
         tern_engine::SetGameName("Shell Test");
-        saved_handlers_ = std::vector<game::ScreenHandlerSet>(game::ScreenHandlers,
-                                                             game::ScreenHandlers + game::kScreenCount);
+        saved_handlers_ = game::SaveScreenHandlers();
         ResetShell();
     }
 
     void TearDown() override {
-        std::copy(saved_handlers_.begin(), saved_handlers_.end(), game::ScreenHandlers);
+        game::RestoreScreenHandlers(saved_handlers_);
         ResetShell();
         EngineTest::TearDown();
     }

@@ -53,7 +53,7 @@ TEST_F(ShellStartupTest, FirstStartMakesATemporaryPlayerAndRemovesItAtExit) {
     EXPECT_EQ(ChapterLevelCounts[7].num_levels_extra, 2);
     EXPECT_EQ(TextsFormat.nums_rule_1[0], 3);
     EXPECT_EQ(TextsFormat.nums_rule_1[1], 1);
-    EXPECT_TRUE(IsScreenActive(13)) << "the start-up screen opened with its transition";
+    EXPECT_TRUE(IsScreenActive(Screen::kIntro)) << "the start-up screen opened with its transition";
 
     EXPECT_TRUE(Stored("profile_0.lua")) << "the temporary player was saved at start-up";
     const std::string list = ReadFile(GameStorage() + "/profile_list.lua");
@@ -115,25 +115,25 @@ TEST_F(ShellStartupTest, PlayLogStartLine) {
 TEST_F(ShellStartupTest, CloseRequests) {
     struct Case {
         const char* what;
-        std::vector<int> screens;
+        std::vector<Screen> screens;
         bool closes;
         bool question_after;
     };
     const Case cases[] = {
-        {"outside a level", {2, 29}, true, false},
-        {"during a level the exit question opens", {1}, false, true},
-        {"with the exit question open", {1, 22}, true, true},
+        {"outside a level", {Screen::kMainMenu, Screen::kCity}, true, false},
+        {"during a level the exit question opens", {Screen::kLevel}, false, true},
+        {"with the exit question open", {Screen::kLevel, Screen::kExitInLevel}, true, true},
     };
     // The exit question builds its window from the descriptors.
     ASSERT_EQ(tern_engine::Lua::GetEngineState()->DoString(testing_support::ShellEngineScript()), 0);
     for (const Case& c : cases) {
         ResetScreens();
-        for (int s : c.screens) ScreenOn(s);
+        for (Screen s : c.screens) ScreenOn(s);
         LevelStarted = true;
         LevelStartProfile.score = 10;
         CurrentProfile.score = 99;
         EXPECT_EQ(ConfirmExit(), c.closes) << c.what;
-        EXPECT_EQ(IsScreenActive(22), c.question_after) << c.what;
+        EXPECT_EQ(IsScreenActive(Screen::kExitInLevel), c.question_after) << c.what;
         EXPECT_EQ(CurrentProfile.score, c.closes ? 10 : 99) << c.what << ": level-start totals put back";
     }
 }
@@ -141,19 +141,19 @@ TEST_F(ShellStartupTest, CloseRequests) {
 TEST_F(ShellStartupTest, FocusChangesHoldTheLevelTimerOnlyWithNothingOverTheLevel) {
     struct Case {
         const char* what;
-        std::vector<int> screens;
+        std::vector<Screen> screens;
         bool paused;
         bool holds;
     };
     const Case cases[] = {
-        {"a level with nothing over it", {1}, false, true},
-        {"no level", {3}, false, false},
-        {"a window pauses the level", {1, 4}, true, false},
-        {"a tip is open", {1, 8}, false, false},
+        {"a level with nothing over it", {Screen::kLevel}, false, true},
+        {"no level", {Screen::kMap}, false, false},
+        {"a window pauses the level", {Screen::kLevel, Screen::kInGameMenu}, true, false},
+        {"a tip is open", {Screen::kLevel, Screen::kTips}, false, false},
     };
     for (const Case& c : cases) {
         ResetScreens();
-        for (int s : c.screens) ScreenOn(s);
+        for (Screen s : c.screens) ScreenOn(s);
         LevelInputBlocked = c.paused;
         TimerPanel.paused = false;
         EXPECT_TRUE(PauseOnFocusLost());
@@ -170,14 +170,14 @@ TEST_F(ShellStartupTest, FocusChangesHoldTheLevelTimerOnlyWithNothingOverTheLeve
 
 TEST_F(ShellStartupTest, WindowModeSwitchClosesTheOptionsFirst) {
     WindowedModePossible = true;
-    ScreenOn(5);
+    ScreenOn(Screen::kOptions);
     EXPECT_TRUE(CanSwitchFullscreen());
     A5_Update();  // the window's close has nothing to wait for
-    EXPECT_FALSE(IsScreenActive(5));
+    EXPECT_FALSE(IsScreenActive(Screen::kOptions));
     WindowedModePossible = false;
-    ScreenOn(5);
+    ScreenOn(Screen::kOptions);
     EXPECT_FALSE(CanSwitchFullscreen());
-    EXPECT_TRUE(IsScreenActive(5));
+    EXPECT_TRUE(IsScreenActive(Screen::kOptions));
 }
 
 TEST_F(ShellStartupTest, HeroNamesAndNumbers) {

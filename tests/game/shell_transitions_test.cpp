@@ -13,6 +13,9 @@ using namespace game;
 
 namespace {
 
+using S = Screen;
+using T = Transition;
+
 class ShellTransitionTest : public testing_support::ShellTest {
 protected:
     void SetUp() override {
@@ -32,100 +35,91 @@ protected:
         for (int i = 0; i < 50 && IsTransitionRunning(); ++i) Frame(20);
     }
 
-    static std::vector<int> ActiveScreens() {
-        std::vector<int> on;
-        for (int s = 0; s < kScreenCount; ++s) {
-            if (IsScreenActive(s)) on.push_back(s);
-        }
-        return on;
-    }
 };
 
 TEST_F(ShellTransitionTest, OverlaysByCode) {
     struct Case {
-        int code;
+        Transition code;
         const char* start;
         const char* end;
     };
     const Case cases[] = {
-        {2, "trans_cloud_start_3", "trans_cloud_end_3"},
-        {3, "trans_cloud_start_3_loading", "trans_cloud_end_3_loading"},
-        {8, "trans_menumap_start", "trans_menumap_end"},
-        {14, "trans_menumap_start", "trans_menumap_end"},
-        {18, "trans_cloud_start_3_loading", "trans_cloud_end_3_loading"},
-        {30, "trans_cloud_start_3", "trans_cloud_end_3"},
-        {41, "trans_cloud_start_3_loading", "trans_cloud_end_3_loading"},
-        {48, "trans_fadeout", "trans_fadein"},
-        {51, "trans_cloud_start_3", "trans_cloud_end_3"},
+        {T::kLogosEnd, "trans_cloud_start_3", "trans_cloud_end_3"},
+        {T::kStartUpToMainMenu, "trans_cloud_start_3_loading", "trans_cloud_end_3_loading"},
+        {T::kMainMenuToMap, "trans_menumap_start", "trans_menumap_end"},
+        {T::kMapToMainMenu, "trans_menumap_start", "trans_menumap_end"},
+        {T::kMapToLevel, "trans_cloud_start_3_loading", "trans_cloud_end_3_loading"},
+        {T::kLevelOverToMap, "trans_cloud_start_3", "trans_cloud_end_3"},
+        {T::kExtraToLevel, "trans_cloud_start_3_loading", "trans_cloud_end_3_loading"},
+        {T::kWinLevelAtOnce, "trans_fadeout", "trans_fadein"},
+        {T::kChangePlayer, "trans_cloud_start_3", "trans_cloud_end_3"},
     };
     for (const Case& c : cases) {
         StartTransition(c.code);
-        EXPECT_TRUE(IsTransitionStarting()) << c.code;
-        EXPECT_EQ(GetTransitionCode(), c.code);
-        EXPECT_EQ(OverlayId(), c.start) << c.code;
+        EXPECT_TRUE(IsTransitionStarting()) << TransitionCode(c.code);
+        EXPECT_EQ(GetTransition(), c.code);
+        EXPECT_EQ(OverlayId(), c.start) << TransitionCode(c.code);
         RunStartPhase();
-        EXPECT_TRUE(IsTransitionRunning()) << c.code << ": the end animation has only begun";
-        EXPECT_EQ(OverlayId(), c.end) << c.code;
+        EXPECT_TRUE(IsTransitionRunning()) << TransitionCode(c.code) << ": the end animation has only begun";
+        EXPECT_EQ(OverlayId(), c.end) << TransitionCode(c.code);
         RunToEnd();
-        EXPECT_EQ(GetTransitionCode(), -1) << c.code;
+        EXPECT_EQ(GetTransition(), T::kNone) << TransitionCode(c.code);
     }
 }
 
 TEST_F(ShellTransitionTest, StartUpCodesOnlyUncoverTheScreen) {
-    for (int code : {0, 1}) {
+    for (Transition code : {T::kStartUpFadeIn, T::kStartUpLoad}) {
         ResetScreens();
         A13LoadingPhase = false;
         StartTransition(code);
-        EXPECT_FALSE(IsTransitionStarting()) << code << " has no start phase";
+        EXPECT_FALSE(IsTransitionStarting()) << TransitionCode(code) << " has no start phase";
         EXPECT_TRUE(IsTransitionRunning());
         EXPECT_EQ(OverlayId(), "trans_fadeout");
-        EXPECT_EQ(A13LoadingPhase, code == 1);
+        EXPECT_EQ(A13LoadingPhase, code == T::kStartUpLoad);
         RunToEnd();
-        EXPECT_TRUE(ActiveScreens().empty()) << code << " switches no screen";
+        EXPECT_TRUE(ActiveScreens().empty()) << TransitionCode(code) << " switches no screen";
     }
 }
 
 TEST_F(ShellTransitionTest, OnlyOneTransitionAtATime) {
-    StartTransition(3);
+    StartTransition(T::kStartUpToMainMenu);
     RunStartPhase();
     ASSERT_TRUE(IsTransitionRunning()) << "code 3 is ending";
-    EXPECT_TRUE(IsScreenActive(2));
-    StartTransition(8);
-    EXPECT_EQ(GetTransitionCode(), 3) << "a change asked for while another ends is dropped";
+    EXPECT_TRUE(IsScreenActive(S::kMainMenu));
+    StartTransition(T::kMainMenuToMap);
+    EXPECT_EQ(GetTransition(), T::kStartUpToMainMenu) << "a change asked for while another ends is dropped";
     RunToEnd();
-    EXPECT_TRUE(IsScreenActive(2)) << "the main menu stays";
-    EXPECT_FALSE(IsScreenActive(3));
+    EXPECT_TRUE(IsScreenActive(S::kMainMenu)) << "the main menu stays";
+    EXPECT_FALSE(IsScreenActive(S::kMap));
 
-    StartTransition(99);
-    EXPECT_FALSE(IsTransitionRunning()) << "no such code";
 }
 
 TEST_F(ShellTransitionTest, SwitchesOpenAndCloseTheirScreens) {
     struct Case {
         const char* what;
-        std::vector<int> before;
-        int code;
-        std::vector<int> after;
+        std::vector<Screen> before;
+        Transition code;
+        std::vector<Screen> after;
     };
     const Case cases[] = {
-        {"start-up to main menu", {13}, 3, {2, 29}},
-        {"main menu to map", {2, 29}, 8, {3, 29}},
-        {"map to main menu", {3, 29}, 14, {2, 29}},
+        {"start-up to main menu", {S::kIntro}, T::kStartUpToMainMenu, {S::kMainMenu, S::kCity}},
+        {"main menu to map", {S::kMainMenu, S::kCity}, T::kMainMenuToMap, {S::kMap, S::kCity}},
+        {"map to main menu", {S::kMap, S::kCity}, T::kMapToMainMenu, {S::kMainMenu, S::kCity}},
         // The trophy room awards its queue at once and goes back to the map.
-        {"map to trophy room closes the map and an open scenery view", {3, 29, 31}, 13, {25}},
-        {"map to level", {3, 29}, 18, {1}},
-        {"level over to map", {1, 7}, 30, {3, 29}},
-        {"level restarted", {1, 4, 36}, 34, {1}},
-        {"olive scene to map", {49}, 44, {3, 29}},
-        {"hero mode to level", {18}, 41, {1}},
-        {"heroes gallery to main menu", {19}, 50, {2, 29}},
-        {"hidden-object level to new-hero window", {1}, 37, {6}},
+        {"map to trophy room closes the map and an open scenery view", {S::kMap, S::kCity, S::kView}, T::kMapToTreasures, {S::kTreasures}},
+        {"map to level", {S::kMap, S::kCity}, T::kMapToLevel, {S::kLevel}},
+        {"level over to map", {S::kLevel, S::kLevelResults}, T::kLevelOverToMap, {S::kMap, S::kCity}},
+        {"level restarted", {S::kLevel, S::kInGameMenu, S::kLevelFailed}, T::kRestartLevel, {S::kLevel}},
+        {"olive scene to map", {S::kOlive}, T::kOliveToMap, {S::kMap, S::kCity}},
+        {"hero mode to level", {S::kExtra}, T::kExtraToLevel, {S::kLevel}},
+        {"heroes gallery to main menu", {S::kHeroGallery}, T::kHeroGalleryToMainMenu, {S::kMainMenu, S::kCity}},
+        {"hidden-object level to new-hero window", {S::kLevel}, T::kHiddenObjectToHeroOpen, {S::kHeroOpen}},
     };
     // A level has begun.
     LevelStarted = true;
     for (const Case& c : cases) {
         ResetScreens();
-        for (int s : c.before) ScreenOn(s);
+        for (Screen s : c.before) ScreenOn(s);
         StartTransition(c.code);
         EXPECT_EQ(ActiveScreens(), c.before) << c.what << ": nothing switches before the screen is covered";
         RunToEnd();
@@ -134,21 +128,21 @@ TEST_F(ShellTransitionTest, SwitchesOpenAndCloseTheirScreens) {
 }
 
 TEST_F(ShellTransitionTest, ScreenFieldsWrittenBySwitches) {
-    ScreenOn(2);
-    StartTransition(11);
+    ScreenOn(S::kMainMenu);
+    StartTransition(T::kMainMenuToOlive);
     RunToEnd();
     EXPECT_EQ(OliveSceneOrigin, 1) << "opened from the main menu";
 
     ResetScreens();
-    ScreenOn(1);
-    StartTransition(35);
+    ScreenOn(S::kLevel);
+    StartTransition(T::kLevelToTreasures);
     RunToEnd();
     EXPECT_EQ(TrophyRoomOrigin, 4);
 
     ResetScreens();
-    ScreenOn(13);
+    ScreenOn(S::kIntro);
     A13LogoPhase = true;
-    StartTransition(2);
+    StartTransition(T::kLogosEnd);
     RunToEnd();
     EXPECT_FALSE(A13LogoPhase);
     EXPECT_TRUE(A13LoadingPhase) << "the switch starts the loading";
@@ -157,35 +151,35 @@ TEST_F(ShellTransitionTest, ScreenFieldsWrittenBySwitches) {
 TEST_F(ShellTransitionTest, NewGameStartsFromItsSavePoint) {
     CurrentProfile.save_point = "ch_05_level_03";
     CurrentProfile.gold = 12345;
-    ScreenOn(2);
-    StartTransition(9);
+    ScreenOn(S::kMainMenu);
+    StartTransition(T::kMainMenuToNewGame);
     RunStartPhase();
     EXPECT_EQ(CurrentProfile.save_point, "ch_01_level_01_2");
     EXPECT_EQ(CurrentProfile.gold, 0) << "a new lap starts over (no game script: no start gold)";
-    EXPECT_TRUE(IsScreenActive(3));
-    EXPECT_FALSE(IsScreenActive(2));
+    EXPECT_TRUE(IsScreenActive(S::kMap));
+    EXPECT_FALSE(IsScreenActive(S::kMainMenu));
 }
 
 TEST_F(ShellTransitionTest, ChapterFinishedAtOnce) {
-    for (int chapter : {7, 3}) {
+    for (int chapter : {kLastChapter, 3}) {
         ResetScreens();
-        ScreenOn(3);
-        ScreenOn(29);
+        ScreenOn(S::kMap);
+        ScreenOn(S::kCity);
         CurrentProfile.chapter = chapter;
-        StartTransition(49);
+        StartTransition(T::kFinishChapterAtOnce);
         RunToEnd();
-        if (chapter == 7) {
+        if (chapter == kLastChapter) {
             // The final comic ends at once, on the main menu.
-            EXPECT_EQ(ActiveScreens(), (std::vector<int>{2, 29})) << "the last chapter ends through the final comic";
+            EXPECT_EQ(ActiveScreens(), (std::vector<Screen>{S::kMainMenu, S::kCity})) << "the last chapter ends through the final comic";
         } else {
-            EXPECT_EQ(ActiveScreens(), (std::vector<int>{3, 29})) << "back to the map";
+            EXPECT_EQ(ActiveScreens(), (std::vector<Screen>{S::kMap, S::kCity})) << "back to the map";
         }
     }
 }
 
 TEST_F(ShellTransitionTest, QuitEndsTheProgramAfterItsFade) {
-    ScreenOn(2);
-    StartTransition(6);
+    ScreenOn(S::kMainMenu);
+    StartTransition(T::kQuit);
     EXPECT_EQ(OverlayId(), "trans_fadein");
     int frames = 0;
     bool ended = false;
@@ -205,19 +199,19 @@ TEST_F(ShellTransitionTest, AnOverlayWithoutEffectEndsItsPhaseAtOnce) {
     // The descriptor is gone: the factory answers with a plain node, which
     // would otherwise keep input blocked for good.
     tern_engine::Lua::GetEngineState()->DoString("NODES.trans_cloud_start_3 = nil; NODES.trans_cloud_end_3.fx = nil");
-    ScreenOn(19);
-    StartTransition(50);
+    ScreenOn(S::kHeroGallery);
+    StartTransition(T::kHeroGalleryToMainMenu);
     EXPECT_EQ(CountLogLines("transition overlay [trans_cloud_start_3] has no effect"), 1);
     Frame();
     EXPECT_EQ(CountLogLines("transition overlay [trans_cloud_end_3] has no effect"), 1);
     EXPECT_FALSE(IsTransitionRunning()) << "both phases over in one frame";
-    EXPECT_TRUE(IsScreenActive(2));
+    EXPECT_TRUE(IsScreenActive(S::kMainMenu));
 }
 
 TEST_F(ShellTransitionTest, TheLogTellsWhichScreensAreUpAndWhenTheChangeIsOver) {
-    ScreenOn(19);
-    ScreenOn(19);
-    StartTransition(50);
+    ScreenOn(S::kHeroGallery);
+    ScreenOn(S::kHeroGallery);
+    StartTransition(T::kHeroGalleryToMainMenu);
     RunToEnd();
     const std::vector<std::string> lines = LogLines();
     std::vector<std::string> told;
@@ -238,9 +232,9 @@ TEST_F(ShellTransitionTest, TheLogTellsWhichScreensAreUpAndWhenTheChangeIsOver) 
 
     const int debug_lines = CountLogLines("| Debug     |");
     tern_engine::EngineConfig.log_level = tern_engine::LOG_NOTICE;
-    ScreenOff(2);
-    ScreenOn(19);
-    StartTransition(50);
+    ScreenOff(S::kMainMenu);
+    ScreenOn(S::kHeroGallery);
+    StartTransition(T::kHeroGalleryToMainMenu);
     RunToEnd();
     tern_engine::EngineConfig.log_level = tern_engine::LOG_DEBUG;
     EXPECT_EQ(CountLogLines("| Debug     |"), debug_lines) << "nothing below the configured level";
@@ -253,14 +247,14 @@ TEST_F(ShellTransitionTest, ChangingPlayerLogsAndTakesTheirSettings) {
     ProfileList.name[2] = "Ann";
     GameOptions.sound_volume = 30;
     GameOptions.music_volume = 70;
-    ScreenOn(3);
-    StartTransition(51);
+    ScreenOn(S::kMap);
+    StartTransition(T::kChangePlayer);
     RunStartPhase();
     EXPECT_NE(ReadFile(Storage() + "/gameplay.log").find("\n\n********** CHANGE PLAYER - Ann **********\n\n"),
               std::string::npos);
     EXPECT_EQ(tern_engine::EngineConfig.sound_volume, 30);
     EXPECT_EQ(tern_engine::EngineConfig.music_volume, 70);
-    EXPECT_EQ(ActiveScreens(), (std::vector<int>{3})) << "the screens stay";
+    EXPECT_EQ(ActiveScreens(), (std::vector<Screen>{S::kMap})) << "the screens stay";
 }
 
 TEST_F(ShellTransitionTest, LevelSkipChordsNeedCheats) {
@@ -275,18 +269,18 @@ TEST_F(ShellTransitionTest, LevelSkipChordsNeedCheats) {
         fake->SetKeyDown(HGEK_SHIFT, false);
         fake->SetKeyDown(key, false);
     };
-    ScreenOn(3);
-    ScreenOn(29);
+    ScreenOn(S::kMap);
+    ScreenOn(S::kCity);
     for (int key : {HGEK_S, HGEK_A}) {
         press_chord(key);
         EXPECT_FALSE(IsTransitionRunning()) << "a stray chord skips nothing";
     }
     DebugSwitches.is_cheats = true;
     press_chord(HGEK_A);
-    EXPECT_EQ(GetTransitionCode(), 48);
+    EXPECT_EQ(GetTransition(), T::kWinLevelAtOnce);
     RunToEnd();
     press_chord(HGEK_S);
-    EXPECT_EQ(GetTransitionCode(), 49);
+    EXPECT_EQ(GetTransition(), T::kFinishChapterAtOnce);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ a3_map.shop_slot = { nc = 1, sx = 0, sy = 0, circ = { { 0, 0, 40 } } }
     void OpenMap(int gold) {
         CurrentProfile.gold = gold;
         CurrentProfile.gold_draw = gold;
-        if (!IsScreenActive(29)) CityMap.Open();  // the city plays the appear animations
+        if (!IsScreenActive(Screen::kCity)) CityMap.Open();  // the city plays the appear animations
         A3_Open();
         RunFrames(20, 20);
     }
@@ -180,7 +180,7 @@ TEST_F(ShopTest, WaitingPlayStartsItsReelOncePerEntry) {
     RunFrames(3);
     EXPECT_EQ(starts(), before + 1) << "not again while the mouse stays";
     Tap(HGEK_LBUTTON);
-    EXPECT_EQ(GetTransitionCode(), -1) << "the waiting button takes no click";
+    EXPECT_EQ(GetTransition(), Transition::kNone) << "the waiting button takes no click";
     fake->SetMousePos(600, 400);
     Frame();
     fake->SetMousePos(930, 670);

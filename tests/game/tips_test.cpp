@@ -89,8 +89,8 @@ protected:
     }
     void TearDown() override {
         ResetLevel();
-        ScreenOff(8);
-        ScreenOff(1);
+        ScreenOff(Screen::kTips);
+        ScreenOff(Screen::kLevel);
         FrontTest::TearDown();
     }
     static void ResetLevel() {
@@ -114,7 +114,7 @@ protected:
         Frame(ms);
         TipQueue.Update(0);
     }
-    void Offer(int tip) { TipQueue.Add(tip, 0, -1000, -1000); }
+    void Offer(Tip tip) { TipQueue.Add(tip, 0, -1000, -1000); }
     void PutElement(int col, int row, int kind) {
         FieldCell& c = Board.Cell(col, row);
         c.exists = c.has_element = true;
@@ -127,38 +127,38 @@ protected:
 TEST_F(TipsTest, AddRefusals) {
     struct Case {
         const char* what;
-        int tip;
+        Tip tip;
         std::function<void()> setup;
         bool queued;
     };
     const Case cases[] = {
-        {"a plain offer on its level", 9, [] {}, true},
-        {"second lap: other tips", 9, [] { CurrentProfile.play_lap = 1; }, false},
-        {"second lap: the magnet with extra 1", 43,
+        {"a plain offer on its level", Tip::kGem1, [] {}, true},
+        {"second lap: other tips", Tip::kGem1, [] { CurrentProfile.play_lap = 1; }, false},
+        {"second lap: the magnet with extra 1", Tip::kMagnet,
          [] {
              CurrentProfile.play_lap = 1, CurrentProfile.extra_num = 1;
              CurrentLevelName = "level_castle_normal_01";
          },
          true},
-        {"second lap: the magnet with extra 2", 43,
+        {"second lap: the magnet with extra 2", Tip::kMagnet,
          [] {
              CurrentProfile.play_lap = 1, CurrentProfile.extra_num = 2;
              CurrentLevelName = "level_castle_normal_01";
          },
          false},
-        {"second lap: puzzle info with extra 2", 4,
+        {"second lap: puzzle info with extra 2", Tip::kPuzzleInfo,
          [] { CurrentProfile.play_lap = 1, CurrentProfile.extra_num = 2, CurrentLevelMode = "puzzle"; }, true},
-        {"tips off", 9, [] { CurrentProfile.is_show_tips = false; }, false},
-        {"tips off, a tip that is never off", 6,
+        {"tips off", Tip::kGem1, [] { CurrentProfile.is_show_tips = false; }, false},
+        {"tips off, a tip that is never off", Tip::kTimer,
          [] { CurrentProfile.is_show_tips = false, CurrentProfile.level_common = 1, TimerPanel.time_left = 1000; },
          true},
-        {"already seen", 9, [] { CurrentProfile.is_tip[9] = false; }, false},
-        {"on screen now", 9, [] { A8_Show(9); }, false},
-        {"the queue is full", 9, [] { TipQueue.count = 10; }, false},
+        {"already seen", Tip::kGem1, [] { CurrentProfile.is_tip[TipIndex(Tip::kGem1)] = false; }, false},
+        {"on screen now", Tip::kGem1, [] { A8_Show(Tip::kGem1); }, false},
+        {"the queue is full", Tip::kGem1, [] { TipQueue.count = 10; }, false},
     };
     for (const Case& c : cases) {
         ResetLevel();
-        ScreenOff(8);
+        ScreenOff(Screen::kTips);
         CurrentProfile.is_show_tips = true;
         CurrentProfile.is_tip.fill(true);
         CurrentProfile.play_lap = CurrentProfile.extra_num = 0;
@@ -176,66 +176,66 @@ TEST_F(TipsTest, AddRefusals) {
 TEST_F(TipsTest, EarlyConditionsHoldOutOfPlayOwnConditionsDoNot) {
     CurrentLevelName = "level_1_01_normal";
     LevelInPlay = false;
-    Offer(0);
-    Offer(1);
-    Offer(11);
-    EXPECT_TRUE(TipQueue.Contains(0));
-    EXPECT_FALSE(TipQueue.Contains(1)) << "fewer than 3 chains";
+    Offer(Tip::kChain);
+    Offer(Tip::kGoldTiles);
+    Offer(Tip::kMonolith);
+    EXPECT_TRUE(TipQueue.Contains(Tip::kChain));
+    EXPECT_FALSE(TipQueue.Contains(Tip::kGoldTiles)) << "fewer than 3 chains";
     LevelStats.chains = 3;
-    Offer(1);
-    EXPECT_TRUE(TipQueue.Contains(1));
+    Offer(Tip::kGoldTiles);
+    EXPECT_TRUE(TipQueue.Contains(Tip::kGoldTiles));
     CurrentLevelName = "level_1_03_normal";
-    Offer(11);
-    EXPECT_FALSE(TipQueue.Contains(11)) << "an own condition waits for play";
+    Offer(Tip::kMonolith);
+    EXPECT_FALSE(TipQueue.Contains(Tip::kMonolith)) << "an own condition waits for play";
     LevelInPlay = true;
     LevelInterface.won = true;
-    Offer(11);
-    EXPECT_FALSE(TipQueue.Contains(11)) << "nor after the level is won";
+    Offer(Tip::kMonolith);
+    EXPECT_FALSE(TipQueue.Contains(Tip::kMonolith)) << "nor after the level is won";
     HeroPanel.slots[0].built = true;
     HeroPanel.slots[0].rank = 1;
-    Offer(14);
-    EXPECT_FALSE(TipQueue.Contains(14)) << "the rank tip is refused at the level end";
+    Offer(Tip::kZeusRank1);
+    EXPECT_FALSE(TipQueue.Contains(Tip::kZeusRank1)) << "the rank tip is refused at the level end";
     LevelInterface.won = false;
-    Offer(14);
-    EXPECT_TRUE(TipQueue.Contains(14));
-    Offer(61);
-    Offer(60);
-    EXPECT_TRUE(TipQueue.Contains(61));
-    EXPECT_FALSE(TipQueue.Contains(60)) << "waits for the common one to be seen";
+    Offer(Tip::kZeusRank1);
+    EXPECT_TRUE(TipQueue.Contains(Tip::kZeusRank1));
+    Offer(Tip::kIspyPart2);
+    Offer(Tip::kIspyPart1);
+    EXPECT_TRUE(TipQueue.Contains(Tip::kIspyPart2));
+    EXPECT_FALSE(TipQueue.Contains(Tip::kIspyPart1)) << "waits for the common one to be seen";
 }
 
 TEST_F(TipsTest, OwnConditions) {
     struct Case {
-        int tip;
+        Tip tip;
         const char* level;
         const char* mode;
         std::function<void()> setup;
         bool queued;
     };
     const Case cases[] = {
-        {4, "x", "puzzle", [] {}, true},
-        {5, "x", "puzzle", [] {}, false},
-        {5, "x", "puzzle", [] { CurrentProfile.is_tip[4] = false; }, true},
-        {6, "x", "normal", [] { CurrentProfile.level_common = 1, TimerPanel.time_left = 23999; }, true},
-        {6, "x", "normal", [] { CurrentProfile.level_common = 1, TimerPanel.time_left = 24000; }, false},
-        {6, "x", "bonus", [] { CurrentProfile.level_common = 1, TimerPanel.time_left = 0; }, false},
-        {6, "x", "normal", [] { CurrentProfile.level_common = 1, TimerPanel.level_time = 0; }, false},
-        {8, "x", "normal", [] { CurrentProfile.chapter = 1, TimerPanel.time_left = 17000; }, true},
-        {8, "x", "normal", [] { TimerPanel.time_left = 17000; }, false},
-        {7, "level_1_final", "normal", [] {}, true},
-        {12, "level_1_03_normal", "normal", [] { LevelStats.chains = 7; }, false},
-        {12, "level_1_03_normal", "normal", [] { LevelStats.chains = 8; }, true},
-        {17, "level_1_05_normal", "normal", [] {}, false},
-        {17, "level_1_05_normal", "normal", [] { CurrentProfile.is_tip[16] = false; }, true},
-        {21, "level_1_final", "normal", [] { TimerPanel.time_left = 35000; }, false},
-        {21, "level_1_final", "normal", [] { TimerPanel.time_left = 34999; }, true},
-        {22, "level_2_01_normal", "normal", [] {}, true},
-        {27, "x", "normal", [] { HeroPanel.slots[1].built = true, HeroPanel.slots[1].rank = 1; }, false},
-        {27, "x", "normal",
+        {Tip::kPuzzleInfo, "x", "puzzle", [] {}, true},
+        {Tip::kPuzzleTurns, "x", "puzzle", [] {}, false},
+        {Tip::kPuzzleTurns, "x", "puzzle", [] { CurrentProfile.is_tip[TipIndex(Tip::kPuzzleInfo)] = false; }, true},
+        {Tip::kTimer, "x", "normal", [] { CurrentProfile.level_common = 1, TimerPanel.time_left = 23999; }, true},
+        {Tip::kTimer, "x", "normal", [] { CurrentProfile.level_common = 1, TimerPanel.time_left = 24000; }, false},
+        {Tip::kTimer, "x", "bonus", [] { CurrentProfile.level_common = 1, TimerPanel.time_left = 0; }, false},
+        {Tip::kTimer, "x", "normal", [] { CurrentProfile.level_common = 1, TimerPanel.level_time = 0; }, false},
+        {Tip::kTasksReminder, "x", "normal", [] { CurrentProfile.chapter = 1, TimerPanel.time_left = 17000; }, true},
+        {Tip::kTasksReminder, "x", "normal", [] { TimerPanel.time_left = 17000; }, false},
+        {Tip::kTriggerReminder, "level_1_final", "normal", [] {}, true},
+        {Tip::kTwoTasks, "level_1_03_normal", "normal", [] { LevelStats.chains = 7; }, false},
+        {Tip::kTwoTasks, "level_1_03_normal", "normal", [] { LevelStats.chains = 8; }, true},
+        {Tip::kLock, "level_1_05_normal", "normal", [] {}, false},
+        {Tip::kLock, "level_1_05_normal", "normal", [] { CurrentProfile.is_tip[TipIndex(Tip::kTaskChest)] = false; }, true},
+        {Tip::kView, "level_1_final", "normal", [] { TimerPanel.time_left = 35000; }, false},
+        {Tip::kView, "level_1_final", "normal", [] { TimerPanel.time_left = 34999; }, true},
+        {Tip::kBonusBomb, "level_2_01_normal", "normal", [] {}, true},
+        {Tip::kPerseusRank1, "x", "normal", [] { HeroPanel.slots[1].built = true, HeroPanel.slots[1].rank = 1; }, false},
+        {Tip::kPerseusRank1, "x", "normal",
          [] { HeroPanel.slots[1].built = true, HeroPanel.slots[1].rank = 1, HeroPanel.slots[1].hero_name = "perseus"; },
          true},
-        {43, "level_castle_normal_01", "normal", [] {}, true},
-        {3, "level_1_01_normal", "normal", [] {}, false},
+        {Tip::kMagnet, "level_castle_normal_01", "normal", [] {}, true},
+        {Tip::kTilesLittle2, "level_1_01_normal", "normal", [] {}, false},
     };
     for (const Case& c : cases) {
         ResetLevel();
@@ -245,7 +245,7 @@ TEST_F(TipsTest, OwnConditions) {
         CurrentLevelMode = c.mode;
         c.setup();
         Offer(c.tip);
-        EXPECT_EQ(TipQueue.Contains(c.tip), c.queued) << "tip " << c.tip << " on " << c.level;
+        EXPECT_EQ(TipQueue.Contains(c.tip), c.queued) << TipName(c.tip) << " on " << c.level;
     }
 }
 
@@ -258,21 +258,21 @@ TEST_F(TipsTest, BoardSearchesGiveThePoint) {
     EXPECT_EQ(x, 350) << "row by row from the top";
     EXPECT_EQ(TipQueue.CountElements(35, x, y), 2);
     EXPECT_EQ(x, 200) << "the last one found";
-    Offer(10);
+    Offer(Tip::kCoin);
     EXPECT_EQ(TipQueue.x[0], 350);
     EXPECT_EQ(TipQueue.y[0], 250);
     CurrentLevelName = "level_2_01_normal";
-    Offer(23);
-    EXPECT_TRUE(TipQueue.Contains(23)) << "one trigger";
+    Offer(Tip::kTriggerAddAction);
+    EXPECT_TRUE(TipQueue.Contains(Tip::kTriggerAddAction)) << "one trigger";
     Board.Cell(5, 3).megamonolith = true;
     Board.Cell(5, 3).monolith_level = 0;
     EXPECT_EQ(TipQueue.CountMegamonolithCells(), 1);
 }
 
 TEST_F(TipsTest, TheFrontWaitsForItsDelayItsContextAndAReadyBoard) {
-    Offer(9);
+    Offer(Tip::kGem1);
     CurrentLevelName = "level_1_03_normal";
-    TipQueue.Add(11, 2, -1000, -1000);
+    TipQueue.Add(Tip::kMonolith, 2, -1000, -1000);
     EXPECT_TRUE(TipQueue.HasPendingFor(0));
     EXPECT_TRUE(TipQueue.HasPendingFor(2));
     for (int i = 0; i < 60; ++i) {
@@ -285,7 +285,7 @@ TEST_F(TipsTest, TheFrontWaitsForItsDelayItsContextAndAReadyBoard) {
     EXPECT_FALSE(A8_IsOpen()) << "the board is not ready";
     LevelInterface.won = true;
     LevelFrame();
-    EXPECT_TRUE(A8_IsShowing(9)) << "a won level no longer holds the tip back";
+    EXPECT_TRUE(A8_IsShowing(Tip::kGem1)) << "a won level no longer holds the tip back";
     EXPECT_TRUE(TimerPanel.paused);
     LevelInterface.won = false;
     LevelStats.field_ready = true;
@@ -299,29 +299,29 @@ TEST_F(TipsTest, AQuietTimeKeepsLevelTipsApartByPlay) {
     EXPECT_EQ(TipQueue.quiet_ms, 1000) << "the first tip of a start need not wait";
     CurrentLevelName = "level_1_03_normal";
     LevelStats.chains = 8;
-    Offer(11);
-    Offer(12);
-    EXPECT_TRUE(TipQueue.Contains(11));
-    EXPECT_FALSE(TipQueue.Contains(12)) << "one level tip waits at a time";
-    TipQueue.Add(59, 2, -1000, -1000);
-    EXPECT_TRUE(TipQueue.Contains(59)) << "the hidden-object game's tips are its own";
+    Offer(Tip::kMonolith);
+    Offer(Tip::kTwoTasks);
+    EXPECT_TRUE(TipQueue.Contains(Tip::kMonolith));
+    EXPECT_FALSE(TipQueue.Contains(Tip::kTwoTasks)) << "one level tip waits at a time";
+    TipQueue.Add(Tip::kIspyCommon, 2, -1000, -1000);
+    EXPECT_TRUE(TipQueue.Contains(Tip::kIspyCommon)) << "the hidden-object game's tips are its own";
     TipQueue.Clear();
-    Offer(11);
+    Offer(Tip::kMonolith);
     for (int i = 0; i < 200 && !A8_IsOpen(); ++i) LevelFrame();
-    ASSERT_TRUE(A8_IsShowing(11));
+    ASSERT_TRUE(A8_IsShowing(Tip::kMonolith));
     EXPECT_EQ(TipQueue.quiet_ms, 0);
-    ScreenOff(8);
+    ScreenOff(Screen::kTips);
     LevelInPlay = false;
     for (int i = 0; i < 60; ++i) LevelFrame();
-    Offer(12);
-    EXPECT_FALSE(TipQueue.Contains(12)) << "a level out of play counts no quiet";
+    Offer(Tip::kTwoTasks);
+    EXPECT_FALSE(TipQueue.Contains(Tip::kTwoTasks)) << "a level out of play counts no quiet";
     LevelInPlay = true;
     for (int i = 0; i < 40; ++i) LevelFrame();
-    Offer(12);
-    EXPECT_FALSE(TipQueue.Contains(12)) << "0.8 s of play";
+    Offer(Tip::kTwoTasks);
+    EXPECT_FALSE(TipQueue.Contains(Tip::kTwoTasks)) << "0.8 s of play";
     for (int i = 0; i < 20; ++i) LevelFrame();
-    Offer(12);
-    EXPECT_TRUE(TipQueue.Contains(12)) << "more than a second of play";
+    Offer(Tip::kTwoTasks);
+    EXPECT_TRUE(TipQueue.Contains(Tip::kTwoTasks)) << "more than a second of play";
 }
 
 TEST_F(TipsTest, LittleTilesTipIsChosenAnewAndPointsAtAThinTile) {
@@ -329,16 +329,16 @@ TEST_F(TipsTest, LittleTilesTipIsChosenAnewAndPointsAtAThinTile) {
     TimerPanel.time_left = 30000;
     TaskPanel.slots[0].target = 10;
     TaskPanel.slots[0].current = 6;
-    Offer(2);
-    ASSERT_TRUE(TipQueue.Contains(2));
+    Offer(Tip::kTilesLittle1);
+    ASSERT_TRUE(TipQueue.Contains(Tip::kTilesLittle1));
     Board.Cell(3, 2).exists = true;
     Board.Cell(3, 2).tile_layers = 1;
     Board.Cell(3, 2).x = 77;
     Board.Cell(3, 2).y = 88;
     TaskPanel.slots[0].current = 9;
     for (int i = 0; i < 60 && !A8_IsOpen(); ++i) LevelFrame();
-    EXPECT_TRUE(A8_IsShowing(3));
-    EXPECT_FALSE(CurrentProfile.is_tip[2]);
+    EXPECT_TRUE(A8_IsShowing(Tip::kTilesLittle2));
+    EXPECT_FALSE(CurrentProfile.is_tip[TipIndex(Tip::kTilesLittle1)]);
     EXPECT_EQ(A8_State().arrow_x[0], 77);
     EXPECT_EQ(A8_State().arrow_y[0], 88);
 }
@@ -361,27 +361,27 @@ TEST_F(TipsTest, ArrowRegions) {
 }
 
 TEST_F(TipsTest, ArrowModesPlaceTheWindow) {
-    A8_Show(9);
+    A8_Show(Tip::kGem1);
     EXPECT_EQ(A8_State().arrow_count, 1);
     EXPECT_EQ(A8_State().arrow_names[0], "a8_arrow2_lu");
     EXPECT_EQ(A8_State().win_x, 101);
-    ScreenOff(8);
-    A8_ShowAt(10, 900, 700);
+    ScreenOff(Screen::kTips);
+    A8_ShowAt(Tip::kCoin, 900, 700);
     EXPECT_EQ(A8_State().arrow_names[0], "a8_arrow2_rd");
     EXPECT_EQ(A8_State().win_y, 706);
-    ScreenOff(8);
-    A8_Show(17);
+    ScreenOff(Screen::kTips);
+    A8_Show(Tip::kLock);
     EXPECT_EQ(A8_State().arrow_count, 10) << "the first ten";
     EXPECT_EQ(CountLogLines("12 arrows, only 10 are shown"), 1);
-    ScreenOff(8);
-    A8_Show(18);
+    ScreenOff(Screen::kTips);
+    A8_Show(Tip::kCrash);
     EXPECT_EQ(A8_State().arrow_count, 0) << "an unknown mode keeps no arrow of the tip before";
     EXPECT_EQ(A8_State().win_x, 300);
     EXPECT_EQ(CountLogLines("arrow_mode 5 is not 0, 1 or 2"), 1);
 }
 
 TEST_F(TipsTest, ClosingMarksTheTipSeenUnlessShownAlways) {
-    for (int tip : {9, 12}) {
+    for (Tip tip : {Tip::kGem1, Tip::kTwoTasks}) {
         A8_Show(tip);
         EXPECT_TRUE(A8_State().has_button);
         EXPECT_FALSE(CityMap.IsInteractionOn());
@@ -393,13 +393,13 @@ TEST_F(TipsTest, ClosingMarksTheTipSeenUnlessShownAlways) {
         RunUntil([] { return !A8_IsOpen(); });
         EXPECT_FALSE(A8_IsOpen());
         EXPECT_FALSE(TimerPanel.paused);
-        EXPECT_EQ(CurrentProfile.is_tip[tip], tip == 12) << tip;
+        EXPECT_EQ(CurrentProfile.is_tip[TipIndex(tip)], tip == Tip::kTwoTasks) << TipName(tip);
         CityMap.EnableInteraction();
     }
 }
 
 TEST_F(TipsTest, AClickClosesOnlyWhenPressedAfterItsTime) {
-    A8_Show(9);
+    A8_Show(Tip::kGem1);
     RunFrames(10);  // 200 ms: shown, but not long enough
     fake->SetMousePos(50, 50);
     fake->SetKeyDown(HGEK_LBUTTON, true);
@@ -414,7 +414,7 @@ TEST_F(TipsTest, AClickClosesOnlyWhenPressedAfterItsTime) {
 }
 
 TEST_F(TipsTest, AnOwnerClosedTipTakesNoInputAndItsDecorationLoops) {
-    A8_Show(11);
+    A8_Show(Tip::kMonolith);
     EXPECT_FALSE(A8_State().has_button);
     RunFrames(30);
     Tap(HGEK_ESCAPE);
@@ -423,7 +423,7 @@ TEST_F(TipsTest, AnOwnerClosedTipTakesNoInputAndItsDecorationLoops) {
     EXPECT_GE(A8_State().decoration_loops, 2) << "200 ms decoration over 600 ms";
     A8_CloseAnimation();
     RunUntil([] { return !A8_IsOpen(); });
-    EXPECT_FALSE(CurrentProfile.is_tip[11]);
+    EXPECT_FALSE(CurrentProfile.is_tip[TipIndex(Tip::kMonolith)]);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/game/front_fixture.h"
 
 using namespace game;
+using T = Transition;
 
 namespace {
 
@@ -62,12 +63,12 @@ TEST_F(TrophyRoomTest, BackAndMusicByOrigin) {
     struct Case {
         int origin;
         bool castle;
-        int transition;
+        Transition transition;
         const char* music;  // what the closing plays; empty for no change
     };
     const Case cases[] = {
-        {0, false, 23, "music_menu"}, {1, false, 24, "music_map"},  {2, false, 25, ""},
-        {3, false, 25, ""},           {3, true, 28, ""},            {4, false, 27, "music_of_level"},
+        {0, false, T::kTreasuresToMainMenu, "music_menu"}, {1, false, T::kTreasuresToMap, "music_map"},  {2, false, T::kTreasuresToMapAnew, ""},
+        {3, false, T::kTreasuresToMapAnew, ""},           {3, true, T::kTreasuresToExtra, ""},            {4, false, T::kTreasuresToInGameMenu, "music_of_level"},
     };
     CurrentLevelMusic = "music_of_level";
     for (const Case& c : cases) {
@@ -80,12 +81,12 @@ TEST_F(TrophyRoomTest, BackAndMusicByOrigin) {
         EXPECT_EQ(A25BackHolder()->GetPosition().x, 0) << "the button is in place at once";
         Frame();
         Tap(HGEK_ESCAPE);
-        EXPECT_EQ(GetTransitionCode(), c.transition) << c.origin;
+        EXPECT_EQ(GetTransition(), c.transition) << c.origin;
         const std::string music = c.music;
         const int before = music.empty() ? 0 : CountLogLines("sound not found [" + music + "]");
         A25_Close();
         if (!music.empty()) EXPECT_EQ(CountLogLines("sound not found [" + music + "]"), before + 1) << c.origin;
-        EXPECT_FALSE(IsScreenActive(25));
+        EXPECT_FALSE(IsScreenActive(Screen::kTreasures));
     }
     CastleFlag = false;
 }
@@ -98,14 +99,14 @@ TEST_F(TrophyRoomTest, AwardsInQueueOrderEachWithWindowAndShow) {
     EXPECT_EQ(A25AwardedKind(), 3);
     EXPECT_EQ(CurrentProfile.trophy[3], 0) << "raised from -1 at once";
     ToWindow();
-    EXPECT_TRUE(IsScreenActive(37));
+    EXPECT_TRUE(IsScreenActive(Screen::kNewTrophy));
     EXPECT_TRUE(TrophyRoomLocked);
     EXPECT_TRUE(A25FireworksStarted());
     Tap(HGEK_ESCAPE);
-    EXPECT_EQ(GetTransitionCode(), -1) << "the room takes no input under the window";
+    EXPECT_EQ(GetTransition(), Transition::kNone) << "the room takes no input under the window";
 
     RunFrames(8, 20);  // the window closes
-    EXPECT_FALSE(IsScreenActive(37));
+    EXPECT_FALSE(IsScreenActive(Screen::kNewTrophy));
     EXPECT_EQ(TrophyAwardStep, 3) << "the close lets the show go on";
     RunFrames(6, 20);
     EXPECT_EQ(TrophyAwardStep, 4);
@@ -220,7 +221,7 @@ TEST_F(TrophyRoomTest, NewTrophyWindowStarsTextAndTiming) {
         Frame(20);
         EXPECT_FALSE(A37StarEffect()) << "no star effect while the window grows";
         Tap(HGEK_ESCAPE);
-        EXPECT_TRUE(IsScreenActive(37)) << "Escape waits for the window to be up";
+        EXPECT_TRUE(IsScreenActive(Screen::kNewTrophy)) << "Escape waits for the window to be up";
         RunFrames(6, 20);
         ASSERT_TRUE(A37StarEffect()) << c.kind;
         if (c.kind == 1) EXPECT_EQ(A37StarEffect()->GetPosition().x, 44) << "on the new star";
@@ -228,7 +229,7 @@ TEST_F(TrophyRoomTest, NewTrophyWindowStarsTextAndTiming) {
         Tap(HGEK_ESCAPE);
         RunFrames(8, 20);
         EXPECT_EQ(CountLogLines("sound not found ["), sounds) << "the close plays no sound";
-        EXPECT_FALSE(IsScreenActive(37));
+        EXPECT_FALSE(IsScreenActive(Screen::kNewTrophy));
         EXPECT_EQ(ModalState, 0);
         EXPECT_EQ(TrophyAwardStep, 2);
         EXPECT_FALSE(TrophyRoomLocked);

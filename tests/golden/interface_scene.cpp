@@ -93,15 +93,15 @@ levels_timer.level_1_01_normal = { ttime = 180, rank_prize_gold = { 30, 20, 10 }
 // and the clock run down to 60 percent.
 void Play(int frame) {
     if (frame == 60 && g_ending == "win") {
-        game::TaskPanel.OnEvent(8, 12, 0);
-        game::TaskPanel.OnEvent(13, 300, 0);
+        game::TaskPanel.OnEvent(game::TaskKind::kChip, 12, 0);
+        game::TaskPanel.OnEvent(game::TaskKind::kScore, 300, 0);
         game::TimerPanel.AddScore(5, 1500, 480, 420);
         game::TimerPanel.time_left = game::TimerPanel.level_time * 0.5f;
     } else if (frame == 60 && g_ending == "fail") {
         game::TimerPanel.StartClock();
         game::TimerPanel.time_left = 2000;
     } else if (frame == 60) {
-        game::TaskPanel.OnEvent(8, 5, 0);
+        game::TaskPanel.OnEvent(game::TaskKind::kChip, 5, 0);
         game::TimerPanel.AddScore(5, 120, 480, 420);
         game::TimerPanel.StartClock();
         game::TimerPanel.time_left = game::TimerPanel.level_time * 0.6f;
@@ -116,7 +116,7 @@ bool Frame() {
     game::LevelInterface.Update();
     game::LevelStats.MarkFieldReady();
     game::LevelInterface.UpdateLevelEnd();
-    if (game::IsScreenActive(7)) game::A7_Update();
+    if (game::IsScreenActive(game::Screen::kLevelResults)) game::A7_Update();
     ++g_frames;
     return g_shot_taken;
 }
@@ -125,7 +125,7 @@ bool Render() {
     if (!g_hge->Gfx_BeginScene(0)) return false;
     g_hge->Gfx_Clear(0xFF1A2A3A);
     game::LevelInterface.Render();
-    if (game::IsScreenActive(7)) game::A7_Render();
+    if (game::IsScreenActive(game::Screen::kLevelResults)) game::A7_Render();
     if (g_frames >= g_frames_before_shot && !g_shot_taken) {
         g_hge->System_Snapshot(g_shot_path.c_str());
         g_shot_taken = true;
