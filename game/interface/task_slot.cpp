@@ -108,13 +108,14 @@ std::string PrizeTextOf(PrizeKind kind, int amount) {
 
 // Whether the current level pays a prize of this kind: score, gold and the
 // coins that turn into gold count neither in the castle nor in a crash
-// level, time only in timed play outside a puzzle, and a phoenix prize pays
-// nothing.
+// level, time only in timed play outside a puzzle, inhabitants only in the
+// story's basic levels, and a phoenix prize pays nothing.
 bool LevelPaysPrize(PrizeKind kind) {
     const bool counts_gold = !CastleFlag && CurrentLevelMode != "crash";
     switch (kind) {
         case P::kScore: case P::kGold: case P::kCoin: return counts_gold;
         case P::kTime: return CurrentLevelMode != "puzzle" && LevelTimed;
+        case P::kMan: return !CastleFlag && CurrentProfile.level_type == "level_basic";
         default: return false;
     }
 }
@@ -192,10 +193,10 @@ void TaskSlot::Build(int index_, bool optional_, TaskKind kind_, int target_, bo
     main->AddChild(description_text, false);
     main->AddChild(cover, false);
 
-    // Inhabitants are paid as score outside basic levels (none are basic here),
-    // and so is time where no clock counts it, as a chest's time is.
+    // Inhabitants are paid as score outside the story's basic levels, and so
+    // is time where no clock counts it, as a chest's time is.
     const bool unclocked_time = prize_kind == P::kTime && prize_amount > 0 && !LevelPaysPrize(P::kTime);
-    if ((prize_kind == P::kMan && CurrentProfile.level_type != "basic") || unclocked_time) {
+    if ((prize_kind == P::kMan && !LevelPaysPrize(P::kMan)) || unclocked_time) {
         prize_kind = P::kScore;
         prize_amount = 1000;
     }

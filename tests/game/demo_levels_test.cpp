@@ -263,13 +263,16 @@ TEST_F(DemoLevelsTest, TasksSayWhatTheyCount) {
 // relaxed, in the castle and out of it.
 TEST_F(DemoLevelsTest, EveryPrizeATaskShowsIsPaid) {
     const std::set<std::string> castle_levels = CastleLevels();
-    int prizes_paid = 0;
+    int prizes_paid = 0, inhabitants_paid = 0;
     for (const std::string& name : DemoLevels()) {
         for (bool castle : {false, true}) {
             if (castle && !castle_levels.count(name)) continue;
             for (bool timed : {true, false}) {
                 SCOPED_TRACE(name + (castle ? " in the castle" : "") + (timed ? ", timed" : ", relaxed"));
                 LevelTimed = timed;
+                // The player stands where the story plays the level: its group decides some prizes.
+                CurrentProfile = PlayerProfile();
+                PlacePlayer(name);
                 LoadLevel(name, castle);
                 if (!IsBoardMode(CurrentLevelMode)) continue;
                 LevelStats.MarkFieldReady();
@@ -315,6 +318,12 @@ TEST_F(DemoLevelsTest, EveryPrizeATaskShowsIsPaid) {
                         case PrizeKind::kCoin:
                             EXPECT_EQ(coins_after - coins, t.prize_amount) << "coins thrown onto the board";
                             break;
+                        case PrizeKind::kMan:
+                            EXPECT_EQ(timer.score_pending + timer.score_shown, score) << "inhabitants are no score";
+                            EXPECT_EQ(ToUtf8(timer.prize_text_template->GetText()),
+                                      "+" + std::to_string(t.prize_amount) + " citizens");
+                            ++inhabitants_paid;
+                            break;
                         default:
                             ADD_FAILURE() << "a prize of kind " << static_cast<int>(t.prize_kind) << " is shown";
                             break;
@@ -327,6 +336,7 @@ TEST_F(DemoLevelsTest, EveryPrizeATaskShowsIsPaid) {
         }
     }
     EXPECT_GT(prizes_paid, 40);
+    EXPECT_GE(inhabitants_paid, 1) << "a basic level of the story pays inhabitants";
 }
 
 // Every level that ends in the results window, timed and relaxed: its gold

@@ -124,6 +124,47 @@ TEST_F(InterfaceTasksTest, CompletionTakesItsTimeAndPaysItsPrize) {
     }
 }
 
+// A prize of inhabitants is the city's in the story's basic levels; every
+// other level pays 1000 score for it, and the castle nothing.
+TEST_F(InterfaceTasksTest, InhabitantsArePaidInBasicLevelsAndScoreElsewhere) {
+    ASSERT_EQ(tern_engine::Lua::GetEngineState()->DoString(
+                  "texts.g_int_task_desc.task_prize_man_num_3 = '%1% citizens' "
+                  "texts.g_int_task_desc.task_prize_score_num = '%1% score' texts.g_int_common.man_task = '+%1% citizens'"),
+              0);
+    struct Case {
+        const char* level_type;
+        bool castle;
+        PrizeKind kind;
+        int amount;
+        const char* words;  // the prize as the slot shows it; nullptr: not shown
+        int score;          // what completing the task adds to the score
+    } cases[] = {
+        {"level_basic", false, PrizeKind::kMan, 2, "2 citizens", 0},
+        {"level_extra", false, PrizeKind::kScore, 1000, "1000 score", 1000},
+        {"level_final", false, PrizeKind::kScore, 1000, "1000 score", 1000},
+        {"level_basic", true, PrizeKind::kScore, 1000, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.level_type) + (c.castle ? " in the castle" : ""));
+        DebugSwitches.is_task_prize = true;
+        RunGame("levels_task.test = { { type = 1, num = 1, prize = { 5, 2 } } }");
+        CurrentProfile.level_type = c.level_type;
+        CastleFlag = c.castle;
+        Play();
+        const TaskSlot& slot = tasks.slots[0];
+        EXPECT_EQ(slot.prize_kind, c.kind);
+        EXPECT_EQ(slot.prize_amount, c.amount);
+        EXPECT_EQ(slot.prize_shown, c.words != nullptr);
+        if (c.words) EXPECT_EQ(tern_engine::ToUtf8(slot.prize_text->GetText()), c.words);
+        const int score = timer.score_shown + timer.score_pending;
+        tasks.OnEvent(TaskKind::kTile, 1, 0);
+        for (int t = 0; t < 10000 && !slot.finished; t += 10) Frame(10);
+        Frames(50);
+        EXPECT_EQ(timer.score_shown + timer.score_pending - score, c.score);
+        root.Clear();
+    }
+}
+
 TEST_F(InterfaceTasksTest, ACoinPrizeWaitsForTheBoard) {
     DebugSwitches.is_task_prize = true;
     RunGame("levels_task.test = { { type = 1, num = 1, prize = { 4, 3 } } }");
