@@ -37,6 +37,7 @@
 #include "engine/tern_text_node.h"
 #include "engine/tern_texture.h"
 #include "game/city/city_balloon.h"
+#include "game/city/city_buildings.h"
 #include "game/city/city_guide.h"
 #include "game/city/city_map.h"
 #include "game/city/city_men.h"
@@ -48,7 +49,10 @@
 #include "game/level/level_flow.h"
 #include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
+#include "game/screens/a3_map.h"
+#include "game/screens/a3_shop.h"
 #include "game/shell/cover_node.h"
+#include "game/shell/drawn_box.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/screen_table.h"
 #include "tests/game/demo_game_fixture.h"
@@ -615,6 +619,175 @@ TEST_F(CityBalloonsTest, AReelNoteThatComesLaterClosesTheBalloonsItCovers) {
     if (guide.open()) {
         EXPECT_FALSE(Drawn(guide).Overlaps(note_rect)) << Drawn(guide);
     }
+}
+
+// The map with every chapter's shop, its price plaques shown one by one as
+// the mouse rests on each slot, and the variant buttons of each building.
+class ShopBalloonsTest : public CityBalloonsTest {
+protected:
+    void SetUp() override {
+        CityBalloonsTest::SetUp();
+        MapScripts[4].Close();
+        ASSERT_EQ(MapScripts[4].DoFile("config_gamedata/m_map/m_builds.lua"), 0);
+        CityBuildings.Load();
+    }
+    void TearDown() override {
+        A3_Close();
+        MapShopState = 0;
+        MapScreenCovered = MapInteractionSuspended = false;
+        MapScripts[4].Close();
+        CityBalloonsTest::TearDown();
+    }
+    // One frame of the map screen alone, drawn.
+    void MapFrame(float x, float y) {
+        fake->SetMousePos(x, y);
+        fake->frame_delta = 0.04f;
+        fake->StepFrame();
+        UpdateInput();
+        A3_Input();
+        A3_Update();
+        fake->Gfx_BeginScene(0);
+        A3_Render();
+    }
+    // Every place a speaker's balloon opens, over a grid of the screen: it
+    // keeps clear of the panels shown.
+    void BalloonsKeepClear(const std::vector<Rect>& panels, int* opened) {
+        for (const Speaker& s : {Guide(), Man(0)}) {
+            for (float x = 48; x < 1024; x += 160) {
+                for (float y = 40; y < 768; y += 140) {
+                    Place(s, x, y);
+                    s.say(kLine);
+                    if (s.open()) {
+                        ++*opened;
+                        for (const Rect& p : panels) {
+                            EXPECT_FALSE(Drawn(s).Overlaps(p)) << s.who << " at (" << x << "," << y << ") "
+                                                               << Drawn(s) << " over " << p;
+                        }
+                    }
+                    s.say("empty");
+                }
+            }
+        }
+    }
+};
+
+TEST_F(ShopBalloonsTest, EveryShopsPlaquesAndButtonsKeepTheBalloonsAway) {
+    const float far_x = 1000, far_y = 400;  // off every slot and button
+    int plaques = 0, opened = 0, closed = 0;
+    for (int c = 0; c < kLastChapter; ++c) {
+        CurrentProfile = PlayerProfile();
+        CurrentProfile.chapter = c;
+        CurrentProfile.level_num = 1;
+        CurrentProfile.gold = CurrentProfile.gold_draw = 1000000;
+        A3_Open();
+        for (int i = 0; i < 40; ++i) MapFrame(far_x, far_y);
+        for (int n = 0; n < kShopSlots; ++n) {
+            SCOPED_TRACE("chapter " + std::to_string(c + 1) + ", slot " + std::to_string(n + 1));
+            const hgeVector slot = MapBuySlots[n].pos;
+            for (int i = 0; i < 10; ++i) MapFrame(slot.x, slot.y);
+            ASSERT_TRUE(MapBuySlots[n].panel_showing);
+            SceneRect drawn;
+            ASSERT_TRUE(DrawnBox(MapBuySlots[n].panel, &drawn));
+            const Rect plaque{drawn.x1, drawn.y1, drawn.x2, drawn.y2};
+            std::vector<Rect> panels;
+            for (const SceneRect& p : CityPanelsShown()) panels.push_back({p.x1, p.y1, p.x2, p.y2});
+            EXPECT_TRUE(std::any_of(panels.begin(), panels.end(), [&](const Rect& p) {
+                return p.left == plaque.left && p.top == plaque.top && p.right == plaque.right && p.bottom == plaque.bottom;
+            })) << "the price plaque " << plaque << " is among the panels the balloons keep clear of";
+            panels.push_back(plaque);
+            BalloonsKeepClear(panels, &opened);
+            ++plaques;
+            // A balloon that opened before the plaque came closes under it.
+            for (int i = 0; i < 20; ++i) MapFrame(far_x, far_y);
+            ASSERT_FALSE(MapBuySlots[n].panel_showing);
+            const Speaker guide = Guide();
+            for (float x = 48; x < 1024 && !guide.open(); x += 32) {
+                for (float y = 40; y < 768 && !guide.open(); y += 28) {
+                    Place(guide, x, y);
+                    guide.say(kLine);
+                    if (guide.open() && !Drawn(guide).Overlaps(plaque)) guide.say("empty");
+                }
+            }
+            ASSERT_TRUE(guide.open()) << "a balloon can open where the plaque comes";
+            for (int i = 0; i < 3; ++i) MapFrame(slot.x, slot.y);
+            CloseBalloonsUnderLaterPanels();
+            EXPECT_FALSE(guide.open()) << "the plaque came over the balloon " << Drawn(guide);
+            closed += !guide.open();
+            guide.say("empty");
+            // The shop of this slot's building, its buttons come to rest.
+            MapFrame(slot.x, slot.y);
+            fake->SetKeyDown(HGEK_LBUTTON, true);
+            MapFrame(slot.x, slot.y);
+            fake->SetKeyDown(HGEK_LBUTTON, false);
+            MapFrame(slot.x, slot.y);
+            ASSERT_EQ(MapShopState, 1);
+            for (int i = 0; i < 100 && A3ShopFlying(); ++i) MapFrame(far_x, far_y);
+            panels.clear();
+            for (const SceneRect& p : CityPanelsShown()) panels.push_back({p.x1, p.y1, p.x2, p.y2});
+            for (const MapShopButton& b : MapShopButtons) {
+                ASSERT_TRUE(DrawnBox(b.main, &drawn));
+                panels.push_back({drawn.x1, drawn.y1, drawn.x2, drawn.y2});
+            }
+            BalloonsKeepClear(panels, &opened);
+            A3_CloseShop();
+            for (int i = 0; i < 60 && MapShopState == 1; ++i) MapFrame(far_x, far_y);
+            ASSERT_EQ(MapShopState, 0);
+        }
+        A3_Close();
+    }
+    EXPECT_EQ(plaques, 4 * kLastChapter);
+    EXPECT_EQ(closed, plaques);
+    EXPECT_GT(opened, plaques * 20) << "balloons open beside the plaques and buttons";
+}
+
+// Every chapter's shop: the three variant buttons of each of its buildings,
+// with their price tags, stand whole on the screen and clear of the back
+// button, the gold counter and the building they preview, in every look.
+TEST_F(DemoLayoutTest, EveryShopsButtonsLeaveTheBackButtonCounterAndPreviewFree) {
+    Lua::State builds;
+    ASSERT_EQ(builds.DoFile("config_gamedata/m_map/m_builds.lua"), 0);
+    Lua::StackValue gui = Lua::GetEngineState()->GetGlobal("GUI");
+    Lua::StackValue back_at = gui["a3_back"]["node_data"];
+    const Rect back = DrawnNode(gui["a3_back"]["normal_visual"].ToString(), back_at["x"].ToFloat(), back_at["y"].ToFloat());
+    const Rect counter = DrawnNode("a3_gold_main", 0, 0);
+    ASSERT_GT(back.right - back.left, 30) << back;
+    const Rect button = DrawnNode("a3_shop_back", 0, 0);
+    ASSERT_GT(button.bottom - button.top, 90) << "the medallion and its price tag: " << button;
+    Lua::StackValue step = GameScript.GetGlobal("a3_map")["shop_buttons_dpos"];
+    Lua::StackValue chapters = GameScript.GetGlobal("levels_levels");
+    int shops = 0;
+    for (int c = 1; c < kChapterCount; ++c) {
+        Lua::StackValue open = chapters["chapter_" + std::to_string(c)]["build_open"];
+        for (int n = 1; n <= open.Length(); ++n, ++shops) {
+            const std::string name = open[n].ToString();
+            SCOPED_TRACE("chapter " + std::to_string(c) + ", " + name);
+            Lua::StackValue b = builds.GetGlobal(name);
+            std::vector<Rect> looks;
+            for (int v = 1; v <= 3; ++v) {
+                Lua::StackValue look = b["gra_build_" + std::to_string(v)];
+                for (int i = 1; i <= look.Length(); ++i) {
+                    const std::string node = look[i][1].ToString();
+                    if (node.find("_base") != std::string::npos || node.find("_spot") != std::string::npos ||
+                        node.find("_glow") != std::string::npos) {
+                        continue;  // the shadow on the ground and the lights about its foot
+                    }
+                    Lua::StackValue at = Lua::GetEngineState()->GetGlobal("NODES")[node]["node_data"];
+                    looks.push_back(DrawnNode(node, at["x"].ToFloat(), at["y"].ToFloat()));
+                }
+            }
+            ASSERT_GE(looks.size(), 3u);
+            for (int k = 0; k < kShopVariants; ++k) {
+                const float x = b["shop_pos"][1].ToFloat() + k * step[1].ToFloat();
+                const float y = b["shop_pos"][2].ToFloat() + k * step[2].ToFloat();
+                const Rect r{x + button.left, y + button.top, x + button.right, y + button.bottom};
+                EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= 1024 && r.bottom <= 768) << "button " << k << " " << r;
+                EXPECT_FALSE(r.Overlaps(back)) << "button " << k << " " << r << " over the back button " << back;
+                EXPECT_FALSE(r.Overlaps(counter)) << "button " << k << " " << r << " over the counter " << counter;
+                for (const Rect& l : looks) EXPECT_FALSE(r.Overlaps(l)) << "button " << k << " " << r << " over " << l;
+            }
+        }
+    }
+    EXPECT_EQ(shops, 28);
 }
 
 }  // namespace

@@ -312,6 +312,15 @@ Image Laurel() {
 
 }  // namespace
 
+Image BuildingLook(const std::string& picture, int variant) {
+    if (picture == "house") return House(variant);
+    if (picture == "cottage") return Cottage(variant);
+    if (picture == "villa") return Villa(variant);
+    if (picture == "mill") return Mill(variant);
+    if (picture == "temple") return Temple(variant);
+    return Tower(variant);
+}
+
 bool WriteCityArt(const std::string& game_dir) {
     const std::string dir = game_dir + "textures/city/";
     bool ok = true;
@@ -322,12 +331,9 @@ bool WriteCityArt(const std::string& game_dir) {
     put("patch_dark", Patch(0xFF10304C));
     put("patch_light", Patch(0xFFE0F4FF));
     for (int v = 1; v <= 3; ++v) {
-        put("house_" + std::to_string(v), House(v));
-        put("cottage_" + std::to_string(v), Cottage(v));
-        put("villa_" + std::to_string(v), Villa(v));
-        put("mill_" + std::to_string(v), Mill(v));
-        put("temple_" + std::to_string(v), Temple(v));
-        put("tower_" + std::to_string(v), Tower(v));
+        for (const char* picture : {"house", "cottage", "villa", "mill", "temple", "tower"}) {
+            put(std::string(picture) + "_" + std::to_string(v), BuildingLook(picture, v));
+        }
     }
     put("ruin_house", Ruin(96, 56));
     put("ruin_temple", Ruin(128, 64));

@@ -6,6 +6,13 @@
 
 #include <string>
 
+#include "tools/make_assets/image_writer.h"
+
 namespace assets {
 bool WriteCityArt(const std::string& game_dir);
+
+// The city's picture of a restorable building in a restore variant (1 to
+// 3): "house", "cottage", "villa", "mill", "temple" or "tower" (any other
+// name draws the tower). The shop's variant buttons show these.
+Image BuildingLook(const std::string& picture, int variant);
 }

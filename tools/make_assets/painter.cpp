@@ -334,6 +334,31 @@ Image Flipped(const Image& im) {
     return out;
 }
 
+void DrawShrunk(Image& to, const Image& from, float x0, float y0, float scale) {
+    const int w = static_cast<int>(std::ceil(from.width * scale)), h = static_cast<int>(std::ceil(from.height * scale));
+    for (int ty = 0; ty < h; ++ty) {
+        for (int tx = 0; tx < w; ++tx) {
+            // The source pixels under this one, by the part of each covered.
+            const float sx0 = tx / scale, sx1 = (tx + 1) / scale, sy0 = ty / scale, sy1 = (ty + 1) / scale;
+            float a = 0, r = 0, g = 0, b = 0, area = 0;
+            for (int sy = static_cast<int>(sy0); sy < std::min<float>(sy1, from.height); ++sy) {
+                const float wy = std::min<float>(sy + 1, sy1) - std::max<float>(sy, sy0);
+                for (int sx = static_cast<int>(sx0); sx < std::min<float>(sx1, from.width); ++sx) {
+                    const float part = wy * (std::min<float>(sx + 1, sx1) - std::max<float>(sx, sx0));
+                    const uint32_t c = from.pixels[static_cast<size_t>(sy) * from.width + sx];
+                    const float ca = Channel(c, 24) / 255.0f * part;
+                    a += ca, area += part;
+                    r += Channel(c, 16) * ca, g += Channel(c, 8) * ca, b += Channel(c, 0) * ca;
+                }
+            }
+            if (a <= 0 || area <= 0) continue;
+            const uint32_t c = Argb(255, static_cast<int>(std::lround(r / a)), static_cast<int>(std::lround(g / a)),
+                                    static_cast<int>(std::lround(b / a)));
+            BlendPixel(to, static_cast<int>(std::lround(x0)) + tx, static_cast<int>(std::lround(y0)) + ty, c, a / area);
+        }
+    }
+}
+
 void Blit(Image& to, const Image& from, int x0, int y0) {
     for (int y = 0; y < from.height; ++y)
         for (int x = 0; x < from.width; ++x) {

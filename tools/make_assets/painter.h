@@ -71,4 +71,9 @@ Image Flipped(const Image& im);
 // (x0, y0), leaving out what falls outside `to`.
 void Blit(Image& to, const Image& from, int x0, int y0);
 
+// `from` drawn over `to` at `scale` (below 1: each pixel of `to` averages
+// the pixels it covers, weighted by their alpha), its top left corner at
+// (x0, y0).
+void DrawShrunk(Image& to, const Image& from, float x0, float y0, float scale);
+
 }  // namespace assets

@@ -1,9 +1,11 @@
 #include "tools/make_assets/shop_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
 
+#include "tools/make_assets/city_art.h"
 #include "tools/make_assets/painter.h"
 
 namespace assets {
@@ -17,78 +19,29 @@ const uint32_t kParchTop = 0xFFF6E8C4, kParchBottom = 0xFFE0C48C;
 
 std::string Path(const std::string& dir, const std::string& name) { return dir + "textures/shop/" + name + ".png"; }
 
-// Wall, roof and trim colours of a restore variant: 1 plain stone,
-// 2 painted, 3 gilded.
-struct Paint {
-    uint32_t wall_top, wall_bottom, roof, trim;
-};
-Paint VariantPaint(int v) {
-    if (v == 1) return {0xFFD8D4CC, 0xFF9C968A, 0xFF8A8478, 0xFF6A655C};
-    if (v == 2) return {0xFFFAF0DC, 0xFFD8C6A0, 0xFFC0503A, 0xFF3A6A9A};
-    return {0xFFFFF6E0, 0xFFE8D6A8, 0xFFE8B030, 0xFFFFE890};
-}
-
-// A building in a round frame, in a variant: a house, the potter's cottage
-// with its kiln, the merchant's villa, a windmill, a temple or a tower.
+// A building in a round frame, in a variant: the city's own picture of that
+// look (a house, the potter's cottage with its kiln, the merchant's villa, a
+// windmill, a temple or a tower), shrunk onto the frame's sky and ground, so
+// that a variant's button shows what it builds. The dearest has a gold rim.
 Image BuildingIcon(const std::string& kind, int v) {
     Image img(96, 96);
-    const float c = 48;
+    const float c = 48, sky = 36;
     DiscShadow(img, c + 2, c + 3, 42, 4, 90);
     FillDisc(img, c, c, 42, v == 3 ? kGoldLight : 0xFFE8DCC4, v == 3 ? kGoldDark : 0xFF9A8A6A);
-    FillDisc(img, c, c, 36, 0xFFBFE0F6, 0xFF6EA8D8);
+    FillDisc(img, c, c, sky, 0xFFBFE0F6, 0xFF6EA8D8);
     FillEllipse(img, c, 76, 34, 10, 0xFF7EB05A);
-    const Paint p = VariantPaint(v);
-    if (kind == "house") {
-        FillRoundRect(img, 26, 46, 70, 76, 2, p.wall_top, p.wall_bottom);
-        FillPolygon(img, {20, 48, 48, 24, 76, 48}, p.roof);
-        Line(img, 20, 48, 48, 24, 2, p.trim);
-        Line(img, 48, 24, 76, 48, 2, p.trim);
-        FillRoundRect(img, 43, 58, 53, 76, 2, 0xFF6A4428, 0xFF4A2A14);
-        FillRoundRect(img, 31, 54, 39, 62, 1, 0xFF4A6A8A, 0xFF2A3E5A);
-        FillRoundRect(img, 57, 54, 65, 62, 1, 0xFF4A6A8A, 0xFF2A3E5A);
-    } else if (kind == "cottage") {
-        FillDisc(img, 66, 66, 12, 0xFFB06A44, 0xFF8A4A2A);
-        FillDisc(img, 66, 72, 4, 0xFFFFE08A, 0xFFF0A040);
-        FillRoundRect(img, 20, 52, 60, 76, 2, p.wall_top, p.wall_bottom);
-        FillRoundRect(img, 42, 32, 49, 46, 1, 0xFF8A5A3A, 0xFF6A4028);
-        FillPolygon(img, {16, 53, 64, 53, 56, 42, 24, 42}, p.roof);
-        Line(img, 16, 53, 64, 53, 2, p.trim);
-        FillRoundRect(img, 35, 62, 44, 76, 2, 0xFF6A4428, 0xFF4A2A14);
-        FillRoundRect(img, 24, 58, 31, 65, 1, 0xFF4A6A8A, 0xFF2A3E5A);
-    } else if (kind == "villa") {
-        FillRoundRect(img, 22, 36, 74, 76, 2, p.wall_top, p.wall_bottom);
-        FillPolygon(img, {18, 38, 26, 26, 70, 26, 78, 38}, p.roof);
-        Line(img, 18, 38, 78, 38, 2, p.trim);
-        for (int k = 0; k < 3; ++k) FillRoundRect(img, 28 + k * 14, 42, 35 + k * 14, 50, 1, 0xFF4A6A8A, 0xFF2A3E5A);
-        Line(img, 20, 54, 76, 54, 2, p.trim);
-        for (int k = 0; k < 4; ++k) FillRoundRect(img, 26 + k * 13, 56, 30 + k * 13, 76, 1, 0xFFFFFFFF, p.wall_bottom);
-        FillRoundRect(img, 41, 60, 55, 76, 2, 0xFF6A4428, 0xFF4A2A14);
-    } else if (kind == "mill") {
-        FillPolygon(img, {38, 78, 58, 78, 55, 40, 41, 40}, p.wall_top);
-        FillPolygon(img, {40, 41, 56, 41, 48, 30}, p.roof);
-        FillRoundRect(img, 44, 66, 52, 78, 2, 0xFF6A4428, 0xFF4A2A14);
-        for (int k = 0; k < 4; ++k) {
-            const float a = 0.785f + k * 1.5708f, dx = std::cos(a), dy = std::sin(a), nx = -dy, ny = dx;
-            FillPolygon(img, {48 + dx * 5, 38 + dy * 5, 48 + dx * 28, 38 + dy * 28, 48 + dx * 28 + nx * 7,
-                              38 + dy * 28 + ny * 7, 48 + dx * 5 + nx * 7, 38 + dy * 5 + ny * 7},
-                        0xF0F6EEDC);
-            Line(img, 48, 38, 48 + dx * 29, 38 + dy * 29, 2, p.trim);
+    // The picture's foot on the ground, the whole of it inside the sky.
+    const Image look = BuildingLook(kind, v);
+    const float fit_w = 64, fit_h = 54, foot = 76;
+    const float scale = std::min(fit_w / look.width, fit_h / look.height);
+    Image building(96, 96);
+    DrawShrunk(building, look, c - look.width * scale / 2, foot - look.height * scale, scale);
+    for (int y = 0; y < 96; ++y) {
+        for (int x = 0; x < 96; ++x) {
+            const uint32_t p = building.At(x, y);
+            const float inside = sky + 0.5f - std::hypot(x + 0.5f - c, y + 0.5f - c);
+            if ((p >> 24) && inside > 0) BlendPixel(img, x, y, p, std::min(1.0f, inside));
         }
-        FillDisc(img, 48, 38, 3.5f, p.trim, p.trim);
-    } else if (kind == "temple") {
-        FillPolygon(img, {16, 40, 48, 22, 80, 40}, p.roof);
-        FillRoundRect(img, 18, 40, 78, 46, 1, p.trim, p.trim);
-        for (int k = 0; k < 5; ++k) FillRoundRect(img, 22 + k * 12, 46, 28 + k * 12, 72, 1, p.wall_top, p.wall_bottom);
-        FillRoundRect(img, 16, 72, 80, 78, 1, p.wall_top, p.wall_bottom);
-    } else {
-        FillRoundRect(img, 34, 30, 62, 78, 2, p.wall_top, p.wall_bottom);
-        for (int k = 0; k < 4; ++k) img.FillRect(32 + k * 8, 22, 37 + k * 8, 30, p.roof);
-        FillRoundRect(img, 31, 28, 65, 33, 1, p.trim, p.trim);
-        FillRoundRect(img, 43, 42, 53, 56, 4, 0xFF4A6A8A, 0xFF2A3E5A);
-    }
-    if (v == 3) {
-        Glow(img, 48, 30, 26, 0x70FFF0A0);
-        FillDisc(img, 48, 18, 4, 0xFFFFFFFF, kGoldLight);
     }
     DiscBevel(img, c, c, 42, 6, 0.6f);
     return img;

@@ -114,13 +114,25 @@ end
 -- first house is the one the greeting buys with the starting gold.
 local first_chapter_price = { build_house1 = 125, build_house2 = 200, build_house3 = 225, build_mill = 250 }
 
+-- The shop's three variant buttons stand in a row, the middle one over the
+-- building and the row kept on the screen: above its roof, where the row
+-- fits there clear of the map's back button (top left, to 92 px) and of
+-- the banner over the roof (12 px), else below its foot. A button reaches
+-- 50 px above its place as it rises under the mouse and 66 px below it
+-- with its price tag.
+local button_up, button_down, banner, gap, back_corner = 50, 66, 12, 6, 92
+local function shop_pos(x, y, height)
+    local sx = math.max(60, math.min(x - 100, 1024 - 60 - 200))
+    local above = y - height - banner - gap - button_down
+    local clear_of_back = above - button_up >= back_corner or sx - button_up >= back_corner
+    if above - button_up >= 0 and clear_of_back then return { sx, above } end
+    return { sx, y + gap + button_up }
+end
+
 for i, b in ipairs(layout) do
     local name, x, y, kind = b[1], b[2], b[3], b[4]
     local short = string.sub(name, 7)
-    -- The shop's three variant buttons stand in a row above the building,
-    -- the middle one over it, kept on the screen.
-    local shop_x = math.max(60, math.min(x - 100, 1024 - 60 - 200))
-    local t = { shop_pos = { shop_x, math.max(70, y - sizes[kind][2] - 40) } }
+    local t = { shop_pos = shop_pos(x, y, sizes[kind][2]) }
     _G[name] = t
     if restorable[kind] then
         local base = first_chapter_price[name] or 100 + 25 * (i % 7)
