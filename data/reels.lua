@@ -72,5 +72,5 @@ a30_reel.firstbuild = { actions = {
 -- click, which opens the olive scene with the growth.
 a30_reel.olive_ready = { actions = {
     { type = "a3_forb", data = "olive", ttime = 0 },
-    win("win_empty", "a30_text_olive", -2, { 760, 200 }, "a30_arrow_left", { 580, 190 }),
+    win("win_empty", "a30_text_olive", -2, { 770, 200 }, "a30_arrow_left", { 548, 200 }),
 }}

@@ -1,7 +1,7 @@
 -- The context tips: how each is shown (window style, owl, words, arrows)
 -- and when (its pause once due, whether it shows with tips switched off).
--- Most tips share the plain placement in the middle of the board; the tips
--- of the first levels point at what they speak of.
+-- Most tips share the plain placement in the middle of the room the level's
+-- panels leave over the board; the tips that speak of something point at it.
 dofile("texts/a8_tips.lua")
 
 a8_tips = a8_tips or {}
@@ -11,6 +11,12 @@ a8_tips.common = {
     -- No more than one level tip in thirty seconds of play: a tip due
     -- sooner comes later, if what it speaks of is still there.
     quiet_time = 30000,
+    -- The rooms the level's panels leave over the board (left, top, right,
+    -- bottom): between the task plates and the sand tube, under the plate
+    -- at the top and over the score plate; and under the score plate,
+    -- right of the heroes. A window placed by its arrow's point stands
+    -- wholly in one of them.
+    board_rooms = { { 320, 52, 912, 400 }, { 374, 510, 912, 768 } },
     win = {
         parchment = {
             win_node = "a8_win_parchment", button_ok = "a8_ok", mentor_pos = { -159, -8 },
@@ -38,7 +44,7 @@ local function tip(name, o)
         is_show_always = o.always or false, is_not_off = o.not_off or false, show_pause = o.pause or 1500,
         win_name = o.win or "parchment", mentor_node = "a8_mentor_owl", close_mode = o.close_mode or 0,
         data_node = "a8_data_" .. name, add_node = o.deco or { "empty", "" },
-        arrow_mode = o.arrow_mode or 0, pos_win = o.pos_win or { 512, 330 },
+        arrow_mode = o.arrow_mode or 0, pos_win = o.pos_win or { 616, 226 },
         pos_arrows = o.pos_arrows or { { 512, 420 } }, arrow_node = o.arrow_node or {},
     }
 end
@@ -46,7 +52,7 @@ for _, name in ipairs(tip_names) do tip(name) end
 
 local twinkle = { "a8_deco_star", "a8_twinkle" }
 -- The first level: chains, the gold under the tiles, the last golden tiles.
-tip("TIP_G_CHAIN", { pause = 800, pos_win = { 512, 300 }, deco = twinkle })
+tip("TIP_G_CHAIN", { pause = 800, deco = twinkle })
 tip("TIP_G_GOLD_TILES", { arrow_mode = 1, pause = 1000 })
 tip("TIP_G_TILES_LITTLE1", { arrow_mode = 1 })
 tip("TIP_G_TILES_LITTLE2", { arrow_mode = 1 })
@@ -56,13 +62,21 @@ tip("TIP_G_TIMER", { arrow_mode = 2, pos_win = { 560, 300 },
 tip("TIP_G_TASKS_REMINDER", { arrow_mode = 1 })
 tip("TIP_G_COIN", { arrow_mode = 1 })
 tip("TIP_G_LIGHTNING", { arrow_mode = 1 })
-tip("TIP_G_GEM_1", { deco = twinkle })
+tip("TIP_G_GEM_1", { arrow_mode = 1, deco = twinkle })
 tip("TIP_G_2TASK")
 -- The eye button and the puzzle's move counter, top right.
 tip("TIP_G_VIEW", { always = false, pause = 500, arrow_mode = 2, pos_arrows = { { 918, 78 } }, arrow_node = { "a8_arrow2_ru" } })
 tip("TIP_G_PUZZLE_TURNS", { arrow_mode = 2, pos_arrows = { { 930, 126 } }, arrow_node = { "a8_arrow2_r" } })
 -- The chest task's slot, which the scheduler points at.
 tip("TIP_G_TASK_CHEST", { arrow_mode = 1 })
+-- The tips that speak of something on the board point at it (the first
+-- from the top left) and stand clear of every one of its kind.
+for _, name in ipairs({ "TIP_G_MONOLITH", "TIP_G_LOCK", "TIP_G_CRASH", "TIP_G_TRIGGER_COMMON_2",
+                        "TIP_G_TRIGGER_APP_ACTION", "TIP_G_BONUS_BOMB", "TIP_G_TRIGGER_ADD_ACTION",
+                        "TIP_G_BONUSLEVEL_2", "TIP_G_MEGAMONOLITH", "TIP_G_TRIGGER_DESTROY_ACTION", "TIP_G_DOOR",
+                        "TIP_G_KEY", "TIP_G_TELEPORT", "TIP_G_STONE", "TIP_G_STONE_DOWN" }) do
+    a8_tips[name].arrow_mode = 1
+end
 -- The hidden-object game's lesson: the card stands in the sky at the top
 -- right, clear of the pieces and places its words send the player to. The
 -- game closes its own pointer when the object is found.

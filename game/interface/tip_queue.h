@@ -116,6 +116,15 @@ public:
     bool HasPendingFor(int context) const;
     bool Contains(Tip tip) const;
 
+    // What a tip speaks of on the board (a bomb, the triggers, the locks...),
+    // for the tips that speak of something there: the tip is offered only
+    // while one is on the board, its arrow points at the first, row by row
+    // from the top, and its window leaves it uncovered. A tip whose thing has
+    // gone while it waited is dropped unseen.
+    static bool HasSubject(Tip tip);
+    bool IsSubjectCell(Tip tip, int cell) const;
+    bool FindSubject(Tip tip, float& fx, float& fy) const;
+
     // Board searches, row by row from the top, left to right.
     bool FindElement(int kind, float& fx, float& fy) const;
     int CountElements(int kind, float& fx, float& fy) const;
@@ -139,7 +148,9 @@ public:
 private:
     // The tip's own condition; a search may supply the target point.
     bool Condition(Tip tip, bool& found, float& fx, float& fy) const;
-    void ChooseFrontPoint();
+    bool OwnCondition(Tip tip, bool& found, float& fx, float& fy) const;
+    // False when the front tip's thing has gone from the board.
+    bool ChooseFrontPoint();
 };
 
 extern TipQueueModule TipQueue;

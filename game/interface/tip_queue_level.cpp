@@ -108,6 +108,12 @@ const char* TipLevelName(Tip tip) {
 }
 
 bool TipQueueModule::Condition(Tip t, bool& found, float& fx, float& fy) const {
+    if (!OwnCondition(t, found, fx, fy)) return false;
+    if (HasSubject(t)) return found = FindSubject(t, fx, fy);
+    return true;
+}
+
+bool TipQueueModule::OwnCondition(Tip t, bool& found, float& fx, float& fy) const {
     found = false;
     const std::string& mode = CurrentLevelMode;
     const PlayerProfile& p = CurrentProfile;
@@ -116,13 +122,9 @@ bool TipQueueModule::Condition(Tip t, bool& found, float& fx, float& fy) const {
         case T::kPuzzleTurns: return mode == "puzzle" && Seen(T::kPuzzleInfo);
         case T::kTimer: return p.level_common >= 1 && mode != "puzzle" && mode != "bonus" && TimeLeftPercent() < 40;
         case T::kTasksReminder: return (p.chapter > 0 || p.level_common > 1) && mode == "normal" && TimeLeftPercent() < 30;
-        case T::kCoin: return found = FindElement(ElementKind::kCoin, fx, fy);
+        case T::kCoin: return true;  // wherever a coin lies
         case T::kTwoTasks: return LevelIs(T::kTwoTasks) && LevelStats.chains > 7;
-        case T::kLightning:
-            for (int kind = 26; kind <= 30; ++kind) {
-                if (FindElement(kind, fx, fy)) return found = true;
-            }
-            return false;
+        case T::kLightning: return true;  // wherever a lightning orb lies
         case T::kTriggerAppAction: return LevelIs(T::kTriggerAppAction) && LevelStats.chains >= 1;
         case T::kView: return LevelIs(T::kView) && TimeUsedMs() > 25000;
         case T::kTriggerAddAction: {
@@ -182,6 +184,76 @@ void TipQueueModule::Add(Tip t, int ctx, int px, int py) {
     y[i] = found ? static_cast<int>(fy) : py;
     ++count;
     if (i == 0) delay_timer.Start(delay[0]);
+}
+
+namespace {
+
+// What the tips that speak of the board speak of: element kinds, or the
+// cells a blocker holds.
+enum class Held { kElement, kMonolith, kMegamonolith, kLock };
+struct TipSubject {
+    Tip tip;
+    Held held;
+    int first_kind, last_kind;
+};
+namespace K = ElementKind;
+const TipSubject kSubjects[] = {
+    {T::kGem1, Held::kElement, K::kGem, K::kGem},
+    {T::kCoin, Held::kElement, K::kCoin, K::kCoinBundle},
+    {T::kMonolith, Held::kMonolith, 0, 0},
+    {T::kLightning, Held::kElement, K::kBonusFirst, K::kBonusLast},
+    {T::kLock, Held::kLock, 0, 0},
+    {T::kCrash, Held::kElement, K::kGem, K::kGem},  // the broken picture's parts
+    {T::kTriggerCommon2, Held::kElement, K::kTrigger, K::kTrigger},
+    {T::kTriggerAppAction, Held::kElement, K::kTrigger, K::kTrigger},
+    {T::kBonusBomb, Held::kElement, K::kBomb, K::kMegabomb},
+    {T::kTriggerAddAction, Held::kElement, K::kTrigger, K::kTrigger},
+    {T::kBonusLevel2, Held::kElement, K::kChest, K::kChest},
+    {T::kMegamonolith, Held::kMegamonolith, 0, 0},
+    {T::kTriggerDestroyAction, Held::kElement, K::kTrigger, K::kTrigger},
+    {T::kDoor, Held::kElement, K::kDoor, K::kDoor},
+    {T::kKey, Held::kElement, K::kKey, K::kKey},
+    {T::kTeleport, Held::kElement, K::kTrigger, K::kTrigger},
+    {T::kStone, Held::kElement, K::kStone, K::kStone},
+    {T::kStoneDown, Held::kElement, K::kStone, K::kStone},
+};
+
+const TipSubject* SubjectOf(Tip tip) {
+    for (const TipSubject& s : kSubjects) {
+        if (s.tip == tip) return &s;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool TipQueueModule::HasSubject(Tip tip) { return SubjectOf(tip) != nullptr; }
+
+bool TipQueueModule::IsSubjectCell(Tip tip, int k) const {
+    const TipSubject* s = SubjectOf(tip);
+    if (!s || k < 0 || k >= kBoardCells || !Board.cells[k].exists) return false;
+    const FieldCell& cell = Board.cells[k];
+    switch (s->held) {
+        case Held::kMonolith: return cell.monolith_level >= 0;
+        case Held::kMegamonolith: return cell.monolith_level >= 0 && cell.megamonolith;
+        case Held::kLock: return cell.lock_level > 0;
+        case Held::kElement: break;
+    }
+    const int kind = Board.elements[k].kind;
+    return cell.has_element && kind >= s->first_kind && kind <= s->last_kind;
+}
+
+bool TipQueueModule::FindSubject(Tip tip, float& fx, float& fy) const {
+    for (int row = 0; row < kBoardRows; ++row) {
+        for (int col = 0; col < kBoardColumns; ++col) {
+            const int k = CellIndex(col, row);
+            if (!IsSubjectCell(tip, k)) continue;
+            fx = static_cast<float>(Board.cells[k].x);
+            fy = static_cast<float>(Board.cells[k].y);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TipQueueModule::FindElement(int kind, float& fx, float& fy) const {

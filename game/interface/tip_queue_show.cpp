@@ -38,7 +38,7 @@ bool TaskKindOfTip(Tip tip, TaskKind* kind) {
 
 }  // namespace
 
-void TipQueueModule::ChooseFrontPoint() {
+bool TipQueueModule::ChooseFrontPoint() {
     Tip& t = tip[0];
     float fx = 0, fy = 0;
     bool found = false;
@@ -64,12 +64,11 @@ void TipQueueModule::ChooseFrontPoint() {
         }
         x[0] = static_cast<int>(fx);
         y[0] = static_cast<int>(fy) + (t == T::kGoldTiles ? 27 : 0);
-        return;
+        return true;
     }
-    if (InGroup(t, {T::kTimer, T::kGem1, T::kCoin, T::kMonolith, T::kTwoTasks, T::kLightning, T::kLock, T::kCrash,
-                    T::kTriggerCommon2, T::kTriggerAppAction, T::kMegabomb, T::kTeleport, T::kMagnet})) {
-        if (t == T::kCoin) found = FindElement(35, fx, fy);
-        for (int kind = 26; t == T::kLightning && kind <= 30 && !found; ++kind) found = FindElement(kind, fx, fy);
+    if (HasSubject(t)) {
+        found = FindSubject(t, fx, fy);
+        if (!found) return false;
     } else if (t == T::kTasksReminder) {
         for (int s = 0; s < kTaskSlots; ++s) {
             const TaskSlot& slot = TaskPanel.slots[s];
@@ -93,6 +92,7 @@ void TipQueueModule::ChooseFrontPoint() {
         x[0] = static_cast<int>(fx);
         y[0] = static_cast<int>(fy);
     }
+    return true;
 }
 
 bool TipQueueModule::ShowFront() {
@@ -106,7 +106,9 @@ bool TipQueueModule::ShowFront() {
     // not hold the level's end for ever.
     const bool ended = LevelInterface.won || LevelInterface.lost;
     if (!ended && !LevelInterface.IsFieldReady()) return false;
-    ChooseFrontPoint();
+    // What the tip speaks of has gone while it waited: it is dropped unseen,
+    // and comes again with the next one.
+    if (!ChooseFrontPoint()) return true;
     if (context[0] == kLevelContext) quiet_ms = 0;
     if (x[0] == kNoPoint && y[0] == kNoPoint && !IsTilesTip(tip[0]))
         TipWindow.show(tip[0]);

@@ -607,6 +607,11 @@ NodePtr A3GroupNode(const std::string& name) {
 bool A3MiniGameCountdownRunning() { return g_minigame.running; }
 bool A3TrophyWaiting() { return g_trophy_waiting; }
 
+bool A3GroupOut(const std::string& name) {
+    const Group* g = FindGroup(name);
+    return g && g->out;
+}
+
 float A3GroupX(const std::string& name) {
     const Group* g = FindGroup(name);
     return g && g->node ? g->node->GetPosition().x : 0;

@@ -75,6 +75,8 @@ bool A3PlayDisabled();
 bool A3ReminderShown();
 bool A3MiniGameCountdownRunning();
 bool A3TrophyWaiting();
+// The group slid or was placed to its show position last.
+bool A3GroupOut(const std::string& name);
 // The group's main node's position; (0, 0) for an unknown name.
 float A3GroupX(const std::string& name);
 float A3GroupY(const std::string& name);

@@ -18,6 +18,7 @@
 #include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
 #include "game/screens/dialog_frame.h"
+#include "game/shell/drawn_box.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 
@@ -61,6 +62,101 @@ void MakeArrow(int i, const std::string& name, float px, float py) {
     g.arrow_y[i] = py;
     g_arrows[i] = NodeFactory::Instance().CreateNode(name);
     if (g_arrows[i]) g_arrows[i]->SetPosition(px, py, true);
+}
+
+// A board cell as a box: the hexagon's corners left and right.
+SceneRect CellBox(const FieldCell& c) {
+    const float x = static_cast<float>(c.x), y = static_cast<float>(c.y);
+    return {x - 36, y - 31, x + 36, y + 31};
+}
+
+// The board's cell at a point, or one that exists nowhere (a point off the
+// board takes no room of its own).
+FieldCell PointCell(float x, float y) {
+    for (const FieldCell& c : Board.cells) {
+        if (c.exists && c.x == static_cast<int>(x) && c.y == static_cast<int>(y)) return c;
+    }
+    FieldCell none;
+    none.x = -10000;
+    none.y = -10000;
+    return none;
+}
+
+// The regions whose offsets may place the window for a point: the left
+// third holds the task plates, whose arrows come down onto a plate; the
+// rest holds the board.
+std::vector<int> RegionsBeside(int own) {
+    std::vector<int> regions{own};
+    const int first = own <= 3 ? 1 : 4, last = own <= 3 ? 3 : 8;
+    for (int r = first; r <= last; ++r) {
+        if (r != own) regions.push_back(r);
+    }
+    return regions;
+}
+
+// The window of a level tip for a point: at the offset of the point's
+// region, or, where that window would cover the point's cell or more of
+// what the tip speaks of, at the first other offset that covers less of it
+// and never the point. A level tip's window stays in one of the rooms the
+// level's panels leave (a8_tips.common.board_rooms), moved into it on the
+// side its offset puts it, so that the arrow still points from the window
+// to the point. Returns the region taken, whose arrow that is.
+int PlaceByPoint(float ax, float ay, const Lua::StackValue& style, const Lua::StackValue& rooms_data) {
+    const int own = A8_ArrowRegion(ax, ay);
+    if (!g_window) return own;
+    const bool level_tip = g.tip != Tip::kNone && !IsIspyTip(g.tip);
+    std::vector<SceneRect> rooms;
+    for (int i = 1; level_tip && rooms_data.IsTable() && i <= rooms_data.Length(); ++i) {
+        SceneRect r;
+        ReadLuaRect(r, rooms_data.GetIndex(i));
+        rooms.push_back(r);
+    }
+    if (rooms.empty()) rooms.push_back({-1e9f, -1e9f, 1e9f, 1e9f});
+    const SceneRect point = CellBox(PointCell(ax, ay));
+    std::vector<SceneRect> subject;
+    if (level_tip && TipQueueModule::HasSubject(g.tip)) {
+        for (int k = 0; k < kBoardCells; ++k) {
+            if (TipQueue.IsSubjectCell(g.tip, k)) subject.push_back(CellBox(Board.cells[k]));
+        }
+    }
+    Lua::StackValue offsets = style.GetField("arrow_dpos");
+    auto offset = [&offsets](int region, float& dx, float& dy) {
+        dx = dy = 0;
+        if (offsets.IsTable()) ReadPoint(offsets.GetIndex(region), dx, dy);
+    };
+    auto same_side = [](float d, float moved) { return d == 0 || (d < 0 ? moved < 0 : moved > 0); };
+    int best_region = own, best_covered = -1;
+    float best_x = 0, best_y = 0;
+    for (int region : RegionsBeside(own)) {
+        float dx = 0, dy = 0;
+        offset(region, dx, dy);
+        PlaceWindow(ax + dx, ay + dy);
+        g_window->UpdateWorld(true);
+        SceneRect at;
+        if (!DrawnBox(g_window, &at)) return own;
+        for (const SceneRect& room : rooms) {
+            // Moved back into the room by what it reaches past each side.
+            const float mx = at.x1 < room.x1 ? room.x1 - at.x1 : at.x2 > room.x2 ? room.x2 - at.x2 : 0;
+            const float my = at.y1 < room.y1 ? room.y1 - at.y1 : at.y2 > room.y2 ? room.y2 - at.y2 : 0;
+            const SceneRect box{at.x1 + mx, at.y1 + my, at.x2 + mx, at.y2 + my};
+            if (box.x1 < room.x1 || box.x2 > room.x2 || box.y1 < room.y1 || box.y2 > room.y2) continue;
+            if (!same_side(dx, dx + mx) || !same_side(dy, dy + my) || Overlap(box, point)) continue;
+            int covered = 0;
+            for (const SceneRect& r : subject) covered += Overlap(box, r);
+            if (best_covered < 0 || covered < best_covered) {
+                best_region = region, best_covered = covered;
+                best_x = ax + dx + mx, best_y = ay + dy + my;
+            }
+        }
+        if (best_covered == 0) break;
+    }
+    if (best_covered < 0) {  // no room beside the point: the region's own offset, as it is
+        float dx = 0, dy = 0;
+        offset(own, dx, dy);
+        best_x = ax + dx, best_y = ay + dy;
+    }
+    PlaceWindow(best_x, best_y);
+    return best_region;
 }
 
 void CloneDecoration() {
@@ -153,11 +249,7 @@ void A8_Open(Tip tip, bool has_point, float px, float py) {
     } else if (g.arrow_mode == 1) {
         float ax = px, ay = py;
         if (!has_point) ReadPoint(arrows.GetIndex(1), ax, ay);
-        const int region = A8_ArrowRegion(ax, ay);
-        float dx = 0, dy = 0;
-        Lua::StackValue offsets = style.GetField("arrow_dpos");
-        if (offsets.IsTable()) ReadPoint(offsets.GetIndex(region), dx, dy);
-        PlaceWindow(ax + dx, ay + dy);
+        const int region = PlaceByPoint(ax, ay, style, common.GetField("board_rooms"));
         MakeArrow(0, kRegionArrows[region], ax, ay);
         g.arrow_count = 1;
     } else {

@@ -29,6 +29,7 @@
 #include "engine/tern_fnt.h"
 #include "engine/tern_fx_modules.h"
 #include "engine/tern_gui_factory.h"
+#include "engine/tern_image_node.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_ps_manager.h"
@@ -38,6 +39,7 @@
 #include "engine/tern_texture.h"
 #include "game/city/city_balloon.h"
 #include "game/city/city_buildings.h"
+#include "game/city/city_crash.h"
 #include "game/city/city_guide.h"
 #include "game/city/city_map.h"
 #include "game/city/city_men.h"
@@ -45,16 +47,20 @@
 #include "game/interface/level_interface.h"
 #include "game/interface/level_stats.h"
 #include "game/interface/task_panel.h"
+#include "game/interface/tip_queue.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
 #include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
+#include "game/screens/a30_reel.h"
 #include "game/screens/a3_map.h"
 #include "game/screens/a3_shop.h"
+#include "game/screens/a8_tips.h"
 #include "game/shell/cover_node.h"
 #include "game/shell/drawn_box.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/screen_table.h"
+#include "tests/game/city_fixture.h"
 #include "tests/game/demo_game_fixture.h"
 #include "tests/support/engine_fixture.h"
 
@@ -237,18 +243,12 @@ TEST_F(DemoLayoutTest, TipWindowsLeaveWhatTheirArrowsNameUncovered) {
     Lua::StackValue style = tips["common"]["win"]["parchment"];
     const Rect card = DrawnNode(style["win_node"].ToString(), 0, 0);
     ASSERT_GT(card.right - card.left, 200) << card;
-    // The window of a one-arrow tip for a point, by the point's screen region.
+    // The window of a one-arrow tip (the coin's) for a point, as the tips
+    // window places it.
     auto window_at = [&](float x, float y) {
-        const int ix = static_cast<int>(x), iy = static_cast<int>(y);
-        int region = ix < 1024 / 3 ? (iy < 256 ? 1 : iy < 512 ? 2 : 3)
-                     : ix >= 2 * (1024 / 3) ? (iy < 256 ? 4 : iy < 512 ? 5 : 6)
-                                            : (iy < 384 - 50 ? 7 : 8);
-        if (ix >= 340 && ix < 512 && iy >= 354 && iy < 384) region = 1;
-        if (ix >= 512 && ix < 684 && iy >= 354 && iy < 384) region = 4;
-        if (ix >= 340 && ix < 512 && iy >= 384 && iy < 414) region = 3;
-        if (ix >= 512 && ix < 684 && iy >= 384 && iy < 414) region = 6;
-        Lua::StackValue d = style["arrow_dpos"][region];
-        const float wx = x + d[1].ToFloat(), wy = y + d[2].ToFloat();
+        A8_ShowAt(Tip::kCoin, x, y);
+        const float wx = A8_State().win_x, wy = A8_State().win_y;
+        ScreenOff(Screen::kTips);
         return Rect{wx + card.left, wy + card.top, wx + card.right, wy + card.bottom};
     };
     const Rect screen{0, 0, 1024, 768};
@@ -267,15 +267,19 @@ TEST_F(DemoLayoutTest, TipWindowsLeaveWhatTheirArrowsNameUncovered) {
             << "slot " << s << ": " << win;
         EXPECT_TRUE(on_screen(win)) << "slot " << s << ": " << win;
     }
-    // The board tips point at a cell of the board: any cell of a demo level.
+    // The board tips point at a cell of the board: any cell of a demo level,
+    // the window clear of the cell and of the level's panels.
     for (const std::string& name : DemoLevels()) {
         if (!OpenLevel(name)) continue;
+        LevelTimed = true;
+        const std::vector<Rect> panels = InterfacePanels();
         for (const FieldCell& c : Board.cells) {
             if (!c.exists) continue;
             const Rect win = window_at(static_cast<float>(c.x), static_cast<float>(c.y));
             EXPECT_FALSE(HexOverlaps(static_cast<float>(c.x), static_cast<float>(c.y), win))
                 << name << " (" << c.x << "," << c.y << "): " << win;
             EXPECT_TRUE(on_screen(win)) << name << " (" << c.x << "," << c.y << "): " << win;
+            for (const Rect& p : panels) EXPECT_FALSE(win.Overlaps(p)) << name << " (" << c.x << "," << c.y << "): " << win << " over " << p;
         }
         Board.ClearPools();
     }
@@ -290,6 +294,89 @@ TEST_F(DemoLayoutTest, TipWindowsLeaveWhatTheirArrowsNameUncovered) {
             EXPECT_FALSE(win.Holds(points[i][1].ToFloat(), points[i][2].ToFloat())) << name << " arrow " << i;
         }
     }
+}
+
+// Every tip a demo level can show, as the level shows it, over the level's
+// own board and panels, timed and relaxed: the window (its card and owl)
+// stands whole on the screen and clear of the level's panels; a tip that
+// speaks of something on the board points its arrow at one and leaves it
+// uncovered, and where the board holds only one, covers none.
+TEST_F(DemoLayoutTest, EveryTipOverItsLevelsBoardPointsAtWhatItExplainsAndCoversNone) {
+    Lua::StackValue tips = GameScript.GetGlobal("a8_tips");
+    TipQueue.LoadSettings();
+    int shown = 0, pointed = 0;
+    for (const std::string& name : DemoLevels()) {
+        for (bool timed : {true, false}) {
+            LevelTimed = timed;
+            if (!OpenLevel(name)) break;
+            const std::vector<Rect> panels = InterfacePanels();
+            const std::string mode = CurrentLevelMode;
+            for (int i = 0; i < kTipCount; ++i) {
+                const Tip t = static_cast<Tip>(i);
+                if (IsIspyTip(t)) continue;
+                const char* level = TipLevelName(t);
+                float fx = 0, fy = 0;
+                const bool subject = TipQueue.HasSubject(t) && TipQueue.FindSubject(t, fx, fy);
+                const bool here = level ? name == level
+                                        : (t == Tip::kPuzzleInfo || t == Tip::kPuzzleTurns) ? mode == "puzzle"
+                                        : t == Tip::kTimer ? mode != "puzzle" && mode != "bonus"
+                                        : t == Tip::kTasksReminder ? mode == "normal"
+                                        : TipQueue.HasSubject(t) && subject;
+                // The golden tiles' tips have a test of their own.
+                const bool tiles = t == Tip::kGoldTiles || t == Tip::kTilesLittle1 || t == Tip::kTilesLittle2;
+                if (!here || tiles) continue;
+                SCOPED_TRACE(name + (timed ? ", timed: " : ", relaxed: ") + TipName(t));
+                if (TipQueue.HasSubject(t)) ASSERT_TRUE(subject) << "the level's board holds what its tip speaks of";
+                // As the level shows it: the task plates in place, the board ready.
+                LevelInterface.LoadLayout();
+                TaskPanel.LoadLevelTasks();
+                LevelStats.MarkFieldReady();
+                TipQueue.Clear();
+                TipQueue.count = 1;
+                TipQueue.tip[0] = t;
+                TipQueue.context[0] = TipQueueModule::kLevelContext;
+                TipQueue.x[0] = TipQueue.y[0] = TipQueueModule::kNoPoint;
+                ASSERT_TRUE(TipQueue.ShowFront());
+                ASSERT_TRUE(A8_IsShowing(t));
+                const A8State& st = A8_State();
+                Lua::StackValue style = tips["common"]["win"][tips[TipName(t)]["win_name"].ToString()];
+                const Rect card = DrawnNode(style["win_node"].ToString(), st.win_x, st.win_y);
+                const Rect owl = DrawnNode(tips[TipName(t)]["mentor_node"].ToString(),
+                                           st.win_x + style["mentor_pos"][1].ToFloat(),
+                                           st.win_y + style["mentor_pos"][2].ToFloat());
+                ++shown;
+                for (const Rect& w : {card, owl}) {
+                    EXPECT_TRUE(w.left >= 0 && w.top >= 0 && w.right <= 1024 && w.bottom <= 768) << w;
+                    for (const Rect& p : panels) EXPECT_FALSE(w.Overlaps(p)) << "the window " << w << " over " << p;
+                }
+                if (TipQueue.HasSubject(t)) {
+                    ++pointed;
+                    ASSERT_GE(st.arrow_count, 1) << "a tip that speaks of the board points at it";
+                    int things = 0;
+                    for (int k = 0; k < kBoardCells; ++k) things += TipQueue.IsSubjectCell(t, k);
+                    bool at_subject = false;
+                    for (int k = 0; k < kBoardCells; ++k) {
+                        if (!TipQueue.IsSubjectCell(t, k)) continue;
+                        const FieldCell& c = Board.cells[k];
+                        const float cx = static_cast<float>(c.x), cy = static_cast<float>(c.y);
+                        const bool pointed = st.arrow_x[0] == cx && st.arrow_y[0] == cy;
+                        at_subject = at_subject || pointed;
+                        if (!pointed && things > 1) continue;
+                        for (const Rect& w : {card, owl}) {
+                            EXPECT_FALSE(HexOverlaps(cx, cy, w)) << "the window " << w << " covers (" << cx << "," << cy << ")";
+                        }
+                    }
+                    EXPECT_TRUE(at_subject) << "the arrow points at (" << st.arrow_x[0] << "," << st.arrow_y[0] << ")";
+                }
+                ScreenOff(Screen::kTips);
+                LevelInterface.Clear();
+                SceneRegistry::Instance().Clear();
+            }
+            Board.ClearPools();
+        }
+    }
+    EXPECT_GT(shown, 40);
+    EXPECT_GT(pointed, 20);
 }
 
 TEST_F(DemoLayoutTest, ThePlayHintLeavesThePlayButtonUncovered) {
@@ -621,34 +708,97 @@ TEST_F(CityBalloonsTest, AReelNoteThatComesLaterClosesTheBalloonsItCovers) {
     }
 }
 
-// The map with every chapter's shop, its price plaques shown one by one as
-// the mouse rests on each slot, and the variant buttons of each building.
-class ShopBalloonsTest : public CityBalloonsTest {
+// The map screen over the demo's city scripts and buildings (the town's
+// own life left out), with every chapter's shop.
+class DemoMapTest : public CityBalloonsTest {
 protected:
     void SetUp() override {
         CityBalloonsTest::SetUp();
-        MapScripts[4].Close();
-        ASSERT_EQ(MapScripts[4].DoFile("config_gamedata/m_map/m_builds.lua"), 0);
+        for (int i = 0; i < kMapScriptCount; ++i) {
+            MapScripts[i].Close();
+            ASSERT_EQ(MapScripts[i].DoFile(std::string("config_gamedata/m_map/") + kMapScriptNames[i] + ".lua"), 0);
+        }
         CityBuildings.Load();
+        SetSavePointSeam(&seam_);
+        ASSERT_EQ(city_layout_.DoFile("config_shared/city_layout.lua"), 0);
     }
     void TearDown() override {
         A3_Close();
+        if (A30Running()) A30_Finish();
+        CityCrash.Reset();
+        SetSavePointSeam(nullptr);
         MapShopState = 0;
-        MapScreenCovered = MapInteractionSuspended = false;
-        MapScripts[4].Close();
+        MapScreenCovered = MapInteractionSuspended = MapReelRunning = MapDanger = MapBuyHidden = false;
+        MapAllowedButton.clear();
+        PendingReelSet = false;
+        for (int i = 0; i < kMapScriptCount; ++i) MapScripts[i].Close();
         CityBalloonsTest::TearDown();
     }
-    // One frame of the map screen alone, drawn.
+    // One frame of the map screen alone, with a reel running over it, drawn.
     void MapFrame(float x, float y) {
         fake->SetMousePos(x, y);
         fake->frame_delta = 0.04f;
         fake->StepFrame();
         UpdateInput();
+        if (IsScreenActive(Screen::kReel)) A30_Input();
         A3_Input();
+        if (IsScreenActive(Screen::kReel)) A30_Update();
+        CityCrash.Update();
         A3_Update();
         fake->Gfx_BeginScene(0);
         A3_Render();
+        if (IsScreenActive(Screen::kReel)) A30_Render();
     }
+    // Where the map points the player now: its reminder, where shown, sits
+    // on a group that is out; a reel's arrow, where shown, has at its tip a
+    // panel of the map that is shown, a building or the olive tree. Empty
+    // when it all is there, else what is not.
+    std::string PointsAtWhatIsThere() {
+        if (A3ReminderShown()) {
+            const int slot = A3ReminderSlot();
+            if (slot >= 0 && (MapBuyHidden || !A3GroupOut("buy") || MapBuySlots[slot].restored)) {
+                return "the reminder marks slot " + std::to_string(slot + 1) + ", which is not shown";
+            }
+            if (slot < 0 && !A3GroupOut("play")) return "the reminder marks Play, which is not shown";
+        }
+        if (!A30WindowShown() || !A30Arrow()) return "";
+        std::vector<NodePtr> nodes{A30Arrow()};
+        A30Arrow()->CollectDescendants(nodes, true);
+        for (const NodePtr& node : nodes) {
+            if (node->GetType() != kImageNodeType) continue;
+            const NodeTransform& w = node->GetWorld();
+            // The arrow's picture points down before it is turned.
+            const float reach = static_cast<const ImageNode&>(*node).GetSprite().GetHeight() * w.vscale / 2 + 8;
+            const float x = w.x - std::sin(w.angle) * reach, y = w.y + std::cos(w.angle) * reach;
+            std::ostringstream why;
+            why << "the reel " << A30ReelName() << " action " << A30ActionIndex() << " points at (" << x << "," << y
+                << "), where ";
+            // A buy slot or Play, at its place: shown only with its group.
+            for (int n = 0; n < kShopSlots; ++n) {
+                const hgeVector at = MapBuySlots[n].pos;
+                if (std::hypot(x - at.x, y - at.y) > 42) continue;
+                if (MapBuyHidden || !A3GroupOut("buy")) return why.str() + "slot " + std::to_string(n + 1) + " is hidden";
+                return "";
+            }
+            if (std::hypot(x - 930, y - 668) <= 58) return A3GroupOut("play") ? "" : why.str() + "Play is hidden";
+            std::vector<SceneRect> there = A3PanelsShown();
+            for (const SceneRect& r : ShapeBoxes("map", "olive")) there.push_back(r);
+            Lua::StackValue builds = city_layout_.GetGlobal("city_layout"), sizes = city_layout_.GetGlobal("city_look_size");
+            for (int i = 1; i <= builds.Length(); ++i) {
+                Lua::StackValue b = builds[i], size = sizes[b[4].ToString()];
+                const float fx = b[2].ToFloat(), fy = b[3].ToFloat();
+                there.push_back({fx - size[1].ToFloat() / 2, fy - size[2].ToFloat(), fx + size[1].ToFloat() / 2, fy});
+            }
+            for (const SceneRect& r : there) {
+                if (x >= r.x1 && x < r.x2 && y >= r.y1 && y < r.y2) return "";
+            }
+            return why.str() + "nothing is shown";
+        }
+        return "";
+    }
+
+    testing_support::RecordingSeam seam_;
+    Lua::State city_layout_;
     // Every place a speaker's balloon opens, over a grid of the screen: it
     // keeps clear of the panels shown.
     void BalloonsKeepClear(const std::vector<Rect>& panels, int* opened) {
@@ -671,7 +821,7 @@ protected:
     }
 };
 
-TEST_F(ShopBalloonsTest, EveryShopsPlaquesAndButtonsKeepTheBalloonsAway) {
+TEST_F(DemoMapTest, EveryShopsPlaquesAndButtonsKeepTheBalloonsAway) {
     const float far_x = 1000, far_y = 400;  // off every slot and button
     int plaques = 0, opened = 0, closed = 0;
     for (int c = 0; c < kLastChapter; ++c) {
@@ -738,6 +888,136 @@ TEST_F(ShopBalloonsTest, EveryShopsPlaquesAndButtonsKeepTheBalloonsAway) {
     EXPECT_EQ(plaques, 4 * kLastChapter);
     EXPECT_EQ(closed, plaques);
     EXPECT_GT(opened, plaques * 20) << "balloons open beside the plaques and buttons";
+}
+
+// What the map points at is there, in every state of every chapter: its
+// reminder (the town calm or in danger, the danger beginning or passing on
+// the open map, the slots affordable or not, in the chapter's basic, extra
+// and final levels, and after the shop is shut for the chapter's end), and
+// the arrow of every reel, each run in the state the game starts it in.
+TEST_F(DemoMapTest, WhatTheMapPointsAtIsThere) {
+    const float far_x = 1000, far_y = 400;
+    auto settle = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            MapFrame(far_x, far_y);
+            const std::string wrong = PointsAtWhatIsThere();
+            if (!wrong.empty()) return wrong;
+        }
+        return std::string();
+    };
+    int states = 0, waiting = 0;
+    for (int c = 0; c < kChapterCount; ++c) {
+        for (const char* type : {"level_basic", "level_extra", "level_final"}) {
+            for (int gold : {0, 1000000}) {
+                for (int danger = 0; danger < 3; ++danger) {  // none, at the opening, beginning on the open map
+                    SCOPED_TRACE("chapter " + std::to_string(c + 1) + ", " + type + ", gold " + std::to_string(gold) +
+                                 ", danger " + std::to_string(danger));
+                    // The chapter's prices fixed when its gold was low.
+                    CurrentProfile = PlayerProfile();
+                    CurrentProfile.chapter = c;
+                    CurrentProfile.level_type = type;
+                    CurrentProfile.level_num = 1;
+                    CityCrash.Reset();
+                    A3_Open();
+                    A3_Close();
+                    CurrentProfile.gold = CurrentProfile.gold_draw = gold;
+                    if (danger == 1) CityCrash.QueueCommand("crash_1_start", "", 1000000);
+                    A3_Open();
+                    EXPECT_EQ(settle(40), "");
+                    if (danger == 2) {
+                        CityCrash.QueueCommand("crash_1_start", "", 1000000);
+                        EXPECT_EQ(settle(40), "") << "as the danger begins";
+                    }
+                    // Play waiting for a purchase says why with a reel that
+                    // points at the slot to restore.
+                    if (A3PlayDisabled()) {
+                        MapFrame(930, 668);
+                        EXPECT_TRUE(A30Running());
+                        EXPECT_EQ(settle(20), "") << "the reel of the waiting Play";
+                        if (A30Running()) A30_Finish();
+                        ++waiting;
+                    }
+                    if (danger > 0) {
+                        CityCrash.Reset();
+                        EXPECT_EQ(settle(40), "") << "once the danger has passed";
+                    }
+                    if (std::string(type) == "level_final") {
+                        A3_HideShopLater();
+                        EXPECT_EQ(settle(100), "") << "the shop shut for the chapter's end";
+                    }
+                    A3_Close();
+                    ++states;
+                }
+            }
+        }
+    }
+    // The reels: each the way the game starts it, every window answered.
+    SetReelActionHandler("new_player", [](const ReelAction&) { A30_Continue(); });
+    struct ReelCase {
+        const char* reel;
+        int chapter;
+        const char* type;
+        int restored;  // the chapter's first buildings restored
+    };
+    const ReelCase reels[] = {
+        {"reel_welcome", 0, "level_basic", 0}, {"firstbuild", 0, "level_basic", 1}, {"olive_ready", 1, "level_basic", 0},
+        {"button_play_forb_1", 0, "level_extra", 0}, {"button_play_forb_2", 0, "level_extra", 1},
+        {"button_play_forb_3", 2, "level_extra", 2}, {"button_play_forb_4", 4, "level_extra", 3},
+    };
+    for (const ReelCase& r : reels) {
+        SCOPED_TRACE(r.reel);
+        CurrentProfile = PlayerProfile();
+        CurrentProfile.chapter = r.chapter;
+        CurrentProfile.level_type = r.type;
+        CurrentProfile.level_num = std::string(r.reel) == "olive_ready" ? 0 : 1;
+        CurrentProfile.gold = CurrentProfile.gold_draw = 500;
+        Lua::StackValue open = GameScript.GetGlobal("levels_levels")["chapter_" + std::to_string(r.chapter + 1)]["build_open"];
+        for (int n = 1; n <= r.restored; ++n) CurrentProfile.is_map_build[CityBuildings.FindIndex(open[n].ToString())] = true;
+        CityBuildings.Load();
+        const bool waits = std::string(r.reel).rfind("button_play_forb_", 0) == 0;
+        if (waits) {  // the chapter's prices fixed when its gold was low, the gold grown since
+            CurrentProfile.gold = CurrentProfile.gold_draw = 0;
+            A3_Open();
+            A3_Close();
+            CurrentProfile.gold = CurrentProfile.gold_draw = 1000000;
+        }
+        PendingReelSet = !waits;
+        PendingReelName = r.reel;
+        A3_Open();
+        if (waits) {
+            EXPECT_EQ(settle(40), "");
+            ASSERT_TRUE(A3PlayDisabled()) << "Play waits for the building still to restore";
+            MapFrame(930, 668);  // the mouse on the waiting Play starts the reel
+        }
+        ASSERT_EQ(A30ReelName(), r.reel);
+        int windows = 0;
+        for (int frame = 0; frame < 2000 && A30Running(); ++frame) {
+            const ReelAction& a = A30Action(A30ActionIndex());
+            MapFrame(far_x, far_y);
+            const std::string wrong = PointsAtWhatIsThere();
+            EXPECT_EQ(wrong, "");
+            if (!wrong.empty()) break;
+            if (!A30WindowShown() || A30WindowClosing() || frame % 25 != 24) continue;
+            ++windows;
+            if (a.type == "win_yes_no") {
+                A30_OnYes(nullptr);
+            } else if (a.wait == -1) {
+                fake->SetKeyDown(HGEK_LBUTTON, true);
+                MapFrame(far_x, far_y);
+                fake->SetKeyDown(HGEK_LBUTTON, false);
+            } else if (a.wait == -2) {
+                A30_Continue();
+            }
+        }
+        EXPECT_GT(windows, 0);
+        if (A30Running()) A30_Finish();
+        A3_Close();
+        for (bool& built : CurrentProfile.is_map_build) built = false;
+        CityBuildings.Load();
+    }
+    SetReelActionHandler("new_player", nullptr);
+    EXPECT_EQ(states, kChapterCount * 3 * 2 * 3);
+    EXPECT_GT(waiting, 5);
 }
 
 // Every chapter's shop: the three variant buttons of each of its buildings,

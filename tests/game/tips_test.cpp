@@ -105,9 +105,19 @@ protected:
         TimerPanel.time_left = 60000;
         TimerPanel.paused = false;
         for (HeroSlot& s : HeroPanel.slots) s.built = false, s.rank = 0, s.hero_name.clear();
-        for (FieldCell& c : Board.cells) c.exists = false, c.has_element = false, c.tile_layers = -1;
+        for (FieldCell& c : Board.cells) {
+            c.exists = false, c.has_element = false, c.tile_layers = -1, c.monolith_level = -1, c.lock_level = 0;
+        }
         for (int i = 0; i < kTaskSlots; ++i) TaskPanel.active[i] = false;
         TaskPanel.slots[0].target = TaskPanel.slots[0].current = 0;
+        // What the board's tips speak of, in the lowest row: a gem, a bomb,
+        // a monolith and a locked chip.
+        PutElement(12, 10, ElementKind::kGem);
+        PutElement(13, 10, ElementKind::kBomb);
+        PutElement(14, 10, 0);
+        Board.Cell(14, 10).monolith_level = 0;
+        PutElement(15, 10, 0);
+        Board.Cell(15, 10).lock_level = 1;
     }
     // The level's frame: the window's own calls come with the frame.
     void LevelFrame(int ms = 20) {
@@ -115,7 +125,7 @@ protected:
         TipQueue.Update(0);
     }
     void Offer(Tip tip) { TipQueue.Add(tip, 0, -1000, -1000); }
-    void PutElement(int col, int row, int kind) {
+    static void PutElement(int col, int row, int kind) {
         FieldCell& c = Board.Cell(col, row);
         c.exists = c.has_element = true;
         c.x = 100 + col * 50;
@@ -267,6 +277,33 @@ TEST_F(TipsTest, BoardSearchesGiveThePoint) {
     Board.Cell(5, 3).megamonolith = true;
     Board.Cell(5, 3).monolith_level = 0;
     EXPECT_EQ(TipQueue.CountMegamonolithCells(), 1);
+}
+
+// A tip that speaks of something on the board is offered only while the
+// board holds it and points at it; gone while the tip waited, the tip is
+// dropped unseen and comes with the next one.
+TEST_F(TipsTest, ABoardTipWaitsForItsThingAndPointsAtIt) {
+    ASSERT_EQ(GameScript.DoString("a8_tips.TIP_G_BONUS_BOMB.arrow_mode = 1"), 0);
+    CurrentLevelName = "level_2_01_normal";
+    Board.Cell(13, 10).has_element = false;
+    Offer(Tip::kBonusBomb);
+    EXPECT_FALSE(TipQueue.Contains(Tip::kBonusBomb)) << "no bomb on the board";
+    PutElement(5, 3, ElementKind::kMegabomb);
+    Offer(Tip::kBonusBomb);
+    ASSERT_TRUE(TipQueue.Contains(Tip::kBonusBomb));
+    EXPECT_EQ(TipQueue.x[0], 350);
+    EXPECT_EQ(TipQueue.y[0], 250);
+    Board.Cell(5, 3).has_element = false;
+    for (int i = 0; i < 60; ++i) LevelFrame();
+    EXPECT_FALSE(A8_IsOpen()) << "its bomb has gone";
+    EXPECT_EQ(TipQueue.count, 0);
+    EXPECT_TRUE(CurrentProfile.is_tip[TipIndex(Tip::kBonusBomb)]) << "not seen";
+    PutElement(7, 2, ElementKind::kBomb);
+    Offer(Tip::kBonusBomb);
+    for (int i = 0; i < 60 && !A8_IsOpen(); ++i) LevelFrame();
+    ASSERT_TRUE(A8_IsShowing(Tip::kBonusBomb));
+    EXPECT_EQ(A8_State().arrow_x[0], 450);
+    EXPECT_EQ(A8_State().arrow_y[0], 200);
 }
 
 TEST_F(TipsTest, TheFrontWaitsForItsDelayItsContextAndAReadyBoard) {
