@@ -19,8 +19,8 @@ e2e_init "$1" "$2" "$4"
 
 # Places of this run (picture coordinates).
 SLOT_1="60 190" SLOT_3="60 386"
-# The first house's variant buttons, in a row above it.
-VARIANT_1="60 190" VARIANT_2="160 190"
+# The first house's variant buttons, in a row above its roof.
+VARIANT_1="75 146" VARIANT_2="175 146"
 NOTE_YES="432 352" NOTE_NO="592 352" NOTE_OK="512 352"
 # The play-style question the new player is asked.
 STYLE_TIMED="406 440"
