@@ -786,8 +786,8 @@ protected:
             Lua::StackValue builds = city_layout_.GetGlobal("city_layout"), sizes = city_layout_.GetGlobal("city_look_size");
             for (int i = 1; i <= builds.Length(); ++i) {
                 Lua::StackValue b = builds[i], size = sizes[b[4].ToString()];
-                const float fx = b[2].ToFloat(), fy = b[3].ToFloat();
-                there.push_back({fx - size[1].ToFloat() / 2, fy - size[2].ToFloat(), fx + size[1].ToFloat() / 2, fy});
+                const float fx = b[2].ToFloat(), fy = b[3].ToFloat(), w = size[1].ToFloat(), h = size[2].ToFloat();
+                there.push_back({fx - w / 2, fy - h, fx + w / 2, fy});
             }
             for (const SceneRect& r : there) {
                 if (x >= r.x1 && x < r.x2 && y >= r.y1 && y < r.y2) return "";
