@@ -50,8 +50,12 @@ void Edit::SetText(const std::string& utf8) { UpdateText(FromUtf8(utf8)); }
 std::string Edit::GetText() const { return ToUtf8(text_); }
 
 void Edit::OnFrame() {
-    const char16_t c = GetTypedChar();
-    if (c == 0) return;
+    // A copy: a handler may read the input again.
+    const std::u16string typed = GetTypedChars();
+    for (char16_t c : typed) Take(c);
+}
+
+void Edit::Take(char16_t c) {
     if (on_char_ && !on_char_(this, ToUtf8(text_), c)) return;
     if (c == kBackspace) {
         if (!text_.empty()) {

@@ -45,11 +45,13 @@ public:
     void SetOnChar(const CharFilter& filter) { on_char_ = filter; }
 
 protected:
-    // Takes the frame's typed character, whether the mouse is over the
-    // field or not.
+    // Takes every character typed in the frame, in order, whether the
+    // mouse is over the field or not.
     void OnFrame() override;
 
 private:
+    // One typed character: the filter, then Backspace, Enter or the text.
+    void Take(char16_t c);
     // Appends c when the classes and the font allow it; true when it did.
     bool Append(char16_t c);
     // Shows the text and puts the cursor at its right end.

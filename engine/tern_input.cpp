@@ -33,7 +33,7 @@ const int kTrackedKeys[] = {
 static_assert(sizeof(kTrackedKeys) / sizeof(kTrackedKeys[0]) == 102, "HGE defines 102 key codes");
 
 KeyState g_keys[kTableSize];
-char16_t g_typed_char = 0;
+std::u16string g_typed_chars;
 
 const KeyState* Find(int key) { return key >= 0 && key < kTableSize ? &g_keys[key] : nullptr; }
 
@@ -49,14 +49,13 @@ void UpdateInput() {
         k.released = !now && k.down;
         k.down = now;
     }
-    // The platform hands over the character already as a UTF-16 unit (on
-    // Windows this is the low byte in the thread's code page); the last
-    // key-down of the frame wins, also when it typed nothing.
-    g_typed_char = 0;
+    // The platform hands over each character already as a UTF-16 unit (on
+    // Windows this is the low byte in the thread's code page).
+    g_typed_chars.clear();
     hgeInputEvent event;
     while (hge->Input_GetEvent(&event)) {
         if (event.type != INPUT_KEYDOWN) continue;
-        g_typed_char = event.chr > 0 && event.chr <= 0xFFFF ? static_cast<char16_t>(event.chr) : 0;
+        if (event.chr > 0 && event.chr <= 0xFFFF) g_typed_chars += static_cast<char16_t>(event.chr);
     }
 }
 
@@ -75,7 +74,7 @@ bool WasKeyReleased(int key) {
     return k && k->released;
 }
 
-char16_t GetTypedChar() { return g_typed_char; }
+const std::u16string& GetTypedChars() { return g_typed_chars; }
 
 hgeVector GetMousePos() {
     hgeVector pos;

@@ -2,6 +2,7 @@
 // frame, so that every screen and element of a frame sees the same edges.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/tern_math.h"
@@ -14,7 +15,7 @@ struct KeyState {
     bool down = false;      // held at this refresh
 };
 
-// Refreshes the table and the typed character; once a frame, before the game.
+// Refreshes the table and the typed characters; once a frame, before the game.
 void UpdateInput();
 
 // Key codes are HGE's (the Windows virtual-key values); codes outside the
@@ -22,8 +23,10 @@ void UpdateInput();
 bool IsKeyDown(int key);
 bool WasKeyPressed(int key);
 bool WasKeyReleased(int key);
-// The character of the frame's last key-down event, 0 when it had none.
-char16_t GetTypedChar();
+// The characters of the frame's key-down events, in the order they were
+// typed; key-downs that typed nothing add none. A slow frame may hold a
+// whole word: every character is kept for whoever takes text.
+const std::u16string& GetTypedChars();
 // The mouse in logical screen pixels.
 hgeVector GetMousePos();
 

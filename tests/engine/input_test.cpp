@@ -77,32 +77,36 @@ TEST_F(InputTest, CodesOutsideTheKnownListReadFalse) {
     }
 }
 
-TEST_F(InputTest, TypedCharacterIsThatOfTheFramesLastKeyDown) {
+// A slow frame may hold several key-downs: each one's character is kept, in
+// order, and a key that types nothing adds none.
+TEST_F(InputTest, TypedCharactersAreThoseOfEveryKeyDownOfTheFrame) {
     struct Typed {
         int key, chr;
     };
     struct Case {
         const char* what;
         std::vector<Typed> events;
-        char16_t expected;
+        std::u16string expected;
     } cases[] = {
-        {"a letter", {{HGEK_A, 'a'}}, u'a'},
-        {"a letter, then an arrow", {{HGEK_A, 'a'}, {HGEK_LEFT, 0}}, 0},
-        {"two letters", {{HGEK_A, 'a'}, {HGEK_B, 'B'}}, u'B'},
-        {"backspace", {{HGEK_BACKSPACE, 8}}, 8},
-        {"enter", {{HGEK_ENTER, 13}}, 13},
-        {"escape", {{HGEK_ESCAPE, 27}}, 27},
-        {"tab", {{HGEK_TAB, 9}}, 9},
-        {"a letter beyond ASCII", {{HGEK_A, 0xE4}}, u'\u00E4'},
-        {"a letter beyond Latin-1", {{HGEK_A, 0x416}}, u'\u0416'},
-        {"no key-down at all", {}, 0},
+        {"a letter", {{HGEK_A, 'a'}}, u"a"},
+        {"a letter, then an arrow", {{HGEK_A, 'a'}, {HGEK_LEFT, 0}}, u"a"},
+        {"two letters", {{HGEK_A, 'a'}, {HGEK_B, 'B'}}, u"aB"},
+        {"a word and backspaces",
+         {{HGEK_T, 'T'}, {HGEK_H, 'h'}, {HGEK_E, 'e'}, {HGEK_BACKSPACE, 8}, {HGEK_BACKSPACE, 8}, {HGEK_O, 'o'}},
+         u"The\b\bo"},
+        {"enter", {{HGEK_ENTER, 13}}, u"\r"},
+        {"escape", {{HGEK_ESCAPE, 27}}, u"\x1b"},
+        {"tab", {{HGEK_TAB, 9}}, u"\t"},
+        {"a letter beyond ASCII", {{HGEK_A, 0xE4}}, u"\u00E4"},
+        {"a letter beyond Latin-1", {{HGEK_A, 0x416}}, u"\u0416"},
+        {"no key-down at all", {}, u""},
     };
     for (const Case& c : cases) {
         for (const Typed& t : c.events) fake->TypeKey(t.key, t.chr);
         Frame();
-        EXPECT_EQ(GetTypedChar(), c.expected) << c.what;
+        EXPECT_EQ(GetTypedChars(), c.expected) << c.what;
         Frame();
-        EXPECT_EQ(GetTypedChar(), 0) << c.what << ": the character lasts one frame";
+        EXPECT_EQ(GetTypedChars(), u"") << c.what << ": the characters last one frame";
     }
 }
 
@@ -110,10 +114,10 @@ TEST_F(InputTest, HeldKeyTypesNothingWithoutAnEvent) {
     fake->SetKeyDown(HGEK_A, true);
     fake->TypeKey(HGEK_A, 'a');
     Frame();
-    EXPECT_EQ(GetTypedChar(), u'a');
+    EXPECT_EQ(GetTypedChars(), u"a");
     Frame();
     EXPECT_TRUE(IsKeyDown(HGEK_A));
-    EXPECT_EQ(GetTypedChar(), 0);
+    EXPECT_EQ(GetTypedChars(), u"");
 }
 
 TEST_F(InputTest, KeySetPassesWhenAnyOfItsKeysDoes) {

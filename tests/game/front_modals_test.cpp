@@ -280,6 +280,19 @@ TEST_F(FrontModalsTest, NewPlayerNamesTheTemporarySlotAndAsksThePlayStyle) {
     EXPECT_NE(GameplayLog().find("NEW PLAYER - Bobby"), std::string::npos);
 }
 
+// A fast typist on a slow machine: a frame may bring a whole run of keys,
+// and every one of them reaches the field, in order.
+TEST_F(FrontModalsTest, EveryKeyOfAFrameReachesTheNameField) {
+    FourPlayers();
+    A16_Open(0);
+    Settle(A16Dialog);
+    const std::string keys = "Theodorx\b\b\b\bdora Lee";  // twenty keys, four Backspaces in a row
+    ASSERT_EQ(keys.size(), 20u);
+    for (char c : keys) fake->TypeKey(c == '\b' ? HGEK_BACKSPACE : 0, c);
+    Frame();
+    EXPECT_EQ(A16NameField()->GetText(), "Theodora Lee");
+}
+
 TEST_F(FrontModalsTest, EnterAloneKeepsTheDefaultName) {
     FourPlayers();
     A16_Open(0);
