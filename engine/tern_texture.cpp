@@ -30,7 +30,15 @@ bool Texture::LoadData() {
     if (!bytes.IsOpen()) return false;
     hgeTextureInfo info;
     HTEXTURE handle = hge->Texture_LoadFromMemory(bytes.Data(), static_cast<size_t>(bytes.Size()), &info);
-    if (!handle) return false;
+    if (!handle) {
+        // A file that is there but no picture the game takes: one line, so
+        // that a blank on the screen has a name.
+        LogFormat(LOG_ERROR, "tern_texture", __LINE__,
+                  boost::format("refused the picture [%1%]: it is no PNG file of a size the game takes, or it holds "
+                                "fewer bytes than its size needs") %
+                      platform::ToUtf8(file_));
+        return false;
+    }
     handle_ = handle;
     surface_width_ = info.surface_width;
     surface_height_ = info.surface_height;

@@ -610,7 +610,10 @@ void SdlHge::SetWindowIcon() {
     std::fclose(f);
     // As every picture: refused from its header when larger than a texture may be.
     DecodedImage image;
-    if (!DecodeImage(file.data(), file.size(), &image)) return;
+    if (!DecodeImage(file.data(), file.size(), &image)) {
+        System_Log(("refused the icon picture [" + path + "]: it is no PNG file of a size the game takes").c_str());
+        return;
+    }
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
                                                            image.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (icon) {

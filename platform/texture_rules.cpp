@@ -14,34 +14,63 @@ int SurfaceSize(int image_size) {
 
 namespace {
 
-// A PNG chunk may announce up to 2 GB, which the decoder sets aside before
-// it reads a byte of it: every chunk up to the end marker must fit in the
-// file. Other kinds pass.
-bool PngChunksFit(const unsigned char* data, size_t size) {
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (size < 8 || std::memcmp(data, kSignature, 8) != 0) return true;
-    // Each chunk: its length (4 bytes, big-endian), its type (4), the data
-    // and a checksum (4).
+const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+uint32_t BigEndian32(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// The bits of one pixel for a PNG's colour type and bit depth; 0 for a
+// combination the format does not have.
+int PngBitsPerPixel(int colour_type, int bit_depth) {
+    switch (colour_type) {
+        case 0: return bit_depth;      // grey
+        case 2: return 3 * bit_depth;  // RGB
+        case 3: return bit_depth;      // palette indexes
+        case 4: return 2 * bit_depth;  // grey and alpha
+        case 6: return 4 * bit_depth;  // RGBA
+        default: return 0;
+    }
+}
+
+// Walks a PNG's parts (chunks): each one's length (4 bytes, big-endian),
+// type (4), data and checksum (4). A part may announce up to 2 GB, which
+// the decoder sets aside before it reads a byte of it: every part up to
+// the end marker must fit in the file. The deflated pixels (the IDAT
+// parts together) must be long enough for the rows the header declares.
+bool PngFitsItsBytes(const unsigned char* data, size_t size) {
+    if (size < 8 + 12 + 13 || std::memcmp(data, kPngSignature, 8) != 0) return false;
+    if (std::memcmp(data + 12, "IHDR", 4) != 0 || BigEndian32(data + 8) != 13) return false;
+    const unsigned char* header = data + 16;
+    const uint64_t width = BigEndian32(header), height = BigEndian32(header + 4);
+    const int bits = PngBitsPerPixel(header[9], header[8]);
+    if (bits == 0) return false;
+    uint64_t deflated = 0;
     for (size_t at = 8; size - at >= 12;) {
-        const size_t length = (size_t(data[at]) << 24) | (size_t(data[at + 1]) << 16) | (size_t(data[at + 2]) << 8) |
-                              size_t(data[at + 3]);
+        const size_t length = BigEndian32(data + at);
         if (length > size - at - 12) return false;
         if (std::memcmp(data + at + 4, "IEND", 4) == 0) break;
+        if (std::memcmp(data + at + 4, "IDAT", 4) == 0) deflated += length;
         at += 12 + length;
     }
-    return true;
+    // Each row is a filter byte and its pixels; an interlaced picture has
+    // more rows, never fewer bytes.
+    const uint64_t rows = height * (1 + (width * static_cast<uint64_t>(bits) + 7) / 8);
+    // The zlib wrapper (2 bytes before, 4 after) and the last block's end
+    // hold no pixels; a few bytes of slack keep rounding on the safe side.
+    return (deflated + 16) * kMaxDeflateRatio >= rows;
 }
 
 }  // namespace
 
 bool ReadImageSize(const void* data, size_t size, int* width, int* height) {
     if (!data || size == 0 || size > 0x7FFFFFFF) return false;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    if (size < 8 || std::memcmp(bytes, kPngSignature, 8) != 0) return false;
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &w, &h, &channels)) {
-        return false;
-    }
+    if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &channels)) return false;
     if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide) return false;
-    if (!PngChunksFit(static_cast<const unsigned char*>(data), size)) return false;
+    if (!PngFitsItsBytes(bytes, size)) return false;
     *width = w;
     *height = h;
     return true;

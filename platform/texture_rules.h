@@ -20,18 +20,26 @@ constexpr int kMaxTextureSize = 16384;
 // announce a picture of gigabytes, or one whose missing pixels take
 // seconds to fill in, so the size is checked before anything is decoded.
 constexpr int kMaxImageSide = 2048;
+// Pictures are PNG files: the game's own are, and a decoder for kinds it
+// never reads is only a way in for broken files. A PNG's pixels are
+// deflated, and deflate packs at most 1032 bytes into one (a run of
+// 258-byte matches at one bit each): a file whose compressed pixels are
+// fewer than its declared rows need at that rate holds a lie, not a
+// picture, and is refused before its missing pixels are made up.
+constexpr int kMaxDeflateRatio = 1032;
 
 struct DecodedImage {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;  // 0xAARRGGBB, rows top to bottom
 };
 
-// PNG, JPG, TGA, BMP or GIF held in memory; false for pictures larger
-// than the limits above.
+// A PNG file held in memory; false for any other kind, for pictures larger
+// than the limits above and for files too short for what they declare.
 bool DecodeImage(const void* data, size_t size, DecodedImage* out);
-// The size such a picture announces, from its header alone; false where
-// DecodeImage would refuse it for its kind or its size, or for a part that
-// announces more bytes than the file holds.
+// The size such a picture announces, from its header and the lengths of its
+// parts alone; false where DecodeImage would refuse it for its kind or its
+// size, for a part that announces more bytes than the file holds, or for
+// pixel data too short to hold the declared rows.
 bool ReadImageSize(const void* data, size_t size, int* width, int* height);
 // Decodes a picture of exactly width x height straight into the top-left
 // corner of a surface whose rows are surface_pitch pixels apart (no copy of

@@ -201,7 +201,9 @@ TEST_F(TextureTest, PicturesSitTopLeftOnPowerOfTwoSurfaces) {
     }
 }
 
-TEST_F(TextureTest, AFileThatIsMissingOrNoImageLeavesTheTextureUnloadedQuietly) {
+// A missing file leaves no line (a texture may name a file that comes
+// later); a file that is there but is refused names itself in one line.
+TEST_F(TextureTest, AFileThatIsMissingOrRefusedLeavesTheTextureUnloaded) {
     WriteFile(scratch + "/junk.png", "this is not a picture");
     // The header of a true-colour TGA one pixel wider than the game can use.
     std::string huge(18, '\0');
@@ -215,7 +217,9 @@ TEST_F(TextureTest, AFileThatIsMissingOrNoImageLeavesTheTextureUnloadedQuietly) 
         EXPECT_FALSE(GetTexture(name)->IsLoaded()) << name;
         EXPECT_EQ(GetTexture(name)->Lock(false, 0, 0, 0, 0), nullptr) << name;
     }
-    EXPECT_EQ(LogLines().size(), 0u) << "a failed load writes no line";
+    EXPECT_EQ(CountLogLines("refused the picture ["), 2);
+    EXPECT_EQ(CountLogLines("refused the picture [" + scratch + "/junk.png]"), 1);
+    EXPECT_EQ(CountLogLines("refused the picture [" + scratch + "/huge.tga]"), 1);
     EXPECT_EQ(ReadFile(scratch + "/huge.tga"), huge) << "the refused picture is kept as it is";
 
     // Callers that ask for the texture every frame do not open the file

@@ -40,33 +40,72 @@ void CollectBytes(void* context, void* data, int size) {
     out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
 }
 
+// A PNG of the given size in one colour, as a real encoder writes it.
+std::vector<uint8_t> SolidPng(int w, int h, int channels) {
+    const std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * channels, 0x80);
+    std::vector<uint8_t> png;
+    stbi_write_png_to_func(CollectBytes, &png, w, h, channels, pixels.data(), w * channels);
+    return png;
+}
+
+// The same file with another size written in its header (the header's
+// checksum is not checked by the decoder).
+std::vector<uint8_t> Resized(std::vector<uint8_t> png, int w, int h) {
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = uint8_t(uint32_t(w) >> (24 - 8 * i));
+        png[20 + i] = uint8_t(uint32_t(h) >> (24 - 8 * i));
+    }
+    return png;
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
 }  // namespace
 
 // A few header bytes may announce a picture of gigabytes, or one whose
-// missing pixels take seconds to fill in: a picture larger than the game
-// can use is refused from its header, before any pixel is decoded.
-TEST(ImageLimits, PictureBombsAreRefusedFromTheirHeader) {
-    const std::vector<std::vector<uint8_t>> bombs = {
-        TgaHeader(65535, 65535),
-        TgaHeader(3856, 4112),  // a few bytes of pixels that once took seconds
-        TgaHeader(kMaxImageSide + 1, 16),
-        TgaHeader(16, kMaxImageSide + 1),
-        GifHeader(65535, 65535),
-        GifHeader(kMaxImageSide + 1, kMaxImageSide + 1),
+// missing pixels take long to make up: only a PNG whose size is within
+// the limit and whose pixel data is long enough for it is decoded; any
+// other kind of picture is refused outright, before any pixel is decoded.
+TEST(ImageLimits, OnlyAPngThatFitsItsBytesIsDecoded) {
+    const std::vector<uint8_t> small = SolidPng(4, 3, 4);
+    std::string psd = "8BPS" + std::string("\0\x01\0\0\0\0\0\0\0\x03\0\0\x08\0\0\0\x08\0\0\x08\0\x03", 22);
+    psd.resize(16 * 1024, '\0');
+    const struct {
+        const char* what;
+        std::vector<uint8_t> file;
+    } refused[] = {
+        {"a TGA bomb", TgaHeader(65535, 65535)},
+        {"a TGA within the limit", TgaHeader(kMaxImageSide, kMaxImageSide)},
+        {"a 70-byte run-length TGA of 2048 x 2048", [] {
+             std::vector<uint8_t> b = TgaHeader(2048, 2048);
+             b[2] = 10;
+             b.resize(70, 0xFF);
+             return b;
+         }()},
+        {"a 27-byte PPM of 2048 x 2048", Bytes("P6\n2048 2048\n255\n\x80\x80\x80\x80\x80\x80")},
+        {"a 16 KB PSD of 2048 x 2048", Bytes(psd)},
+        {"a GIF", GifHeader(16, 16)},
+        {"a BMP", Bytes("BM" + std::string(52, '\0'))},
+        {"a PNG wider than the limit", Resized(small, kMaxImageSide + 1, 3)},
+        {"a PNG taller than the limit", Resized(small, 4, kMaxImageSide + 1)},
+        {"a 70-byte PNG of 2048 x 2048", Resized(small, kMaxImageSide, kMaxImageSide)},
+        {"a PNG of 1 KB declaring 2048 x 2048", Resized(SolidPng(1000, 200, 4), kMaxImageSide, kMaxImageSide)},
+        {"no PNG header", std::vector<uint8_t>(small.begin(), small.begin() + 8)},
     };
-    for (const auto& bomb : bombs) {
+    for (const auto& c : refused) {
         int w = 0, h = 0;
-        EXPECT_FALSE(ReadImageSize(bomb.data(), bomb.size(), &w, &h));
+        EXPECT_FALSE(ReadImageSize(c.file.data(), c.file.size(), &w, &h)) << c.what;
         DecodedImage image;
-        EXPECT_FALSE(DecodeImage(bomb.data(), bomb.size(), &image));
-        EXPECT_TRUE(image.pixels.empty());
+        EXPECT_FALSE(DecodeImage(c.file.data(), c.file.size(), &image)) << c.what;
+        EXPECT_TRUE(image.pixels.empty()) << c.what;
     }
-    // The largest picture the game can use passes its header.
-    const std::vector<uint8_t> largest = TgaHeader(kMaxImageSide, kMaxImageSide);
-    int w = 0, h = 0;
-    EXPECT_TRUE(ReadImageSize(largest.data(), largest.size(), &w, &h));
-    EXPECT_EQ(w, kMaxImageSide);
-    EXPECT_EQ(h, kMaxImageSide);
+    // The largest picture the game can use, as small as an encoder makes it.
+    const std::vector<uint8_t> largest = SolidPng(kMaxImageSide, kMaxImageSide, 4);
+    DecodedImage image;
+    ASSERT_TRUE(DecodeImage(largest.data(), largest.size(), &image)) << largest.size() << " bytes";
+    EXPECT_EQ(image.width, kMaxImageSide);
+    EXPECT_EQ(image.height, kMaxImageSide);
+    EXPECT_EQ(image.pixels[0], 0x80808080u);
 }
 
 // A PNG part (chunk) announcing more bytes than the file holds would have
