@@ -262,6 +262,8 @@ bool StartEngine(void* parent) {
     return true;
 }
 
+bool AnotherCopyRuns() { return Core().other_copy_runs; }
+
 bool RunMainLoop() { return Core().hge && Core().hge->System_Start(); }
 
 void ShutdownEngine() {

@@ -22,7 +22,12 @@ void SetLocalStorage(bool local);
 void SetIconId(uint16_t id);
 void SetGameName(const std::string& name);
 
+// False when the engine cannot run; see AnotherCopyRuns for the one case
+// that is no failure.
 bool StartEngine(void* parent);
+// StartEngine stopped because another copy of the game holds the storage
+// folder (it was asked to show its window instead).
+bool AnotherCopyRuns();
 bool RunMainLoop();
 void ShutdownEngine();
 void RequestExit();

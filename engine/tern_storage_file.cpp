@@ -1,15 +1,16 @@
 #include "engine/tern_storage_file.h"
 
 #include <algorithm>
+#include <cerrno>
 
 extern "C" {
 #include <lua.h>
 }
 
 #include <cstdio>
+#include <cstring>
 
 #include "engine/tern_core.h"
-#include "engine/tern_fstreams.h"
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_sandbox.h"
@@ -75,6 +76,11 @@ void SpreadGlobals(Lua::State& lua, const std::vector<std::string>& globals) {
     lua_setfield(L, LUA_GLOBALSINDEX, kCollector);
 }
 
+// Every file the game writes holds at least one value: an empty one (a
+// write cut short by a full disk or a crash of another program) is no
+// file of defaults.
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
 ReadOutcome TryRead(const std::string& path, const std::vector<std::string>& globals,
                     const std::function<void(Lua::State&)>& read, std::string* error) {
     if (!platform::FileExists(path)) {
@@ -92,6 +98,10 @@ ReadOutcome TryRead(const std::string& path, const std::vector<std::string>& glo
             *error = "cannot read " + path;
             return ReadOutcome::Broken;
     }
+    if (IsBlank(text)) {
+        *error = path + ": the file is empty";
+        return ReadOutcome::Broken;
+    }
     Lua::State lua;
     if (!Lua::RunDataText(WrapForCollecting(text, globals), path, kCollector, lua.Handle(), error)) {
         return ReadOutcome::Broken;
@@ -107,8 +117,8 @@ ReadOutcome TryRead(const std::string& path, const std::vector<std::string>& glo
 }
 
 // Renames a file aside, so that the next save neither replaces it nor is
-// blocked by it.
-void KeepAside(const std::string& path) {
+// blocked by it. Its new path, or empty when it could not be moved.
+std::string KeepAside(const std::string& path, StorageReadReport* report = nullptr) {
     const std::string from = platform::NormalizePath(path);
     for (int n = 1; n <= 1000; ++n) {
         const std::string to = from + ".broken" + (n > 1 ? std::to_string(n) : std::string());
@@ -116,11 +126,25 @@ void KeepAside(const std::string& path) {
         if (platform::RenameFile(from, to)) {
             LogFormat(LOG_WARNING, kSource, __LINE__,
                       boost::format("kept the broken file [%1%] as [%2%]") % path % to);
-            return;
+            if (report) {
+                report->set_aside.push_back(path);
+                report->aside_as.push_back(to);
+            }
+            return to;
         }
         break;
     }
     LogFormat(LOG_ERROR, kSource, __LINE__, boost::format("can't keep the broken file [%1%] aside") % path);
+    return {};
+}
+
+// Whether a file's text is one the reader could take at all: not empty and
+// running as data. Only such a text may become the backup.
+bool MayBeBackup(const std::string& text, const std::string& path) {
+    if (IsBlank(text)) return false;
+    Lua::State lua;
+    std::string error;
+    return Lua::RunDataText(WrapForCollecting(text, {}), path, kCollector, lua.Handle(), &error);
 }
 
 void LogReadFailure(const std::string& path, const std::string& error) {
@@ -146,49 +170,78 @@ long MaxStorageFileBytes() { return Lua::SandboxLimits().max_file_bytes; }
 
 std::string StoragePath(const std::string& file_name) { return GetStorageDir() + "/" + file_name; }
 
-bool WriteStorageFile(const std::string& file_name, const std::string& text) {
+StorageFault StorageFaultOf(int error_number) {
+    switch (error_number) {
+        case ENOSPC:
+        case EDQUOT:
+            return StorageFault::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+        case ENOENT:
+        case ENOTDIR:
+            return StorageFault::NotWritable;
+        default:
+            return StorageFault::Other;
+    }
+}
+
+bool WriteStorageFile(const std::string& file_name, const std::string& text, StorageFault* fault) {
+    if (fault) *fault = StorageFault::None;
     const std::string path = StoragePath(file_name);
     if (static_cast<long>(text.size()) > MaxStorageFileBytes()) {
         LogFormat(LOG_ERROR, kSource, __LINE__,
                   boost::format("not writing [%1%]: %2% bytes are more than the reader takes") % path % text.size());
+        if (fault) *fault = StorageFault::Other;
         return false;
     }
     if (platform::FileExists(path)) {
         std::string previous;
-        if (ReadBytes(path, &previous) == BytesOutcome::Read) {
+        if (ReadBytes(path, &previous) == BytesOutcome::Read && MayBeBackup(previous, path)) {
             if (!platform::WriteFileAtomically(path + ".bak", previous)) {
                 LogFormat(LOG_WARNING, kSource, __LINE__, boost::format("can't keep a backup of [%1%]") % path);
             }
         } else {
-            // What cannot be read cannot be the backup, nor may it block
-            // every later save: it goes aside, as a broken file would.
+            // What cannot be read cannot be the backup (it would replace a
+            // good one), nor may it block every later save: it goes aside,
+            // as a broken file would.
             KeepAside(path);
         }
     }
-    AtomicFileOutputStream out(path);
-    WriteString(out, text);
-    return out.Commit();
+    int error = 0;
+    if (platform::WriteFileAtomically(path, text, &error)) return true;
+    LogFormat(LOG_ERROR, kSource, __LINE__,
+              boost::format("can't open file [%1%] for writing: %2%") % path % std::strerror(error));
+    if (fault) *fault = StorageFaultOf(error);
+    return false;
 }
 
 bool ReadStorageFile(const std::string& file_name, const std::vector<std::string>& globals,
-                     const std::function<void(Lua::State&)>& read) {
+                     const std::function<void(Lua::State&)>& read, StorageReadReport* report) {
     const std::string path = StoragePath(file_name);
     std::string error;
     ReadOutcome outcome = TryRead(path, globals, read, &error);
     if (outcome == ReadOutcome::Read) return true;
     LogReadFailure(path, error);
-    if (outcome == ReadOutcome::Broken) KeepAside(path);
+    if (outcome == ReadOutcome::Broken) KeepAside(path, report);
 
     const std::string backup = path + ".bak";
     if (!platform::FileExists(backup)) return false;
     outcome = TryRead(backup, globals, read, &error);
     if (outcome == ReadOutcome::Read) {
         LogFormat(LOG_WARNING, kSource, __LINE__, boost::format("read [%1%] from its backup [%2%]") % path % backup);
+        if (report) report->from_backup = true;
         return true;
     }
     LogReadFailure(backup, error);
-    if (outcome == ReadOutcome::Broken) KeepAside(backup);
+    if (outcome == ReadOutcome::Broken) KeepAside(backup, report);
     return false;
+}
+
+bool PeekStorageFile(const std::string& path, const std::vector<std::string>& globals,
+                     const std::function<void(Lua::State&)>& read) {
+    std::string error;
+    return TryRead(path, globals, read, &error) == ReadOutcome::Read;
 }
 
 int StoredInt(const Lua::StackValue& value, const std::string& what) {

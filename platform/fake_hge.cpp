@@ -65,6 +65,10 @@ bool FakeHge::StepFrame() {
     return done;
 }
 
+void FakeHge::RequestClose() {
+    if (CallFunc(HGE_EXITFUNC, true)) stop = true;
+}
+
 bool FakeHge::System_Start() {
     if (!initiated_ || !funcs_[HGE_FRAMEFUNC]) return false;
     for (int i = 0; i < max_frames && !stop; ++i) {

@@ -38,6 +38,9 @@ public:
     void SetTime(float seconds) { time_ = seconds; }
     // Runs one frame as System_Start would; returns the frame function's result.
     bool StepFrame();
+    // The window's close button: the exit function decides, and the loop
+    // ends before the next frame when it lets the window close.
+    void RequestClose();
     // Called before each frame System_Start runs: a test that plays the
     // whole game feeds its input here. Setting `stop` ends the loop before
     // the next frame, as if the frame function had asked to end.

@@ -30,11 +30,16 @@ void HgeBase::Release() {
 void HgeBase::System_Log(const char* text) {
     if (log_file_.empty() || !text) return;
     // Opened per line so that every line is on disk even if the game dies.
+    // A folder that cannot be written (read-only, full) must not swallow
+    // the lines that say so: a line the file did not take goes to standard
+    // error instead.
     FILE* f = OpenFile(log_file_, "a");
-    if (!f) return;
-    std::fputs(text, f);
-    std::fputc('\n', f);
-    std::fclose(f);
+    bool written = f && std::fputs(text, f) >= 0 && std::fputc('\n', f) != EOF;
+    if (f && std::fclose(f) != 0) written = false;  // a full disk fails only here
+    if (!written) {
+        std::fputs(text, stderr);
+        std::fputc('\n', stderr);
+    }
 }
 
 void HgeBase::System_SetState(hgeBoolState state, bool value) {

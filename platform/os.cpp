@@ -59,23 +59,37 @@ bool FileExists(const std::string& path) {
     return ::stat(NormalizePath(path).c_str(), &st) == 0;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& contents) {
+bool WriteFileAtomically(const std::string& path, const std::string& contents, int* error_number) {
     const std::string target = NormalizePath(path);
     const std::string temp = target + ".tmp";
+    int error = 0;
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        if (error_number) *error_number = errno;
+        return false;
+    }
     size_t done = 0;
     while (done < contents.size()) {
         ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;  // a write that takes nothing has no room left
+            break;
+        }
         done += static_cast<size_t>(n);
     }
-    bool ok = done == contents.size() && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    bool ok = done == contents.size();
+    if (ok && ::fsync(fd) != 0) ok = false, error = errno;
+    if (::close(fd) != 0 && ok) ok = false, error = errno;
     if (ok && RenameFile(temp, target)) return true;
+    if (ok) error = errno;
     ::unlink(temp.c_str());
+    if (error_number) *error_number = error;
     return false;
+}
+
+bool RemoveFile(const std::string& path) {
+    return ::unlink(NormalizePath(path).c_str()) == 0 || errno == ENOENT;
 }
 
 namespace {

@@ -28,7 +28,11 @@ bool FileExists(const std::string& path);
 // Writes a file so that a crash never leaves it half written: a temporary
 // file in the same folder, flushed and synced, then renamed over the old one,
 // and the folder synced so that the rename itself survives a power cut.
-bool WriteFileAtomically(const std::string& path, const std::string& contents);
+// On failure the old file is untouched and `error_number`, when given, holds
+// the errno of the step that failed.
+bool WriteFileAtomically(const std::string& path, const std::string& contents, int* error_number = nullptr);
+// unlink; true when the file is gone (also when there was none).
+bool RemoveFile(const std::string& path);
 // rename, then a sync of the target's folder.
 bool RenameFile(const std::string& from, const std::string& to);
 

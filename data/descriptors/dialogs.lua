@@ -106,6 +106,13 @@ yes_no_menu("a11_gamerestart", "a11_gamerestart_yes", "a11_gamerestart_no")
 NODES.a11_win_extraforb = message("Hero mode is closed", "Finish the story first: then the smith builds your castle.")
 ok_menu("a11_extraforb", "a11_extraforb_ok")
 
+-- ---- the notice about the player's saved games ----
+-- Its title and words by cause are in texts/a21_storage_notice.lua.
+
+NODES.nt_a21_title = text("font_title", "", 0, -66, gold)
+NODES.nt_a21_text = text("font_small", "", 0, -2, ink, 370)
+ok_menu("a21_notice", "a21_ok")
+
 -- ---- the abort question ----
 
 NODES.a14_win = message("Leave the level?", "The level is not finished. This attempt adds nothing to your game.")

@@ -1,5 +1,6 @@
 #include "game/app/app_callbacks.h"
 
+#include "game/interface/level_interface.h"
 #include "game/interface/timer_panel.h"
 #include "game/level/level_flow.h"
 #include "game/screens/a22_exit_in_level.h"
@@ -20,7 +21,10 @@ bool LevelPlayedWithNothingOver() {
 }  // namespace
 
 bool ConfirmExit() {
-    if (IsScreenActive(Screen::kExitInLevel) || !IsScreenActive(Screen::kLevel)) {
+    // A level (or picture) that is won is recorded first: leaving then
+    // loses nothing, and the level counts as finished.
+    KeepWonLevel();
+    if (IsScreenActive(Screen::kExitInLevel) || !IsScreenActive(Screen::kLevel) || !LevelStarted) {
         RestoreLevelStartTotals();
         return true;
     }

@@ -6,8 +6,9 @@
 
 namespace game {
 
-// True lets the window close. During a level it opens the in-level exit
-// question instead, unless that question is already open.
+// True lets the window close. During a level still in play it opens the
+// in-level exit question instead, unless that question is already open; a
+// won level (or picture) is recorded as won first and asks nothing.
 bool ConfirmExit();
 // Holds the level timer when a level is played with nothing over it.
 bool PauseOnFocusLost();

@@ -8,6 +8,7 @@
 #include "game/app/screen_handlers.h"
 #include "game/interface/level_stats.h"
 #include "game/profiles/game_scripts.h"
+#include "game/screens/a21_storage_notice.h"
 #include "game/shell/border_nodes.h"
 #include "game/shell/cursor_name.h"
 #include "game/shell/key_sets.h"
@@ -59,6 +60,9 @@ bool UpdateFrame() {
         if (screen == Screen::kComics && AppInactive) continue;
         if (IsScreenUpdateOn(screen)) Call(HandlersOf(screen).update);
     }
+    // What the player must know about their saved games comes up over
+    // whatever is on the screen.
+    A21_OpenWhenDue();
     if (Gui::IsButtonCovered()) CursorWanted = "cursor_hand";
     if (CursorWanted != CursorShown) {
         PushCursor(CursorWanted);

@@ -28,6 +28,9 @@ namespace {
 
 const int kGameWidth = 1024;
 const int kGameHeight = 768;
+// The exit code of a run that could not start, broke on its own data, or
+// could not save the players' files at the end.
+const int kExitFailed = 1;
 
 // Data of the wrong shape raises Lua::Error; the game ends with a message
 // instead of vanishing.
@@ -97,6 +100,7 @@ int RunGame() {
     // loading bar.
     DeferDescriptors();
     SetStartupTextures({A13FirstLogoTexture()});
+    int code = 0;
     try {
         if (StartEngine(nullptr)) {
             if (!WindowedModePossible) SetFullscreen(true);
@@ -104,16 +108,19 @@ int RunGame() {
             InitToolkit();
             if (!StartGame()) RequestExit();
             RunMainLoop();
+        } else if (!AnotherCopyRuns()) {
+            code = kExitFailed;  // the engine's data or the window failed; the log says which
         }
     } catch (const Lua::Error&) {
         ReportDataError();
+        code = kExitFailed;
     }
     // Players are saved only when the game had started completely.
-    SaveGameAtExit();
+    if (!SaveGameAtExit()) code = kExitFailed;
     CloseGameScripts();
     ShutdownEngine();
     if (hge) hge->Release();
-    return 0;
+    return code;
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/screens/a18_extra.h"
 #include "game/screens/a19_hero_gallery.h"
 #include "game/screens/a20_difficulty.h"
+#include "game/screens/a21_storage_notice.h"
 #include "game/screens/a22_exit_in_level.h"
 #include "game/screens/a23_comics.h"
 #include "game/screens/a25_treasures.h"
@@ -74,6 +75,7 @@ ScreenHandlerSet ModuleHandlers(Screen screen) {
         case S::kExtra: return ScreenHandlerSet{A18_Input, A18_Update, A18_Render};
         case S::kHeroGallery: return ScreenHandlerSet{A19_Input, A19_Update, A19_Render};
         case S::kDifficulty: return ScreenHandlerSet{A20_Input, A20_Update, A20_Render};
+        case S::kStorageNotice: return ScreenHandlerSet{A21_Input, A21_Update, A21_Render};
         case S::kExitInLevel: return ScreenHandlerSet{A22_Input, A22_Update, A22_Render};
         case S::kComics: return ScreenHandlerSet{A23_Input, A23_Update, A23_Render};
         case S::kTreasures: return ScreenHandlerSet{A25_Input, A25_Update, A25_Render};
@@ -119,7 +121,7 @@ void RestoreScreenHandlers(const std::vector<ScreenHandlerSet>& saved) {
 }
 
 const std::vector<Screen> kExclusiveInputScreens = {
-    S::kHiddenCredits, S::kExitInLevel,
+    S::kHiddenCredits, S::kExitInLevel, S::kStorageNotice,
 };
 
 const std::vector<Screen> kInputOrder = {
@@ -131,7 +133,7 @@ const std::vector<Screen> kInputOrder = {
 };
 
 const std::vector<Screen> kUpdateOrder = {
-    S::kExitInLevel, S::kLevel, S::kMainMenu, S::kMap, S::kInGameMenu, S::kOptions, S::kHeroOpen, S::kLevelResults,
+    S::kExitInLevel, S::kStorageNotice, S::kLevel, S::kMainMenu, S::kMap, S::kInGameMenu, S::kOptions, S::kHeroOpen, S::kLevelResults,
     S::kTips, S::kPlayers, S::kIntro, S::kExit, S::kAbortGame, S::kDialog, S::kPlayerName, S::kDeletePlayer,
     S::kExtra, S::kHeroGallery, S::kCredits, S::kDifficulty, S::kComics, S::kTreasures, S::kCastle,
     S::kUpgradeChoice, S::kReel, S::kView, S::kLevelStart, S::kLevelFailed, S::kNewTrophy, S::kMapHelp,
@@ -144,7 +146,8 @@ const std::vector<Screen> kRenderOrder = {
     S::kPlayers, S::kIntro, S::kExit, S::kAbortGame, S::kDialog, S::kPlayerName, S::kDeletePlayer, S::kHeroGallery,
     S::kCredits, S::kComics, S::kTreasures, S::kCastle, S::kExtra, S::kUpgradeChoice, S::kReel, S::kView,
     S::kPictureGame, S::kLevelStart, S::kLevelFailed, S::kNewTrophy, S::kMapHelp, S::kGameHelp, S::kQuit,
-    S::kHiddenCredits, S::kNewPlayerPrompt, S::kOlive, S::kConfirm, S::kDifficulty, S::kTips, S::kExitInLevel,
+    S::kHiddenCredits, S::kNewPlayerPrompt, S::kOlive, S::kConfirm, S::kDifficulty, S::kTips, S::kStorageNotice,
+    S::kExitInLevel,
 };
 
 }  // namespace game

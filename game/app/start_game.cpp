@@ -16,8 +16,10 @@
 #include "game/profiles/player_profile.h"
 #include "game/profiles/profile_file.h"
 #include "game/profiles/profile_list.h"
+#include "game/profiles/storage_notices.h"
 #include "game/profiles/trophy_book.h"
 #include "game/screens/a13_intro.h"
+#include "game/screens/a21_storage_notice.h"
 #include "game/shell/border_nodes.h"
 #include "game/shell/cursor_name.h"
 #include "game/shell/key_sets.h"
@@ -87,6 +89,7 @@ void ReadSettings() {
 }
 
 void LoadPlayers() {
+    ForgetStorageNotices();
     SetProfileGameScript(&GameScript);
     SetGameplayLogOn(DebugSwitches.is_gamelog);
     SetDefaultOptions();
@@ -143,12 +146,19 @@ bool StartGame() {
 bool GameStarted() { return g_started; }
 const std::string& StartGameProblem() { return g_problem; }
 
-void SaveGameAtExit() {
-    if (!g_started) return;
-    RemoveTemporaryProfiles();
-    SaveOptions();
-    SaveProfileList();
-    SaveProfile();
+bool SaveGameAtExit() {
+    if (!g_started) return true;
+    RemoveTemporaryProfiles(true);
+    bool saved = SaveOptions();
+    saved = SaveProfileList() && saved;
+    saved = SaveProfile() && saved;
+    // The window is gone: a failure the player has not been told of yet
+    // this session is told by the system's message box.
+    StorageNotice notice;
+    if (SaveFailureUntold() && TakeStorageNotice(&notice)) {
+        platform::ShowErrorBox(StorageNoticeText(notice), StorageNoticeTitle(notice));
+    }
+    return saved;
 }
 
 }  // namespace game

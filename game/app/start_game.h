@@ -11,8 +11,10 @@ namespace game {
 // raises tern_engine::Lua::Error, after a Critical line naming it.
 bool StartGame();
 
-// What the player files get at exit; only after a complete start.
-void SaveGameAtExit();
+// What the player files get at exit; only after a complete start. False
+// when a file could not be written (the player is told, unless they were
+// told of that cause in the game already).
+bool SaveGameAtExit();
 bool GameStarted();
 
 // What start-up missed when it raised Lua::Error (empty otherwise).

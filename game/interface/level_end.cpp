@@ -132,6 +132,13 @@ void LevelInterfaceModule::BeginWin() {
         if (TimerPanel.level_time - left < left) LevelStats.CountHalfTimeWin();
     }
     CurrentProfile.supertime = 0;
+    // The win sequence records the win at its end; a close request before
+    // then records it at once.
+    HoldWin([] {
+        // Missing payout data must not keep the win from being recorded.
+        if (ResultsVariant()) GuardLua("payout", [] { PayOut(); });
+        WinLevel();
+    });
     winning = true;
     phase = 0;
     countdown.Start(0);
@@ -164,9 +171,7 @@ void LevelInterfaceModule::StepWin() {
             countdown.Start(700);
         } else if (phase == 2 && countdown.Update()) {
             phase = 3;
-            // Missing payout data must not keep the win from being recorded.
-            GuardLua("payout", [] { PayOut(); });
-            WinLevel();
+            RecordHeldWin();
             TimerPanel.BeginSummary();
             ResultsReady = true;
             // The results window takes a click (the count's skip) from now on.
@@ -191,10 +196,18 @@ void LevelInterfaceModule::StepWin() {
         countdown.Start(2000);
     } else if (phase == 2 && countdown.Update()) {
         phase = 3;
-        WinLevel();
+        RecordHeldWin();
         StartTransition(TrophyBook.HasPending() ? Transition::kLevelOverToTreasures : CastleFlag ? Transition::kLevelEndToExtra : Transition::kLevelOverToMap);
         countdown.Start(100);
     }
+}
+
+bool KeepWonLevel() {
+    LevelInterfaceModule& root = LevelInterface;
+    // The tasks are done but the board has not come to rest for the win
+    // sequence: the win is no less certain.
+    if (LevelStarted && root.won && !root.lost && !root.winning && !root.failing) root.BeginWin();
+    return RecordHeldWin();
 }
 
 void PayOut() {

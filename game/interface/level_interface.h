@@ -75,6 +75,11 @@ extern bool LevelCheated;
 // The hover-hint list of the level's layout; empty when none is listed.
 std::string HintListName();
 
+// A close request: a level that is won is recorded as won at once (its
+// prizes paid, the player saved), whatever stage of its win sequence it
+// has reached; true when there was such a win.
+bool KeepWonLevel();
+
 // The prizes of a won level from the shown score, gold and time; see
 // level_end.cpp. Fills the timer panel's result fields and the player's gold.
 void PayOut();

@@ -122,6 +122,7 @@ void ChooseLevel() {
 }
 
 void StartLevel() {
+    HoldWin(nullptr);
     CurrentProfile.is_play = true;
     LevelInPlay = false;
     LevelCheated = false;

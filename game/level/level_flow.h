@@ -4,6 +4,7 @@
 // abandoned level gives the player back the score and gold of its start.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/tern_delayed_calls.h"
@@ -53,7 +54,19 @@ bool IsBoardMode(const std::string& mode);
 
 void ChooseLevel();
 void StartLevel();
+// Records the level as won (the player's progress moves on) and saves the
+// player and the list. Ends a held win.
 void WinLevel();
+// A hidden-object level won: its hero is opened, then WinLevel.
+void WinOpeningHero(const std::string& hero);
+
+// A level (or mini-game) is won from the moment its tasks are done, but
+// its win sequence records it only at its end. Until then the win is held:
+// `record` is how to record it at once, which a close request does, so that
+// no win is lost to a quit. WinLevel ends the hold.
+void HoldWin(const std::function<void()>& record);
+// Records a held win now; false when none is held.
+bool RecordHeldWin();
 // Sets the profile's group and index within it from its level counter.
 void LevelGroupFromIndex();
 void PlayLevelMusic();

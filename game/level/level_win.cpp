@@ -13,6 +13,7 @@
 #include "game/profiles/profile_file.h"
 #include "game/profiles/profile_list.h"
 #include "game/profiles/save_point_name.h"
+#include "game/shell/heroes.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {
@@ -20,6 +21,8 @@ namespace game {
 using namespace tern_engine;
 
 namespace {
+
+std::function<void()> g_held_win;
 
 void MoveProgressOn() {
     if (CurrentProfile.level_type == "level_final") {
@@ -49,7 +52,30 @@ void RecordCastleWin() {
 
 }  // namespace
 
+void HoldWin(const std::function<void()>& record) { g_held_win = record; }
+
+bool RecordHeldWin() {
+    if (!g_held_win) return false;
+    const std::function<void()> record = std::move(g_held_win);
+    g_held_win = nullptr;
+    record();
+    return true;
+}
+
+void WinOpeningHero(const std::string& hero) {
+    const int index = HeroIndexOf(hero);
+    // An unknown name would mark Zeus: it marks no hero.
+    if (HeroNameOf(index) == hero && index >= 0 && index < static_cast<int>(CurrentProfile.is_hero_open.size())) {
+        CurrentProfile.is_hero_open[index] = true;
+    } else {
+        Log(LOG_WARNING, "level_win", __LINE__, "\"" + hero + "\" is no hero: no hero is marked opened");
+    }
+    AddSaturated(CurrentProfile.stat_heroopen, 1);
+    WinLevel();
+}
+
 void WinLevel() {
+    g_held_win = nullptr;
     LevelStarted = false;
     if (CurrentLevelMode == "crash") {
         CurrentProfile.run_minigame =

@@ -79,6 +79,9 @@ void HiddenObjectGameModule::TakeMedal() {
     continue_shown = false;
     LevelInPlay = false;
     LogLevelEnded("won");
+    // The hero-open window records the win once the medal has flown; a
+    // close request before then records it at once.
+    HoldWin([hero = hero_name] { WinOpeningHero(hero); });
     PlaySound("w_med_spy", -1000);
     WriteWinLine(hero_name, play_time_ms);
 }

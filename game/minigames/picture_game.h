@@ -100,6 +100,10 @@ private:
 
 extern PictureGameModule PictureGame;
 
+// A cleared picture in the profile: no picture waits any more, the city
+// takes the picture's save point, and the player is saved.
+void KeepClearedPicture(const std::string& variant);
+
 // Set while the question whether to leave the mini-game covers it: the
 // screen's pause.
 extern bool MiniGameCovered;

@@ -14,6 +14,7 @@
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
 #include "game/city/save_points.h"
+#include "game/level/level_flow.h"
 #include "game/minigames/picture_game.h"
 #include "game/profiles/game_options.h"
 #include "game/profiles/gameplay_log.h"
@@ -111,6 +112,9 @@ void PictureGameModule::Win() {
     if (music > 0 && GameOptions.sound_volume > 0) DuckSoundVolume("music_minigame", music / 3, 100, 5000);
     PlaySound("p_finish", -1000);
     LogReady("won");
+    // The picture is kept as cleared when the player leaves its win stages;
+    // a close request before then keeps it at once.
+    HoldWin([variant = variant_name] { KeepClearedPicture(variant); });
     const int s = play_time_ms / 1000;
     WriteGameplayLog((boost::format("========== MINIGAME CRASH WIN - %1%, TIME = %2%:%3% ==========") % variant_name %
                       TwoDigits(s / 60) % TwoDigits(s % 60))
@@ -170,11 +174,15 @@ void PictureGameModule::LeaveHeroStage() {
 }
 
 void PictureGameModule::Exit() {
+    if (!RecordHeldWin()) KeepClearedPicture(variant_name);
+    StartTransition(Transition::kPictureGameToMap);
+}
+
+void KeepClearedPicture(const std::string& variant) {
     CurrentProfile.run_minigame.clear();
-    ApplySavePoint(MiniGameSavePoint(variant_name));
+    ApplySavePoint(MiniGameSavePoint(variant));
     // The cleared picture is kept, so a restart does not offer it again.
     SaveProfile();
-    StartTransition(Transition::kPictureGameToMap);
 }
 
 }  // namespace game

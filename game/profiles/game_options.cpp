@@ -5,6 +5,7 @@
 #include "engine/tern_lua.h"
 #include "engine/tern_lua_writers.h"
 #include "game/profiles/storage_file.h"
+#include "game/profiles/storage_notices.h"
 
 namespace game {
 
@@ -64,6 +65,6 @@ void LoadOptions() {
     if (read) GameOptions = options;
 }
 
-void SaveOptions() { WriteStorageFile(kOptionsFile, FormatOptionsFile(GameOptions)); }
+bool SaveOptions() { return SavePlayerFile(kOptionsFile, FormatOptionsFile(GameOptions)); }
 
 }  // namespace game

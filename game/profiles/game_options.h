@@ -25,7 +25,8 @@ extern const float kMouseSensitivities[kMouseSensitivityCount];
 // Reads options.lua over GameOptions, keeping values that are missing or out
 // of range (the cursor choice is always taken; missing means off).
 void LoadOptions();
-void SaveOptions();
+// False, with the failure noted for the player, when it was not written.
+bool SaveOptions();
 std::string FormatOptionsFile(const GameOptionsRecord& options);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
 #include "game/profiles/help_pages.h"
+#include "game/profiles/player_files.h"
 #include "game/profiles/player_profile.h"
 #include "game/profiles/profile_file.h"
 #include "game/profiles/profile_list.h"
@@ -47,18 +48,6 @@ StartTuning ReadStartTuning() {
     return tuning;
 }
 
-// The lowest number 0..5 that names no live player's file.
-int LowestFreeSlotNumber() {
-    for (int number = 0; number < kPlayerSlots; ++number) {
-        bool used = false;
-        for (int i = 0; i < kPlayerSlots; ++i) {
-            if (ProfileList.is_live[i] && ProfileList.slot[i] == number) used = true;
-        }
-        if (!used) return number;
-    }
-    return 0;  // unreachable while a slot is free: five live slots use at most five numbers
-}
-
 int FirstFreeSlot() {
     for (int i = 0; i < kPlayerSlots; ++i) {
         if (!ProfileList.is_live[i]) return i;
@@ -78,8 +67,11 @@ Lua::State* ProfileGameScript() { return g_game_script; }
 void InitProfile(bool full) {
     if (ClearMapDanger) ClearMapDanger();
     TrophyBook.ClearPending();
+    FillStartValues(CurrentProfile, full);
+}
+
+void FillStartValues(PlayerProfile& p, bool full) {
     const StartTuning tuning = ReadStartTuning();
-    PlayerProfile& p = CurrentProfile;
 
     p.is_play = false;
     p.dif = 1;
@@ -159,10 +151,14 @@ void ResetProfile() {
     InitProfile(true);
 }
 
-void RemoveTemporaryProfiles() {
+void RemoveTemporaryProfiles(bool at_exit) {
     bool removed = false;
     for (int i = 0; i < kPlayerSlots; ++i) {
         if (ProfileList.is_live[i] && IsTemporaryPlayerName(ProfileList.name[i])) {
+            // At exit the slot is known to be unnamed; a temporary player
+            // the list on disk still holds at start-up may be one whose
+            // name never reached the disk, and their file stays.
+            if (at_exit) RemovePlayerFiles(ProfileList.slot[i]);
             ProfileList.is_live[i] = false;
             ProfileList.name[i].clear();
             ProfileList.slot[i] = 0;
@@ -182,14 +178,19 @@ void RemoveTemporaryProfiles() {
 void MakeTemporaryPlayerAtStartup() {
     if (ActiveSlotIndex() >= 0) return;
     const int index = FirstFreeSlot();
-    if (index < 0) {
-        // A list edited to six players and none active: play as the first
-        // rather than overwrite anyone's slot or file.
-        ProfileList.active_num = 0;
+    const int number = index < 0 ? -1 : FreeFileNumber();
+    // Files on disk hold every free number, and the list knows no player:
+    // the files are players the list lost.
+    if (number < 0 && FirstLiveSlot() < 0) BringBackLostPlayers({});
+    if (number < 0 || index < 0) {
+        // Six players and none active (an edited list), or no number whose
+        // files are free: play as the first player rather than overwrite
+        // anyone's slot or file.
+        if (ActiveSlotIndex() < 0) ProfileList.active_num = FirstLiveSlot();
         LoadProfile();
         return;
     }
-    ProfileList.slot[index] = LowestFreeSlotNumber();
+    ProfileList.slot[index] = number;
     ProfileList.is_live[index] = true;
     ProfileList.name[index] = kTemporaryPlayerName;
     ProfileList.active_num = index;

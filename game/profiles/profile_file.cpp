@@ -1,6 +1,8 @@
 #include "game/profiles/profile_file.h"
 
 #include <algorithm>
+#include <functional>
+#include <set>
 #include <vector>
 
 #include "engine/tern_log.h"
@@ -11,6 +13,7 @@
 #include "game/profiles/profile_list.h"
 #include "game/profiles/profile_ranges.h"
 #include "game/profiles/storage_file.h"
+#include "game/profiles/storage_notices.h"
 
 namespace game {
 
@@ -96,138 +99,192 @@ bool IsSceneryBuilding(const std::string& name) {
     return false;
 }
 
+// Reads a progress file's values into a record. A value of the wrong type
+// leaves the record's value as it was and is noted by its key, so that it
+// can be taken from the backup or left at a new player's; an array the
+// file lacks altogether makes the file one of the wrong shape (Lua::Error).
+// With `only`, just those keys are read, and a missing array is one more
+// value that cannot be read.
 class ProfileReader {
 public:
-    explicit ProfileReader(Lua::State& lua) : lua_(lua) {}
+    explicit ProfileReader(Lua::State& lua, const std::set<std::string>* only = nullptr) : lua_(lua), only_(only) {}
 
-    // Values of the wrong type raise Lua::Error (see StoredInt); texts are
-    // held to the length a record's text may have.
-    int Int(const char* key) { return StoredInt(lua_.GetGlobal(key), key); }
-    bool Flag(const char* key) { return StoredFlag(lua_.GetGlobal(key), key); }
-    std::string Text(const char* key) { return StoredText(lua_.GetGlobal(key), key); }
+    void Int(const char* key, int& out) {
+        Take(key, [&] { out = StoredInt(lua_.GetGlobal(key), key); });
+    }
+    void Flag(const char* key, bool& out) {
+        Take(key, [&] { out = StoredFlag(lua_.GetGlobal(key), key); });
+    }
+    // Texts are held to the length a record's text may have.
+    void Text(const char* key, std::string& out) {
+        Take(key, [&] { out = StoredText(lua_.GetGlobal(key), key); });
+    }
 
-    // Arrays: a missing key, or one that is no table, raises Lua::Error.
     template <size_t N>
     void Ints(const char* key, std::array<int, N>& out) {
-        const Lua::StackValue list = lua_.GetGlobal(key);
-        for (size_t i = 0; i < N; ++i) out[i] = StoredInt(list.GetIndex(static_cast<int>(i) + 1), key);
+        TakeArray(key, [&](const Lua::StackValue& list) {
+            std::array<int, N> v;
+            for (size_t i = 0; i < N; ++i) v[i] = StoredInt(list.GetIndex(static_cast<int>(i) + 1), key);
+            out = v;
+        });
     }
     template <size_t N>
     void Flags(const char* key, std::array<bool, N>& out) {
-        const Lua::StackValue list = lua_.GetGlobal(key);
-        for (size_t i = 0; i < N; ++i) out[i] = StoredFlag(list.GetIndex(static_cast<int>(i) + 1), key);
+        TakeArray(key, [&](const Lua::StackValue& list) {
+            std::array<bool, N> v;
+            for (size_t i = 0; i < N; ++i) v[i] = StoredFlag(list.GetIndex(static_cast<int>(i) + 1), key);
+            out = v;
+        });
     }
     template <size_t N>
     void Texts(const char* key, std::array<std::string, N>& out) {
-        const Lua::StackValue list = lua_.GetGlobal(key);
-        for (size_t i = 0; i < N; ++i) out[i] = StoredText(list.GetIndex(static_cast<int>(i) + 1), key);
+        TakeArray(key, [&](const Lua::StackValue& list) {
+            std::array<std::string, N> v;
+            for (size_t i = 0; i < N; ++i) v[i] = StoredText(list.GetIndex(static_cast<int>(i) + 1), key);
+            out = v;
+        });
     }
     template <size_t N, size_t M>
     void IntTable(const char* key, std::array<std::array<int, M>, N>& out) {
-        const Lua::StackValue rows = lua_.GetGlobal(key);
-        for (size_t i = 0; i < N; ++i) {
-            const Lua::StackValue row = rows.GetIndex(static_cast<int>(i) + 1);
-            for (size_t k = 0; k < M; ++k) out[i][k] = StoredInt(row.GetIndex(static_cast<int>(k) + 1), key);
-        }
+        TakeArray(key, [&](const Lua::StackValue& rows) {
+            std::array<std::array<int, M>, N> v;
+            for (size_t i = 0; i < N; ++i) {
+                const Lua::StackValue row = rows.GetIndex(static_cast<int>(i) + 1);
+                for (size_t k = 0; k < M; ++k) v[i][k] = StoredInt(row.GetIndex(static_cast<int>(k) + 1), key);
+            }
+            out = v;
+        });
     }
 
     void MapBuildings(std::array<bool, kBuildings>& out) {
-        const Lua::StackValue list = lua_.GetGlobal("is_map_build");
-        for (int i = 0; i < kBuildings; ++i) {
-            const bool built = StoredFlag(list.GetIndex(i + 1), "is_map_build");
-            out[i] = IsSceneryBuilding(MapBuildingNames[i]) ? false : built;
-        }
+        TakeArray("is_map_build", [&](const Lua::StackValue& list) {
+            std::array<bool, kBuildings> v;
+            for (int i = 0; i < kBuildings; ++i) {
+                const bool built = StoredFlag(list.GetIndex(i + 1), "is_map_build");
+                v[i] = IsSceneryBuilding(MapBuildingNames[i]) ? false : built;
+            }
+            out = v;
+        });
     }
 
     // The count as written, and no more entries than the queue holds or
-    // the list gives.
+    // the list gives; the count and its list are one value.
     void TrophyQueue(StoredTrophyQueue& out) {
-        out.count = Int("trophy_agent_order_num");
-        const int wanted = std::min(out.count, TrophyBookModule::kMaxPending);
-        if (wanted > 0) {
-            const Lua::StackValue list = lua_.GetGlobal("trophy_agent_order");
-            const int n = std::min(wanted, list.Length());
-            for (int i = 0; i < n; ++i) out.kinds.push_back(StoredInt(list.GetIndex(i + 1), "trophy_agent_order"));
+        Take("trophy_agent_order_num", [&] {
+            StoredTrophyQueue queue;
+            queue.count = StoredInt(lua_.GetGlobal("trophy_agent_order_num"), "trophy_agent_order_num");
+            const int wanted = std::min(queue.count, TrophyBookModule::kMaxPending);
+            if (wanted > 0) {
+                const Lua::StackValue list = lua_.GetGlobal("trophy_agent_order");
+                const int n = std::min(wanted, list.Length());
+                for (int i = 0; i < n; ++i) {
+                    queue.kinds.push_back(StoredInt(list.GetIndex(i + 1), "trophy_agent_order"));
+                }
+            }
+            out = queue;
+        });
+    }
+
+    // The keys whose values could not be read, in the file's order, each
+    // with what was wrong.
+    const std::vector<std::pair<std::string, std::string>>& Unreadable() const { return unreadable_; }
+
+private:
+    bool Wanted(const char* key) const { return !only_ || only_->count(key) != 0; }
+
+    void Take(const char* key, const std::function<void()>& read) {
+        if (!Wanted(key)) return;
+        try {
+            read();
+        } catch (const Lua::Error&) {
+            unreadable_.emplace_back(key, Lua::LastErrorContext());
         }
     }
 
-private:
+    void TakeArray(const char* key, const std::function<void(const Lua::StackValue&)>& read) {
+        if (!Wanted(key)) return;
+        const Lua::StackValue list = lua_.GetGlobal(key);
+        if (list.IsNil() && !only_) Lua::RaiseDataError(std::string(key) + " is missing");
+        Take(key, [&] { read(list); });
+    }
+
     Lua::State& lua_;
+    const std::set<std::string>* only_;
+    std::vector<std::pair<std::string, std::string>> unreadable_;
 };
 
-void ReadProfile(Lua::State& lua, PlayerProfile& p, GameOptionsRecord& options, StoredTrophyQueue& trophies) {
-    ProfileReader r(lua);
-    p.uin = r.Int("uin");
-    p.is_play = r.Flag("is_play");
-    p.dif = r.Int("dif");
-    p.is_time = r.Flag("is_time");
-    p.is_city_tree = r.Flag("is_city_tree");
-    p.score = r.Int("score");
-    p.gold = r.Int("gold");
-    p.gold_draw = r.Int("gold_draw");
-    p.castle_upgrade = r.Int("castle_upgrade");
-    p.castle_coins = r.Int("castle_coins");
-    p.castle_coins_draw = r.Int("castle_coins_draw");
+void ReadProfile(ProfileReader& r, PlayerProfile& p, GameOptionsRecord& options, StoredTrophyQueue& trophies) {
+    r.Int("uin", p.uin);
+    r.Flag("is_play", p.is_play);
+    r.Int("dif", p.dif);
+    r.Flag("is_time", p.is_time);
+    r.Flag("is_city_tree", p.is_city_tree);
+    r.Int("score", p.score);
+    r.Int("gold", p.gold);
+    r.Int("gold_draw", p.gold_draw);
+    r.Int("castle_upgrade", p.castle_upgrade);
+    r.Int("castle_coins", p.castle_coins);
+    r.Int("castle_coins_draw", p.castle_coins_draw);
     r.Texts("castle_name", p.castle_name);
     r.Ints("extra_levels", p.extra_levels);
-    p.is_extra_first_time = r.Flag("is_extra_first_time");
-    p.is_extra_start_time = r.Flag("is_extra_start_time");
-    p.extra_num = r.Int("extra_num");
-    p.mainmenu_castle_tip = r.Int("mainmenu_castle_tip");
+    r.Flag("is_extra_first_time", p.is_extra_first_time);
+    r.Flag("is_extra_start_time", p.is_extra_start_time);
+    r.Int("extra_num", p.extra_num);
+    r.Int("mainmenu_castle_tip", p.mainmenu_castle_tip);
     r.Ints("trophy", p.trophy);
-    p.is_show_tips = r.Flag("is_show_tips");
+    r.Flag("is_show_tips", p.is_show_tips);
     r.Flags("is_tip", p.is_tip);
-    p.is_msg = r.Flag("is_msg");
-    p.msg_name = r.Text("msg_name");
+    r.Flag("is_msg", p.is_msg);
+    r.Text("msg_name", p.msg_name);
     r.Flags("is_gamehelp", p.is_gamehelp);
-    p.skips = r.Int("skips");
-    p.is_game_ending = r.Flag("is_game_ending");
-    p.is_game_win = r.Flag("is_game_win");
+    r.Int("skips", p.skips);
+    r.Flag("is_game_ending", p.is_game_ending);
+    r.Flag("is_game_win", p.is_game_win);
     r.MapBuildings(p.is_map_build);
     r.IntTable("build_need_res_gold", p.build_need_res_gold);
     r.Ints("build_variant", p.build_variant);
-    p.chapter = r.Int("chapter");
-    p.level_common = r.Int("level_common");
-    p.level_type = r.Text("level_type");
-    p.level_num = r.Int("level_num");
-    p.olive = r.Int("olive");
-    p.run_minigame = r.Text("run_minigame");
-    p.save_point = r.Text("save_point");
-    options.sound_volume = r.Int("options_sound_volume");
-    options.music_volume = r.Int("options_music_volume");
-    options.is_cursor_system = r.Flag("options_is_cursor_system");
-    p.stat_monoliths = r.Int("stat_monoliths");
-    p.stat_gems = r.Int("stat_gems");
-    p.stat_tiles = r.Int("stat_tiles");
-    p.stat_phoenix = r.Int("stat_phoenix");
-    p.stat_coins = r.Int("stat_coins");
-    p.stat_chips = r.Int("stat_chips");
-    p.stat_heroes = r.Int("stat_heroes");
-    p.stat_bonuslevel_chests = r.Int("stat_bonuslevel_chests");
-    p.stat_rank_hero = r.Int("stat_rank_hero");
-    p.stat_no_zeus = r.Int("stat_no_zeus");
-    p.stat_minigames = r.Int("stat_minigames");
-    p.stat_builds = r.Int("stat_builds");
-    p.stat_mtreasure = r.Int("stat_mtreasure");
-    p.stat_heroopen = r.Int("stat_heroopen");
-    p.stat_castle = r.Int("stat_castle");
-    p.stat_puzzle_completed = r.Int("stat_puzzle_completed");
-    p.stat_level_halftime = r.Int("stat_level_halftime");
-    p.stat_chains = r.Int("stat_chains");
-    p.stat_max_chain = r.Int("stat_max_chain");
-    p.stat_max_combo = r.Int("stat_max_combo");
-    p.stat_gold = r.Int("stat_gold");
-    p.stat_playtime = r.Int("stat_playtime");
-    p.stat_chests = r.Int("stat_chests");
-    p.stat_rank_hero_contract = r.Int("stat_rank_hero_contract");
-    p.stat_zeus_help = r.Int("stat_zeus_help");
-    p.stat_zeus_nohelplevel_contract = r.Int("stat_zeus_nohelplevel_contract");
-    p.stat_build_contract = r.Int("stat_build_contract");
+    r.Int("chapter", p.chapter);
+    r.Int("level_common", p.level_common);
+    r.Text("level_type", p.level_type);
+    r.Int("level_num", p.level_num);
+    r.Int("olive", p.olive);
+    r.Text("run_minigame", p.run_minigame);
+    r.Text("save_point", p.save_point);
+    r.Int("options_sound_volume", options.sound_volume);
+    r.Int("options_music_volume", options.music_volume);
+    r.Flag("options_is_cursor_system", options.is_cursor_system);
+    r.Int("stat_monoliths", p.stat_monoliths);
+    r.Int("stat_gems", p.stat_gems);
+    r.Int("stat_tiles", p.stat_tiles);
+    r.Int("stat_phoenix", p.stat_phoenix);
+    r.Int("stat_coins", p.stat_coins);
+    r.Int("stat_chips", p.stat_chips);
+    r.Int("stat_heroes", p.stat_heroes);
+    r.Int("stat_bonuslevel_chests", p.stat_bonuslevel_chests);
+    r.Int("stat_rank_hero", p.stat_rank_hero);
+    r.Int("stat_no_zeus", p.stat_no_zeus);
+    r.Int("stat_minigames", p.stat_minigames);
+    r.Int("stat_builds", p.stat_builds);
+    r.Int("stat_mtreasure", p.stat_mtreasure);
+    r.Int("stat_heroopen", p.stat_heroopen);
+    r.Int("stat_castle", p.stat_castle);
+    r.Int("stat_puzzle_completed", p.stat_puzzle_completed);
+    r.Int("stat_level_halftime", p.stat_level_halftime);
+    r.Int("stat_chains", p.stat_chains);
+    r.Int("stat_max_chain", p.stat_max_chain);
+    r.Int("stat_max_combo", p.stat_max_combo);
+    r.Int("stat_gold", p.stat_gold);
+    r.Int("stat_playtime", p.stat_playtime);
+    r.Int("stat_chests", p.stat_chests);
+    r.Int("stat_rank_hero_contract", p.stat_rank_hero_contract);
+    r.Int("stat_zeus_help", p.stat_zeus_help);
+    r.Int("stat_zeus_nohelplevel_contract", p.stat_zeus_nohelplevel_contract);
+    r.Int("stat_build_contract", p.stat_build_contract);
     r.TrophyQueue(trophies);
     r.IntTable("map_treasure", p.map_treasure);
     r.Flags("is_hero_open", p.is_hero_open);
-    p.supertime = r.Int("supertime");
-    p.play_lap = r.Int("play_lap");
+    r.Int("supertime", p.supertime);
+    r.Int("play_lap", p.play_lap);
 }
 
 }  // namespace
@@ -316,12 +373,51 @@ std::string FormatProfileFile(const PlayerProfile& p, const GameOptionsRecord& o
     return text;
 }
 
-void SaveProfile() {
+bool SaveProfile() {
     const int active = ActiveSlotIndex();
-    if (active < 0) return;
-    WriteStorageFile(ProfileFileName(ProfileList.slot[active]),
-                     FormatProfileFile(CurrentProfile, GameOptions, TrophyBook));
+    if (active < 0) return true;
+    return SavePlayerFile(ProfileFileName(ProfileList.slot[active]),
+                          FormatProfileFile(CurrentProfile, GameOptions, TrophyBook));
 }
+
+namespace {
+
+// What a new player has, for every value a file does not give.
+void StartRecord(PlayerProfile& profile, GameOptionsRecord& options, StoredTrophyQueue& trophies) {
+    profile = PlayerProfile();
+    FillStartValues(profile, true);
+    profile.uin = ProfileList.next_uin;
+    options = GameOptionsRecord();
+    trophies = StoredTrophyQueue();
+}
+
+// Values of the file that could not be read are taken from its backup
+// where the backup's can be read, and keep a new player's otherwise; each
+// is named in the log, and the player is told.
+void RepairUnreadableValues(const std::string& file, bool from_backup,
+                            const std::vector<std::pair<std::string, std::string>>& unreadable,
+                            PlayerProfile& profile, GameOptionsRecord& options, StoredTrophyQueue& trophies) {
+    std::set<std::string> keys;
+    for (const auto& value : unreadable) keys.insert(value.first);
+    std::set<std::string> still = keys;
+    if (!from_backup) {
+        PeekStorageFile(StoragePath(file) + ".bak", ProfileFileKeys(), [&](Lua::State& lua) {
+            ProfileReader r(lua, &keys);
+            ReadProfile(r, profile, options, trophies);
+            still.clear();
+            for (const auto& value : r.Unreadable()) still.insert(value.first);
+        });
+    }
+    for (const auto& value : unreadable) {
+        const bool reset = still.count(value.first) != 0;
+        LogFormat(LOG_WARNING, "profile_file", __LINE__,
+                  boost::format("%1%: %2% can't be read (%3%); %4%") % file % value.first % value.second %
+                      (reset ? "a new player's value is used" : "the value of its backup is used"));
+        NoteStorage(reset ? StorageNotice::ValuesReset : StorageNotice::FromBackup);
+    }
+}
+
+}  // namespace
 
 bool LoadProfile() {
     const int active = ActiveSlotIndex();
@@ -330,16 +426,22 @@ bool LoadProfile() {
     PlayerProfile profile;
     GameOptionsRecord options;
     StoredTrophyQueue trophies;
+    std::vector<std::pair<std::string, std::string>> unreadable;
     const std::string file = ProfileFileName(ProfileList.slot[active]);
+    StorageReadReport report;
     const bool read = ReadStorageFile(file, ProfileFileKeys(), [&](Lua::State& lua) {
-        profile = CurrentProfile;
-        trophies = StoredTrophyQueue();
-        ReadProfile(lua, profile, options, trophies);
-    });
+        StartRecord(profile, options, trophies);
+        ProfileReader r(lua);
+        ReadProfile(r, profile, options, trophies);
+        unreadable = r.Unreadable();
+    }, &report);
     if (!read) {
         ResetProfile();
+        NoteStorage(StorageNotice::ProgressUnreadable);
         return false;
     }
+    if (report.from_backup) NoteStorage(StorageNotice::FromBackup);
+    if (!unreadable.empty()) RepairUnreadableValues(file, report.from_backup, unreadable, profile, options, trophies);
     ProfileRanges ranges(file);
     KeepProfileInRange(profile, options, trophies, ranges);
     CurrentProfile = profile;
@@ -347,8 +449,9 @@ bool LoadProfile() {
     GameOptions.music_volume = options.music_volume;
     GameOptions.is_cursor_system = options.is_cursor_system;
     TrophyBook.RestorePending(trophies.kinds.data(), static_cast<int>(trophies.kinds.size()));
-    // The sound values replace the ones that were out of range on disk too.
-    if (ranges.Changed()) SaveProfile();
+    // The sound values replace the ones that were out of range or could
+    // not be read on disk too.
+    if (ranges.Changed() || !unreadable.empty()) SaveProfile();
     return true;
 }
 

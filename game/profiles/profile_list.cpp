@@ -5,9 +5,11 @@
 #include "engine/tern_lua.h"
 #include "engine/tern_lua_writers.h"
 #include "game/profiles/new_player.h"
+#include "game/profiles/player_files.h"
 #include "game/profiles/player_profile.h"
 #include "game/profiles/profile_file.h"
 #include "game/profiles/storage_file.h"
+#include "game/profiles/storage_notices.h"
 
 namespace game {
 
@@ -75,7 +77,7 @@ std::string FormatProfileListFile(const ProfileListRecord& list) {
     return text;
 }
 
-void LoadProfileList() {
+bool LoadProfileList(StorageReadReport* report) {
     ProfileListRecord list;
     const bool read =
         ReadStorageFile(kListFile, {"next_uin", "active_num", "is_live", "name", "slot"}, [&](Lua::State& lua) {
@@ -93,11 +95,12 @@ void LoadProfileList() {
                 list.slot[i] = StoredInt(numbers[i + 1], "slot");
             }
             CheckFileNumbers(list);
-        });
+        }, report);
     if (read) ProfileList = list;
+    return read;
 }
 
-void SaveProfileList() { WriteStorageFile(kListFile, FormatProfileListFile(ProfileList)); }
+bool SaveProfileList() { return SavePlayerFile(kListFile, FormatProfileListFile(ProfileList)); }
 
 void DeleteProfileSlot(int index) {
     if (index < 0 || index >= kPlayerSlots) return;
@@ -121,7 +124,9 @@ void DeleteProfileSlot(int index) {
 
 bool LoadProfiles() {
     ProfileList = ProfileListRecord();
-    LoadProfileList();
+    StorageReadReport report;
+    const bool read = LoadProfileList(&report);
+    if (!read || FirstLiveSlot() < 0) BringBackLostPlayers(report.aside_as);
     ResetProfile();
     return LoadProfile();
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "engine/tern_storage_file.h"
+
 namespace game {
 
 const int kPlayerSlots = 6;
@@ -27,8 +29,12 @@ int ActiveSlotIndex();
 // The lowest live slot index, or -1.
 int FirstLiveSlot();
 
-void LoadProfileList();
-void SaveProfileList();
+// Reads profile_list.lua (or its backup) over ProfileList; false, leaving
+// the list as it was, when neither can be read. `report` says what was
+// set aside.
+bool LoadProfileList(tern_engine::StorageReadReport* report = nullptr);
+// False, with the failure noted for the player, when it was not written.
+bool SaveProfileList();
 // The text of profile_list.lua; its last line has no newline.
 std::string FormatProfileListFile(const ProfileListRecord& list);
 
@@ -39,6 +45,9 @@ void DeleteProfileSlot(int index);
 // The start-up load of the player list and the active player: the list
 // from its file, the start values of a new player, then the active
 // player's progress file over them. Returns what LoadProfile returns.
+// A list that cannot be read, or that names no live player, is made again
+// from the progress files on disk: no player's file is left to be taken
+// by a new player.
 bool LoadProfiles();
 
 }  // namespace game

@@ -9,7 +9,9 @@
 
 namespace game {
 
+using tern_engine::PeekStorageFile;
 using tern_engine::ReadStorageFile;
+using tern_engine::StorageReadReport;
 using tern_engine::StoragePath;
 using tern_engine::StoredFlag;
 using tern_engine::StoredInt;

@@ -149,6 +149,9 @@ void A16_Finish(bool cancel) {
             ProfileList.active_num = g_slot;
             SaveProfile();
             ProfileList.next_uin = (ProfileList.next_uin + 1) % kUinLimit;
+            // The name goes to disk at once: a list that still called the
+            // player temporary would have them removed at the next start.
+            SaveProfileList();
             g_created = true;
             StartClose();
         } else if (check == 1 && g_wrong) {

@@ -1,5 +1,6 @@
 #include "game/screens/a17_delete_player.h"
 
+#include "game/profiles/player_files.h"
 #include "game/profiles/profile_list.h"
 #include "game/screens/a9_players.h"
 #include "game/shell/screen_table.h"
@@ -39,8 +40,12 @@ void A17_Render() {
 }
 
 void A17_OnYes(Gui::Button*) {
-    if (ProfileList.active_num >= 0 && ProfileList.active_num < kPlayerSlots)
+    if (ProfileList.active_num >= 0 && ProfileList.active_num < kPlayerSlots) {
+        // The player's files go with them, so that their number is free
+        // for a new player (who never takes a number with files on disk).
+        RemovePlayerFiles(ProfileList.slot[ProfileList.active_num]);
         DeleteProfileSlot(ProfileList.active_num);
+    }
     A17_CloseAnimation();
     A9_RefreshSlots();
     A9_UpdateAddButton();

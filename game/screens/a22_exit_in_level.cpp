@@ -3,6 +3,7 @@
 #include "engine/tern_core.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_sound.h"
+#include "game/interface/level_interface.h"
 #include "game/level/level_flow.h"
 #include "game/shell/screen_table.h"
 
@@ -52,6 +53,8 @@ void A22_ReleaseResources() { tern_engine::UnloadResourceGroup("10"); }
 void A22_OnYes(tern_engine::Gui::Button*) {
     tern_engine::RequestExit();
     tern_engine::StopMusic(-1000);
+    // Won while the question was up: the win counts.
+    KeepWonLevel();
     RestoreLevelStartTotals();
 }
 

@@ -1,7 +1,8 @@
 // Screen::kExitInLevel: the exit question asked when the window is closed
 // during a level. While open it takes the input alone; the level goes on being
 // drawn and updated below it. Yes ends the program with the level's start
-// totals put back; no or Escape closes it.
+// totals put back, unless the level was won meanwhile (the win is then
+// recorded); no or Escape closes it.
 #pragma once
 
 #include "game/screens/dialog_frame.h"

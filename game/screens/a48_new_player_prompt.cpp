@@ -5,6 +5,7 @@
 #include "game/city/save_points.h"
 #include "game/profiles/game_options.h"
 #include "game/profiles/new_player.h"
+#include "game/profiles/player_files.h"
 #include "game/profiles/player_profile.h"
 #include "game/profiles/profile_file.h"
 #include "game/profiles/profile_list.h"
@@ -30,16 +31,6 @@ int FirstFreeIndex() {
     return -1;
 }
 
-// Free slots keep their old numbers in the list; only live ones count.
-int LowestFreeNumber() {
-    for (int number = 0; number < kPlayerSlots; ++number) {
-        bool used = false;
-        for (int i = 0; i < kPlayerSlots; ++i) used = used || (ProfileList.is_live[i] && ProfileList.slot[i] == number);
-        if (!used) return number;
-    }
-    return -1;
-}
-
 }  // namespace
 
 void A48_Open() {
@@ -54,7 +45,8 @@ void A48_Open() {
 bool A48_CreateProfile() {
     const int index = FirstFreeIndex();
     if (index < 0) return false;
-    const int number = LowestFreeNumber();
+    // Never a number whose file is on disk: it holds a player's progress.
+    const int number = FreeFileNumber();
     if (number < 0) return false;
     ProfileList.name[index] = kTemporaryPlayerName;
     ProfileList.is_live[index] = true;

@@ -136,15 +136,8 @@ void A6_Open(const std::string& hero) {
     LoadResourceGroup("6");
     PlayMusic("music_hero", -1000, -1000);
     Build();
-    WinLevel();
-    const int index = HeroIndexOf(hero);
-    // An unknown name would mark Zeus: it marks no hero.
-    if (HeroNameOf(index) == hero && index < static_cast<int>(CurrentProfile.is_hero_open.size())) {
-        CurrentProfile.is_hero_open[index] = true;
-    } else {
-        Log(LOG_WARNING, "a6_hero_open", __LINE__, "\"" + hero + "\" is no hero: no hero is marked opened");
-    }
-    AddSaturated(CurrentProfile.stat_heroopen, 1);
+    // The hero is opened before the win is saved: both reach the disk together.
+    WinOpeningHero(hero);
 }
 
 void A6_Update() {

@@ -72,10 +72,12 @@ void PickSlotOfOpening() {
 }
 
 // Ok and cancel with no slot picked (the picked player was deleted) still
-// end on a player who has a slot: the one of the opening.
+// end on a player who has a slot: the one of the opening. That player is
+// in memory already, and reading their file again would lose what a save
+// that failed could not keep.
 void LoadPickedAndClose() {
     if (!SlotPicked()) PickSlotOfOpening();
-    if (SlotPicked()) LoadProfile();
+    if (SlotPicked() && ProfileList.slot[ProfileList.active_num] != g_slot_uin_at_open) LoadProfile();
     A9_CloseAnimation();
 }
 

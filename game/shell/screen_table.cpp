@@ -48,6 +48,7 @@ const char* ScreenName(Screen screen) {
         case Screen::kExtra: return "extra";
         case Screen::kHeroGallery: return "hero_gallery";
         case Screen::kDifficulty: return "difficulty";
+        case Screen::kStorageNotice: return "storage_notice";
         case Screen::kExitInLevel: return "exit_in_level";
         case Screen::kComics: return "comics";
         case Screen::kTreasures: return "treasures";

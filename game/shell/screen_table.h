@@ -15,7 +15,7 @@
 namespace game {
 
 // Every screen by the name of its module. The numbers are the screens'
-// places in the table; numbers without a module (0, 21, 24, 28, 33, 34,
+// places in the table; numbers without a module (0, 24, 28, 33, 34,
 // 38 to 42, 45) have no name.
 enum class Screen {
     kLevel = 1,
@@ -38,6 +38,7 @@ enum class Screen {
     kExtra = 18,  // hero mode
     kHeroGallery = 19,
     kDifficulty = 20,  // the play style
+    kStorageNotice = 21,  // what the player is told about their saved games
     kExitInLevel = 22,
     kComics = 23,
     kTreasures = 25,  // the trophy room
@@ -61,7 +62,7 @@ enum class Screen {
 const int kScreenCount = 50;  // places 0 to 49
 
 // Every named screen, in the order of their numbers.
-inline constexpr std::array<Screen, 38> kAllScreens = {
+inline constexpr std::array<Screen, 39> kAllScreens = {
     Screen::kLevel,
     Screen::kMainMenu,
     Screen::kMap,
@@ -82,6 +83,7 @@ inline constexpr std::array<Screen, 38> kAllScreens = {
     Screen::kExtra,
     Screen::kHeroGallery,
     Screen::kDifficulty,
+    Screen::kStorageNotice,
     Screen::kExitInLevel,
     Screen::kComics,
     Screen::kTreasures,

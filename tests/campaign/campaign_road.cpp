@@ -7,6 +7,7 @@
 #include "game/city/map_flags.h"
 #include "game/level/level_flow.h"
 #include "game/profiles/player_profile.h"
+#include "game/screens/a21_storage_notice.h"
 #include "game/screens/a30_reel.h"
 #include "game/screens/a3_map.h"
 #include "game/screens/a3_shop.h"
@@ -37,6 +38,7 @@ const float kPlayStyleTimedX = 406, kPlayStyleTimedY = 440;
 const float kOliveX = 470, kOliveY = 200;
 const float kPictureTipX = 600, kPictureTipY = 60;
 const float kPictureHelpX = 901, kPictureHelpY = 74;
+const float kNoticeOkX = 512, kNoticeOkY = 440;
 
 bool Trace() { return std::getenv("CAMPAIGN_TRACE") != nullptr; }
 
@@ -118,7 +120,10 @@ void CampaignRoad::Note(const std::string& line) {
     if (has("| ScreenOn 32. |")) picture_tip_closed_ = picture_help_ready_ = false;
     if (has("| ScreenOn 1. |")) play_clicks_ = 0;
     const size_t dialog = line.find("| dialog ");
-    if (dialog != std::string::npos && has(" open. |")) opened_dialog_ = std::atoi(line.c_str() + dialog + 9);
+    if (dialog != std::string::npos && has(" open. |")) {
+        opened_dialog_ = std::atoi(line.c_str() + dialog + 9);
+        opened.push_back(opened_dialog_);
+    }
     if (has("| level begun: ")) level_begun_ = true;
     if (has("| level ended: ")) {
         level_begun_ = false;
@@ -134,6 +139,13 @@ void CampaignRoad::Note(const std::string& line) {
         }
         if (++wins_in_chapter_ > kMostLevelsInAChapter) {
             Fail("the chapter does not end: " + std::to_string(wins_in_chapter_) + " levels won in it");
+        }
+        // The close button at once, in the frame the win is known.
+        if (plan_.close_at_win && wins_ == plan_.quit_after_wins) {
+            at_quit = Progress::Now();
+            closed_window_ = true;
+            fake_->RequestClose();
+            if (!fake_->stop) Fail("the window did not close after the win");
         }
     }
 }
@@ -158,7 +170,7 @@ void CampaignRoad::AfterRun() {
     if (done) return;
     Read();
     if (done) return;
-    if (said_yes_to_exit_) {
+    if (said_yes_to_exit_ || closed_window_) {
         done = true;
         return;
     }
@@ -213,6 +225,13 @@ void CampaignRoad::Act() {
     }
     if (IsScreenActive(game::Screen::kIntro)) {
         if (prompt_up_) Answer(kPromptX, kPromptY);
+        return;
+    }
+    if (IsScreenActive(game::Screen::kStorageNotice)) {  // over any screen: read it and go on
+        if (Opened(game::Screen::kStorageNotice)) {
+            told.push_back(game::StorageNoticeKey(game::A21Notice()));
+            Answer(kNoticeOkX, kNoticeOkY);
+        }
         return;
     }
     if (IsScreenActive(game::Screen::kComics)) {  // a comic: its close button's key jumps to the title page

@@ -27,6 +27,7 @@ struct RoadPlan {
     int quit_after_wins = -1;      // leave on the map once this many levels are won
     int quit_at_chapter = -1;      // leave once the map of this chapter (0-based) is up
     bool to_new_lap = false;       // after the final comic, begin a new lap and leave on its map
+    bool close_at_win = false;     // with quit_after_wins: close the window the moment that win is logged
 };
 
 // Where a player stands, as the game keeps it.
@@ -54,6 +55,8 @@ public:
     bool final_comic = false;      // the final comic opened
     Progress first_map;            // at the first calm map of this start
     Progress at_quit;              // when the player set out to leave
+    std::vector<std::string> told;  // the notices about saved games read and answered, by their keys
+    std::vector<int> opened;        // every window opened, in order
 
 private:
     void Read();
@@ -88,6 +91,7 @@ private:
     int opened_dialog_ = -1;
     bool leaving_ = false;
     bool said_yes_to_exit_ = false;
+    bool closed_window_ = false;
     bool seen_map_ = false;
     // What the game said, kept until the road acts on it.
     bool prompt_up_ = false;

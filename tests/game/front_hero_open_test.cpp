@@ -52,8 +52,8 @@ TEST_F(FrontHeroOpenTest, TheStagingRunsTenSecondsWithoutInputThenBackChoosesThe
         A6_Open("apollo");
         EXPECT_TRUE(CurrentProfile.is_hero_open[2]);
         EXPECT_EQ(CurrentProfile.stat_heroopen, 5);
-        EXPECT_EQ(ReadFile(Storage() + "/profile_0.lua").find("stat_heroopen = 5"), std::string::npos)
-            << "the won level is saved before the hero is marked";
+        EXPECT_NE(ReadFile(Storage() + "/profile_0.lua").find("stat_heroopen = 5"), std::string::npos)
+            << "the hero is marked before the won level is saved, so that a crash keeps both";
         EXPECT_EQ(A6PanelText(), "Apollo came.");
 
         // Each step waits its time: 1 at once, 2 after 500 ms, 3 after 4000

@@ -3,6 +3,8 @@
 // player made by yes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "engine/tern_config.h"
 #include "engine/tern_lua.h"
 #include "game/profiles/game_options.h"
@@ -221,17 +223,24 @@ TEST_F(FrontPlayersTest, SlotsTakeTheMouseOnlyWhenLiveAndNotPicked) {
 struct LayoutCase {
     std::vector<int> live_numbers;  // file numbers of the live slots from index 0; -1 a free slot
     int index, number;
+    std::vector<std::string> on_disk;  // files of players no live slot holds
 };
 
 TEST_F(FrontPlayersTest, NewPlayerTakesTheFirstFreeSlotAndTheLowestFreeNumber) {
     const LayoutCase cases[] = {
-        {{0, 2, -1}, 2, 1},
-        {{-1, 0, 1, 2, 3, 4}, 0, 5},
-        {{3, -1, 0}, 1, 1},
-        {{5, 4, 3, 2, 1}, 5, 0},
+        {{0, 2, -1}, 2, 1, {}},
+        {{-1, 0, 1, 2, 3, 4}, 0, 5, {}},
+        {{3, -1, 0}, 1, 1, {}},
+        {{5, 4, 3, 2, 1}, 5, 0, {}},
+        // A file on disk is a player's even when the list has lost them.
+        {{0, 2, -1}, 2, 4, {"profile_1.lua", "profile_3.lua.bak"}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.index);
+        for (int n = 0; n < kPlayerSlots; ++n) {
+            for (const char* end : {".lua", ".lua.bak"}) std::remove((Storage() + "/profile_" + std::to_string(n) + end).c_str());
+        }
+        for (const std::string& file : c.on_disk) WriteFile(Storage() + "/" + file, "gold = 8000;");
         ProfileList = ProfileListRecord();
         for (size_t i = 0; i < c.live_numbers.size(); ++i) {
             ProfileList.is_live[i] = c.live_numbers[i] >= 0;
@@ -248,6 +257,7 @@ TEST_F(FrontPlayersTest, NewPlayerTakesTheFirstFreeSlotAndTheLowestFreeNumber) {
         EXPECT_EQ(ProfileList.next_uin, 0);
         EXPECT_NE(ReadFile(Storage() + "/profile_" + std::to_string(c.number) + ".lua").find("9999"),
                   std::string::npos);
+        for (const std::string& file : c.on_disk) EXPECT_EQ(ReadFile(Storage() + "/" + file), "gold = 8000;");
     }
     // Six live players: nothing changes.
     ProfileList.is_live.fill(true);

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "game/profiles/new_player.h"
 #include "game/profiles/profile_file.h"
 #include "game/profiles/storage_file.h"
+#include "game/profiles/storage_notices.h"
 #include "tests/game/profile_fixture.h"
 
 using namespace game;
@@ -226,15 +228,11 @@ TEST_F(ProfileFileTest, HostileOrBrokenFilesLeaveStartValues) {
         {"never ends", good + "while true do end\n"},
         {"truncated", good.substr(0, good.size() / 2)},
         {"lacks an array", good + "trophy = nil\n"},
-        {"array of the wrong shape", good + "map_treasure = { 1, 2 }\n"},
         {"precompiled", std::string("\x1bLua\x51\x00", 6) + "junk"},
-        // Values of the wrong type: broken, never read as 0 or "" and saved.
-        {"a number that is a table", good + "gold = {}\n"},
-        {"a flag that is a text", good + "is_play = 'yes'\n"},
-        {"a text that is a table", good + "level_type = { 'level_basic' }\n"},
-        {"a list entry of the wrong type", good + "trophy = { 1, 2, {} }\n"},
-        {"a castle name that is a flag", good + "castle_name = { true }\n"},
-        {"shared tables", good + "local x = {} for i = 1, 48 do x = { x, x } end castle_name = x\n"},
+        {"shared tables: more data than a file holds",
+         good + "local x = {} for i = 1, 48 do x = { x, x } end castle_name = x\n"},
+        {"empty", ""},
+        {"blank", "  \n\t\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -248,8 +246,71 @@ TEST_F(ProfileFileTest, HostileOrBrokenFilesLeaveStartValues) {
         EXPECT_EQ(CurrentProfile.chapter, 0);
         EXPECT_EQ(Stored("profile_0.lua.broken"), c.text) << "kept aside, not lost";
         EXPECT_FALSE(IsStored("profile_0.lua"));
+        StorageNotice told;
+        EXPECT_TRUE(TakeStorageNotice(&told) && told == StorageNotice::ProgressUnreadable) << "the player is told";
+        ForgetStorageNotices();
     }
     EXPECT_FALSE(IsStored("pwned"));
+}
+
+// A file that runs but holds a value of the wrong type keeps every other
+// value: the bad one comes from the backup where the backup's is sound,
+// else it is a new player's; the log names it, the player is told, and
+// the file is saved sound.
+TEST_F(ProfileFileTest, AValueOfTheWrongTypeIsRepairedAndTheRestKept) {
+    UseGameScript(kNewPlayerScript);
+    ActivatePlayer();
+    // The line of a key in a file's text.
+    const auto line_of = [](const std::string& text, const std::string& key) {
+        const size_t at = text.find("\n" + key + " = ") + 1;
+        return text.substr(at, text.find('\n', at) - at);
+    };
+    PlayerProfile fresh;
+    FillStartValues(fresh, true);
+    const std::string new_player = FormatProfileFile(fresh, GameOptionsRecord(), TrophyBookModule());
+    struct Case {
+        const char* what;
+        const char* key;
+        const char* value;     // the file's value of the key
+        const char* backup;    // the backup's value of it; null: no backup
+        const char* expected;  // the key's line once repaired and saved; null: a new player's
+        StorageNotice told;
+    } cases[] = {
+        {"a number that is a table", "gold", "{ 500 }", "650", "gold = 650;", StorageNotice::FromBackup},
+        {"a number that is a word", "gold", "'five hundred'", nullptr, "gold = 500;", StorageNotice::ValuesReset},
+        {"the backup's value is no better", "gold", "{}", "{}", "gold = 500;", StorageNotice::ValuesReset},
+        {"a flag that is a text", "is_play", "'yes'", "0", "is_play = 0;", StorageNotice::FromBackup},
+        {"a text that is a table", "level_type", "{ 'level_basic' }", nullptr, nullptr, StorageNotice::ValuesReset},
+        {"a list entry of the wrong type", "trophy", "{ 1, 2, {} }", "{ 2,2,2,2,2,2,2,2,2,2,2,2 }",
+         "trophy = { 2,2,2,2,2,2,2,2,2,2,2,2 };", StorageNotice::FromBackup},
+        {"rows that are numbers", "map_treasure", "{ 1, 2 }", nullptr, nullptr, StorageNotice::ValuesReset},
+        {"a castle name that is a flag", "castle_name", "{ true }", nullptr, nullptr, StorageNotice::ValuesReset},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ForgetStorageNotices();
+        UseFixture();
+        SaveProfile();
+        const std::string good = Stored("profile_0.lua");
+        for (const char* name : {"profile_0.lua.bak", "profile_0.lua.broken"}) std::remove((scratch + "/" + name).c_str());
+        const std::string key = c.key;
+        if (c.backup) Store("profile_0.lua.bak", good + key + " = " + c.backup + "\n");
+        Store("profile_0.lua", good + key + " = " + c.value + "\n");
+        CurrentProfile = PlayerProfile();
+        const int named = CountLogLines("profile_0.lua: " + key + " can't be read (");
+
+        ASSERT_TRUE(LoadProfile()) << "the player is kept";
+        EXPECT_EQ(CurrentProfile.chapter, 3) << "every other value is kept";
+        EXPECT_EQ(CurrentProfile.score, 123456);
+        EXPECT_EQ(CurrentProfile.castle_name[0], key == "castle_name" ? "" : "castle_tower");
+        EXPECT_FALSE(IsStored("profile_0.lua.broken"));
+        EXPECT_EQ(CountLogLines("profile_0.lua: " + key + " can't be read ("), named + 1) << "the log names it";
+        StorageNotice told;
+        ASSERT_TRUE(TakeStorageNotice(&told));
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(line_of(Stored("profile_0.lua"), key), c.expected ? c.expected : line_of(new_player, key))
+            << "saved sound";
+    }
 }
 
 TEST_F(ProfileFileTest, BrokenFileFallsBackToTheBackup) {

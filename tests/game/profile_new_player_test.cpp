@@ -221,7 +221,7 @@ protected:
         if (ProfileList.active_num < 0) MakeTemporaryPlayerAtStartup();
     }
     void Exit() {
-        RemoveTemporaryProfiles();
+        RemoveTemporaryProfiles(true);
         SaveOptions();
         SaveProfileList();
         SaveProfile();
@@ -233,8 +233,10 @@ TEST_F(StartAndExitTest, FirstStartPlaysAsTemporaryPlayerUntilNamed) {
     EXPECT_EQ(ProfileList.name[0], kTemporaryPlayerName);
     EXPECT_TRUE(IsStored("profile_0.lua"));
 
-    // Left unnamed, it is gone after exit and start-up makes a new one.
+    // Left unnamed, it is gone after exit, its file with it, and start-up
+    // makes a new one.
     Exit();
+    EXPECT_FALSE(IsStored("profile_0.lua"));
     EXPECT_TRUE(IsStored("options.lua"));
     EXPECT_NE(Stored("profile_list.lua").find("is_live = { 0,0,0,0,0,0 };"), std::string::npos);
     Start();
@@ -263,9 +265,13 @@ TEST_F(StartAndExitTest, BrokenListDoesNotCostAPlayerTheirProgress) {
     StoreProgress(0, 8000);
     Store("profile_list.lua", "name = { \"Ann\"\" };");  // what an unescaped quote used to leave
     Start();
-    EXPECT_EQ(ProfileList.name[0], kTemporaryPlayerName);
     EXPECT_TRUE(IsStored("profile_list.lua.broken"));
-    EXPECT_NE(Stored("profile_0.lua.bak").find("gold = 8000;"), std::string::npos);
+    EXPECT_EQ(ProfileList.name[0], "Player 1") << "the player is back, under a name they can change";
+    EXPECT_EQ(ProfileList.active_num, 0);
+    EXPECT_EQ(CurrentProfile.gold, 8000);
+    EXPECT_EQ(FirstLiveSlot(), 0);
+    for (int i = 1; i < kPlayerSlots; ++i) EXPECT_FALSE(ProfileList.is_live[i]);
+    EXPECT_NE(Stored("profile_0.lua").find("gold = 8000;"), std::string::npos);
 }
 
 }  // namespace

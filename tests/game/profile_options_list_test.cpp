@@ -67,6 +67,29 @@ TEST_F(OptionsTest, MissingFileKeepsDefaultsAndSaysSo) {
     EXPECT_EQ(CountLogLines("can't do lua file [" + scratch + "/options.lua]. error: "), 1);
 }
 
+// An empty options file is no file of defaults: it is refused like every
+// other empty file, its backup is read, and the next save neither copies it
+// over the backup nor loses the player's settings.
+TEST_F(OptionsTest, AnEmptyFileIsRefusedAndItsBackupRead) {
+    for (const char* empty : {"", " \n\t\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(empty));
+        GameOptions.music_volume = 33;
+        GameOptions.is_cursor_system = false;
+        SaveOptions();
+        SaveOptions();  // the backup
+        std::remove((scratch + "/options.lua.broken").c_str());
+        Store("options.lua", empty);
+        GameOptions = GameOptionsRecord();
+        LoadOptions();
+        EXPECT_EQ(GameOptions.music_volume, 33);
+        EXPECT_FALSE(GameOptions.is_cursor_system);
+        EXPECT_EQ(Stored("options.lua.broken"), empty) << "kept aside";
+        SaveOptions();
+        EXPECT_NE(Stored("options.lua.bak").find("music_volume = 33;"), std::string::npos);
+        EXPECT_NE(Stored("options.lua").find("music_volume = 33;"), std::string::npos);
+    }
+}
+
 class ProfileListTest : public testing_support::ProfileTest {
 protected:
     void SetSlots(const std::vector<const char*>& names, int active) {

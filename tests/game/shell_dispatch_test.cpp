@@ -85,7 +85,8 @@ TEST_F(ShellDispatchTest, InputGoesInItsOrderOrToOneModalScreenAlone) {
     const Case cases[] = {
         {"hidden credits take the input alone, over the exit question", {}, {S::kHiddenCredits}},
         {"the exit question takes it alone", {S::kHiddenCredits}, {S::kExitInLevel}},
-        {"every other screen in the fixed order", {S::kHiddenCredits, S::kExitInLevel}, kAllInput},
+        {"the notice about saved games takes it alone", {S::kHiddenCredits, S::kExitInLevel}, {S::kStorageNotice}},
+        {"every other screen in the fixed order", {S::kHiddenCredits, S::kExitInLevel, S::kStorageNotice}, kAllInput},
     };
     for (const Case& c : cases) {
         AllOnExcept(c.off);
@@ -99,12 +100,12 @@ TEST_F(ShellDispatchTest, UpdateAndRenderGoInTheirOrders) {
     AllOnExcept({});
     Frame();
     const std::vector<Screen> update = {
-        S::kExitInLevel, S::kLevel, S::kMainMenu, S::kMap, S::kInGameMenu, S::kOptions, S::kHeroOpen,
-        S::kLevelResults, S::kTips, S::kPlayers, S::kIntro, S::kExit, S::kAbortGame, S::kDialog, S::kPlayerName,
-        S::kDeletePlayer, S::kExtra, S::kHeroGallery, S::kCredits, S::kDifficulty, S::kComics, S::kTreasures,
-        S::kCastle, S::kUpgradeChoice, S::kReel, S::kView, S::kLevelStart, S::kLevelFailed, S::kNewTrophy,
-        S::kMapHelp, S::kGameHelp, S::kQuit, S::kHiddenCredits, S::kNewPlayerPrompt, S::kOlive, S::kConfirm,
-        S::kCity, S::kPictureGame,
+        S::kExitInLevel, S::kStorageNotice, S::kLevel, S::kMainMenu, S::kMap, S::kInGameMenu, S::kOptions,
+        S::kHeroOpen, S::kLevelResults, S::kTips, S::kPlayers, S::kIntro, S::kExit, S::kAbortGame, S::kDialog,
+        S::kPlayerName, S::kDeletePlayer, S::kExtra, S::kHeroGallery, S::kCredits, S::kDifficulty, S::kComics,
+        S::kTreasures, S::kCastle, S::kUpgradeChoice, S::kReel, S::kView, S::kLevelStart, S::kLevelFailed,
+        S::kNewTrophy, S::kMapHelp, S::kGameHelp, S::kQuit, S::kHiddenCredits, S::kNewPlayerPrompt, S::kOlive,
+        S::kConfirm, S::kCity, S::kPictureGame,
     };
     const std::vector<Screen> render = {
         S::kCity, S::kLevel, S::kMainMenu, S::kMap, S::kInGameMenu, S::kOptions, S::kHeroOpen, S::kLevelResults,
@@ -112,10 +113,11 @@ TEST_F(ShellDispatchTest, UpdateAndRenderGoInTheirOrders) {
         S::kHeroGallery, S::kCredits, S::kComics, S::kTreasures, S::kCastle, S::kExtra, S::kUpgradeChoice,
         S::kReel, S::kView, S::kPictureGame, S::kLevelStart, S::kLevelFailed, S::kNewTrophy, S::kMapHelp,
         S::kGameHelp, S::kQuit, S::kHiddenCredits, S::kNewPlayerPrompt, S::kOlive, S::kConfirm, S::kDifficulty,
-        S::kTips, S::kExitInLevel,
+        S::kTips, S::kStorageNotice, S::kExitInLevel,
     };
     EXPECT_EQ(CallsOf(kUpdate), update) << "modal screens still update under the one with the input";
-    EXPECT_EQ(CallsOf(kRender), render) << "back to front: the city first, the questions, the tips and the exit question last";
+    EXPECT_EQ(CallsOf(kRender), render)
+        << "back to front: the city first, the questions, the tips, the notice about saved games and the exit question last";
 
     // Without the focus the comics stand still while the rest update.
     PauseOnFocusLost();

@@ -55,10 +55,10 @@ TEST_F(ShellStartupTest, FirstStartMakesATemporaryPlayerAndRemovesItAtExit) {
     EXPECT_EQ(TextsFormat.nums_rule_1[1], 1);
     EXPECT_TRUE(IsScreenActive(Screen::kIntro)) << "the start-up screen opened with its transition";
 
-    EXPECT_TRUE(Stored("profile_0.lua")) << "the temporary player was saved at start-up";
     const std::string list = ReadFile(GameStorage() + "/profile_list.lua");
     EXPECT_FALSE(list.empty());
     EXPECT_EQ(list.find("f2483298"), std::string::npos) << "and removed at exit";
+    EXPECT_FALSE(Stored("profile_0.lua")) << "its file too: it was never named, and its number is free again";
     EXPECT_TRUE(Stored("options.lua"));
     EXPECT_TRUE(Stored("config.lua"));
     EXPECT_NE(ReadFile(GameStorage() + "/gameplay.log").find("\n\n\nSTART GAME ( "), std::string::npos);
@@ -72,7 +72,7 @@ TEST_F(ShellStartupTest, AMissingDataTableEndsTheProgramWithoutSavingPlayers) {
     script += "a26_castle = nil";
     WriteFile(scratch + "/tern_game.lua", script);
 
-    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(RunProgram(), 1) << "a start that cannot load the game's own data fails";
 
     EXPECT_FALSE(GameStarted());
     EXPECT_EQ(CountInLog("| Critical  | the table [a26_castle] is missing from tern_game.lua."), 1);
@@ -82,6 +82,13 @@ TEST_F(ShellStartupTest, AMissingDataTableEndsTheProgramWithoutSavingPlayers) {
     EXPECT_FALSE(Stored("profile_0.lua"));
     EXPECT_TRUE(Stored("config.lua")) << "the engine still shuts down normally";
     EXPECT_EQ(CountInLog("average FPS: "), 1);
+}
+
+TEST_F(ShellStartupTest, ABrokenEngineScriptEndsTheProgramWithAFailure) {
+    WriteFile(scratch + "/tern_engine.lua", "texts_format = {");
+    EXPECT_EQ(RunProgram(), 1);
+    EXPECT_FALSE(GameStarted());
+    EXPECT_EQ(CountInLog("| Critical  | can't load engine config file."), 1);
 }
 
 TEST_F(ShellStartupTest, ASmallWorkAreaForcesFullScreen) {
