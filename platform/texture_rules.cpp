@@ -44,7 +44,10 @@ bool PngFitsItsBytes(const unsigned char* data, size_t size) {
     const unsigned char* header = data + 16;
     const uint64_t width = BigEndian32(header), height = BigEndian32(header + 4);
     const int bits = PngBitsPerPixel(header[9], header[8]);
-    if (bits == 0) return false;
+    // Pixels of fewer than 8 bits, and interlaced pictures, are kinds the
+    // game's pictures never are; a kilobyte of them can unpack into 16 MB
+    // of pixels, and they are refused.
+    if (bits == 0 || header[8] < 8 || header[12] != 0) return false;
     uint64_t deflated = 0;
     for (size_t at = 8; size - at >= 12;) {
         const size_t length = BigEndian32(data + at);

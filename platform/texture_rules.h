@@ -20,8 +20,9 @@ constexpr int kMaxTextureSize = 16384;
 // announce a picture of gigabytes, or one whose missing pixels take
 // seconds to fill in, so the size is checked before anything is decoded.
 constexpr int kMaxImageSide = 2048;
-// Pictures are PNG files: the game's own are, and a decoder for kinds it
-// never reads is only a way in for broken files. A PNG's pixels are
+// Pictures are PNG files of 8 or 16 bits a channel, not interlaced: the
+// game's own are, and a decoder for kinds it never reads is only a way in
+// for broken files (and pixels of 1 bit unpack 32-fold). A PNG's pixels are
 // deflated, and deflate packs at most 1032 bytes into one (a run of
 // 258-byte matches at one bit each): a file whose compressed pixels are
 // fewer than its declared rows need at that rate holds a lie, not a

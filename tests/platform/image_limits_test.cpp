@@ -58,6 +58,13 @@ std::vector<uint8_t> Resized(std::vector<uint8_t> png, int w, int h) {
     return png;
 }
 
+// The same file with one byte of its header changed (8: the bit depth,
+// 12: the interlace method).
+std::vector<uint8_t> WithHeaderByte(std::vector<uint8_t> png, int at, uint8_t value) {
+    png[16 + at] = value;
+    return png;
+}
+
 std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
 }  // namespace
@@ -91,6 +98,8 @@ TEST(ImageLimits, OnlyAPngThatFitsItsBytesIsDecoded) {
         {"a 70-byte PNG of 2048 x 2048", Resized(small, kMaxImageSide, kMaxImageSide)},
         {"a PNG of 1 KB declaring 2048 x 2048", Resized(SolidPng(1000, 200, 4), kMaxImageSide, kMaxImageSide)},
         {"no PNG header", std::vector<uint8_t>(small.begin(), small.begin() + 8)},
+        {"a PNG of 1-bit pixels", WithHeaderByte(small, 8, 1)},
+        {"an interlaced PNG", WithHeaderByte(small, 12, 1)},
     };
     for (const auto& c : refused) {
         int w = 0, h = 0;
