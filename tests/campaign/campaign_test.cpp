@@ -5,30 +5,17 @@
 // the start of the third), each time through the main menu's exit, and finds
 // their place again at the next start.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
-#include "game/app/game_entry.h"
-#include "platform/fake_hge.h"
-#include "tests/campaign/campaign_road.h"
+#include "tests/campaign/road_process.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// What one start of the game did, written by its process for the test's.
-struct Start {
-    std::string failure;
-    std::vector<std::string> won;
-    bool final_comic = false;
-    std::string first_map, at_quit;  // Progress::Text() at the first map and on leaving
-};
 
 class CampaignTest : public testing_support::EngineTest {
 protected:
@@ -47,51 +34,12 @@ protected:
                   "custom_cursor = 0;\nsound_volume = 50;\nmusic_volume = 50;\nlog_level = 0;\n};\n");
     }
 
-    // Starts the game in a process of its own and plays it by the plan.
-    Start Play(const campaign::RoadPlan& plan) {
-        const std::string report = scratch + "/start_" + std::to_string(++starts_) + ".txt";
-        const pid_t pid = fork();
-        if (pid == 0) {
-            HGE* hold = hgeCreate(HGE_VERSION);
-            platform::FakeHge* fake = platform::FakeHge::Instance();
-            fake->max_frames = 4000000;
-            campaign::CampaignRoad road(fake, plan);
-            fake->before_frame = [&] { road.BeforeFrame(); };
-            const int code = game::RunGame();
-            road.AfterRun();
-            hold->Release();
-            std::ofstream out(report);
-            if (!road.failure.empty()) {
-                out << "failure " << road.failure;
-            } else if (code != 0) {
-                out << "failure the game ended with " << code;
-            }
-            out << "\n@first_map " << road.first_map.Text() << "\n@at_quit " << road.at_quit.Text()
-                << "\n@final_comic " << road.final_comic << "\n";
-            for (const std::string& w : road.won) out << "@won " << w << "\n";
-            out.close();
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        Start start;
-        std::ifstream in(report);
-        if (!WIFEXITED(status) || !in) start.failure = "the game's process ended abnormally";
-        std::string line, failure;
-        while (std::getline(in, line)) {
-            if (line.rfind("@won ", 0) == 0) {
-                start.won.push_back(line.substr(5));
-            } else if (line.rfind("@first_map ", 0) == 0) {
-                start.first_map = line.substr(11);
-            } else if (line.rfind("@at_quit ", 0) == 0) {
-                start.at_quit = line.substr(9);
-            } else if (line.rfind("@final_comic ", 0) == 0) {
-                start.final_comic = line.substr(13) == "1";
-            } else {
-                failure += line + "\n";
-            }
-        }
-        if (failure.rfind("failure ", 0) == 0) start.failure = failure.substr(8);
+    // Starts the game in a process of its own and plays it by the plan; a
+    // start that ends with a failure status failed.
+    campaign::RoadRun Play(const campaign::RoadPlan& plan) {
+        campaign::RoadRun start =
+            campaign::PlayInProcess(plan, scratch + "/start_" + std::to_string(++starts_) + ".txt");
+        if (start.failure.empty() && start.code != 0) start.failure = "the game ended with " + std::to_string(start.code);
         for (const std::string& w : start.won) all_won_.push_back(w);
         return start;
     }
@@ -106,14 +54,14 @@ TEST_F(CampaignTest, PlaysFromAFreshHomeToTheFinalComicAndANewLap) {
     // 1. A new player: the intro, the greeting, the first levels; leaving in the middle of chapter 1.
     campaign::RoadPlan first;
     first.quit_after_wins = 3;
-    const Start one = Play(first);
+    const campaign::RoadRun one = Play(first);
     ASSERT_EQ(one.failure, "") << "first start";
     ASSERT_EQ(one.won.size(), 3u);
 
     // 2. Back at the same place; on to the map of chapter 3, and leaving there.
     campaign::RoadPlan second;
     second.quit_at_chapter = 2;
-    const Start two = Play(second);
+    const campaign::RoadRun two = Play(second);
     ASSERT_EQ(two.failure, "") << "second start";
     EXPECT_EQ(two.first_map, one.at_quit) << "the progress of the first start was not kept";
     EXPECT_NE(two.at_quit.find("chapter 3, level_basic 0 "), std::string::npos) << two.at_quit;
@@ -121,7 +69,7 @@ TEST_F(CampaignTest, PlaysFromAFreshHomeToTheFinalComicAndANewLap) {
     // 3. Back at the chapter's start; to the end of the story, and a new lap.
     campaign::RoadPlan third;
     third.to_new_lap = true;
-    const Start three = Play(third);
+    const campaign::RoadRun three = Play(third);
     ASSERT_EQ(three.failure, "") << "third start";
     EXPECT_EQ(three.first_map, two.at_quit) << "the progress of the second start was not kept";
     EXPECT_TRUE(three.final_comic);

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,10 +20,8 @@
 #include <regex>
 #include <sstream>
 
-#include "game/app/game_entry.h"
-#include "platform/fake_hge.h"
 #include "game/shell/screen_table.h"
-#include "tests/campaign/campaign_road.h"
+#include "tests/campaign/road_process.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fs = std::filesystem;
@@ -37,16 +34,6 @@ const char kConfig[] =
 
 // How the storage folder is held while the game runs.
 enum class Folder { Plain, ReadOnly, Full };
-
-// What one start did, written by its process for the test's.
-struct GameRun {
-    std::string failure;
-    int code = -1;
-    std::vector<std::string> told;
-    std::vector<int> opened;
-    int gold_at_quit = -1;  // the player's gold when the road set out to leave
-    bool skipped = false;
-};
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -103,70 +90,36 @@ protected:
         fs::create_directories(storage);
     }
 
+    campaign::RoadRun Play(const std::map<std::string, std::string>& files, Folder folder,
+                           const campaign::RoadPlan& plan) {
+        const int n = ++runs_;
+        after = scratch + "/after_" + std::to_string(n);
+        const std::string errors = scratch + "/stderr_" + std::to_string(n) + ".txt";
+        return campaign::PlayInProcess(
+            plan, scratch + "/run_" + std::to_string(n) + ".txt",
+            [&](std::string* why) {
+                std::freopen(errors.c_str(), "w", stderr);
+                if (MakeFolder(files, folder)) return true;
+                *why = std::strerror(errno);
+                return false;
+            },
+            [&] {
+                // The folder as the game left it, kept where the test sees
+                // it (a file system of the process's own goes with it).
+                fs::create_directories(after);
+                for (const auto& entry : fs::directory_iterator(storage)) {
+                    if (entry.path().filename() != "filler") {
+                        fs::copy(entry.path(), after / entry.path().filename(), fs::copy_options::overwrite_existing);
+                    }
+                }
+            });
+    }
+
+    std::string Errors() const { return ReadAll(scratch + "/stderr_" + std::to_string(runs_) + ".txt"); }
+
     // A file of the storage folder as the last run left it.
     std::string Stored(const std::string& name) const { return ReadAll((after / name).string()); }
     bool IsStored(const std::string& name) const { return fs::exists(after / name); }
-
-    GameRun Play(const std::map<std::string, std::string>& files, Folder folder, const campaign::RoadPlan& plan) {
-        const std::string report = scratch + "/run_" + std::to_string(++runs_) + ".txt";
-        after = scratch + "/after_" + std::to_string(runs_);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            std::freopen((scratch + "/stderr_" + std::to_string(runs_) + ".txt").c_str(), "w", stderr);
-            std::ofstream out(report);
-            if (!MakeFolder(files, folder)) {
-                out << "@skipped " << std::strerror(errno) << "\n";
-                out.close();
-                _exit(0);
-            }
-            HGE* hold = hgeCreate(HGE_VERSION);
-            platform::FakeHge* fake = platform::FakeHge::Instance();
-            fake->max_frames = 200000;
-            campaign::CampaignRoad road(fake, plan);
-            fake->before_frame = [&] { road.BeforeFrame(); };
-            const int code = game::RunGame();
-            road.AfterRun();
-            hold->Release();
-            // The folder as the game left it, kept where the test sees it
-            // (a file system of the process's own goes with the process).
-            fs::create_directories(after);
-            for (const auto& entry : fs::directory_iterator(storage)) {
-                if (entry.path().filename() != "filler") {
-                    fs::copy(entry.path(), after / entry.path().filename(), fs::copy_options::overwrite_existing);
-                }
-            }
-            if (!road.failure.empty()) out << "failure " << road.failure << "\n";
-            out << "@code " << code << "\n@gold_at_quit " << road.at_quit.gold << "\n";
-            for (const std::string& t : road.told) out << "@told " << t << "\n";
-            for (int d : road.opened) out << "@opened " << d << "\n";
-            out.close();
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        GameRun run;
-        std::ifstream in(report);
-        if (!WIFEXITED(status) || !in) run.failure = "the game's process ended abnormally";
-        std::string line, failure;
-        while (std::getline(in, line)) {
-            if (line.rfind("@code ", 0) == 0) {
-                run.code = std::atoi(line.c_str() + 6);
-            } else if (line.rfind("@gold_at_quit ", 0) == 0) {
-                run.gold_at_quit = std::atoi(line.c_str() + 14);
-            } else if (line.rfind("@told ", 0) == 0) {
-                run.told.push_back(line.substr(6));
-            } else if (line.rfind("@opened ", 0) == 0) {
-                run.opened.push_back(std::atoi(line.c_str() + 8));
-            } else if (line.rfind("@skipped ", 0) == 0) {
-                run.skipped = true;
-                run.failure = line.substr(9);
-            } else {
-                failure += line + "\n";
-            }
-        }
-        if (failure.rfind("failure ", 0) == 0) run.failure = failure.substr(8);
-        return run;
-    }
 
     std::string storage;
     fs::path after;
@@ -237,7 +190,7 @@ TEST_F(StorageCasesTest, ALostPlayerListIsMadeAgainFromThePlayersFiles) {
         if (std::string(c.name) == "Ann") files["profile_list.lua"] = ListFile("0,0,0,0,0,0", "Ann");
         campaign::RoadPlan plan;
         plan.quit_at_chapter = 0;  // on to the map, and leave
-        const GameRun run = Play(files, Folder::Plain, plan);
+        const campaign::RoadRun run = Play(files, Folder::Plain, plan);
         ASSERT_EQ(run.failure, "");
         EXPECT_EQ(run.code, 0);
         EXPECT_TRUE(Has(run.told, "list_rebuilt")) << "the player is told";
@@ -278,7 +231,7 @@ TEST_F(StorageCasesTest, AValueOfTheWrongTypeCostsThatValueAtMost) {
         if (c.backup) files["profile_0.lua.bak"] = PlayerFile(7000, 1);
         campaign::RoadPlan plan;
         plan.quit_at_chapter = 0;
-        const GameRun run = Play(files, Folder::Plain, plan);
+        const campaign::RoadRun run = Play(files, Folder::Plain, plan);
         ASSERT_EQ(run.failure, "");
         EXPECT_EQ(run.code, 0);
         EXPECT_TRUE(Has(run.told, c.told)) << "the player is told";
@@ -309,7 +262,7 @@ TEST_F(StorageCasesTest, ASaveThatFailsIsToldAndLeavesTheOldFiles) {
                                                           {"profile_0.lua", PlayerFile(8000, 1)}};
         campaign::RoadPlan plan;
         plan.quit_after_wins = 1;
-        const GameRun run = Play(files, c.folder, plan);
+        const campaign::RoadRun run = Play(files, c.folder, plan);
         if (run.skipped) GTEST_SKIP() << "no file system of a test's own on this machine: " << run.failure;
         ASSERT_EQ(run.failure, "");
         EXPECT_EQ(run.code, 1) << "the end of the game says the saves failed";
@@ -320,7 +273,7 @@ TEST_F(StorageCasesTest, ASaveThatFailsIsToldAndLeavesTheOldFiles) {
         EXPECT_EQ(Stored("profile_list.lua"), files.at("profile_list.lua"));
         // The log could not be written there either: its lines went to
         // standard error.
-        EXPECT_NE(ReadAll(scratch + "/stderr_" + std::to_string(runs_) + ".txt").find("| the player is told: " + std::string(c.told)),
+        EXPECT_NE(Errors().find("| the player is told: " + std::string(c.told)),
                   std::string::npos);
     }
 }
@@ -333,7 +286,7 @@ TEST_F(StorageCasesTest, AQuitRightAfterAWinKeepsTheWin) {
     campaign::RoadPlan plan;
     plan.quit_after_wins = 1;
     plan.close_at_win = true;
-    const GameRun run = Play(files, Folder::Plain, plan);
+    const campaign::RoadRun run = Play(files, Folder::Plain, plan);
     ASSERT_EQ(run.failure, "");
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(std::count(run.opened.begin(), run.opened.end(), game::ScreenIndex(game::Screen::kExitInLevel)), 0)

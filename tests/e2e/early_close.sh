@@ -9,11 +9,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 e2e_init "$1" "$2" "$4"
 
+# The temporary player of a first start is never named here: their file
+# goes with them at exit.
 saved() {
     local f
-    for f in options.lua profile_list.lua profile_0.lua config.lua; do
+    for f in options.lua profile_list.lua config.lua; do
         [ -s "$E2E_STORAGE/$f" ] || e2e_fail "$1: $f was not saved"
     done
+    [ -e "$E2E_STORAGE/profile_0.lua" ] && e2e_fail "$1: the unnamed temporary player's file was kept"
 }
 # ---- 1. before the window ----
 # The game's first log line comes before its window. On a busy machine the

@@ -32,10 +32,11 @@ e2e_shot 03_map_greeting
 kill -TERM "$E2E_GAME"
 e2e_expect_exit_status 0
 
-for f in options.lua profile_list.lua profile_0.lua config.lua; do
+for f in options.lua profile_list.lua config.lua; do
   [ -s "$E2E_STORAGE/$f" ] || e2e_fail "$f not written at exit"
 done
 grep -q '"f2483298"' "$E2E_STORAGE/profile_list.lua" && e2e_fail "the temporary player was not removed at exit"
+[ -e "$E2E_STORAGE/profile_0.lua" ] && e2e_fail "the unnamed temporary player's file was kept"
 e2e_check_log "$E2E_FIRST_START_ERRORS" "$E2E_LOGO_END"
 
 # ---- 2. a named player at the level with the shortest clock ----

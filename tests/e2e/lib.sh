@@ -291,7 +291,7 @@ e2e_click() {
 # The game reads keys on their release.
 e2e_key() { xdotool keydown "$1" sleep 0.15 keyup "$1"; }
 # Types into the name field a key at a time, each once the field shows the
-# one before: the game takes one typed character a frame.
+# one before (a person's pace; fast typing is its own test).
 e2e_type() {
     local i typed=""
     for ((i = 0; i < ${#1}; i++)); do

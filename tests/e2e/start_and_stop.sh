@@ -103,8 +103,9 @@ unexpected=$(grep -E "\| (Error|Critical) +\|" "$log" \
 head -n 1 "$storage/config.lua" | grep -qx "CONFIG = {" || fail "config.lua not written"
 tail -n 1 "$storage/config.lua" | grep -qx "};" || fail "config.lua not closed"
 grep -qx "screen_width = 1024;" "$storage/config.lua" || fail "screen width not saved"
-for f in options.lua profile_list.lua profile_0.lua; do
+for f in options.lua profile_list.lua; do
   [ -s "$storage/$f" ] || fail "$f not written at exit"
 done
 grep -q '"f2483298"' "$storage/profile_list.lua" && fail "the temporary player was not removed at exit"
+[ -e "$storage/profile_0.lua" ] && fail "the unnamed temporary player's file was kept"
 echo "ok"

@@ -1,0 +1,33 @@
+// One start of the game, played on a road, in a process of its own: the
+// child runs the whole program on the recording HGE (every start is a
+// fresh process, as a player's is) and writes what the road saw to a
+// report file, which the test's process reads back.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/campaign/campaign_road.h"
+
+namespace campaign {
+
+struct RoadRun {
+    std::string failure;  // empty when the road went as planned
+    bool skipped = false;  // `prepare` could not make the start's setting (`failure` says why)
+    int code = -1;         // the program's exit code
+    std::vector<std::string> won;   // CampaignRoad::won
+    std::vector<std::string> told;  // CampaignRoad::told
+    std::vector<int> opened;        // CampaignRoad::opened
+    bool final_comic = false;
+    std::string first_map, at_quit;  // Progress::Text() at the first calm map and on leaving
+    int gold_at_quit = -1;
+};
+
+// `prepare` runs first in the child (false: the start is skipped), `after`
+// once the program has ended; `report` is the file the two processes share.
+RoadRun PlayInProcess(const RoadPlan& plan, const std::string& report,
+                      const std::function<bool(std::string* why)>& prepare = nullptr,
+                      const std::function<void()>& after = nullptr);
+
+}  // namespace campaign
