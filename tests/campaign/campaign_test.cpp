@@ -6,14 +6,11 @@
 // their place again at the next start.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <sstream>
 
 #include "tests/campaign/road_process.h"
 #include "tests/support/engine_fixture.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -21,13 +18,7 @@ class CampaignTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        // The game folder as built, with the testers' win chords switched on.
-        for (const auto& entry : fs::directory_iterator(GAME_DIR)) {
-            const std::string name = entry.path().filename().string();
-            if (name != "tern_game.lua") fs::create_symlink(entry.path(), scratch + "/" + name);
-        }
-        WriteFile(scratch + "/tern_game.lua",
-                  ReadFile(std::string(GAME_DIR) + "/tern_game.lua") + "\ndebug.is_cheats = true\n");
+        campaign::LinkGameFolder(scratch);
         // The Debug lines the player reads.
         WriteFile(scratch + "/home/Quillfen/Aurenfield 3/config.lua",
                   "CONFIG = {\nscreen_width = 1024;\nscreen_heigth = 768;\nscreen_bpp = 32;\nfullscreen = 1;\n"

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "game/app/game_entry.h"
 #include "platform/fake_hge.h"
@@ -63,6 +65,18 @@ RoadRun ReadReport(const std::string& report) {
 }
 
 }  // namespace
+
+void LinkGameFolder(const std::string& dir) {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(GAME_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (name != "tern_game.lua") fs::create_symlink(entry.path(), dir + "/" + name);
+    }
+    std::ifstream in(std::string(GAME_DIR) + "/tern_game.lua");
+    std::stringstream script;
+    script << in.rdbuf();
+    std::ofstream(dir + "/tern_game.lua") << script.str() << "\ndebug.is_cheats = true\n";
+}
 
 RoadRun PlayInProcess(const RoadPlan& plan, const std::string& report,
                       const std::function<bool(std::string* why)>& prepare, const std::function<void()>& after) {

@@ -24,6 +24,10 @@ struct RoadRun {
     int gold_at_quit = -1;
 };
 
+// The built game folder in `dir`, as the game reads it from its working
+// folder: links to its files, with the testers' win chords switched on.
+void LinkGameFolder(const std::string& dir);
+
 // `prepare` runs first in the child (false: the start is skipped), `after`
 // once the program has ended; `report` is the file the two processes share.
 RoadRun PlayInProcess(const RoadPlan& plan, const std::string& report,

@@ -81,11 +81,7 @@ class StorageCasesTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        for (const auto& entry : fs::directory_iterator(GAME_DIR)) {
-            const std::string name = entry.path().filename().string();
-            if (name != "tern_game.lua") fs::create_symlink(entry.path(), scratch + "/" + name);
-        }
-        WriteAll(scratch + "/tern_game.lua", ReadAll(std::string(GAME_DIR) + "/tern_game.lua") + "\ndebug.is_cheats = true\n");
+        campaign::LinkGameFolder(scratch);
         storage = scratch + "/home/Quillfen/Aurenfield 3";
         fs::create_directories(storage);
     }
