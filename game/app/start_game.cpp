@@ -152,8 +152,8 @@ bool SaveGameAtExit() {
     bool saved = SaveOptions();
     saved = SaveProfileList() && saved;
     saved = SaveProfile() && saved;
-    // The window is gone: a failure the player has not been told of yet
-    // this session is told by the system's message box.
+    // The game's own windows show no more: a failure the player has not
+    // been told of this session is told in the system's message box.
     StorageNotice notice;
     if (SaveFailureUntold() && TakeStorageNotice(&notice)) {
         platform::ShowErrorBox(StorageNoticeText(notice), StorageNoticeTitle(notice));
