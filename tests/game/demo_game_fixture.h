@@ -25,6 +25,7 @@
 #include "game/level/level_flow.h"
 #include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
+#include "game/profiles/storage_notices.h"
 #include "game/profiles/trophy_book.h"
 #include "game/shell/cover_node.h"
 #include "game/shell/hit_shapes.h"
@@ -73,6 +74,9 @@ protected:
         // A new player has no trophy waiting to be shown, whatever an
         // earlier test won.
         game::TrophyBook.ClearPending();
+        // Nothing an earlier test of the process noted or won is pending.
+        game::ForgetStorageNotices();
+        game::HoldWin(nullptr);
         SceneRegistry::Instance().Clear();
     }
     void TearDown() override {

@@ -14,6 +14,7 @@
 #include "game/profiles/new_player.h"
 #include "game/profiles/player_profile.h"
 #include "game/profiles/profile_list.h"
+#include "game/profiles/storage_notices.h"
 #include "game/profiles/trophy_book.h"
 #include "tests/support/engine_fixture.h"
 
@@ -43,6 +44,7 @@ protected:
         // Without the city-map script no save-point name is checked.
         game::MapScripts[5].Close();
         game::SetGameplayLogOn(false);
+        game::ForgetStorageNotices();
     }
 
     // A game script with the start values of a new player.

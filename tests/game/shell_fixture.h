@@ -20,6 +20,7 @@
 #include "game/profiles/new_player.h"
 #include "game/profiles/player_profile.h"
 #include "game/profiles/profile_list.h"
+#include "game/profiles/storage_notices.h"
 #include "game/profiles/trophy_book.h"
 #include "game/screens/a13_intro.h"
 #include "game/shell/cover_node.h"
@@ -170,6 +171,9 @@ protected:
         game::SetProfileGameScript(nullptr);
         game::SetGameplayLogOn(false);
         game::BindKeys();
+        // Nothing an earlier test of the process noted or won is pending.
+        game::ForgetStorageNotices();
+        game::HoldWin(nullptr);
     }
 
     // The engine up on the fake with the game's callbacks, without the game.

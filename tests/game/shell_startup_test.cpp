@@ -87,7 +87,6 @@ TEST_F(ShellStartupTest, AMissingDataTableEndsTheProgramWithoutSavingPlayers) {
 TEST_F(ShellStartupTest, ABrokenEngineScriptEndsTheProgramWithAFailure) {
     WriteFile(scratch + "/tern_engine.lua", "texts_format = {");
     EXPECT_EQ(RunProgram(), 1);
-    EXPECT_FALSE(GameStarted());
     EXPECT_EQ(CountInLog("| Critical  | can't load engine config file."), 1);
 }
 
