@@ -1,0 +1,38 @@
+// The log line of the renderer's stats, as bench/screens.sh reads it.
+#include "platform/render/render_stats.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace platform {
+namespace render {
+namespace {
+
+TEST(RenderStats, SumsFramesIntoALineOfFiguresAFrame) {
+    RenderStats frame;
+    frame.frames = 1;
+    frame.draw_calls = 30;
+    frame.quads = 200;
+    frame.quads_cut = 3;
+    frame.pieces = 9;
+    frame.rects_repainted = 4;
+    RenderStats whole = frame;
+    whole.rects_repainted = 0;
+    whole.frames_painted_whole = 1;
+    whole.fragments = 1024 * 768 * 2;
+    RenderStats sum;
+    sum += frame;
+    sum += whole;
+    const std::string line = StatsLine(sum, 1024, 768);
+    for (const char* figure : {"render: frames=2 ", "draw_calls_per_frame=30.0 ", "quads_per_frame=200.0 ",
+                               "quads_cut_per_frame=3.0 ", "pieces_per_frame=9.0 ", "rects_per_frame=2.00 ",
+                               "painted_whole_share=0.50", "fill_screens_per_frame=1.00"}) {
+        EXPECT_NE(line.find(figure), std::string::npos) << figure << " in " << line;
+    }
+    EXPECT_EQ(StatsLine(frame, 1024, 768).find("fill"), std::string::npos) << "no fragments counted";
+}
+
+}  // namespace
+}  // namespace render
+}  // namespace platform
