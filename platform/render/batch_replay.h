@@ -26,7 +26,7 @@ public:
     void Release();
     // Orphaned, then filled: the driver may still be reading the last copy,
     // and it hands over fresh storage rather than waiting for it. The upload
-    // comes before the frame's clear and draws, the fast order on llvmpipe.
+    // comes before the frame's clear and draws (see driver_quirks.h).
     void Upload(const Recording& frame);
     // Replays the steps, only inside clip when there is one; the frame's
     // start is the target's.

@@ -29,6 +29,10 @@ QuadSplit SplitFor(const Box& batch_box, int logical_w, int logical_h);
 // kDriverDecides).
 const uint32_t* SplitIndices(QuadSplit split);
 
+// A frame's vertices go up before its clear and draw calls: on llvmpipe,
+// handing them over after the clear ran at about half the rate
+// (bench/NOTES.md).
+
 // True for Mesa's software renderers, whose back buffer is plain memory:
 // there, showing a frame by copying the part it drew beats swapping.
 bool IsSoftwareRenderer(const char* gl_renderer_name);
