@@ -180,4 +180,14 @@ int BringBackLostPlayers(const std::vector<std::string>& old_lists) {
     return brought;
 }
 
+int BringBackPlayersHoldingEveryFreeNumber() {
+    bool slot_free = false;
+    for (bool is_live : ProfileList.is_live) slot_free = slot_free || !is_live;
+    if (!slot_free || FreeFileNumber() >= 0) return 0;
+    const int active = ProfileList.active_num;
+    const int brought = BringBackLostPlayers({});
+    ProfileList.active_num = active;
+    return brought;
+}
+
 }  // namespace game

@@ -29,4 +29,11 @@ void RemovePlayerFiles(int number);
 // for the player when any came back, and returns how many did.
 int BringBackLostPlayers(const std::vector<std::string>& old_lists);
 
+// When a slot of the list is free but every free file number is held by a
+// file no live slot holds (a player left unnamed by a crash keeps their
+// file), those files come back as players, so that the players window shows
+// them rather than a new player failing without a word. The active player
+// stays the active one. Returns how many came back.
+int BringBackPlayersHoldingEveryFreeNumber();
+
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/city/city_map.h"
 #include "game/profiles/game_scripts.h"
 #include "game/profiles/new_player.h"
+#include "game/profiles/player_files.h"
 #include "game/profiles/player_profile.h"
 #include "game/profiles/profile_file.h"
 #include "game/profiles/profile_list.h"
@@ -135,6 +136,7 @@ void A9_Open(int) {
         g_window->AddChild(g_slots[i], false);
     }
     g_light = factory.CreateNode("a9_light");
+    BringBackPlayersHoldingEveryFreeNumber();
     A9_RefreshSlots();
     g_window->AddChild(g_light, false);
     StartWindowFx(g_window, "win_cloud_app_norm");

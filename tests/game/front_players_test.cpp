@@ -137,6 +137,46 @@ TEST_F(FrontPlayersTest, AddButtonTakesClicksOnlyWithAFreeSlot) {
     EXPECT_TRUE(PlayersDialogOpen);
 }
 
+// Files no live slot holds (a player left unnamed by a crash keeps their
+// file) can fill every free number: the window then shows them as players
+// rather than letting a new player fail without a word. One free number is
+// enough to leave them be.
+TEST_F(FrontPlayersTest, FilesHoldingEveryFreeNumberComeBackWhenTheWindowOpens) {
+    for (const bool one_free : {false, true}) {
+        SCOPED_TRACE(one_free);
+        for (int n = 0; n < kPlayerSlots; ++n) {
+            for (const char* end : {".lua", ".lua.bak"}) std::remove((Storage() + "/profile_" + std::to_string(n) + end).c_str());
+        }
+        ProfileList = ProfileListRecord();
+        ProfileList.is_live[0] = true;
+        ProfileList.name[0] = "Ann";
+        ProfileList.slot[0] = 0;
+        ProfileList.active_num = 0;
+        ResetProfile();
+        CurrentProfile.gold = 1234;
+        SaveProfile();
+        const int last_orphan = one_free ? 4 : 5;
+        for (int n = 1; n <= last_orphan; ++n) {
+            WriteFile(Storage() + "/profile_" + std::to_string(n) + ".lua", "gold = 8000;");
+        }
+        OpenSettled();
+        EXPECT_EQ(ProfileList.active_num, 0);
+        EXPECT_EQ(ProfileList.name[0], "Ann");
+        EXPECT_EQ(CurrentProfile.gold, 1234);
+        for (int i = 1; i < kPlayerSlots; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(ProfileList.is_live[i], !one_free);
+            if (!one_free) EXPECT_EQ(ProfileList.slot[i], i);
+        }
+        EXPECT_EQ(A9AddActive(), one_free);
+        for (int n = 1; n <= last_orphan; ++n) {
+            EXPECT_EQ(ReadFile(Storage() + "/profile_" + std::to_string(n) + ".lua"), "gold = 8000;");
+        }
+        Tap(HGEK_ESCAPE);
+        CloseSettled();
+    }
+}
+
 TEST_F(FrontPlayersTest, DeletingThePlayerOfTheOpeningOnlyExplains) {
     Players({"Ann", "Bob"}, 1);
     OpenSettled();
