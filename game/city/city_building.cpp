@@ -17,6 +17,7 @@
 #include "game/profiles/game_scripts.h"
 #include "game/profiles/gameplay_log.h"
 #include "game/profiles/player_profile.h"
+#include "game/profiles/profile_file.h"
 #include "game/shell/cursor_name.h"
 #include "game/shell/draw_queue.h"
 #include "game/shell/hit_shapes.h"
@@ -296,11 +297,15 @@ void CityBuilding::Restore() {
         CurrentProfile.level_num = 0;
         ApplySavePoint(MakeSavePointName());
         MapScreen.hide_shop_later();
+        SaveProfile();
         return;
     }
     ApplySavePoint(name == kFirstHouseSavePoint ? name : std::string("restored"));
     CityGuide.ClearPointQuests();
     CityGuide.ShowInstantText(name + "_restored");
+    // The gold is spent: the building is kept at once, not at the next win
+    // or at exit, which a crash or a power cut would never reach.
+    SaveProfile();
 }
 
 void CityBuilding::ShowDemo(int preview_variant) {

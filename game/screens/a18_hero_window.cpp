@@ -7,6 +7,7 @@
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
 #include "game/profiles/player_profile.h"
+#include "game/profiles/profile_file.h"
 #include "game/screens/a11_confirm.h"
 #include "game/screens/a18_extra.h"
 #include "game/screens/a26_castle.h"
@@ -58,6 +59,7 @@ void EndUpgrade() {
     const int limit = CastleUpgradeSlots();
     if (CurrentProfile.castle_upgrade < limit) ++CurrentProfile.castle_upgrade;
     A26_ApplyUpgrade();
+    SaveProfile();  // a built part is kept at once, as a restored building is
 }
 
 void StepMessage() {

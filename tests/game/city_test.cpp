@@ -4,6 +4,7 @@
 #include "engine/tern_random.h"
 #include "game/city/city_water.h"
 #include "game/city/map_flags.h"
+#include "game/profiles/profile_list.h"
 #include "tests/game/city_fixture.h"
 #include "tests/game/plain_men.h"
 
@@ -241,6 +242,10 @@ TEST_F(CityBuildingsTest, AppearThenRestore) {
     testing_support::RecordingSeam seam;
     SetSavePointSeam(&seam);
     SetGameplayLogOn(true);
+    ProfileList = ProfileListRecord();
+    ProfileList.is_live[0] = true;
+    ProfileList.name[0] = "Ann";
+    ProfileList.active_num = 0;
     CurrentProfile.gold = 100;
     CityBuilding& b = *CityBuildings.Find("build_house1");
     CityBuildings.Appear("build_house1", 0);
@@ -259,6 +264,8 @@ TEST_F(CityBuildingsTest, AppearThenRestore) {
     CityBuildings.Restore("build_house1");
     EXPECT_TRUE(CurrentProfile.is_map_build[0]);
     EXPECT_EQ(CurrentProfile.gold, 90);
+    EXPECT_NE(ReadFile(Storage() + "/profile_0.lua").find("gold = 90;"), std::string::npos)
+        << "the purchase is on disk at once";
     EXPECT_NE(ReadFile(Storage() + "/gameplay.log")
                   .find("+++ BUILD RESTORED: name = build_house1, variant = 0, cost = 10, common_gold = 90 +++"),
               std::string::npos);

@@ -9,6 +9,7 @@
 #include "game/profiles/game_scripts.h"
 #include "game/profiles/gameplay_log.h"
 #include "game/profiles/player_profile.h"
+#include "game/profiles/profile_list.h"
 #include "game/screens/a11_confirm.h"
 #include "game/screens/a18_extra.h"
 #include "game/screens/a26_castle.h"
@@ -259,6 +260,10 @@ TEST_F(HeroModeTest, StartWindowWaitsForAClickThenTheHelpOpensAndHoldsEscape) {
 }
 
 TEST_F(HeroModeTest, AnUpgradeBuildsTheChosenPartAndHandsTheInputToTheCastle) {
+    ProfileList = ProfileListRecord();
+    ProfileList.is_live[0] = true;
+    ProfileList.name[0] = "Ann";
+    ProfileList.active_num = 0;
     CurrentProfile.castle_coins = CurrentProfile.castle_coins_draw = 150;
     CurrentProfile.stat_castle = 4;
     OpenSettled(1);
@@ -283,6 +288,8 @@ TEST_F(HeroModeTest, AnUpgradeBuildsTheChosenPartAndHandsTheInputToTheCastle) {
     EXPECT_EQ(A18ChosenUpgrade(), "beta");
     RunUntil([] { return !A18HeroWindowActive(); });
     EXPECT_EQ(CurrentProfile.castle_upgrade, 1);
+    EXPECT_NE(ReadFile(Storage() + "/profile_0.lua").find("castle_upgrade = 1;"), std::string::npos)
+        << "the part is on disk at once";
     EXPECT_EQ(CurrentProfile.castle_name[0], "beta");
     EXPECT_EQ(CurrentProfile.castle_coins, 150);
     EXPECT_EQ(CurrentProfile.stat_castle, 5);
