@@ -1,6 +1,7 @@
 #include "engine/tern_core.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/tern_config.h"
 #include "engine/tern_cursor.h"
@@ -122,6 +123,16 @@ bool InitiateWindow(HGE* hge, int fallback_width, int fallback_height) {
     hge->System_SetState(HGE_SCREENWIDTH, fallback_width);
     hge->System_SetState(HGE_SCREENHEIGHT, fallback_height);
     return hge->System_Initiate();
+}
+
+// What every engine start registers and loads once the texture table is
+// read.
+void LoadEngineModules() {
+    RegisterFXModules();
+    RegisterEmitterShapes();
+    RegisterAffectors();
+    ParticleSystemManager::LoadTemplates();
+    SetWordWrapMode(1);
 }
 
 const char* const kUserDataFallback = "./userdata";
@@ -254,11 +265,16 @@ bool StartEngine(void* parent) {
     InitSound();
     SetGroupVolume(0, EngineConfig.sound_volume);
     SetGroupVolume(1, EngineConfig.music_volume);
-    RegisterFXModules();
-    RegisterEmitterShapes();
-    RegisterAffectors();
-    ParticleSystemManager::LoadTemplates();
-    SetWordWrapMode(1);
+    LoadEngineModules();
+    return true;
+}
+
+bool LoadEngineData() {
+    CoreState& c = Core();
+    c.exe_dir = platform::FromUtf8(std::filesystem::current_path().string() + "/");
+    if (Lua::GetEngineState()->DoFile(c.engine_script) != 0) return false;
+    InitTextures();
+    LoadEngineModules();
     return true;
 }
 

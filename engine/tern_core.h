@@ -28,6 +28,14 @@ bool StartEngine(void* parent);
 // StartEngine stopped because another copy of the game holds the storage
 // folder (it was asked to show its window instead).
 bool AnotherCopyRuns();
+// The engine's data for a program that drives an HGE of its own (tests and
+// golden programs): the engine script and what StartEngine loads after it
+// (the texture table, the effect modules, emitter shapes, affectors and
+// particle templates), without a window, cursors or sound. The working
+// folder stands for the game folder: the scripts and the files named
+// relative to the program are read from it. False when the engine script
+// does not run.
+bool LoadEngineData();
 bool RunMainLoop();
 void ShutdownEngine();
 void RequestExit();

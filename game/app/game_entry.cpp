@@ -5,19 +5,12 @@
 #include "engine/tern_later_descriptors.h"
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
-#include "engine/tern_node_factory.h"
 #include "engine/tern_texture.h"
 #include "game/app/app_callbacks.h"
 #include "game/app/frame_dispatch.h"
 #include "game/app/start_game.h"
 #include "game/profiles/game_scripts.h"
 #include "game/screens/a13_intro.h"
-#include "game/shell/bomb_node.h"
-#include "game/shell/cover_node.h"
-#include "game/shell/cover_text.h"
-#include "game/shell/hit_shapes.h"
-#include "game/shell/screen_table.h"
-#include "game/shell/tick.h"
 #include "platform/os.h"
 
 namespace game {
@@ -41,28 +34,10 @@ void ReportDataError() {
     platform::ShowErrorBox(what, "Error");
 }
 
-// The game's interpreters go before the engine shuts down, not in the
-// undefined order of static destruction.
-void CloseGameScripts() {
-    GameScript.Close();
-    for (Lua::State& script : MapScripts) script.Close();
-    IntersectScript.Close();
-    CoverNodeScript.Close();
-    CoverTextScript.Close();
-}
-
 // The windowed mode needs a full-screen work area of at least 1024 x 768.
 bool WorkAreaAllowsWindow(int width, int height) { return width >= kGameWidth && height >= kGameHeight; }
 
 }  // namespace
-
-void InitToolkit() {
-    ResetScreens();
-    ResetTick();
-    LoadIntersects();
-    LoadCoverTexts();
-    LoadCoverNodes();
-}
 
 int RunGame() {
     platform::CatchCloseSignals();
@@ -104,8 +79,6 @@ int RunGame() {
     try {
         if (StartEngine(nullptr)) {
             if (!WindowedModePossible) SetFullscreen(true);
-            NodeFactory::Instance().Register(kBombNodeType, CreateBombNode);
-            InitToolkit();
             if (!StartGame()) RequestExit();
             RunMainLoop();
         } else if (!AnotherCopyRuns()) {

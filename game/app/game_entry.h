@@ -12,8 +12,4 @@ namespace game {
 // Runs the whole program and returns its exit code.
 int RunGame();
 
-// The screen table, the tick, the hit shapes, the hover texts and the hover
-// hints, in this order; once, after the engine has started.
-void InitToolkit();
-
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/tern_cursor.h"
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
+#include "engine/tern_node_factory.h"
 #include "engine/tern_random.h"
 #include "engine/tern_sound.h"
 #include "game/city/map_loading.h"
@@ -20,9 +21,15 @@
 #include "game/profiles/trophy_book.h"
 #include "game/screens/a13_intro.h"
 #include "game/screens/a21_storage_notice.h"
+#include "game/shell/bomb_node.h"
 #include "game/shell/border_nodes.h"
+#include "game/shell/cover_node.h"
+#include "game/shell/cover_text.h"
+#include "game/shell/hit_shapes.h"
 #include "game/shell/cursor_name.h"
 #include "game/shell/key_sets.h"
+#include "game/shell/screen_table.h"
+#include "game/shell/tick.h"
 #include "game/shell/transitions.h"
 #include "platform/os.h"
 
@@ -119,25 +126,43 @@ std::string FormatStartLine(int year, int month, int day, int weekday, int hour,
            ":" + TwoDigits(second) + " )\n\n";
 }
 
+void LoadGameData() {
+    g_problem.clear();
+    NodeFactory::Instance().Register(kBombNodeType, CreateBombNode);
+    ResetScreens();
+    ResetTick();
+    LoadIntersects();
+    LoadCoverTexts();
+    LoadCoverNodes();
+    RunScripts();
+    ReadSettings();
+    BindKeys();
+    TipQueue.LoadSettings();
+    LoadBorderNodes();
+}
+
+void CloseGameScripts() {
+    GameScript.Close();
+    for (Lua::State& script : MapScripts) script.Close();
+    IntersectScript.Close();
+    CoverNodeScript.Close();
+    CoverTextScript.Close();
+}
+
 bool StartGame() {
     MapLoadingProgress = 0;
     g_started = false;
-    g_problem.clear();
     SeedRandom(0);
-    RunScripts();
     SetSoundTuning(1500, 1500, true);
-    ReadSettings();
+    LoadGameData();
     TrophyBook.Load();
     LoadPlayers();
     SetCursor();
-    BindKeys();
     SetGroupVolume(0, GameOptions.sound_volume);
     SetGroupVolume(1, GameOptions.music_volume);
     ResetTransition();
     const platform::LocalTime t = platform::GetLocalTime();
     WriteGameplayLog(FormatStartLine(t.year, t.month, t.day, t.weekday, t.hour, t.minute, t.second));
-    TipQueue.LoadSettings();
-    LoadBorderNodes();
     g_started = true;
     A13_Open();
     return true;

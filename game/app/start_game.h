@@ -5,10 +5,24 @@
 
 namespace game {
 
-// Runs the game and city-map scripts, reads the switches and counts, loads
-// trophies, options and players, binds the keys, builds the border nodes
-// and opens the start-up screen. Always true. A data table the scripts lack
-// raises tern_engine::Lua::Error, after a Critical line naming it.
+// The game's data, once the engine's is loaded (StartEngine, or
+// tern_engine::LoadEngineData for a program on an HGE of its own): the
+// game's node types, the toolkit (screen table, tick, hit shapes, hover
+// texts, cover nodes), the game and city-map scripts with the switches,
+// number forms and counts read from them, the key bindings, the tips'
+// settings and the border nodes. The game, every test that plays the demo
+// and every golden program load the data through this one function. A data
+// table the scripts lack raises tern_engine::Lua::Error, after a Critical
+// line naming it.
+void LoadGameData();
+
+// Closes the interpreters LoadGameData ran the scripts in: before the
+// engine shuts down, not in the undefined order of static destruction.
+void CloseGameScripts();
+
+// Loads the game's data, then the trophies, options and players, sets the
+// cursor and the volumes and opens the start-up screen. Always true; a data
+// table the scripts lack raises tern_engine::Lua::Error.
 bool StartGame();
 
 // What the player files get at exit; only after a complete start. False

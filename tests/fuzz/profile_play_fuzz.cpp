@@ -13,6 +13,7 @@
 #include "engine/tern_lua.h"
 #include "engine/tern_ps_manager.h"
 #include "engine/tern_texture.h"
+#include "game/app/start_game.h"
 #include "game/city/city_olive.h"
 #include "game/city/save_points.h"
 #include "game/level/level_flow.h"
@@ -82,16 +83,7 @@ void LoadDemoDataOnce() {
     RegisterEmitterShapes();
     RegisterAffectors();
     ParticleSystemManager::LoadTemplates();
-    fuzz::Check(GameScript.DoFile("tern_game.lua") == 0, "tern_game.lua runs");
-    const std::string gamedata = engine->GetGlobal("dir_gamedata").ToString();
-    for (int i = 0; i < kMapScriptCount; ++i) {
-        MapScripts[i].DoFile(gamedata + "\\m_map\\" + kMapScriptNames[i] + ".lua");
-    }
-    for (int c = 0; c < kChapterCount; ++c) {
-        Lua::StackValue counts = GameScript.GetGlobal("chapter_" + std::to_string(c + 1))["levels_levels"];
-        ChapterLevelCounts[c] = {counts["num_levels_basic"].ToInt(), counts["num_levels_reserve"].ToInt(),
-                                 counts["num_levels_extra"].ToInt()};
-    }
+    LoadGameData();
     TrophyBook.Load();
     SetProfileGameScript(&GameScript);
     SetSavePointSeam(&g_city);

@@ -14,6 +14,7 @@
 #include "game/level/level_flow.h"
 #include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
+#include "game/app/reset_game_state.h"
 #include "tests/support/engine_fixture.h"
 
 namespace testing_support {
@@ -41,16 +42,14 @@ levels_chips = { test = { num = 3, skin = { 2, 7, 9 } } }
 levels_ver = { test = {} }
 levels_mode = { test = { name = "normal" } }
 )lua");
+        game::ResetGameState();
         game::CurrentLevelName = "test";
         game::CurrentLevelMode = "normal";
-        game::CastleFlag = false;
-        game::CurrentProfile = game::PlayerProfile();
         tern_engine::SeedRandom(7);
     }
 
     void TearDown() override {
-        game::Board.ClearPools();
-        tern_engine::SceneRegistry::Instance().Clear();
+        game::ResetGameState();
         RunEngine("NODES = nil FX = nil SOUNDS = nil");
         EngineTest::TearDown();
     }

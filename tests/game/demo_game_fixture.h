@@ -1,7 +1,7 @@
-// The built game folder as the game itself reads it: its scripts, every
-// descriptor and every generated picture loaded, the debug switches and the
-// number forms of the texts set as at start-up, on the recording HGE. A
-// level is chosen by its name, as hero mode chooses its castle levels.
+// The built game folder loaded as the game itself loads it (the game's own
+// start-up, with every generated picture at hand), on the recording HGE,
+// and the game's state reset around each test. A level is chosen by its
+// name, as hero mode chooses its castle levels.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,25 +12,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/tern_fx_modules.h"
+#include "engine/tern_core.h"
 #include "engine/tern_input.h"
 #include "engine/tern_lua.h"
-#include "engine/tern_ps_manager.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_scene_registry.h"
-#include "engine/tern_texture.h"
 #include "game/app/frame_dispatch.h"
+#include "game/app/reset_game_state.h"
+#include "game/app/start_game.h"
 #include "game/interface/level_interface.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
 #include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
-#include "game/profiles/storage_notices.h"
-#include "game/profiles/trophy_book.h"
-#include "game/shell/cover_node.h"
-#include "game/shell/hit_shapes.h"
 #include "game/shell/key_sets.h"
-#include "game/shell/text_format.h"
 #include "tests/support/engine_fixture.h"
 
 namespace testing_support {
@@ -44,56 +39,24 @@ protected:
         AttachFake();
         work_dir_ = std::filesystem::current_path();
         std::filesystem::current_path(DEMO_GAME_DIR);
-        Lua::State* lua = Lua::GetEngineState();
-        ASSERT_EQ(lua->DoFile("tern_engine.lua"), 0);
-        // Texture files are looked up beside the program, which this is not.
-        ASSERT_EQ(lua->DoString("for _, t in pairs(TEXTURES) do t.file = [[" DEMO_GAME_DIR
-                                "/]] .. (string.gsub(t.file, '\\\\', '/')) end"),
-                  0);
-        InitTextures();
+        game::ResetGameState();
+        ASSERT_TRUE(LoadEngineData());
         // Every picture at hand, whichever screen would load it.
-        Lua::StackValue textures = lua->GetGlobal("TEXTURES");
+        Lua::StackValue textures = Lua::GetEngineState()->GetGlobal("TEXTURES");
         std::set<std::string> groups;
         for (const std::string& name : textures.Keys()) groups.insert(textures[name]["group"].ToString());
         for (const std::string& group : groups) LoadResourceGroup(group);
-        RegisterFXModules();
-        RegisterEmitterShapes();
-        RegisterAffectors();
-        ParticleSystemManager::LoadTemplates();
-        ASSERT_EQ(game::GameScript.DoFile("tern_game.lua"), 0);
-        game::LoadCoverNodes();
-        game::LoadIntersects();
-        Lua::StackValue debug = game::GameScript.GetGlobal("debug");
-        game::DebugSwitches.is_task_prize = debug["is_task_prize"].ToBool();
-        Lua::StackValue format = lua->GetGlobal("texts_format");
-        game::TextsFormat.nums_rule_1[0] = format["nums_rule_1"][1].ToInt();
-        game::TextsFormat.nums_rule_1[1] = format["nums_rule_1"][2].ToInt();
-        game::TextsFormat.nums_rule_2 = format["nums_rule_2"][1].ToInt();
-        game::BindKeys();
-        game::CurrentProfile = game::PlayerProfile();
-        // A new player has no trophy waiting to be shown, whatever an
-        // earlier test won.
-        game::TrophyBook.ClearPending();
-        // Nothing an earlier test of the process noted or won is pending.
-        game::ForgetStorageNotices();
-        game::HoldWin(nullptr);
-        SceneRegistry::Instance().Clear();
+        ASSERT_NO_THROW(game::LoadGameData());
     }
     void TearDown() override {
         using namespace tern_engine;
-        game::LevelInterface.Clear();
-        game::Board.ClearPools();
-        SceneRegistry::Instance().Clear();
+        game::ResetGameState();
         ClearResources();
         ResetResourceManagerForTests();
         std::filesystem::current_path(work_dir_);
         Lua::GetEngineState()->DoString("TEXTURES = nil IMAGES = nil NODES = nil FX = nil SOUNDS = nil GUI = nil");
         // The demo's scripts would otherwise stay for the tests that follow.
-        game::GameScript.Close();
-        game::CoverNodeScript.Close();
-        game::IntersectScript.Close();
-        game::CastleFlag = false;
-        game::DebugSwitches = game::DebugSwitchSet();
+        game::CloseGameScripts();
         EngineTest::TearDown();
     }
 

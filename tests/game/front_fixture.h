@@ -1,6 +1,6 @@
 // The front-end screens on the recording HGE: the shell's fixture with the
 // names the screens build (plain nodes, short effects, small menus), hit
-// shapes, texts, and every screen's shared state reset around each test.
+// shapes and texts.
 #pragma once
 
 #include <vector>
@@ -131,30 +131,7 @@ protected:
                                                       FrontEngineScript());
         StartEngineOnFake();
         ASSERT_EQ(game::IntersectScript.DoString(FrontShapes()), 0);
-        ResetFront();
         fake->SetMousePos(600, 600);
-    }
-
-    void TearDown() override {
-        ResetFront();
-        ShellTest::TearDown();
-    }
-
-    static void ResetFront() {
-        game::ModalState = 0;
-        game::MainMenuCovered = false;
-        game::MapScreenCovered = false;
-        game::MapReelRunning = false;
-        game::MapAllowedButton.clear();
-        game::MapShopState = 0;
-        game::MapBuyHidden = false;
-        game::MapBuildAppearing = false;
-        game::MapDanger = false;
-        game::PendingReelSet = false;
-        game::LevelWindows = game::LevelWindowLink();
-        game::CityMap.EnableInteraction();
-        game::TrophyBook.ClearPending();
-        game::CastleFlag = false;
     }
 
     // A 1 x 1 picture for each logo number given.

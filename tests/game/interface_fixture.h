@@ -26,6 +26,7 @@
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
+#include "game/app/reset_game_state.h"
 #include "tests/support/engine_fixture.h"
 
 namespace testing_support {
@@ -87,22 +88,13 @@ levels_task = { test = { { type = 1, num = 10, prize = { 1, 100 } } } }
 levels_hero = { test = { hero_1 = "zeus" } }
 levels_fieldappear = { test = { { 0 } } }
 )lua");
+        game::ResetGameState();
         game::CurrentLevelName = "test";
         game::CurrentLevelMode = "normal";
-        game::CastleFlag = false;
         game::LevelTimed = true;
-        game::LevelCheated = false;
         game::LevelGold = 0;
-        game::LevelInputBlocked = false;
-        game::CurrentProfile = game::PlayerProfile();
-        game::LevelStartProfile = game::PlayerProfile();
-        game::DebugSwitches = game::DebugSwitchSet();
-        game::ResetScreens();
-        game::ResetTransition();
         game::LevelCalls.Clear();
-        game::BindKeys();
         // No trophy is near: a level end goes where the level sends it.
-        game::TrophyBook.ClearPending();
         for (auto& kind : game::TrophyBook.thresholds) {
             for (int& t : kind) t = 1000000;
         }
@@ -110,8 +102,7 @@ levels_fieldappear = { test = { { 0 } } }
     }
 
     void TearDown() override {
-        game::LevelInterface.Clear();
-        tern_engine::SceneRegistry::Instance().Clear();
+        game::ResetGameState();
         tern_engine::Lua::GetEngineState()->DoString("NODES = nil FX = nil SOUNDS = nil GUI = nil texts = nil");
         EngineTest::TearDown();
     }

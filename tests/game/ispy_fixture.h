@@ -21,6 +21,7 @@
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
+#include "game/app/reset_game_state.h"
 #include "tests/support/engine_fixture.h"
 
 namespace testing_support {
@@ -97,22 +98,14 @@ covertext = { w_common = {
 )lua"), 0);
         game::CurrentLevelName = "small_level";
         game::CurrentLevelMode = "med";
-        game::LevelInPlay = false;
-        game::LevelInputBlocked = false;
-        game::CurrentProfile = game::PlayerProfile();
-        game::DebugSwitches = game::DebugSwitchSet();
-        game::ResetScreens();
-        game::ResetTransition();
-        game::BindKeys();
+        game::ResetGameState();
         game::SetGameplayLogOn(true);
         tern_engine::SeedRandom(7);
     }
 
     void TearDown() override {
-        game::SetGameplayLogOn(false);
-        game::LevelInPlay = false;
         game::HiddenObjectGame.Leave();
-        tern_engine::SceneRegistry::Instance().Clear();
+        game::ResetGameState();
         tern_engine::Lua::GetEngineState()->DoString("NODES = nil FX = nil SOUNDS = nil GUI = nil");
         EngineTest::TearDown();
     }

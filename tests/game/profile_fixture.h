@@ -16,6 +16,7 @@
 #include "game/profiles/profile_list.h"
 #include "game/profiles/storage_notices.h"
 #include "game/profiles/trophy_book.h"
+#include "game/app/reset_game_state.h"
 #include "tests/support/engine_fixture.h"
 
 namespace testing_support {
@@ -33,18 +34,10 @@ protected:
     }
 
     static void ResetGlobals() {
-        game::CurrentProfile = game::PlayerProfile();
-        game::LevelStartProfile = game::PlayerProfile();
-        game::GameOptions = game::GameOptionsRecord();
-        game::ProfileList = game::ProfileListRecord();
-        game::TrophyBook.ClearPending();
-        game::MapDanger = false;
+        game::ResetGameState();
         for (std::string& name : game::MapBuildingNames) name.clear();
-        game::SetProfileGameScript(nullptr);
         // Without the city-map script no save-point name is checked.
         game::MapScripts[5].Close();
-        game::SetGameplayLogOn(false);
-        game::ForgetStorageNotices();
     }
 
     // A game script with the start values of a new player.

@@ -1,6 +1,7 @@
 // The engine started on the recording HGE with the game's frame and render
-// functions, a small data set of its own in the scratch folder, and the
-// shell's globals reset around each test.
+// functions, and the game's data loaded as start-up loads it from a small
+// data set of its own in the scratch folder; the game's state is reset
+// around each test.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include "engine/tern_core.h"
 #include "engine/tern_input.h"
 #include "game/app/app_callbacks.h"
+#include "game/app/reset_game_state.h"
+#include "game/app/start_game.h"
 #include "game/app/frame_dispatch.h"
 #include "game/app/screen_handlers.h"
 #include "game/interface/timer_panel.h"
@@ -138,54 +141,31 @@ protected:
         WriteFile(scratch + "/levels/shell_level.lua", "tiles = {}\npredefined_element = {}\n"
                   "for n = 1, 5 do _G['item_' .. n] = { name = '', num_parts = 0, need = {} } end\n"
                   "sounds = { sound_surr_num = 0 }\n");
+        WriteFile(scratch + "/shared/covernode.lua", "managers = { a3_map_info = {} } covernodes = {}\n");
+        WriteFile(scratch + "/shared/covertext.lua", "\n");
+        WriteFile(scratch + "/shared/intersects.lua", "\n");
+        for (const char* name : game::kMapScriptNames) WriteFile(scratch + "/gamedata/m_map/" + name + ".lua", "\n");
         tern_engine::SetGameName("Shell Test");
         saved_handlers_ = game::SaveScreenHandlers();
-        ResetShell();
+        game::ResetGameState();
     }
 
     void TearDown() override {
         game::RestoreScreenHandlers(saved_handlers_);
-        ResetShell();
+        game::ResetGameState();
+        game::CloseGameScripts();
         EngineTest::TearDown();
     }
 
-    static void ResetShell() {
-        game::ResetScreens();
-        game::ResetTransition();
-        game::DebugSwitches = game::DebugSwitchSet();
-        game::AppInactive = false;
-        game::WindowedModePossible = false;
-        game::LevelInputBlocked = false;
-        game::LevelStarted = false;
-        game::TimerPanel.paused = false;
-        game::CursorWanted.clear();
-        game::CursorShown.clear();
-        game::A13LogoPhase = false;
-        game::A13LoadingPhase = false;
-        game::CurrentProfile = game::PlayerProfile();
-        game::CurrentProfile.level_type = "level_basic";  // as a new player starts
-        game::LevelStartProfile = game::PlayerProfile();
-        game::GameOptions = game::GameOptionsRecord();
-        game::ProfileList = game::ProfileListRecord();
-        game::TrophyBook.ClearPending();
-        game::SetProfileGameScript(nullptr);
-        game::SetGameplayLogOn(false);
-        game::BindKeys();
-        // Nothing an earlier test of the process noted or won is pending.
-        game::ForgetStorageNotices();
-        game::HoldWin(nullptr);
-    }
-
-    // The engine up on the fake with the game's callbacks, without the game.
+    // The engine up on the fake with the game's callbacks and its data, as
+    // the game starts before it opens its first screen.
     void StartEngineOnFake() {
         tern_engine::SetFrameFunc(game::UpdateFrame);
         tern_engine::SetRenderFunc(game::RenderFrame);
         tern_engine::SetExitFunc(game::ConfirmExit);
         ASSERT_TRUE(tern_engine::StartEngine(nullptr));
         fake = platform::FakeHge::Instance();
-        // The screens read their tables at every opening.
-        game::GameScript.DoString(ShellGameScript());
-        game::CoverNodeScript.DoString("managers = { a3_map_info = {} } covernodes = {}");
+        ASSERT_NO_THROW(game::LoadGameData());
     }
 
     // One frame of `ms` milliseconds; true when the frame asked to end the program.

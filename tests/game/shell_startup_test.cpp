@@ -108,7 +108,7 @@ TEST_F(ShellStartupTest, ASmallWorkAreaForcesFullScreen) {
         EXPECT_EQ(CanSwitchFullscreen(), c.windowed_possible);
         EXPECT_NE(ReadFile(GameStorage() + "/config.lua").find(c.saved), std::string::npos)
             << c.width << " x " << c.height;
-        ResetShell();
+        game::ResetGameState();
         tern_engine::ResetEngineForTests();
     }
 }

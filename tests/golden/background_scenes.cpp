@@ -15,10 +15,10 @@
 #include "engine/tern_lua.h"
 #include "engine/tern_random.h"
 #include "engine/tern_resource_manager.h"
-#include "engine/tern_texture.h"
 #include "game/backgrounds/background_manager.h"
 #include "game/shell/tick.h"
 #include "tests/golden/fixed_clock_hge.h"
+#include "tests/golden/game_folder.h"
 #include "tests/golden/scene_window.h"
 
 namespace {
@@ -86,14 +86,7 @@ bool Render() {
 }
 
 bool LoadData(const std::string& game_dir) {
-    std::filesystem::current_path(game_dir);
-    tern_engine::Lua::State* lua = tern_engine::Lua::GetEngineState();
-    if (lua->DoFile("tern_engine.lua") != 0) return false;
-    // Texture files are looked up beside the program, which this is not.
-    const std::string fix =
-        "for _, t in pairs(TEXTURES) do t.file = [[" + game_dir + "/]] .. (string.gsub(t.file, '\\\\', '/')) end";
-    if (lua->DoString(fix) != 0) return false;
-    tern_engine::InitTextures();
+    if (!golden::LoadGameFolder(game_dir)) return false;
     StartScene(0);
     return true;
 }

@@ -14,11 +14,11 @@
 #include "engine/tern_random.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_scene_registry.h"
-#include "engine/tern_texture.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
 #include "game/profiles/game_scripts.h"
 #include "tests/golden/fixed_clock_hge.h"
+#include "tests/golden/game_folder.h"
 #include "tests/golden/scene_window.h"
 
 using namespace tern_engine;
@@ -55,17 +55,9 @@ bool Render() {
 }
 
 bool LoadLevel(const std::string& game_dir) {
-    Lua::State* lua = Lua::GetEngineState();
-    if (lua->DoString("TEXTURES = {} IMAGES = {} NODES = {} FX = {}") != 0) return false;
-    if (lua->DoFile(game_dir + "/descriptors/shared.lua") != 0) return false;
-    if (lua->DoFile(game_dir + "/descriptors/board.lua") != 0) return false;
-    const std::string fix =
-        "for _, t in pairs(TEXTURES) do t.file = [[" + game_dir + "/]] .. (string.gsub(t.file, '\\\\', '/')) end";
-    if (lua->DoString(fix) != 0) return false;
-    InitTextures();
+    if (!golden::LoadGameFolder(game_dir)) return false;
     LoadResourceGroup("100");
     const std::string levels = game_dir + "/config_gamedata/levels/";
-    if (game::GameScript.DoFile(levels + "levels.lua") != 0) return false;
     // The board's corner into the picture.
     if (game::GameScript.DoString(std::string("levels_startxy.") + kLevel + " = { -230, -26 }") != 0) return false;
     game::CurrentLevelName = kLevel;

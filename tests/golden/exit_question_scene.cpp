@@ -6,7 +6,6 @@
 // for an exact comparison.
 //
 // usage: golden_exit_question_scene <game folder> <output png>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -15,10 +14,9 @@
 #include "engine/tern_core.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_resource_manager.h"
-#include "engine/tern_texture.h"
 #include "game/screens/a10_exit.h"
-#include "game/shell/key_sets.h"
 #include "tests/golden/fixed_clock_hge.h"
+#include "tests/golden/game_folder.h"
 #include "tests/golden/scene_window.h"
 
 using namespace tern_engine;
@@ -55,19 +53,8 @@ bool Render() {
     return false;
 }
 
-// The engine script of the game folder, run there, with the texture files
-// made absolute: they are looked up beside the program, which this is not.
 bool LoadData(const std::string& game_dir) {
-    Lua::State* lua = Lua::GetEngineState();
-    const std::string here = std::filesystem::current_path().string();
-    if (::chdir(game_dir.c_str()) != 0) return false;
-    const bool ran = lua->DoFile("tern_engine.lua") == 0;
-    if (::chdir(here.c_str()) != 0 || !ran) return false;
-    const std::string fix =
-        "for _, t in pairs(TEXTURES) do t.file = [[" + game_dir + "/]] .. (string.gsub(t.file, '\\\\', '/')) end";
-    if (lua->DoString(fix) != 0) return false;
-    InitTextures();
-    game::BindKeys();
+    if (!golden::LoadGameFolder(game_dir)) return false;
     game::A10_Open();
     game::A10_OnEnterYes(nullptr);
     return true;

@@ -14,22 +14,18 @@
 #include <vector>
 
 #include "engine/tern_core.h"
-#include "engine/tern_fx_modules.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
-#include "engine/tern_ps_manager.h"
 #include "engine/tern_random.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_scene_registry.h"
-#include "engine/tern_texture.h"
 #include "game/city/city_guide.h"
 #include "game/city/city_map.h"
 #include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
-#include "game/shell/cover_node.h"
-#include "game/shell/hit_shapes.h"
 #include "game/shell/tick.h"
 #include "tests/golden/fixed_clock_hge.h"
+#include "tests/golden/game_folder.h"
 #include "tests/golden/scene_window.h"
 
 using namespace tern_engine;
@@ -69,26 +65,8 @@ bool g_shot_taken = false;
 std::vector<std::unique_ptr<game::CityGuideModule>> g_guides;
 
 bool LoadData() {
-    Lua::State* lua = Lua::GetEngineState();
-    if (lua->DoFile("tern_engine.lua") != 0) return false;
-    // Texture files are looked up beside the program, which this is not.
-    const std::string game_dir = std::filesystem::current_path().string();
-    const std::string fix =
-        "for _, t in pairs(TEXTURES) do t.file = [[" + game_dir + "/]] .. (string.gsub(t.file, '\\\\', '/')) end";
-    if (lua->DoString(fix) != 0) return false;
-    InitTextures();
-    RegisterFXModules();
-    RegisterEmitterShapes();
-    RegisterAffectors();
-    ParticleSystemManager::LoadTemplates();
+    if (!golden::LoadGameFolder(std::filesystem::current_path().string())) return false;
     SetRandomState(20261214);
-    if (game::GameScript.DoFile("tern_game.lua") != 0) return false;
-    const std::string dir_gamedata = lua->GetGlobal("dir_gamedata").ToString();
-    for (int i = 0; i < game::kMapScriptCount; ++i) {
-        game::MapScripts[i].DoFile(dir_gamedata + "\\m_map\\" + game::kMapScriptNames[i] + ".lua");
-    }
-    game::LoadCoverNodes();
-    game::LoadIntersects();
     LoadResourceGroup("0");
     game::CurrentProfile = game::PlayerProfile();
     game::ResetTick();

@@ -24,6 +24,7 @@
 #include "game/level/level_flow.h"
 #include "game/profiles/game_scripts.h"
 #include "tests/golden/fixed_clock_hge.h"
+#include "tests/golden/game_folder.h"
 #include "tests/golden/scene_window.h"
 
 using namespace tern_engine;
@@ -92,11 +93,8 @@ bool Render() {
 }
 
 bool LoadLevel(const std::string& game_dir) {
+    if (!golden::LoadGameFolder(game_dir)) return false;
     Lua::State* lua = Lua::GetEngineState();
-    if (lua->DoString("TEXTURES = {} IMAGES = {} NODES = {} FX = {} SOUNDS = {}") != 0) return false;
-    for (const char* file : {"shared", "board", "board_play", "board_powers"}) {
-        if (lua->DoFile(game_dir + "/descriptors/" + file + ".lua") != 0) return false;
-    }
     // The launch flashes, made small, keep to the picture's right edge.
     if (lua->DoString("local function place(n, x, y) n.node_data.x, n.node_data.y = x, y "
                       "n.node_data.hscale, n.node_data.vscale = 0.25, 0.25 end "
@@ -106,14 +104,8 @@ bool LoadLevel(const std::string& game_dir) {
                       "FX.g_hero_launch.vscale.data = { 0, 0.2, 0.2, 1200, 0.3, 0.3 }") != 0) {
         return false;
     }
-    const std::string fix =
-        "for _, t in pairs(TEXTURES) do t.file = [[" + game_dir + "/]] .. (string.gsub(t.file, '\\\\', '/')) end";
-    if (lua->DoString(fix) != 0) return false;
-    InitTextures();
     LoadResourceGroup("100");
     const std::string levels = game_dir + "/config_gamedata/levels/";
-    if (game::GameScript.DoFile(levels + "levels.lua") != 0) return false;
-    if (game::GameScript.DoFile(game_dir + "/config_gamedata/board_powers.lua") != 0) return false;
     if (game::GameScript.DoString("g_heroes.artemis.fire_num = { 4, 6, 9 }") != 0) return false;
     // The board's chips, stones, chest and black chips into the picture.
     if (game::GameScript.DoString(std::string("levels_startxy.") + kLevel + " = { -230, -26 }") != 0) return false;

@@ -17,14 +17,11 @@
 #include <string>
 
 #include "engine/tern_core.h"
-#include "engine/tern_fx_modules.h"
 #include "engine/tern_input.h"
 #include "engine/tern_lua.h"
-#include "engine/tern_ps_manager.h"
 #include "engine/tern_random.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_scene_registry.h"
-#include "engine/tern_texture.h"
 #include "game/interface/level_stats.h"
 #include "game/interface/task_panel.h"
 #include "game/interface/timer_panel.h"
@@ -34,6 +31,7 @@
 #include "game/profiles/game_scripts.h"
 #include "game/shell/key_sets.h"
 #include "tests/golden/fixed_clock_hge.h"
+#include "tests/golden/game_folder.h"
 #include "tests/golden/scene_window.h"
 #include "tests/golden/synthetic_input.h"
 
@@ -218,24 +216,11 @@ bool Render() {
 }
 
 bool LoadLevel() {
-    Lua::State* lua = Lua::GetEngineState();
-    if (lua->DoFile("tern_engine.lua") != 0) return false;
-    // Texture files are looked up beside the program, which this is not.
-    const std::string game_dir = std::filesystem::current_path().string();
-    const std::string fix =
-        "for _, t in pairs(TEXTURES) do t.file = [[" + game_dir + "/]] .. (string.gsub(t.file, '\\\\', '/')) end";
-    if (lua->DoString(fix) != 0) return false;
-    InitTextures();
-    RegisterFXModules();
-    RegisterEmitterShapes();
-    RegisterAffectors();
-    ParticleSystemManager::LoadTemplates();
-    if (game::GameScript.DoFile("tern_game.lua") != 0) return false;
+    if (!golden::LoadGameFolder(std::filesystem::current_path().string())) return false;
     // Artemis's interface tuning turns every chip but five into a coin:
     // a few, so that the later pictures still show chips.
     if (game::GameScript.DoString("g_heroes.artemis.fire_num = { 4, 6, 9 }") != 0) return false;
     LoadResourceGroup("100");
-    game::BindKeys();
     game::CurrentLevelName = kLevel;
     game::CurrentLevelMode = "normal";
     game::HintDelay = 7000;

@@ -15,13 +15,10 @@
 #include <string>
 
 #include "engine/tern_core.h"
-#include "engine/tern_fx_modules.h"
 #include "engine/tern_lua.h"
-#include "engine/tern_ps_manager.h"
 #include "engine/tern_random.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_scene_registry.h"
-#include "engine/tern_texture.h"
 #include "game/interface/level_interface.h"
 #include "game/interface/level_stats.h"
 #include "game/interface/task_panel.h"
@@ -30,10 +27,9 @@
 #include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
 #include "game/screens/a7_level_results.h"
-#include "game/shell/cover_node.h"
-#include "game/shell/hit_shapes.h"
 #include "game/shell/screen_table.h"
 #include "tests/golden/fixed_clock_hge.h"
+#include "tests/golden/game_folder.h"
 #include "tests/golden/scene_window.h"
 
 using namespace tern_engine;
@@ -51,20 +47,8 @@ bool g_shot_taken = false;
 std::string g_ending;
 
 bool LoadData() {
-    Lua::State* lua = Lua::GetEngineState();
-    if (lua->DoFile("tern_engine.lua") != 0) return false;
-    // Texture files are looked up beside the program, which this is not.
-    const std::string game_dir = std::filesystem::current_path().string();
-    const std::string fix =
-        "for _, t in pairs(TEXTURES) do t.file = [[" + game_dir + "/]] .. (string.gsub(t.file, '\\\\', '/')) end";
-    if (lua->DoString(fix) != 0) return false;
-    InitTextures();
-    RegisterFXModules();
-    RegisterEmitterShapes();
-    RegisterAffectors();
-    ParticleSystemManager::LoadTemplates();
+    if (!golden::LoadGameFolder(std::filesystem::current_path().string())) return false;
     SetRandomState(20261214);
-    if (game::GameScript.DoFile("tern_game.lua") != 0) return false;
     // The scene's own tasks and clock, so that tuning the demo levels leaves the picture alone.
     const char* level = R"lua(
 levels_task.level_1_01_normal = { { type = 8, num = 12, param = 0, prize = { 0, 500 } },
@@ -72,13 +56,7 @@ levels_task.level_1_01_normal = { { type = 8, num = 12, param = 0, prize = { 0, 
 levels_timer.level_1_01_normal = { ttime = 180, rank_prize_gold = { 30, 20, 10 } }
 )lua";
     if (game::GameScript.DoString(level) != 0) return false;
-    Lua::StackValue format = lua->GetGlobal("texts_format");
-    game::TextsFormat.nums_rule_1[0] = format["nums_rule_1"][1].ToInt();
-    game::TextsFormat.nums_rule_1[1] = format["nums_rule_1"][2].ToInt();
-    game::TextsFormat.nums_rule_2 = format["nums_rule_2"][1].ToInt();
     game::DebugSwitches.is_task_prize = true;
-    game::LoadCoverNodes();
-    game::LoadIntersects();
     game::CurrentLevelName = "level_1_01_normal";
     game::CurrentLevelMode = "normal";
     game::LevelTimed = true;

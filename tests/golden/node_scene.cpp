@@ -14,9 +14,8 @@
 #include "engine/tern_random.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_scene_registry.h"
-#include "engine/tern_texture.h"
-#include "game/shell/bomb_node.h"
 #include "tests/golden/fixed_clock_hge.h"
+#include "tests/golden/game_folder.h"
 #include "tests/golden/registry_scene.h"
 #include "tests/golden/scene_window.h"
 
@@ -30,19 +29,8 @@ const int kFramesBeforeShot = 20;  // half a second: the counter is mid-fade
 
 golden::RegistryScene& g_scene = golden::g_registry_scene;
 
-// The descriptor files the scene needs, with the texture files made
-// absolute: they are looked up beside the program, which this is not.
 bool LoadData(const std::string& game_dir) {
-    Lua::State* lua = Lua::GetEngineState();
-    const char* const files[] = {"textures", "images", "fx", "fx_scene", "counter", "nodes"};
-    for (const char* name : files) {
-        if (lua->DoFile(game_dir + "/descriptors/" + name + ".lua") != 0) return false;
-    }
-    const std::string fix =
-        "for _, t in pairs(TEXTURES) do t.file = [[" + game_dir + "/]] .. (string.gsub(t.file, '\\\\', '/')) end";
-    if (lua->DoString(fix) != 0) return false;
-    InitTextures();
-    NodeFactory::Instance().Register(game::kBombNodeType, game::CreateBombNode);
+    if (!golden::LoadGameFolder(game_dir)) return false;
     SetRandomState(20240601);
     g_scene.root = NodeFactory::Instance().CreateNode("demo_scene");
     SceneRegistry::Instance().Add(g_scene.root, true, true);
