@@ -12,6 +12,7 @@ found=$(grep -rnE --include='*.h' --include='*.cpp' \
     -e '\b(StartTransition|StartOverlayName|EndOverlayName|PerformTransitionSwitch|TransitionSwitch)\( *-?[0-9]' \
     -e '\.(OnEvent|HasOpenTask|GetRemaining|Total)\( *-?[0-9]' \
     -e '\b(TaskKindOf|PrizeKindOf)\( *-?[0-9]' \
+    -e '\["type"\]\.ToInt\(\) *(==|!=|[<>]=?) *-?[0-9]' \
     -e 'static_cast< *(game::)?(Screen|Transition|TaskKind|PrizeKind) *> *\( *-?[0-9]' \
     -e '\b(Screen|Transition|TaskKind|PrizeKind) *[({] *-?[0-9]' \
     -e '\b(ScreenIndex|TransitionCode)\([^)]*\) *((==|!=) *-?[0-9]|[<>]=? *-?[1-9])' \

@@ -11,9 +11,9 @@ namespace game {
 
 using namespace tern_engine;
 
-namespace {
+const char* const kLevelGroups[kLevelGroupCount] = {"level_basic", "level_reserve", "level_extra", "level_final"};
 
-const char* const kLevelGroups[] = {"level_basic", "level_reserve", "level_extra", "level_final"};
+namespace {
 
 bool Listed(Lua::State& script, int chapter, const std::string& group, int num) {
     return IsLevelGroup(group) && num >= 0 && num < LevelGroupSize(script, chapter, group);

@@ -11,6 +11,10 @@
 
 namespace game {
 
+// The story's level groups, in the order a chapter lists them.
+const int kLevelGroupCount = 4;
+extern const char* const kLevelGroups[kLevelGroupCount];
+
 // "level_basic", "level_reserve", "level_extra" or "level_final".
 bool IsLevelGroup(const std::string& group);
 

@@ -4,6 +4,7 @@
 
 #include "engine/tern_lua.h"
 #include "game/profiles/game_scripts.h"
+#include "game/profiles/level_position.h"
 #include "game/profiles/player_profile.h"
 
 namespace game {
@@ -12,7 +13,6 @@ using namespace tern_engine;
 
 namespace {
 const int kMainScript = 5;  // m_event_main
-const char* const kLevelGroups[] = {"level_basic", "level_reserve", "level_extra", "level_final"};
 }  // namespace
 
 const char kNewPlayerSavePoint[] = "ch_01_level_01";

@@ -5,7 +5,11 @@
 -- comic whose pictures or words are missing. Run in the built game folder,
 -- after the game's scripts and the engine's descriptors.
 --   game, builds, status, points: the game script's globals and the city
---   scripts m_builds, m_event_status and m_event_main, each in its own table.
+--   scripts m_builds, m_event_status and m_event_main, each in its own table;
+--   what the game itself names, given by the caller: level_groups (its
+--   level groups in order), last_chapter (the story's chapter count),
+--   point_names[chapter][group][n + 1] (the save point of each step, from
+--   the game's own naming), new_game_point and final_point.
 
 problems = {}
 local function problem(fmt, ...) problems[#problems + 1] = string.format(fmt, ...) end
@@ -26,10 +30,9 @@ end
 
 local modes = { normal = true, bonus = true, puzzle = true, crash = true, med = true }
 local board_modes = { normal = true, bonus = true, puzzle = true, crash = true }
-local groups = { "level_basic", "level_reserve", "level_extra", "level_final" }
+local groups = level_groups
 local count_keys = { level_basic = "num_levels_basic", level_reserve = "num_levels_reserve",
                      level_extra = "num_levels_extra" }
-local last_chapter = 8
 
 local function check_level(where, name)
     local mode = (game.levels_mode[name] or {}).name
@@ -63,16 +66,7 @@ local function check_level(where, name)
 end
 
 -- The save point a level of the chapter applies, as the game names it.
-local function point_of(c, group, n)
-    local C = string.format("ch_0%d", c)
-    if group == "level_basic" then
-        if n == 0 and c > 1 then return string.format("ch_0%d_level_finish", c - 1) end
-        return string.format("%s_level_%02d", C, n + 1)
-    end
-    if group == "level_reserve" and n == 0 then return C .. "_level_reserve_01" end
-    if group == "level_final" then return C .. "_level_final" end
-    return C .. "_level_reserve"
-end
+local function point_of(c, group, n) return point_names[c][group][n + 1] end
 
 local function check_point(where, name)
     local p = points[name]
@@ -142,8 +136,8 @@ for c = 1, last_chapter do
         end
     end
 end
-check_point("the new lap", "ch_01_level_01_2")
-check_point("the end of the story", "game_final")
+check_point("the new lap", new_game_point)
+check_point("the end of the story", final_point)
 
 -- The comics: the intro of a new player and the final of the story.
 for _, comic in ipairs({ "intro", "final" }) do

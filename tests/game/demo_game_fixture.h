@@ -24,6 +24,7 @@
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
 #include "game/profiles/game_scripts.h"
+#include "game/profiles/level_position.h"
 #include "game/profiles/player_profile.h"
 #include "game/shell/key_sets.h"
 #include "tests/support/engine_fixture.h"
@@ -89,12 +90,11 @@ protected:
     // Sets the player at the level's step of the first chapter that plays
     // it; false when no chapter does.
     bool PlacePlayer(const std::string& name) {
-        static const char* const kGroups[] = {"level_basic", "level_reserve", "level_extra", "level_final"};
         tern_engine::Lua::StackValue chapters = game::GameScript.GetGlobal("levels_levels");
         for (int c = 1; c <= game::kChapterCount; ++c) {
             tern_engine::Lua::StackValue chapter = chapters["chapter_" + std::to_string(c)];
             int common = 0;
-            for (const char* group : kGroups) {
+            for (const char* group : game::kLevelGroups) {
                 tern_engine::Lua::StackValue list = chapter[group];
                 for (int i = 1; list.IsTable() && i <= list.Length(); ++i, ++common) {
                     if (list[i][1].ToString() != name) continue;

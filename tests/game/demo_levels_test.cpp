@@ -428,12 +428,12 @@ TEST_F(DemoLevelsTest, TheFirstChaptersChipTasksCanBeMetOnTheirClock) {
     const int kBoards = 20;  // first boards dealt, for the average
     Lua::StackValue chapter = GameScript.GetGlobal("levels_levels")["chapter_1"];
     int tasks = 0;
-    for (const char* group : {"level_basic", "level_reserve", "level_extra", "level_final"}) {
+    for (const char* group : kLevelGroups) {
         for (int i = 1; i <= chapter[group].Length(); ++i) {
             const std::string name = chapter[group][i][1].ToString();
             Lua::StackValue list = GameScript.GetGlobal("levels_task")[name];
             for (int t = 1; t <= list.Length(); ++t) {
-                if (list[t]["type"].ToInt() != 8) continue;
+                if (TaskKindOf(list[t]["type"].ToInt()) != TaskKind::kChip) continue;
                 const int skin = list[t]["param"].ToInt(), goal = list[t]["num"].ToInt();
                 SCOPED_TRACE(std::string(group) + " " + std::to_string(i) + ", " + name + ": " + std::to_string(goal) +
                              " chips of colour " + std::to_string(skin));

@@ -127,27 +127,10 @@ protected:
         for (const hgeQuad& q : fake->quads) a.Add(q);
         return a;
     }
-    // Places the player at the level of that name.
-    void PlacePlayer(const std::string& name) {
-        static const char* const kGroups[] = {"level_basic", "level_reserve", "level_extra", "level_final"};
-        Lua::StackValue chapter = GameScript.GetGlobal("levels_levels")["chapter_1"];
-        int common = 0;
-        for (const char* group : kGroups) {
-            Lua::StackValue list = chapter[group];
-            for (int i = 1; list.IsTable() && i <= list.Length(); ++i, ++common) {
-                if (list[i][1].ToString() != name) continue;
-                CurrentProfile.level_type = group;
-                CurrentProfile.level_num = i - 1;
-                CurrentProfile.level_common = common;
-                return;
-            }
-        }
-        ADD_FAILURE() << name << " is no level of chapter 1";
-    }
     // Starts the level and clicks its start window away.
     void PlayLevel(const std::string& name) {
         CurrentProfile = PlayerProfile();
-        PlacePlayer(name);
+        EXPECT_TRUE(PlacePlayer(name)) << name << " is played in no chapter";
         CurrentProfile.is_time = true;
         CurrentProfile.is_show_tips = false;
         A1_Open();

@@ -412,7 +412,7 @@ TEST_F(DemoWordsTest, TheFirstChapterInterruptsWithATipAtMostOnceInThirtySeconds
 
     Lua::StackValue chapter = GameScript.GetGlobal("levels_levels")["chapter_1"];
     std::vector<std::string> order;
-    for (const char* group : {"level_basic", "level_reserve", "level_extra", "level_final"}) {
+    for (const char* group : kLevelGroups) {
         for (int i = 1; i <= chapter[group].Length(); ++i) order.push_back(chapter[group][i][1].ToString());
     }
     ASSERT_GE(order.size(), 8u);
