@@ -59,7 +59,7 @@ for _, name in ipairs({
     later[#later + 1] = "descriptors/" .. name .. ".lua"
 end
 for _, name in ipairs({ "a2_mainmenu", "a35_levelstart", "a36_levelfailed",
-                       "a16_player_add", "a21_storage_notice", "shop_room",
+                       "a16_player_add", "a17_delete_player", "a21_storage_notice", "shop_room",
                        "a18_extra",
                        "city_men" }) do
     later[#later + 1] = "texts/" .. name .. ".lua"

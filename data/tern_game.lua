@@ -125,8 +125,11 @@ for i = 1, 20 do
     m_common.olive_fw_start_pos[i] = { 330 + ((i * 37) % 360), 560 + ((i * 13) % 40) }
 end
 
--- The guide's balloons: size 2 holds one line, size 1 (the larger) three.
--- Offsets are from the balloon's back, whose corner lies at the guide.
+-- The guide's balloons: the smallest size whose text node holds the words
+-- in no more lines than the balloon has, so that no balloon stands half
+-- empty: a short line, a long line, two lines, three lines (size 1, the
+-- largest). Offsets are from the balloon's back, whose corner lies at the
+-- guide.
 local function swin(back, text_node, max_lines, w, h)
     local bx, by = w + 12, h + 16  -- the picture with its tail
     local function at(x, y)
@@ -141,15 +144,18 @@ local function swin(back, text_node, max_lines, w, h)
     }
 end
 m_man_swin = m_man_swin or {}
-m_man_swin.swin_max_sizes = 2
-m_man_swin.swin_full_s2 = swin("m_edip_balloon_s1", "nt_edip_dtext_s1", 1, 220, 48)
+m_man_swin.swin_max_sizes = 4
+m_man_swin.swin_full_s4 = swin("m_edip_balloon_s1", "nt_edip_dtext_s1", 1, 220, 48)
+m_man_swin.swin_full_s3 = swin("m_edip_balloon_s3", "nt_edip_dtext_s2", 1, 280, 48)
+m_man_swin.swin_full_s2 = swin("m_edip_balloon_s4", "nt_edip_dtext_s2", 2, 280, 70)
 m_man_swin.swin_full_s1 = swin("m_edip_balloon_s2", "nt_edip_dtext_s2", 3, 280, 92)
--- The townsfolk's click balloons, in the same two sizes: their name over
+-- The townsfolk's click balloons, in the same four sizes: their name over
 -- what they say.
-m_man_swin.swin_click_s2 = swin("m_man_balloon_c2", "nt_m_man_dtext_c2", 1, 220, 48)
+m_man_swin.swin_click_s4 = swin("m_man_balloon_c2", "nt_m_man_dtext_c2", 1, 220, 48)
+m_man_swin.swin_click_s3 = swin("m_man_balloon_c3", "nt_m_man_dtext_c1", 1, 280, 48)
+m_man_swin.swin_click_s2 = swin("m_man_balloon_c4", "nt_m_man_dtext_c1", 2, 280, 70)
 m_man_swin.swin_click_s1 = swin("m_man_balloon_c1", "nt_m_man_dtext_c1", 3, 280, 92)
-m_man_swin.swin_click_s2.title_node = "nt_m_man_dtext_title"
-m_man_swin.swin_click_s1.title_node = "nt_m_man_dtext_title"
+for s = 1, 4 do m_man_swin["swin_click_s" .. s].title_node = "nt_m_man_dtext_title" end
 
 -- The four buildings of each chapter's shop. The last chapter has no shop
 -- (the map never shows it there, and its Play never waits for a building):

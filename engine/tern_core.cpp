@@ -315,6 +315,11 @@ void* GetWindowHandle() { return Core().hge ? Core().hge->System_GetState(HGE_HW
 bool IsZBufferEnabled() { return Core().zbuffer; }
 bool IsAppActive() { return Core().app_active; }
 
+bool IsFullscreenShown() {
+    CoreState& c = Core();
+    return c.hge ? c.hge->System_GetState(HGE_FULLSCREENSHOWN) : EngineConfig.fullscreen;
+}
+
 float GetFrameDelta() { return Core().hge ? Core().hge->Timer_GetDelta() : 0.0f; }
 
 int GetFrameDeltaMs() { return static_cast<int>(GetFrameDelta() * 1000.0f); }

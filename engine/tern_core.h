@@ -49,6 +49,8 @@ float GetFrameDelta();
 int GetFrameDeltaMs();
 int GetTimeMs();
 void SetFullscreen(bool full);
+// Whether the window covers its whole display now, whatever was asked.
+bool IsFullscreenShown();
 void TakeSnapshot(const std::string& name);
 bool IsAppActive();
 

@@ -134,6 +134,11 @@ void Button::OnRelease() {
     if (on_click_) on_click_(this);
 }
 
+void Button::Click() {
+    PlayPressSounds();
+    if (on_click_) on_click_(this);
+}
+
 void Button::OnFrame() {
     if (!IsCovered() && cover_fx_active_) {
         LoadHolderEffects(true);

@@ -29,6 +29,9 @@ public:
     void SetText(const std::string& utf8);
     // The idle look: cover effects at their start, main look shown.
     void Reset();
+    // A click from the keyboard: the press sounds and the click handler,
+    // as a click of the mouse over it.
+    void Click();
 
 protected:
     void OnFrame() override;

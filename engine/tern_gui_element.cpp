@@ -42,6 +42,11 @@ Element::Element(const Lua::StackValue& d) {
 
 Element::~Element() = default;
 
+void Element::PlayPressSounds() const {
+    Play(down_sound_);
+    Play(up_sound_);
+}
+
 void Element::HandleMouse() {
     if (!enabled_) return;
     if (MouseStepWatcher()) MouseStepWatcher()(this);

@@ -46,6 +46,8 @@ public:
     void SetOnUncover(const Handler& handler) { on_uncover_ = handler; }
     bool IsCovered() const { return covered_; }
     const std::string& GetName() const { return name_; }
+    // What a press and a release of the left button over it sound like.
+    void PlayPressSounds() const;
     // For tests and tools: called with each enabled element as it takes its
     // mouse step, so a check can find what a screen offers the player.
     static void SetMouseStepWatcher(const Handler& watcher);

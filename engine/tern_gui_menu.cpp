@@ -7,6 +7,7 @@ namespace tern_engine {
 namespace Gui {
 
 Menu::Menu(const Lua::StackValue& d) : Element(d) {
+    default_name_ = d["default"].ToString();
     const int n = d.Length();
     for (int i = 1; i <= n; ++i) {
         ElementPtr element = GuiFactory::Instance().CreateElement(d[i].ToString());

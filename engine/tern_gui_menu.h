@@ -1,6 +1,7 @@
 // A group of GUI elements made from a list of GUI names (GUI type 6): its
 // children, handled together, found by their element names. Screens
-// describe each dialog as one menu and fetch its buttons from it.
+// describe each dialog as one menu and fetch its buttons from it; the key
+// "default" names the element that Enter takes.
 #pragma once
 
 #include <string>
@@ -19,6 +20,8 @@ public:
 
     // The last element of that name; empty when there is none.
     ElementPtr GetElement(const std::string& name) const;
+    // The element the descriptor's "default" names; empty when none.
+    ElementPtr GetDefault() const { return default_name_.empty() ? ElementPtr() : GetElement(default_name_); }
 
 protected:
     // Every element's mouse step, in list order.
@@ -26,6 +29,7 @@ protected:
 
 private:
     std::vector<ElementPtr> elements_;
+    std::string default_name_;
 };
 
 }  // namespace Gui

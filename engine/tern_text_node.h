@@ -57,6 +57,8 @@ public:
     const FontPtr& GetFont() const { return font_; }
     float GetTextWidth() const { return text_width_; }
     int GetLineCount() const { return line_count_; }
+    // 0 left, 1 centred, 2 right of the node's origin.
+    int GetHorizontalAlign() const { return h_al_; }
     LetterNodeList& GetLetters() { return letters_; }
     const LetterNodeList& GetLetters() const { return letters_; }
     const std::shared_ptr<CFXMotionModule>& GetModule() const { return module_; }

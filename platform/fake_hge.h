@@ -30,6 +30,9 @@ public:
     bool initiate_fails = false;
     int max_window_side = 16384;  // a larger screen size fails System_Initiate, as on X11
     int work_width = 1280, work_height = 1024;
+    // Whether the window covers its display: as asked (-1), or not (0) as a
+    // desktop without a window manager keeps a window, or (1) always.
+    int fullscreen_shown = -1;
 
     void SetKeyDown(int key, bool down);
     // Queues a key-down event with its character for the next frame.
@@ -66,6 +69,9 @@ public:
     void System_Snapshot(const char* filename) override;
     void System_GetWorkArea(int* width, int* height) override;
     void System_SetWindowPos(int x, int y) override { window_pos = {x, y}; }
+    bool IsFullscreenShown() override {
+        return fullscreen_shown < 0 ? HgeBase::IsFullscreenShown() : fullscreen_shown != 0;
+    }
 
     float Timer_GetTime() override { return time_; }
     float Timer_GetDelta() override { return delta_; }

@@ -22,6 +22,10 @@ enum hgeBoolState {
     HGE_DONTSUSPEND,
     HGE_HIDEMOUSE,
     HGE_SHOWSPLASH,
+    // Read only: the window covers its whole display now (full screen as the
+    // player sees it; without a window manager a full-screen request may
+    // leave a window).
+    HGE_FULLSCREENSHOWN = 1004,
 };
 
 enum hgeFuncState {

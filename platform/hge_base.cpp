@@ -72,7 +72,9 @@ void HgeBase::System_SetState(hgeStringState state, const char* value) {
     if (state == HGE_TITLE) OnTitleChanged(text);
 }
 
-bool HgeBase::System_GetState(hgeBoolState state) { return bools_[state]; }
+bool HgeBase::System_GetState(hgeBoolState state) {
+    return state == HGE_FULLSCREENSHOWN ? IsFullscreenShown() : bools_[state];
+}
 hgeCallback HgeBase::System_GetState(hgeFuncState state) { return funcs_[state]; }
 void* HgeBase::System_GetState(hgeHwndState state) {
     return state == HGE_HWND ? hwnd_ : hwnd_parent_;

@@ -35,6 +35,9 @@ protected:
 
     // Hooks for states whose change the implementation must act on.
     virtual void OnWindowedChanged(bool windowed) {}
+    // What HGE_FULLSCREENSHOWN reads: full screen as asked, where nothing
+    // can tell otherwise.
+    virtual bool IsFullscreenShown() { return !bools_[HGE_WINDOWED]; }
     virtual void OnTitleChanged(const std::string& title) {}
     virtual void OnHideMouseChanged(bool hide) {}
 

@@ -109,6 +109,7 @@ public:
 
 protected:
     void OnWindowedChanged(bool windowed) override;
+    bool IsFullscreenShown() override;
     void OnTitleChanged(const std::string& title) override {
         if (window_) SDL_SetWindowTitle(window_, title.c_str());
     }
@@ -400,6 +401,13 @@ void SdlHge::PumpEvents() {
             SetMouse(e.button.x, e.button.y);
             if (!key) break;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            // A click on the window that lost the focus takes it back, also
+            // where no window manager gives it on a click; the game itself
+            // stays deaf to input until the focus has come.
+            if (down && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)) {
+                SDL_RaiseWindow(window_);
+                SDL_SetWindowInputFocus(window_);
+            }
             if (down) went_down_[key] = true;
             button_down_[key] = down;
             input_.MouseButton(down, key, mouse_x_, mouse_y_);
@@ -586,6 +594,16 @@ bool SdlHge::ApplyWindowMode(bool windowed) {
     }
     ExpectSizeChange();
     return true;
+}
+
+bool SdlHge::IsFullscreenShown() {
+    if (!window_) return !bools_[HGE_WINDOWED];
+    SDL_Rect display;
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0) return !bools_[HGE_WINDOWED];
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return w >= display.w && h >= display.h;
 }
 
 void SdlHge::OnWindowedChanged(bool windowed) {

@@ -16,7 +16,7 @@ if(XVFB_RUN)
   set_tests_properties(e2e_golden_city_scene PROPERTIES TIMEOUT 300 RESOURCE_GROUPS displays:1)
 endif()
 
-# The guide's balloon in its four corners and both sizes, drawn in the real
+# The guide's balloon in its four corners and two sizes, drawn in the real
 # window under Xvfb; compared by the SHA-256 of its pixels, the picture is
 # left in the build folder for inspection.
 add_executable(golden_guide_balloons ${CMAKE_CURRENT_LIST_DIR}/golden/guide_balloons.cpp)

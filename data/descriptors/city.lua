@@ -95,11 +95,11 @@ for _, b in ipairs(layout) do
     end
 end
 
--- The hover texts: gold on a dark band, right of the mouse on the left half
--- of the screen and left of it on the right half.
+-- The hover texts: gold letters in a dark outline, right of the mouse on
+-- the left half of the screen and left of it on the right half.
 local function cover_text(h_al, dx)
     return {
-        type = 4, font = "font_small", h_al = h_al, v_al = 1, text = "",
+        type = 4, font = "font_label", h_al = h_al, v_al = 1, text = "",
         node_data = at(dx, -28, 1, { 255, 255, 226, 140 }),
     }
 end

@@ -283,10 +283,10 @@ NODES.m_edip_cheer = { type = 1, image = "m_fx_glow", node_data = nd(0, -70, 0.8
 FX.m_edip_cheer = glide_fx(2500, 0.8, { 255, 230, 120 })
 
 -- His balloon: a root that follows him, two holders cross-fading, backs in
--- two sizes and four corners, his face, title and text.
+-- four sizes and four corners, his face, title and text.
 NODES.m_edip_dtext_main = { node_data = nd(0, 0) }
 local back_hot = { ul = { 0, 0 }, ur = { 1, 0 }, dr = { 1, 1 }, dl = { 0, 1 } }
-for s = 1, 2 do
+for s = 1, 4 do
     for corner, hot in pairs(back_hot) do
         local name = "balloon_s" .. s .. "_" .. corner
         TEXTURES["m_" .. name] = { file = "textures\\city\\" .. name .. ".png", group = "300" }

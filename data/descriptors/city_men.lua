@@ -82,10 +82,10 @@ IMAGES.m_man_pot_stall = { tex = "m_man_pot_stall", hot_spot = { 0.5, 1 }, hot_s
                            texture_bounded = true, blend_mode = 2 }
 NODES.m_man_pot_stall = { type = 1, image = "m_man_pot_stall", node_data = nd(24, 2) }
 
--- The click balloons: size 2 holds one line, size 1 three; each in four
--- corners, the tail towards the man.
+-- The click balloons in four sizes (tern_game.lua), each in four corners,
+-- the tail towards the man.
 local back_hot = { ul = { 0, 0 }, ur = { 1, 0 }, dr = { 1, 1 }, dl = { 0, 1 } }
-for s = 1, 2 do
+for s = 1, 4 do
     for corner, hot in pairs(back_hot) do
         local name = "m_man_balloon_c" .. s .. "_" .. corner
         texture(name, "balloon_c" .. s .. "_" .. corner)

@@ -64,11 +64,16 @@ end
 local function menu(name, ...)
     GUI[name] = { type = 6, node_data = at(0, 0), ... }
 end
+-- Enter takes a window's default button: OK, or in a question Yes, the
+-- answer to what the player just asked for; No where yes would lose what
+-- cannot be won back (a player, a game under way).
 local function ok_menu(name, ok)
     menu(name, button(ok, "OK", 0, 56))
+    GUI[name].default = ok
 end
-local function yes_no_menu(name, yes, no)
+local function yes_no_menu(name, yes, no, default)
     menu(name, button(yes, "Yes", -95, 56), button(no, "No", 95, 56))
+    GUI[name].default = default or yes
 end
 
 -- ---- the confirmation dialog, by mode ----
@@ -82,7 +87,7 @@ NODES.a11_win_continue_newgame = group(512, 384, {
     text("font_title", "A new game", 0, -66, gold),
     text("font_small", "Begin the story again from its first level?", 0, -2, ink, 370),
 })
-yes_no_menu("a11_continue_newgame", "a11_newgame_yes", "a11_newgame_no")
+yes_no_menu("a11_continue_newgame", "a11_newgame_yes", "a11_newgame_no", "a11_newgame_no")
 
 NODES.a11_win_player_active_delete = message("Playing now",
     "This player's game is the one loaded. Choose another player before deleting this one.")
@@ -152,8 +157,10 @@ menu("a16_player_rename", "a16_name", button("a16_rename_ok", "OK", -95, 56),
 
 -- ---- the delete question ----
 
-NODES.a17_win = message("Delete the player?", "The player leaves the list. This cannot be undone.")
-yes_no_menu("a17_player_delete", "a17_yes", "a17_no")
+-- The words under the title name the player (texts/a17_delete_player.lua).
+NODES.a17_win = group(0, 0, { text("font_title", "Delete the player?", 0, -66, gold) })
+NODES.nt_a17_question = text("font_small", "", 0, -2, ink, 370)
+yes_no_menu("a17_player_delete", "a17_yes", "a17_no", "a17_no")
 
 -- ---- timed or relaxed ----
 
@@ -165,6 +172,7 @@ NODES.a20_win = group(0, 0, {
     text("font_small", "No clock, no hurry", 105, 27, ink),
 })
 menu("a20_dif", button("a20_timed", "Timed", -105, 56), button("a20_relax", "Relaxed", 105, 56))
+GUI.a20_dif.default = "a20_timed"
 
 -- ---- effects and sounds ----
 

@@ -75,7 +75,7 @@ GUI.a2_view = button("round", 884, 712, {}, "view", 0.7)
 
 -- ---- exit questions ----
 
-GUI.a10_exit = { type = 6, node_data = at(0, 0), "a10_yes", "a10_no" }
+GUI.a10_exit = { type = 6, node_data = at(0, 0), default = "a10_yes", "a10_yes", "a10_no" }
 GUI.a10_yes = button("plaque", 0, 116, { name = "a10_yes", text = "Yes", width = 140 })
 GUI.a10_yes.node_data.hscale = 0.75
 GUI.a10_no = button("plaque", 160, 116, { name = "a10_no", text = "No", width = 140 })

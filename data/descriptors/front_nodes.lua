@@ -32,6 +32,19 @@ end
 -- hang from a plain node that carries the effect.)
 NODES.windows_shadow = group(0, 0, { img("shadow", 512, 384, 4) }, "windows_shadow_appear")
 NODES.win_medium = group(512, 384, { img("win_medium", 0, 0) })
+-- While the game's window is in the background the game waits, and says so
+-- over everything, on the question card.
+NODES.app_paused = group(0, 0, {
+    img("shadow", 512, 384, 4),
+    img("question_card", 512, 384),
+    text("font_title", "Paused", 512, 384 - 66, { 255, 196, 128, 30 }),
+    text("font_small", "The game waits while its window is in the background.", 512, 384 - 10, ink),
+    text("font_small", "Click the game to go on.", 512, 384 + 16, ink),
+})
+-- The options: the marble window drawn taller, for a title, seven rows and
+-- the buttons with room between them and the frame's lines.
+NODES.win_options = group(512, 384, { { type = 1, image = "front_win_medium",
+                                        node_data = { x = 0, y = 0, hscale = 1, vscale = 1.2, color = white } } })
 -- The level-failed window holds a title, two lines and a row of buttons:
 -- the question card drawn wider than high, its ribbon line between the title
 -- and the words (y -44 here), the buttons at its foot.

@@ -30,11 +30,18 @@ NODES.w_med_fly_trail = K.group(0, 0, { K.img("glow", 0, 0, 0.9, { 200, 255, 240
 NODES.w_med_fly_blast = K.group(512, 384, { K.img("glow", 0, 0, 2.4, { 255, 255, 250, 210 }),
                                             K.img("spark", -60, -20, 1.4), K.img("spark", 50, 30, 1.2) },
                                 "w_ispy_burst", true)
-NODES.nt_w_med_continue = K.text("font_small", "The hero's medal is yours. Click to go on", 512, 520, cream)
+-- The words that wait for a click stand on a banner of their own: the scene
+-- behind them may be as pale as they are.
+local function on_banner(words, x, y, width)
+    local banner = K.img("start_banner", 0, 0)
+    banner.node_data.hscale, banner.node_data.vscale = width / 520, 0.7
+    return K.group(x, y, { banner, K.text("font_button", words, 0, -2, cream) })
+end
+NODES.nt_w_med_continue = on_banner("The hero's medal is yours. Click to go on", 512, 530, 560)
 NODES.nt_w_vfinal_win = K.group(512, 330, {
     K.img("start_banner", 0, 0, 1.3),
     K.text("font_title", "Aurenfield is saved!", 0, -4, gold) })
-NODES.nt_w_vfinal_continue = K.text("font_small", "Click to go on", 512, 430, cream)
+NODES.nt_w_vfinal_continue = on_banner("Click to go on", 512, 430, 260)
 
 FX.w_med_spy_app = K.fade(0, 255, 600, { hscale = K.track(0, 0.3, 0.3, 450, 1.15, 1.15, 600, 1, 1) })
 FX.w_med_arrow_app = K.fx({ stopflags = 0, lifetime = 0, color_a = K.track(0, 0, 0, 400, 255, 255),

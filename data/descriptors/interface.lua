@@ -9,8 +9,9 @@ local function at(x, y, z, color, scale)
 end
 
 for _, name in ipairs({ "g_int_icons", "g_int_tube", "g_int_fill", "g_int_fill_warning", "g_int_glass",
-                        "g_int_fill_surface", "g_int_score_plate", "g_int_task_plate", "g_int_task_done",
-                        "g_int_task_bar", "g_int_task_cover", "g_int_ranks", "g_int_ribbon", "g_int_stand" }) do
+                        "g_int_fill_surface", "g_int_score_plate", "g_int_coin_plate", "g_int_task_plate",
+                        "g_int_task_done", "g_int_task_bar", "g_int_task_cover", "g_int_ranks", "g_int_ribbon",
+                        "g_int_stand" }) do
     TEXTURES[name] = { file = "textures\\" .. name .. ".png", group = "interface" }
 end
 
@@ -21,8 +22,8 @@ local function picture(tex, centred)
     return { tex = tex, hot_spot = { 0, 0 }, texture_bounded = true, blend_mode = 2 }
 end
 for _, name in ipairs({ "g_int_tube", "g_int_fill", "g_int_fill_warning", "g_int_glass", "g_int_fill_surface",
-                        "g_int_score_plate", "g_int_task_plate", "g_int_task_done", "g_int_task_bar",
-                        "g_int_task_cover", "g_int_stand" }) do
+                        "g_int_score_plate", "g_int_coin_plate", "g_int_task_plate", "g_int_task_done",
+                        "g_int_task_bar", "g_int_task_cover", "g_int_stand" }) do
     IMAGES[name] = picture(name)
 end
 IMAGES.g_int_ribbon = picture("g_int_ribbon", true)
@@ -102,8 +103,8 @@ NODES.g_timer_bubble = { type = 3, ps_file = "g_int_tube_bubbles", node_data = a
 NODES.g_timer_bubble2 = { type = 3, ps_file = "g_int_tube_sparkle", node_data = at(48, 50, 4) }
 
 -- The plates beside the tube, one per layout: score and gold, turns, coins, parts.
-local function plate(extra_children)
-    local d = image("g_int_score_plate", -232, 250, 0)
+local function plate(extra_children, picture)
+    local d = image(picture or "g_int_score_plate", -232, 250, 0)
     d.children = extra_children
     return d
 end
@@ -111,7 +112,8 @@ NODES.g_int_classic_cover = plate({ image("g_int_icon_score", 30, 30, 1), image(
 -- A puzzle level counts its turns on the small plate over the tube; its
 -- score and gold stand in the rows of the others.
 NODES.g_int_puzzle_cover = NODES.g_int_classic_cover
-NODES.g_int_coins_cover = plate({ image("g_int_icon_laurel", 30, 54, 1) })
+-- The castle's laurels stand in the middle of a plate of one field.
+NODES.g_int_coins_cover = plate({ image("g_int_icon_laurel", 30, 54, 1) }, "g_int_coin_plate")
 -- The broken picture in the upper row, the count of its parts placed below.
 NODES.g_int_crash_cover = plate({ image("g_int_icon_crash", 30, 78, 1) })
 NODES.nt_g_int_score = text("font_large", -112, 280, gold_text)

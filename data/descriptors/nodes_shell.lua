@@ -79,11 +79,14 @@ NODES.hint_demo_text = {
     type = 4, font = "font_small", h_al = 1, v_al = 1, text = "A hint",
     node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 40, 30, 20 } },
 }
+-- A hover label reads away from the nearer edge of the screen: right of
+-- the mouse (past the pointer's arrow) in the left half, left of it in the
+-- right half.
 NODES.hover_label_left = {
-    type = 4, font = "font_small", h_al = 2, v_al = 1,
-    node_data = { x = -12, y = 0, hscale = 1, vscale = 1, color = white },
+    type = 4, font = "font_label", h_al = 0, v_al = 1,
+    node_data = { x = 26, y = 6, hscale = 1, vscale = 1, color = white },
 }
 NODES.hover_label_right = {
-    type = 4, font = "font_small", h_al = 0, v_al = 1,
-    node_data = { x = 12, y = 0, hscale = 1, vscale = 1, color = white },
+    type = 4, font = "font_label", h_al = 2, v_al = 1,
+    node_data = { x = -14, y = 0, hscale = 1, vscale = 1, color = white },
 }

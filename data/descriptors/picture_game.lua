@@ -60,7 +60,8 @@ NODES.p_int_button_help_loading_2 = { type = 1, image = "picture_bar", node_data
 NODES.p_int_help_ready = group(899, 74, { img("complete_sparkles", 0, 0, 0.35) }, "p_int_help_ready", true)
 
 NODES.nt_p_win_text = text("font_title", "The picture is whole again!", 512, 650, gold)
-NODES.nt_p_win_continue = text("font_small", "Click to go on", 512, 704, cream)
+-- Outlined, as the title above it: the picture under them may be pale.
+NODES.nt_p_win_continue = text("font_label", "Click to go on", 512, 704, cream)
 
 -- The tips of the two pictures.
 local function tip(name, words)

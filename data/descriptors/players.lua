@@ -85,7 +85,7 @@ plaque("a9_cancel", "Cancel", 80, 252)
 -- ---- the new-player question ----
 
 NODES.a48_win = group(0, 0, {
-    text("font_title", "A new player", 40, -66, gold),
+    text("font_title", "A new player", 0, -66, gold),
     img("emblem_new", -130, -4, 0.8),
     text("font_small", "Begin a new game for a new player?", 40, -2, ink, 250),
 })
@@ -95,4 +95,5 @@ local function yes_no(x, name, label)
     GUI[name].node_data.vscale = 1
     return name
 end
-GUI.a48_player_new = { type = 6, node_data = at(0, 0), yes_no(-95, "a48_yes", "Yes"), yes_no(95, "a48_no", "No") }
+GUI.a48_player_new = { type = 6, node_data = at(0, 0), default = "a48_yes", yes_no(-95, "a48_yes", "Yes"),
+                       yes_no(95, "a48_no", "No") }

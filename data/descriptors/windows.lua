@@ -130,8 +130,9 @@ SOUNDS.a7_total_place = { "sounds\\bell.wav", 0, false, 70 }
 NODES.a4_win = group(0, 0, { text("font_title", "Paused", 0, -130, gold) })
 NODES.a4_win_short = group(0, 0, { text("font_title", "Paused", 0, -117, gold) })
 local columns = { [3] = { -53, 66 }, [4] = { -73, 61 }, [5] = { -83, 51 } }
+-- Enter resumes, as the first button does.
 local function menu(name, buttons)
-    local m = { type = 6, node_data = at(0, 0) }
+    local m = { type = 6, node_data = at(0, 0), default = buttons[1][1] }
     local c = columns[#buttons]
     for i, b in ipairs(buttons) do m[i] = button(b[1], b[2], 0, c[1] + (i - 1) * c[2]) end
     GUI[name] = m
@@ -161,46 +162,51 @@ NODES.a44_win = group(0, 0, {
 
 -- ---- the options window ----
 
--- The title, the rows and the buttons stay inside the frame's border.
-local option_rows = { music = -104, sound = -70, custom = -34, fullscreen = 0, quality = 34, tips = 68, dif = 102 }
+-- The title, the rows and the buttons stay inside the frame's border, the
+-- buttons clear of the last row.
+local option_rows = { music = -110, sound = -74, custom = -34, fullscreen = 2, quality = 38, tips = 74, dif = 110 }
+-- Without the full-screen row the boxes take the room between them.
+local short_rows = { music = -110, sound = -74, custom = -30, quality = 12, tips = 54, dif = 96 }
 NODES.a5_win = group(0, 0, {
-    text("font_title", "Options", 0, -140, gold),
+    text("font_title", "Options", 0, -158, gold),
     text("font_button", "Music", -200, option_rows.music, ink, 0),
     text("font_button", "Sounds", -200, option_rows.sound, ink, 0),
 })
-local function slider(name, y)
-    GUI[name] = { type = 3, name = name, node_data = at(60, y), width = 200, height = 32,
-                  button = "gui_demo_knob", background = "gui_slider_track", foreground = "gui_slider_fill",
-                  min_value = 0, max_value = 100 }
-    return name
+-- Each menu's elements have descriptors of their own (the key), and both
+-- menus' elements the names the window finds them by.
+local function slider(key, name, y)
+    GUI[key] = { type = 3, name = name, node_data = at(60, y), width = 200, height = 32,
+                 button = "gui_demo_knob", background = "gui_slider_track", foreground = "gui_slider_fill",
+                 min_value = 0, max_value = 100 }
+    return key
 end
-local function box(name, label, y)
-    GUI[name] = {
+local function box(key, name, label, y)
+    GUI[key] = {
         type = 4, name = name, node_data = at(-180, y),
         button_checked = { "gui_demo_box_checked", at(0, 0) },
         button_unchecked = { "gui_demo_box_unchecked", at(0, 0) },
         text = { "w_box_label_" .. name, at(26, 0, 1, ink) },
     }
     NODES["w_box_label_" .. name] = { type = 4, font = "font_button", v_al = 1, text = label, node_data = at(0, 0) }
-    return name
+    return key
 end
--- The boxes both menus share stand in the same rows (an element is one
--- descriptor, whichever menu holds it); without the full-screen row the
--- relaxed-play box takes its place, so that no row stays empty.
 local function options(name, windowed)
+    local rows = windowed and option_rows or short_rows
+    local k = windowed and "" or "_short"
     local m = { type = 6, node_data = at(0, 0),
-                slider("a5_music", option_rows.music), slider("a5_sound", option_rows.sound),
-                box("a5_custom", "Custom cursor", option_rows.custom),
-                box("a5_quality", "High colour quality", option_rows.quality),
-                box("a5_tips", "Show tips", option_rows.tips) }
+                slider("a5_music" .. k, "a5_music", rows.music), slider("a5_sound" .. k, "a5_sound", rows.sound),
+                box("a5_custom" .. k, "a5_custom", "Custom cursor", rows.custom),
+                box("a5_quality" .. k, "a5_quality", "High colour quality", rows.quality),
+                box("a5_tips" .. k, "a5_tips", "Show tips", rows.tips) }
     if windowed then
-        m[#m + 1] = box("a5_fullscreen", "Full screen", option_rows.fullscreen)
-        m[#m + 1] = box("a5_dif", "Relaxed play (no clock)", option_rows.dif)
+        m[#m + 1] = box("a5_fullscreen", "a5_fullscreen", "Full screen", rows.fullscreen)
+        m[#m + 1] = box("a5_dif", "a5_dif", "Relaxed play (no clock)", rows.dif)
     else
-        m[#m + 1] = box("a5_dif2", "Relaxed play (no clock)", option_rows.fullscreen)
+        m[#m + 1] = box("a5_dif2", "a5_dif2", "Relaxed play (no clock)", rows.dif)
     end
-    m[#m + 1] = button("a5_ok", "OK", 110, 134)
-    m[#m + 1] = button("a5_credits", "Credits", -110, 134)
+    m[#m + 1] = button("a5_ok", "OK", 110, 160)
+    m[#m + 1] = button("a5_credits", "Credits", -110, 160)
+    m.default = "a5_ok"
     GUI[name] = m
 end
 options("a5_options", true)

@@ -34,9 +34,9 @@ tips_texts = {
     -- Shown as the first task nears its end, pointing at a golden tile.
     TIP_G_TILES_LITTLE1 = "Only a few chips are left for your task! Chain over golden tiles too: each pays gold.",
     TIP_G_TILES_LITTLE2 = "Just one more chip for your task! Golden tiles still pay gold when you chain over them.",
-    TIP_G_PUZZLE_INFO = "In a puzzle level there is no clock, but every move counts. Think before you chain!",
+    TIP_G_PUZZLE_INFO = "In a puzzle level there is no clock: the tube and the counter over it show the moves you have left. Think before you chain!",
     TIP_G_PUZZLE_TURNS = "This counter shows the moves you have left. Use them wisely!",
-    TIP_G_TIMER = "The sand runs low! When the tube is empty the level is lost. Hurry!",
+    TIP_G_TIMER = "Time runs low! When the tube is empty the level is lost. Hurry!",
     -- The chapter's last board is covered in golden tiles.
     TIP_G_TRIGGER_REMINDER = "Remember the golden tiles? This board is full of them: every chain over one wears it away.",
     TIP_G_TASKS_REMINDER = "Time is short. Look at your tasks: this one still needs your care!",
@@ -60,7 +60,7 @@ tips_texts = {
     TIP_G_MONOLITH_GEM = "This board has two halves joined by a narrow ridge: chains reach from one half to the other only across it.",
     TIP_G_TASK_MONOLITH = "Look at your tasks on the left: the first wins the level, the golden tiles pay a prize.",
     TIP_G_TASK_HERO = "Your heroes help with every task: charge them with chains of their chips and use their powers.",
-    TIP_G_BONUSLEVEL_1 = "A bonus level: it ends when the sand runs out, and you cannot lose it. Gather all the gold you can!",
+    TIP_G_BONUSLEVEL_1 = "A bonus level: it ends when the tube runs empty, and you cannot lose it. Gather all the gold you can!",
     TIP_G_BONUSLEVEL_2 = "Chests pay the most here: bring each one down to the bottom row to open it.",
     TIP_G_BLACKCHIP = "Two banks and a crossing: the chips of one bank reach the other only through the crossing.",
     TIP_G_PHOENIX = "This board is a ring around the vortex: chains can run all the way round it.",

@@ -4,7 +4,6 @@
 #include "game/interface/timer_panel.h"
 #include "game/level/level_flow.h"
 #include "game/screens/a22_exit_in_level.h"
-#include "game/screens/a5_options.h"
 #include "game/screens/a8_tips.h"
 #include "game/shell/screen_table.h"
 
@@ -44,10 +43,7 @@ bool ResumeOnFocusGained() {
     return true;
 }
 
-bool CanSwitchFullscreen() {
-    if (!WindowedModePossible) return false;
-    if (IsScreenActive(Screen::kOptions)) A5_CloseAnimation();
-    return true;
-}
+// The options stay open: their full-screen box follows the window.
+bool CanSwitchFullscreen() { return WindowedModePossible; }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/tern_core.h"
 #include "engine/tern_cursor.h"
 #include "engine/tern_gui_factory.h"
+#include "engine/tern_node_factory.h"
 #include "engine/tern_scene_registry.h"
 #include "game/app/app_callbacks.h"
 #include "game/app/screen_handlers.h"
@@ -26,6 +27,19 @@ const int kTopSceneLayer = 10000;
 
 void Call(ScreenHandler handler) {
     if (handler) handler();
+}
+
+// Over everything while the window has lost the focus: the game waits, and
+// says so. Made when the focus goes, dropped when it comes back.
+NodePtr g_paused_note;
+
+void RenderPausedNote() {
+    if (!AppInactive) {
+        g_paused_note.reset();
+        return;
+    }
+    if (!g_paused_note) g_paused_note = NodeFactory::Instance().CreateNode("app_paused");
+    if (g_paused_note) UpdateAndRenderNode(g_paused_note);
 }
 
 }  // namespace
@@ -77,6 +91,7 @@ bool RenderFrame() {
         if (IsScreenRenderOn(screen)) Call(HandlersOf(screen).render);
     }
     RenderTransition();
+    RenderPausedNote();
     RenderBorderNodes();
     SceneRegistry::Instance().RenderLayer(kTopSceneLayer);
     if (DebugSwitches.is_show_fps) RenderFrameRate();

@@ -189,6 +189,11 @@ void TaskSlot::Build(int index_, bool optional_, TaskKind kind_, int target_, bo
 
     effect_holder = Make("empty");
     main->AddChild(effect_holder, false);
+    // The completed look replaces the plate under the words, icon and bar:
+    // drawn over them, its green hid them.
+    completed_background = Make("g_int_task_back_completed");
+    main->AddChild(completed_background, false);
+    completed_background->SetVisible(false);
     if (icon) main->AddChild(icon, false);
     main->AddChild(description_text, false);
     main->AddChild(cover, false);
@@ -222,9 +227,6 @@ void TaskSlot::Build(int index_, bool optional_, TaskKind kind_, int target_, bo
     progress_rect[3] = y + h;
     main->AddChild(progress, false);
 
-    completed_background = Make("g_int_task_back_completed");
-    main->AddChild(completed_background, false);
-    completed_background->SetVisible(false);
     completed_icon = Make("g_int_task_icon_completed");
     completion_effect.reset();
 

@@ -56,11 +56,11 @@ void HiddenObjectGameModule::Input() {
             return;
         }
         if (medal_running) {
-            if (continue_shown && KeyClick.WasReleased()) medal_timer.JumpToEnd();
+            if (continue_shown && KeyGoOn.WasReleased()) medal_timer.JumpToEnd();
             return;
         }
         if (final_running) {
-            if (continue_shown && KeyClick.WasReleased()) final_timer.JumpToEnd();
+            if (continue_shown && KeyGoOn.WasReleased()) final_timer.JumpToEnd();
             return;
         }
     }

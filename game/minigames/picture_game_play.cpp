@@ -49,7 +49,7 @@ void PictureGameModule::Input() {
     }
     if (help_used) return;
     if (tip_shown) {
-        if (KeyClick.WasReleased()) {
+        if (KeyGoOn.WasReleased() || KeyEscape.WasReleased()) {
             tip->StartFX("p_tip_dis");
             tip_shown = false;
             LogReady("tip closed");
@@ -138,7 +138,7 @@ void PictureGameModule::RunWinStages() {
         continue_text->StartFX("p_win_continue");
         LogReady("continue shown");
     }
-    if (win_stage == 3 && KeyClick.WasReleased()) {
+    if (win_stage == 3 && KeyGoOn.WasReleased()) {
         if (!hero_mode) {
             Exit();
             return;
@@ -146,7 +146,7 @@ void PictureGameModule::RunWinStages() {
         EnterHeroStage();
     }
     if (win_stage == 4 && stage_timer.Update()) win_stage = 5;
-    if (win_stage == 5 && KeyClick.WasReleased()) win_stage = 6;
+    if (win_stage == 5 && KeyGoOn.WasReleased()) win_stage = 6;
     if (win_stage == 6) LeaveHeroStage();
     if (win_stage == 7 && stage_timer.Update()) Exit();
 }

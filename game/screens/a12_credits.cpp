@@ -132,7 +132,7 @@ void A12_Render() {
 
 void A12_Input() {
     if (g_opening || g_closing) return;
-    if (KeyEscape.WasReleased()) {
+    if (KeyEscape.WasReleased() || KeyEnter.WasReleased()) {
         A12_CloseAnimation();
         return;
     }

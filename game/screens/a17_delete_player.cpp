@@ -1,9 +1,12 @@
 #include "game/screens/a17_delete_player.h"
 
+#include "engine/tern_node_factory.h"
+#include "engine/tern_text_node.h"
 #include "game/profiles/player_files.h"
 #include "game/profiles/profile_list.h"
 #include "game/screens/a9_players.h"
 #include "game/shell/screen_table.h"
+#include "game/shell/text_format.h"
 
 namespace game {
 
@@ -17,6 +20,14 @@ DialogFrame g_dialog;
 
 void A17_Open() {
     g_dialog.Begin(Screen::kDeletePlayer, "", "win_light_small_2", "a17_win", "windows_shadow");
+    // The question says whom it deletes: the player picked in the list.
+    const int slot = ProfileList.active_num;
+    const std::string name = slot >= 0 && slot < kPlayerSlots ? ProfileList.name[slot] : std::string();
+    std::shared_ptr<TextNode> question = CreateTextNode("nt_a17_question");
+    if (question && g_dialog.content) {
+        question->SetText(FormatScreenText("a17_delete_player", "question", {name}));
+        g_dialog.content->AddChild(question, false);
+    }
     g_dialog.MakeMenu("a17_player_delete");
     BindClick(GetMenuButton(g_dialog.menu, "a17_yes"), A17_OnYes);
     BindClick(GetMenuButton(g_dialog.menu, "a17_no"), A17_OnNo);

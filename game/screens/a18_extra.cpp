@@ -393,7 +393,7 @@ void A18_Input() {
     }
     if (ButtonsShowing || ButtonsHiding) return;
     if (HelpShown) {
-        if (!HelpClosing && KeyClick.WasReleased()) {
+        if (!HelpClosing && (KeyGoOn.WasReleased() || KeyEscape.WasReleased())) {
             StartWindowFx(TipWindow, "a18_help_dis");
             HelpClosing = true;
             HelpCountdown.Start(kHelpCloseMs);

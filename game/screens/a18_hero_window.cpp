@@ -148,7 +148,7 @@ void A18_StepHeroWindow() {
 
 void A18_SkipHeroWindow() {
     if (!WindowActive || WindowKind == "upgrade" || WindowState != 2) return;
-    if (KeyClick.WasReleased()) WindowState = 3;
+    if (KeyGoOn.WasReleased() || KeyEscape.WasReleased()) WindowState = 3;
 }
 
 void A18_FinishUpgradeChoice(const std::string& name) {

@@ -32,6 +32,8 @@ void A20_Open() {
 
 void A20_Input() {
     if (g_dialog.opening || g_dialog.closing) return;
+    // No Escape: a play style is to be chosen. Enter takes the default.
+    if (TakeDefaultOnEnter(g_dialog.menu)) return;
     if (g_dialog.menu) g_dialog.menu->HandleMouse();
 }
 

@@ -370,7 +370,7 @@ void A25_HideBackButton() { SlideBack("a31_hide", g_back_hide); }
 
 void A25_Input() {
     if (TrophyRoomLocked || TrophyAwardRunning) return;
-    if (KeyEscape.WasReleased()) {
+    if (KeyEscape.WasReleased() || KeyEnter.WasReleased()) {
         A25_OnBack(nullptr);
         return;
     }

@@ -15,6 +15,7 @@
 #include "game/screens/a18_extra.h"
 #include "game/screens/a26_castle.h"
 #include "game/screens/dialog_frame.h"
+#include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 
 namespace game {
@@ -111,6 +112,11 @@ void A27_Open() {
 
 void A27_Input() {
     if (ChoiceAppearing || ChoiceDisappearing) return;
+    // No Escape: the choice is to be made. Enter takes it, as OK does.
+    if (ChoiceOk && KeyEnter.WasReleased()) {
+        ChoiceOk->Click();
+        return;
+    }
     if (ChoiceOk) ChoiceOk->HandleMouse();
     if (ChoiceAppearing || ChoiceDisappearing) return;
     for (const ButtonPtr& button : ChoiceSelect) {

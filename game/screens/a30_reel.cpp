@@ -262,11 +262,22 @@ void A30_Input() {
     ReelAction& a = Current();
     if (a.wait == -1) {
         g_guard_elapsed += GetFrameDeltaMs();
-        if (g_guard_elapsed > kClickGuardMs && (ReelClickKeys.WasReleased() || KeyEscape.WasReleased())) a.wait = 0;
+        if (g_guard_elapsed > kClickGuardMs &&
+            (ReelClickKeys.WasReleased() || KeyEscape.WasReleased() || KeyEnter.WasReleased())) {
+            a.wait = 0;
+        }
     }
     if (a.type == "win_ok" && g_ok) {
+        if (KeyEnter.WasReleased()) {
+            g_ok->Click();
+            return;
+        }
         g_ok->HandleMouse();
     } else if (a.type == "win_yes_no") {
+        if (KeyEnter.WasReleased() && g_yes) {
+            g_yes->Click();
+            return;
+        }
         if (g_yes) g_yes->HandleMouse();
         if (g_no) g_no->HandleMouse();
     }

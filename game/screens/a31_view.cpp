@@ -103,7 +103,7 @@ void A31_Input() {
             A31_ShowPanel();
         }
     }
-    if (KeyEscape.WasReleased()) {
+    if (KeyEscape.WasReleased() || KeyEnter.WasReleased()) {
         A31_Vanish();
         return;
     }

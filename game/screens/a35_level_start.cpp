@@ -131,7 +131,7 @@ void A35_Update() {
 
 void A35_Input() {
     if (g_appearing || g_closing || !g_prompt_shown) return;
-    if (KeyClick.WasReleased() || KeyEscape.WasReleased()) A35_CloseAnimation();
+    if (KeyGoOn.WasReleased() || KeyEscape.WasReleased()) A35_CloseAnimation();
 }
 
 void A35_CloseAnimation() {

@@ -15,6 +15,7 @@
 #include "game/profiles/gameplay_log.h"
 #include "game/profiles/player_profile.h"
 #include "game/screens/dialog_frame.h"
+#include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/text_format.h"
 #include "game/shell/transitions.h"
@@ -105,6 +106,17 @@ void A36_BindButtons() {
 
 void A36_Input() {
     if (g_appearing) return;
+    // Escape is the way back, as the menu button; Enter plays again.
+    if (!IsTransitionRunning()) {
+        if (KeyEscape.WasReleased() && g_menu) {
+            g_menu->Click();
+            return;
+        }
+        if (KeyEnter.WasReleased() && g_restart) {
+            g_restart->Click();
+            return;
+        }
+    }
     if (g_menu) g_menu->HandleMouse();
     if (g_restart) g_restart->HandleMouse();
     if (g_skip && CurrentProfile.skips > 0) g_skip->HandleMouse();

@@ -72,7 +72,7 @@ void A37_Open(int kind, bool is_new) {
 
 void A37_Input() {
     if (g_dialog.opening || g_dialog.closing) return;
-    if (KeyEscape.WasReleased()) {
+    if (KeyEscape.WasReleased() || KeyEnter.WasReleased()) {
         A37_CloseAnimation();
         return;
     }

@@ -525,7 +525,14 @@ void A3_Input() {
         if (MapAllowedButton.empty() && MapShopState == 0) g_hints.Update();
     }
     if (MapShopState == 1 && !A3ShopFlying()) {
-        if (Allowed("back")) HandleMouse(g_back);
+        if (Allowed("back")) {
+            // Escape leaves the shop as its back button does.
+            if (KeyEscape.WasReleased() && !A3ShopClosing()) {
+                A3_OnBack(nullptr);
+                return;
+            }
+            HandleMouse(g_back);
+        }
         A3_ShopInput();
     }
     if (!MapReelRunning && MapShopState == 0) WatchIdle();

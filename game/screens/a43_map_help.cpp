@@ -62,7 +62,7 @@ void A43_Open(Gui::Button*) {
 void A43_Input() {
     if (g_appearing || g_closing) return;
     if (g_ok) g_ok->HandleMouse();
-    if (KeyEscape.WasReleased() || KeyClick.WasReleased()) A43_CloseAnimation();
+    if (KeyEscape.WasReleased() || KeyGoOn.WasReleased()) A43_CloseAnimation();
 }
 
 void A43_CloseAnimation() {

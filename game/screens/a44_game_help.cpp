@@ -224,7 +224,7 @@ void A44_OnOk(Gui::Button*) { A44_CloseAnimation(); }
 
 void A44_Input() {
     if (g_appearing || g_closing) return;
-    if (KeyEscape.WasReleased()) {
+    if (KeyEscape.WasReleased() || KeyEnter.WasReleased()) {
         A44_CloseAnimation();
         return;
     }

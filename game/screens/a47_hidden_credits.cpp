@@ -89,7 +89,7 @@ void A47_Open() {
 
 void A47_Input() {
     if (g_appearing || g_closing) return;
-    if (KeyEscape.WasReleased()) {
+    if (KeyEscape.WasReleased() || KeyEnter.WasReleased()) {
         A47_CloseAnimation();
         return;
     }

@@ -370,10 +370,10 @@ void A49_Input() {
             if (g_page_timer.Update()) g_page_ready = true;
             return;
         }
-        if (KeyClick.WasReleased()) TurnPage();
+        if (KeyGoOn.WasReleased()) TurnPage();
         return;
     }
-    if (KeyEscape.WasReleased()) {
+    if (KeyEscape.WasReleased() || KeyEnter.WasReleased()) {
         A49_Leave();
         return;
     }

@@ -32,6 +32,13 @@ namespace {
 DialogFrame g_dialog;
 const char* g_menu_name = "a5_options";
 bool g_difficulty_muted = false;
+// The full-screen box shows whether the window covers its display. A tick
+// asks for the change; the box waits this long for the window to follow
+// before it shows the state again, which may be the old one (a desktop
+// without a window manager keeps a window).
+const int kFullscreenSettleMs = 2000;
+bool g_fullscreen_muted = false;
+int g_fullscreen_wait_ms = 0;
 
 std::shared_ptr<Gui::Slider> Slider(const char* name) {
     return g_dialog.menu ? std::dynamic_pointer_cast<Gui::Slider>(g_dialog.menu->GetElement(name)) : nullptr;
@@ -51,8 +58,10 @@ bool A5Closing() { return g_dialog.closing; }
 
 void A5_Open() {
     g_difficulty_muted = true;
+    g_fullscreen_muted = true;
+    g_fullscreen_wait_ms = 0;
     g_dialog.blocking.clear();
-    g_dialog.Begin(Screen::kOptions, "", "win_medium", "a5_win", "windows_shadow");
+    g_dialog.Begin(Screen::kOptions, "", "win_options", "a5_win", "windows_shadow");
     const bool windowed = WindowedModePossible;
     g_menu_name = windowed ? "a5_options" : "a5_options_no_windowed_mode";
     g_dialog.MakeMenu(g_menu_name);
@@ -76,11 +85,12 @@ void A5_Open() {
     if (music) music->SetValue(GameOptions.music_volume);
     if (sound) sound->SetValue(GameOptions.sound_volume);
     if (custom) custom->SetChecked(!GameOptions.is_cursor_system);
-    if (full) full->SetChecked(EngineConfig.fullscreen);
+    if (full) full->SetChecked(IsFullscreenShown());
     if (quality) quality->SetChecked(EngineConfig.screen_bpp != 16);
     if (tips) tips->SetChecked(CurrentProfile.is_show_tips);
     if (relaxed) relaxed->SetChecked(!CurrentProfile.is_time);
     g_difficulty_muted = false;  // also when the box is missing
+    g_fullscreen_muted = false;
     BindClick(GetMenuButton(g_dialog.menu, "a5_credits"), A5_OnCredits);
     OptionsDialogOpen = false;
     g_dialog.blocking = {&MainMenuCovered, &InGameMenuDialogOpen};
@@ -106,10 +116,34 @@ void A5_OnCustomCursor(Gui::CheckBox*, bool ticked) {
 }
 
 void A5_OnFullscreen(Gui::CheckBox*, bool ticked) {
-    if (ticked == EngineConfig.fullscreen) return;
-    SetFullscreen(ticked);
-    A5_CloseAnimation();
+    if (g_fullscreen_muted) return;
+    // The window stays open: the box follows what the window then does.
+    g_fullscreen_wait_ms = kFullscreenSettleMs;
+    if (ticked != EngineConfig.fullscreen) SetFullscreen(ticked);
 }
+
+namespace {
+
+// The box shows the window as it is: after a change made elsewhere (Alt and
+// Enter) at once, after its own tick once the window has had time to follow.
+void RefreshFullscreenBox() {
+    auto full = Box("a5_fullscreen");
+    if (!full || g_dialog.opening || g_dialog.closing) return;
+    const bool shown = IsFullscreenShown();
+    if (shown == full->IsChecked()) {
+        g_fullscreen_wait_ms = 0;
+        return;
+    }
+    if (g_fullscreen_wait_ms > 0) {
+        g_fullscreen_wait_ms -= GetFrameDeltaMs();
+        return;
+    }
+    g_fullscreen_muted = true;
+    full->SetChecked(shown);
+    g_fullscreen_muted = false;
+}
+
+}  // namespace
 
 void A5_OnQuality(Gui::CheckBox*, bool ticked) {
     const bool deep = EngineConfig.screen_bpp != 16;
@@ -147,7 +181,11 @@ void A5_Input() {
 }
 
 void A5_Update() {
-    if (g_dialog.Update()) A5_Close();
+    if (g_dialog.Update()) {
+        A5_Close();
+        return;
+    }
+    RefreshFullscreenBox();
 }
 
 void A5_Render() { g_dialog.Render(); }

@@ -146,7 +146,7 @@ void A6_Update() {
 
 void A6_Input() {
     if (g_appearing) return;
-    if (KeyEscape.WasReleased()) {
+    if (KeyEscape.WasReleased() || KeyEnter.WasReleased()) {
         Leave();
         return;
     }

@@ -208,7 +208,7 @@ void A7_ShowAllResults() {
 
 void A7_Input() {
     if (IsTransitionRunning() || g_dialog.opening || g_dialog.closing) return;
-    if (KeyEscape.WasReleased()) {
+    if (KeyEscape.WasReleased() || KeyEnter.WasReleased()) {
         A7_OnContinue(nullptr);
         return;
     }

@@ -302,7 +302,7 @@ bool A8_IsShowing(Tip tip) { return IsScreenActive(Screen::kTips) && g.tip == ti
 
 void A8_Input() {
     if (g.appearing || g.closing || g.close_mode != 0) return;
-    if (KeyEscape.WasReleased()) {
+    if (KeyEscape.WasReleased() || KeyEnter.WasReleased()) {
         A8_CloseAnimation();
         return;
     }

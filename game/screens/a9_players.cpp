@@ -192,6 +192,10 @@ void A9_Input() {
         A9_OnCancel();
         return;
     }
+    if (KeyEnter.WasReleased()) {
+        A9_OnConfirm(nullptr);
+        return;
+    }
     HandleMouse(g_ok);
     HandleMouse(g_cancel);
     if (g_add_active) HandleMouse(g_add);

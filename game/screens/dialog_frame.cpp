@@ -31,6 +31,14 @@ EditPtr GetMenuEdit(const MenuPtr& menu, const std::string& name) {
     return std::dynamic_pointer_cast<Gui::Edit>(menu->GetElement(name));
 }
 
+bool TakeDefaultOnEnter(const MenuPtr& menu) {
+    if (!menu || !KeyEnter.WasReleased()) return false;
+    ButtonPtr button = std::dynamic_pointer_cast<Gui::Button>(menu->GetDefault());
+    if (!button) return false;
+    button->Click();
+    return true;
+}
+
 void BindClick(const ButtonPtr& button, const std::function<void(Gui::Button*)>& handler) {
     if (button) button->SetOnClick(handler);
 }
@@ -75,6 +83,7 @@ void DialogFrame::Input(const std::function<void()>& on_escape) {
         on_escape();
         return;
     }
+    if (TakeDefaultOnEnter(menu)) return;
     if (menu) menu->HandleMouse();
 }
 

@@ -1,8 +1,9 @@
 // The frame every dialog and window of the front end follows: open (screen
 // on, nodes by name, menu, appear effect and sound, modal state saved),
-// input that waits for the animations and closes on Escape, a close
-// animation, the update that notices its end, and the render (the shadow
-// only when no other modal window was up).
+// input that waits for the animations, closes on Escape and takes the
+// menu's default button on Enter, a close animation, the update that
+// notices its end, and the render (the shadow only when no other modal
+// window was up).
 //
 // Data gaps must never leave a window up for good: a menu or button that is
 // missing is not bound (the engine has logged it), and an effect whose
@@ -40,6 +41,10 @@ MenuPtr FindGuiMenu(const std::string& name);
 // The menu's element of that name (the last of several); empty when none.
 ButtonPtr GetMenuButton(const MenuPtr& menu, const std::string& name);
 EditPtr GetMenuEdit(const MenuPtr& menu, const std::string& name);
+
+// Enter was released this frame and the menu has a default button: it is
+// clicked, and true.
+bool TakeDefaultOnEnter(const MenuPtr& menu);
 
 // Binding that skips an empty handle.
 void BindClick(const ButtonPtr& button, const std::function<void(tern_engine::Gui::Button*)>& handler);
@@ -80,8 +85,9 @@ struct DialogFrame {
     // The menu as the frame's last child, the appear effect, the flags, the
     // modal state and the appear sound.
     void Show(const std::string& appear_fx, const std::string& appear_sound);
-    // Escape runs `on_escape` (the no button); else the menu's mouse
-    // handling. Nothing while an animation runs.
+    // Escape runs `on_escape` (the no button); Enter clicks the menu's
+    // default button; else the menu's mouse handling. Nothing while an
+    // animation runs.
     void Input(const std::function<void()>& on_escape);
     void CloseAnimation(const std::string& frame_fx, const std::string& shadow_fx, const std::string& sound);
     // While an animation runs and the frame's effect has finished: ends the

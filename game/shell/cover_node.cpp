@@ -1,12 +1,18 @@
 #include "game/shell/cover_node.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/tern_config.h"
 #include "engine/tern_core.h"
 #include "engine/tern_fx.h"
+#include "engine/tern_image_node.h"
 #include "engine/tern_input.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
+#include "engine/tern_text_node.h"
 #include "game/shell/hit_shapes.h"
+#include "game/shell/keep_on_screen.h"
 
 namespace game {
 
@@ -28,6 +34,29 @@ Lua::StackValue EntryOrDefault(const Lua::StackValue& group, const Lua::StackVal
 bool EffectFinished(const NodePtr& node) {
     const std::shared_ptr<FX>& fx = node ? node->GetFX() : nullptr;
     return !fx || fx->IsFinished();
+}
+
+// The room kept between a hint's words and the sides of its picture.
+const float kWordsPadding = 16;
+
+// The widest line of words in the tree.
+float WidestWords(const NodePtr& node) {
+    if (!node) return 0;
+    float widest = 0;
+    if (auto text = std::dynamic_pointer_cast<TextNode>(node)) widest = text->GetTextWidth() * std::fabs(text->GetLocal().hscale);
+    for (int i = 0; i < node->GetChildCount(); ++i) widest = std::max(widest, WidestWords(node->GetChild(i)));
+    return widest;
+}
+
+// The picture a window draws: the window itself, or its first picture.
+std::shared_ptr<ImageNode> WindowPicture(const NodePtr& window, const NodePtr& content) {
+    if (auto image = std::dynamic_pointer_cast<ImageNode>(window)) return image;
+    for (int i = 0; window && i < window->GetChildCount(); ++i) {
+        const NodePtr child = window->GetChild(i);
+        if (child == content) continue;
+        if (auto image = std::dynamic_pointer_cast<ImageNode>(child)) return image;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -102,16 +131,38 @@ void CoverNode::Show(bool on) {
         mouse.x >= half_w && mouse.y >= half_h,
         mouse.x <= half_w && mouse.y >= half_h,
     };
+    hgeVector hotspot;
     for (int q = 0; q < kQuadrantCount; ++q) {
         if (!tests[q]) continue;
         window_ = NodeFactory::Instance().CreateNode(window_names_[q]);
         window_->SetPosition(hotspots_[q].x, hotspots_[q].y, true);
+        hotspot = hotspots_[q];
     }
     window_->AddChild(content_, false);
     window_->AddChild(spare_, false);
+    FitWindowToWords(hotspot);
     holder_->AddChild(window_, false);
     holder_->StartFX(fx_app_);
     PlaySound(sound_app_name_, -1000);
+}
+
+void CoverNode::FitWindowToWords(const hgeVector& hotspot) {
+    window_offset_ = hotspot;
+    half_width_ = half_height_ = 0;
+    std::shared_ptr<ImageNode> picture = WindowPicture(window_, content_);
+    if (!picture) return;
+    NodeTransform look = picture->GetLocal();
+    const float picture_width = picture->GetSprite().GetWidth();
+    const float width = picture_width * std::fabs(look.hscale);
+    const float needed = WidestWords(content_) + 2 * kWordsPadding;
+    if (needed > width && picture_width > 0) {
+        look.hscale = needed / picture_width;
+        picture->SetNodeData(look);
+        // The side towards the mouse stays where it was.
+        window_offset_.x += (hotspot.x < 0 ? -1 : 1) * (needed - width) / 2;
+    }
+    half_width_ = std::max(width, needed) / 2;
+    half_height_ = picture->GetSprite().GetHeight() * std::fabs(look.vscale) / 2;
 }
 
 void CoverNode::BeginLeaving() {
@@ -153,6 +204,13 @@ void CoverNode::Render() {
     if (shown_) {
         const hgeVector mouse = GetMousePos();
         root_->SetPosition(mouse.x, mouse.y, true);
+        if (window_ && half_width_ > 0) {
+            const float x = KeepOnScreen(mouse.x + window_offset_.x, -half_width_, half_width_,
+                                         static_cast<float>(EngineConfig.screen_width));
+            const float y = KeepOnScreen(mouse.y + window_offset_.y, -half_height_, half_height_,
+                                         static_cast<float>(EngineConfig.screen_heigth));
+            window_->SetPosition(x - mouse.x, y - mouse.y, false);
+        }
     }
     UpdateAndRenderNode(root_);
 }

@@ -1,9 +1,11 @@
 // Hover hint windows. A hint watches a named hit shape; when the mouse has
 // rested on it longer than the hint's rest time, a window comes up next to
 // the cursor (its style picked by the screen quadrant of the mouse) and
-// follows it, and it leaves with an effect when the mouse goes. A set of up
-// to 50 hints keeps at most one up: the lowest slot wins. Everything is
-// described in covernode.lua.
+// follows it, and it leaves with an effect when the mouse goes. The window's
+// picture is drawn wider where its words need it (growing away from the
+// mouse), and the window keeps whole on the screen. A set of up to 50 hints
+// keeps at most one up: the lowest slot wins. Everything is described in
+// covernode.lua.
 #pragma once
 
 #include <string>
@@ -59,6 +61,9 @@ private:
     friend class CoverNodeSet;
 
     void BeginLeaving();
+    // Widens the window's picture to its widest line of words; sets the
+    // window's place from the mouse and its half size.
+    void FitWindowToWords(const tern_engine::hgeVector& hotspot);
 
     std::string group_, entry_;
     tern_engine::NodePtr content_;
@@ -73,6 +78,8 @@ private:
     std::string window_names_[kQuadrantCount];
     tern_engine::hgeVector hotspots_[kQuadrantCount];
     tern_engine::NodePtr root_, holder_, window_;
+    tern_engine::hgeVector window_offset_;  // from the mouse, before keeping on the screen
+    float half_width_ = 0, half_height_ = 0;
     int hover_ms_ = 0;
     std::string sound_app_name_, sound_dis_name_;
 };

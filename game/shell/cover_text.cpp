@@ -7,6 +7,7 @@
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
 #include "game/shell/hit_shapes.h"
+#include "game/shell/keep_on_screen.h"
 
 namespace game {
 
@@ -106,7 +107,15 @@ void CoverText::Show(int index) {
 void CoverText::Render() {
     if (!visible_ || !frame_) return;
     const hgeVector mouse = GetMousePos();
-    frame_->SetPosition(mouse.x, mouse.y, true);
+    float x = mouse.x;
+    if (label_) {
+        // The label's line from its own origin, by its alignment.
+        const float width = label_->GetTextWidth(), at = label_->GetPosition().x;
+        const int align = label_->GetHorizontalAlign();
+        const float left = align == 0 ? at : align == 1 ? at - width / 2 : at - width;
+        x = KeepOnScreen(x, left, left + width, static_cast<float>(EngineConfig.screen_width));
+    }
+    frame_->SetPosition(x, mouse.y, true);
     UpdateAndRenderNode(frame_);
 }
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-KeySet KeyClick, KeyRightClick, KeySkip, KeyScreenshot, KeyEscape, KeyMenuClick;
+KeySet KeyClick, KeyRightClick, KeySkip, KeyScreenshot, KeyEscape, KeyEnter, KeyGoOn, KeyMenuClick;
 KeySet KeyShift;
 KeySet KeyA, KeyF, KeyG, KeyH, KeyR, KeyS, KeyT, KeyZ;
 KeySet Key1, Key2, Key3, Key4;
@@ -25,6 +25,8 @@ void BindKeys() {
     Bind(KeySkip, {HGEK_LBUTTON, HGEK_RBUTTON, HGEK_ESCAPE, HGEK_ENTER, HGEK_SPACE});
     Bind(KeyScreenshot, {HGEK_F2});
     Bind(KeyEscape, {HGEK_ESCAPE});
+    Bind(KeyEnter, {HGEK_ENTER});
+    Bind(KeyGoOn, {HGEK_LBUTTON, HGEK_ENTER});
     Bind(KeyMenuClick, {HGEK_LBUTTON});
 
     Bind(KeyShift, {HGEK_SHIFT});

@@ -14,6 +14,8 @@ extern KeySet KeyRightClick;  // right button
 extern KeySet KeySkip;        // both buttons, Escape, Enter, Space
 extern KeySet KeyScreenshot;  // F2
 extern KeySet KeyEscape;
+extern KeySet KeyEnter;  // takes a window's default button
+extern KeySet KeyGoOn;   // left button, Enter: past words that wait for a click
 extern KeySet KeyMenuClick;  // left button
 
 // Chord parts: Shift, a letter or digit, an arrow.

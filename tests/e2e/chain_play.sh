@@ -63,7 +63,7 @@ e2e_key_for "\| dialog 4 open\. \|" Escape
 e2e_shot pause_menu
 e2e_click_for "\| dialog 5 open\. \|" 512 433  # options
 e2e_shot pause_options
-e2e_click_for "\| ScreenOff 5\. \|" 622 524  # OK
+e2e_click_for "\| ScreenOff 5\. \|" 622 544  # OK
 e2e_click_for "\| ScreenOff 4\. \|" 512 311  # resume
 e2e_log_mark
 for column in 7 5; do

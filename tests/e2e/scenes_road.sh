@@ -31,20 +31,20 @@ e2e_click_for "\| ScreenOn 19\. \|" 190 510  # the heroes gallery
 e2e_wait_transitions
 e2e_shot scenes_gallery_first
 # Next and prev, each once the page has turned and takes them again.
-e2e_click_for "\| gallery turned to hero 0\. \|" 820 560  # next: from the last hero round to the first
+e2e_click_for "\| gallery turned to hero 0\. \|" 850 490  # next: from the last hero round to the first
 e2e_shot scenes_gallery_next
-e2e_click_for "\| gallery turned to hero 7\. \|" 480 560  # prev
+e2e_click_for "\| gallery turned to hero 7\. \|" 446 490  # prev
 e2e_shot scenes_gallery_prev
 e2e_click_for "\| ScreenOn 2\. \|" 60 700   # back
 e2e_wait_transitions
 e2e_shot scenes_menu_again
 e2e_click_for "\| dialog 5 open\. \|" 190 580  # options
-e2e_click_for "\| ScreenOn 12\. \|" 402 524  # credits
+e2e_click_for "\| ScreenOn 12\. \|" 402 544  # credits
 e2e_wait_dialog 12  # open: they roll, and Escape rolls them up
 e2e_shot scenes_credits
 e2e_key_for "\| ScreenOff 12\. \|" Escape
 e2e_shot scenes_options_again
-e2e_click_for "\| ScreenOff 5\. \|" 622 524  # options ok
+e2e_click_for "\| ScreenOff 5\. \|" 622 544  # options ok
 e2e_menu_to_map
 e2e_click_for "\| ScreenOn 43\. \|" 132 56   # the map help
 e2e_settle 1.5  # it opens

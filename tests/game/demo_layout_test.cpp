@@ -1093,7 +1093,7 @@ const FramePicture kFramePictures[] = {
     {"front_menu_panel", 36, 36, 0, 0},
     {"front_scroll", 58, 44, 0, 0},  // the scroll's line at 56 across, 42 down
     {"players_win_huge", 40, 40, 40, 85},  // the gold line under the title at 86
-    {"hero_message", 14, 14, 18, 58, 120, 316},  // a bronze rim, the title's red ribbon
+    {"hero_message", 14, 14, 18, 58, 70, 366},   // a bronze rim, the title's red ribbon
     {"a8_tip_card", 30, 30, 0, 0},               // the tips' card: its gold line at 28
     {"hero_scroll", 34, 40, 46, 90, 60, 420},    // the choice scroll: rolls, the title's ribbon
 };
@@ -1288,7 +1288,8 @@ const std::vector<WindowCase>& FrontWindows() {
         {"exit question", "win_medium", "a10_win", {"a10_zeus_normal", "a10_exit"}},
         {"leave-the-level question", "win_medium", "a22_win", {"a10_zeus_normal", "a10_exit"}},
         {"abort question", "win_light_small_2", "a14_win", {"a14_abort"}},
-        {"delete question", "win_light_small_2", "a17_win", {"a17_player_delete"}},
+        {"delete question", "win_light_small_2", "a17_win",
+         {"nt_a17_question=Annabel leaves the list.\nThis cannot be undone.", "a17_player_delete"}},
         {"new player question", "win_light_small_2", "a48_win", {"a48_player_new"}},
         {"play style", "win_light_small_2", "a20_win", {"a20_dif"}},
         {"player name", "win_light_small_2", "a16_add_win", {"a16_player_add"}},
@@ -1307,8 +1308,8 @@ const std::vector<WindowCase>& FrontWindows() {
         {"pause, relaxed", "win_pause", "a4_win", {"a4_ingame_normal_relax"}},
         {"pause, puzzle", "win_pause", "a4_win", {"a4_ingame_puzzle"}},
         {"pause, hidden objects", "win_pause_short", "a4_win_short", {"a4_ingame_med"}},
-        {"options", "win_medium", "a5_win", {"a5_options"}},
-        {"options, no window", "win_medium", "a5_win", {"a5_options_no_windowed_mode"}},
+        {"options", "win_options", "a5_win", {"a5_options"}},
+        {"options, no window", "win_options", "a5_win", {"a5_options_no_windowed_mode"}},
         {"players", "win_huge_2", "a9_win", {"a9_slot_1", "a9_slot_2", "a9_slot_3", "a9_slot_4", "a9_slot_5",
                                              "a9_slot_6", "a9_add", "a9_rename", "a9_delete", "a9_ok", "a9_cancel"}},
         {"level failed", "win_medium_2", "a36_win_normal",
@@ -1442,8 +1443,9 @@ TEST_F(DemoWindowsTest, ContentLiesInsideTheFrameUnderTheTitleAndWithoutEmptyBan
 // score and gold plate, the task plates, the clock's tube and filling, the
 // plate over the clock and the level's name plate.
 TEST_F(DemoWindowsTest, TheLevelsButtonsLieClearOfItsCounters) {
-    const std::set<std::string> counters = {"g_int_score_plate", "g_int_task_plate", "g_int_task_done", "g_int_tube",
-                                            "g_int_fill", "g_int_ranks", "g_side_up_plate"};
+    const std::set<std::string> counters = {"g_int_score_plate", "g_int_coin_plate", "g_int_task_plate",
+                                            "g_int_task_done",   "g_int_tube",       "g_int_fill",
+                                            "g_int_ranks",       "g_side_up_plate"};
     int checked = 0;
     std::set<std::string> modes;
     for (const std::string& name : DemoLevels()) {

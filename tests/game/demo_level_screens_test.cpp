@@ -75,6 +75,7 @@ protected:
             percent_glyphs_.push_back(fake->quads[0]);
         }
         score_plate_ = GetTexture("g_int_score_plate")->GetHandle();
+        coin_plate_ = GetTexture("g_int_coin_plate")->GetHandle();
         task_plate_ = GetTexture("g_int_task_plate")->GetHandle();
         ranks_ = GetTexture("g_int_ranks")->GetHandle();
     }
@@ -143,7 +144,7 @@ protected:
         for (const hgeQuad& q : fake->quads) {
             if (!Seen(q)) continue;
             const bool blank_rank = q.tex == ranks_ && std::min(q.v[0].ty, q.v[2].ty) < 1.0f / 16;
-            if (q.tex != score_plate_ && q.tex != task_plate_ && !blank_rank) continue;
+            if (q.tex != score_plate_ && q.tex != coin_plate_ && q.tex != task_plate_ && !blank_rank) continue;
             ++plates;
             const Box plate = BoxOf(q);
             bool value = false;
@@ -204,7 +205,7 @@ protected:
     int tips_seen_ = 0;
     std::vector<HTEXTURE> font_textures_;
     std::vector<hgeQuad> percent_glyphs_;
-    HTEXTURE score_plate_ = 0, task_plate_ = 0, ranks_ = 0;
+    HTEXTURE score_plate_ = 0, coin_plate_ = 0, task_plate_ = 0, ranks_ = 0;
 };
 
 TEST_F(DemoLevelScreensTest, EveryLevelTellsItsTasksShowsItsValuesAndFormatsEveryText) {

@@ -174,16 +174,16 @@ TEST_F(ShellStartupTest, FocusChangesHoldTheLevelTimerOnlyWithNothingOverTheLeve
     }
 }
 
-TEST_F(ShellStartupTest, WindowModeSwitchClosesTheOptionsFirst) {
-    WindowedModePossible = true;
-    ScreenOn(Screen::kOptions);
-    EXPECT_TRUE(CanSwitchFullscreen());
-    A5_Update();  // the window's close has nothing to wait for
-    EXPECT_FALSE(IsScreenActive(Screen::kOptions));
-    WindowedModePossible = false;
-    ScreenOn(Screen::kOptions);
-    EXPECT_FALSE(CanSwitchFullscreen());
-    EXPECT_TRUE(IsScreenActive(Screen::kOptions));
+// The options stay open through a switch: their box follows the window.
+TEST_F(ShellStartupTest, WindowModeSwitchLeavesTheOptionsOpen) {
+    for (bool possible : {true, false}) {
+        WindowedModePossible = possible;
+        ScreenOn(Screen::kOptions);
+        EXPECT_EQ(CanSwitchFullscreen(), possible);
+        A5_Update();
+        EXPECT_TRUE(IsScreenActive(Screen::kOptions));
+        ScreenOff(Screen::kOptions);
+    }
 }
 
 TEST_F(ShellStartupTest, HeroNamesAndNumbers) {

@@ -1,10 +1,11 @@
-// The guide's speech balloon in its four corners and both sizes, drawn from
-// the game's data in the real window on a fixed clock: eight balloons, each
-// opened by ShowBalloon for a guide standing where that corner and size are
-// chosen (the lower rows with the menu over the map, so both height limits
-// are used). Once the opening fade has ended the picture is saved as
-// <output folder>/guide_balloons.png. A balloon that opens with another
-// layout or corner than planned fails the run.
+// The guide's speech balloon in its four corners and two of its sizes (a
+// short line and two lines), drawn from the game's data in the real window
+// on a fixed clock: eight balloons, each opened by ShowBalloon for a guide
+// standing where that corner and size are chosen (the lower rows with the
+// menu over the map, so both height limits are used). Once the opening fade
+// has ended the picture is saved as <output folder>/guide_balloons.png. A
+// balloon that opens with another layout or corner than planned fails the
+// run.
 //
 // usage: golden_guide_balloons <game folder> <output folder>
 #include <cstdio>
@@ -48,14 +49,14 @@ struct Placement {
 };
 
 const Placement kPlacements[8] = {
-    {30, 40, false, kShortLine, "swin_full_s2", "ul"},
-    {30, 200, true, kLongLine, "swin_full_s1", "ul"},
-    {994, 40, false, kShortLine, "swin_full_s2", "ur"},
-    {994, 200, true, kLongLine, "swin_full_s1", "ur"},
-    {994, 460, false, kShortLine, "swin_full_s2", "dr"},
-    {994, 720, true, kLongLine, "swin_full_s1", "dr"},
-    {30, 460, false, kShortLine, "swin_full_s2", "dl"},
-    {30, 720, true, kLongLine, "swin_full_s1", "dl"},
+    {30, 40, false, kShortLine, "swin_full_s4", "ul"},
+    {30, 200, true, kLongLine, "swin_full_s2", "ul"},
+    {994, 40, false, kShortLine, "swin_full_s4", "ur"},
+    {994, 200, true, kLongLine, "swin_full_s2", "ur"},
+    {994, 460, false, kShortLine, "swin_full_s4", "dr"},
+    {994, 720, true, kLongLine, "swin_full_s2", "dr"},
+    {30, 460, false, kShortLine, "swin_full_s4", "dl"},
+    {30, 720, true, kLongLine, "swin_full_s2", "dl"},
 };
 
 golden::FixedClockHge* g_hge = nullptr;

@@ -181,10 +181,12 @@ void DrawSky(const Cell& c, const Palette& p) {
 }
 
 // Ground under a ridge line, darker downwards, transparent above. The line
-// is sampled four times across each pixel, so steep slopes stay smooth; snow
-// fades in on the high peaks and out below their tops. A massif's line comes
-// down to the cell's foot at both ends, so a piece of it drawn beside others
-// has slopes there instead of a cut.
+// is sampled four times across each pixel, so steep slopes stay smooth.
+// Snow caps the peaks that rise above the snow line, deeper on the higher
+// ones; a cap's foot follows the ridge smoothed over a few pixels, so it
+// ends in a soft curve rather than in steps that copy every notch of the
+// rock. A massif's line comes down to the cell's foot at both ends, so a
+// piece of it drawn beside others has slopes there instead of a cut.
 void DrawRidge(const Cell& c, uint32_t colour, float base, float amplitude, float wavelength, uint32_t seed,
                bool peaks, bool snow = false, bool massif = false) {
     const Rgb col = Hex(colour);
@@ -196,21 +198,20 @@ void DrawRidge(const Cell& c, uint32_t colour, float base, float amplitude, floa
         const float ends = std::pow(std::max(0.0f, std::sin(kPi * std::clamp((x - 1) / (c.w - 2), 0.0f, 1.0f))), 0.7f);
         return c.h - (c.h - top) * ends;
     };
-    const float snow_line = c.h * 0.45f;
+    const float snow_line = c.h * 0.4f, deepest_cap = 9;
     for (int x = 0; x < c.w; ++x) {
         float tops[4];
         for (int k = 0; k < 4; ++k) tops[k] = top_at(x + (k + 0.5f) / 4);
         const float top = top_at(x + 0.5f);
-        const float snowy = snow ? std::clamp((snow_line - top) / 8, 0.0f, 1.0f) : 0;
+        float smooth_top = 0;
+        for (int k = -10; k <= 10; ++k) smooth_top += top_at(x + 0.5f + k) / 21;
+        const float cap_foot = smooth_top + std::clamp(snow_line - smooth_top, 0.0f, deepest_cap);
         for (int y = 0; y < c.h; ++y) {
-            float a = 0, band = 0;
-            for (float t : tops) {
-                a += std::clamp(y + 1 - t, 0.0f, 1.0f) / 4;
-                band += std::clamp(6.5f - (y + 0.5f - t), 0.0f, 1.0f) / 4;
-            }
+            float a = 0;
+            for (float t : tops) a += std::clamp(y + 1 - t, 0.0f, 1.0f) / 4;
             const float shade = 1.1f - 0.45f * (y - top) / c.h;
             Rgb px = Scale(col, shade);
-            if (snowy > 0) px = Mix(px, Rgb{1, 1, 1}, 0.75f * snowy * band);
+            if (snow) px = Mix(px, Rgb{1, 1, 1}, 0.75f * std::clamp((cap_foot - (y + 0.5f)) / 2, 0.0f, 1.0f));
             c.Put(x, y, a, px);
         }
     }
@@ -429,6 +430,44 @@ void DrawBoat(const Cell& c, const Palette& p) {
     for (int k = 0; k < 4; ++k) c.Rect(20.0f + k * 18, 27, 22.0f + k * 18, 37, Scale(wood, 0.8f));
 }
 
+// Gives the clear pixels next to a cell's shapes the colour of those shapes
+// (their alpha stays 0), a few pixels deep: a scaled sprite filters its edge
+// against its own colour, not against black, which drew a dark fringe
+// along every outline.
+void BleedIntoClear(Image& image, const Cell& c) {
+    for (int pass = 0; pass < 3; ++pass) {
+        std::vector<uint32_t> next;
+        next.reserve(static_cast<size_t>(c.w) * c.h);
+        for (int y = c.y0; y < c.y0 + c.h; ++y)
+            for (int x = c.x0; x < c.x0 + c.w; ++x) {
+                uint32_t p = image.At(x, y);
+                if ((p >> 24) == 0 && (p & 0xFFFFFF) == 0) {
+                    float r = 0, g = 0, b = 0, weight = 0;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const int nx = x + dx, ny = y + dy;
+                            if (nx < c.x0 || ny < c.y0 || nx >= c.x0 + c.w || ny >= c.y0 + c.h) continue;
+                            const uint32_t q = image.At(nx, ny);
+                            // Shapes and the colour already bled out count; clear black does not.
+                            const float w = (q >> 24) > 0 ? 2.0f : ((q & 0xFFFFFF) != 0 ? 1.0f : 0.0f);
+                            if (w == 0) continue;
+                            r += w * ((q >> 16) & 255), g += w * ((q >> 8) & 255), b += w * (q & 255);
+                            weight += w;
+                        }
+                    if (weight > 0) {
+                        auto byte = [weight](float v) { return static_cast<uint32_t>(v / weight + 0.5f); };
+                        p = byte(r) << 16 | byte(g) << 8 | byte(b);
+                        if (p == 0) p = 1;  // a bled black stays told apart from clear
+                    }
+                }
+                next.push_back(p);
+            }
+        size_t i = 0;
+        for (int y = c.y0; y < c.y0 + c.h; ++y)
+            for (int x = c.x0; x < c.x0 + c.w; ++x) image.At(x, y) = next[i++];
+    }
+}
+
 // Copies a cell's edge pixels two pixels out into the gap around it, so a
 // scaled sprite filters against its own edge instead of a neighbour.
 void Extrude(Image& image, const Cell& c) {
@@ -506,6 +545,7 @@ Image DrawSheet(const Palette& p) {
     DrawSpiral(cell(672, 368, 128, 128), p);
     DrawTemple(cell(804, 368, 128, 128), p);
     DrawBuilding(cell(264, 368, 128, 128), p);
+    for (const Cell& c : cells) BleedIntoClear(sheet, c);
     for (const Cell& c : cells) Extrude(sheet, c);
     return sheet;
 }

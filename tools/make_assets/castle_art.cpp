@@ -226,7 +226,8 @@ Image Message() {
     FillRoundRect(img, 6, 6, 430, 250, 22, kParchTop, kParchBottom);
     RoundRectBand(img, 6, 6, 430, 250, 22, 8, kBronzeTop, kBronzeBottom);
     Bevel(img, 6, 6, 430, 250, 22, 8, 0.6f);
-    FillRoundRect(img, 120, 18, 316, 58, 12, 0xFFB0342A, 0xFF6A1A14);
+    // The title's ribbon, wide enough for the longest title with a margin.
+    FillRoundRect(img, 70, 18, 366, 58, 12, 0xFFB0342A, 0xFF6A1A14);
     return img;
 }
 

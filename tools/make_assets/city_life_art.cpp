@@ -312,8 +312,10 @@ bool WriteCityLifeArt(const std::string& game_dir) {
     put("guide_zzz", HomeZzz());
     put("guide_rest", HomeRest());
     put("guide_face", Face());
-    const int sizes[2][2] = {{220, 48}, {280, 92}};
-    for (int s = 0; s < 2; ++s) {
+    // A short line, three lines, a long line and two lines (tern_game.lua
+    // picks the smallest that holds the words).
+    const int sizes[4][2] = {{220, 48}, {280, 92}, {280, 48}, {280, 70}};
+    for (int s = 0; s < 4; ++s) {
         const Image ul = Balloon(sizes[s][0], sizes[s][1]);
         const std::string n = "balloon_s" + std::to_string(s + 1);
         put(n + "_ul", ul);

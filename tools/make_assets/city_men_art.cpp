@@ -634,8 +634,9 @@ bool WriteCityMenArt(const std::string& game_dir) {
     for (int i = 0; i < 16; ++i) Blit(icons, Icon(i), i * 40, 0);
     put("icons", icons);
     put("pot_stall", PotStall());
-    const int sizes[2][2] = {{280, 92}, {220, 48}};
-    for (int s = 0; s < 2; ++s) {
+    // Three lines, a short line, a long line and two lines.
+    const int sizes[4][2] = {{280, 92}, {220, 48}, {280, 48}, {280, 70}};
+    for (int s = 0; s < 4; ++s) {
         const Image ul = Balloon(sizes[s][0], sizes[s][1]);
         const std::string n = "balloon_c" + std::to_string(s + 1);
         put(n + "_ul", ul);

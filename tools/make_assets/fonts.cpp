@@ -33,6 +33,9 @@ const DemoFont kFonts[] = {
     {"font_title", "DejaVuSerif-Bold.ttf", 34, 4, 2},
     {"font_button", "DejaVuSans-Bold.ttf", 20, 2},
     {"font_mono", "DejaVuSansMono-Bold.ttf", 10, 0},
+    // Words that stand over a picture without a plate (hover labels): light
+    // letters in a dark outline read over any scene.
+    {"font_label", "DejaVuSans-Bold.ttf", 16, 2, 2},
 };
 
 // The characters with a glyph, in frame order from frame 1: printable ASCII,

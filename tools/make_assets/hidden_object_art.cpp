@@ -33,13 +33,15 @@ Image Mountains() {
     return img;
 }
 
+// The meadow in front reaches the foot of the screen (drawn at y 400): the
+// item panel slides away at the end and shows what lies under it.
 Image Near() {
-    Image img(1024, 280);
-    FillPolygon(img, {0, 280, 0, 40, 180, 10, 400, 50, 620, 14, 820, 40, 1024, 20, 1024, 280}, 0xFF79B04E);
-    GradientRect(img, 0, 60, 1024, 280, 0x00000000, 0x60305A20);
+    Image img(1024, 368);
+    FillPolygon(img, {0, 368, 0, 40, 180, 10, 400, 50, 620, 14, 820, 40, 1024, 20, 1024, 368}, 0xFF79B04E);
+    GradientRect(img, 0, 60, 1024, 368, 0x00000000, 0x70305A20);
     std::minstd_rand rnd(5);
-    for (int i = 0; i < 160; ++i) {
-        const float x = static_cast<float>(rnd() % 1024), y = 60.0f + static_cast<float>(rnd() % 210);
+    for (int i = 0; i < 210; ++i) {
+        const float x = static_cast<float>(rnd() % 1024), y = 60.0f + static_cast<float>(rnd() % 300);
         Line(img, x, y, x + 2, y - 8, 1.5f, 0xFF5A9438);
     }
     return img;

@@ -233,13 +233,22 @@ bool WritePlates(const std::string& dir) {
     RoundBox(score, 12, 12, 208, 52, 10, 0xFF806020, 0xFF0A1220, 0xFF142238);
     RoundBox(score, 12, 58, 208, 98, 10, 0xFF806020, 0xFF0A1220, 0xFF142238);
     bool ok = WritePng(dir + "textures/g_int_score_plate.png", score);
+    // The castle's laurels count on a plate of one field, the height of both.
+    Image laurels(220, 110);
+    RoundBox(laurels, 0, 0, 220, 110, 16, 0xFFC8A040, 0xF0203A5A, 0xF0101C30);
+    RoundBox(laurels, 12, 12, 208, 98, 10, 0xFF806020, 0xFF0A1220, 0xFF142238);
+    ok = WritePng(dir + "textures/g_int_coin_plate.png", laurels) && ok;
 
     Image plate(300, 68), done(300, 68);
     RoundBox(plate, 0, 0, 300, 68, 14, 0xFFC8A040, 0xF02A3E5E, 0xF0162438);
     RoundBox(plate, 8, 8, 52, 60, 10, 0xFF806020, 0xFFE8DCC0, 0xFFC0B090);
     RoundBox(done, 0, 0, 300, 68, 14, 0xFFE8D070, 0xF03A6A3A, 0xF0204A24);
+    // The completed look lies under the icon, words and bar: it keeps the
+    // icon's box and the bar's groove, in its own green.
+    RoundBox(done, 8, 8, 52, 60, 10, 0xFFB0A050, 0xFFD8E8C0, 0xFFB0C898);
     // The groove the progress bar fills.
     RoundBox(plate, 60, 38, 224, 54, 6, 0xFF604818, 0xFF080C14, 0xFF141C28);
+    RoundBox(done, 60, 38, 224, 54, 6, 0xFF806020, 0xFF081408, 0xFF142814);
     ok = WritePng(dir + "textures/g_int_task_plate.png", plate) && ok;
     ok = WritePng(dir + "textures/g_int_task_done.png", done) && ok;
 
