@@ -5,6 +5,7 @@
 
 TEXTURES.font_title = { file = "textures\\font_title.png", group = "text" }
 TEXTURES.font_button = { file = "textures\\font_button.png", group = "text" }
+TEXTURES.font_label = { file = "textures\\font_label.png", group = "text" }
 
 local function tex(name, group)
     TEXTURES["front_" .. name] = { file = "textures\\front\\" .. name .. ".png", group = group }

@@ -120,14 +120,15 @@ NODES.nt_g_int_score = text("font_large", -112, 280, gold_text)
 NODES.nt_g_int_gold = text("font_large", -112, 328, gold_text)
 NODES.nt_g_int_coins = text("font_large", -112, 304, gold_text)
 NODES.nt_g_int_crash_count = text("font_large", -112, 328, gold_text)
-NODES.nt_g_int_time_add = text("font_large", 960, 330, { 255, 160, 255, 200 })
+-- Rising texts stand over the board and the scene: outlined letters.
+NODES.nt_g_int_time_add = text("font_large_outline", 960, 330, { 255, 160, 255, 200 })
 NODES.nt_g_dbg_timer = text("font_small", 960, 740, light_text)
 
 -- ---- Rising texts and flights (screen positions from the caller) ----
-NODES.nt_g_int_score_gamefield = text("font_large", 0, 0, gold_text)
-NODES.nt_g_int_task_prize = text("font_large", 0, 0, { 255, 180, 255, 160 })
-NODES.nt_g_int_combo = text("font_large", 0, 0, { 255, 255, 140, 60 })
-NODES.nt_g_int_score_bonustime = text("font_large", 0, 0, gold_text)
+NODES.nt_g_int_score_gamefield = text("font_large_outline", 0, 0, gold_text)
+NODES.nt_g_int_task_prize = text("font_large_outline", 0, 0, { 255, 180, 255, 160 })
+NODES.nt_g_int_combo = text("font_large_outline", 0, 0, { 255, 255, 140, 60 })
+NODES.nt_g_int_score_bonustime = text("font_large_outline", 0, 0, gold_text)
 NODES.g_int_gold_add_tile = image("g_int_icon_tile", 0, 0, 0)
 NODES.g_int_gold_add_coin2 = image("g_int_icon_coin", 0, 0, 0)
 NODES.g_int_gold_add_coin3 = image("g_int_icon_coin", 0, 0, 0)
@@ -144,7 +145,9 @@ NODES.g_task_complete_effect = image("g_int_icon_spark", 0, 0, 0, white, 3, { fx
 -- ---- Task slots (relative to the slot's plate) ----
 NODES.g_int_task_main = image("g_int_task_plate", 0, 0, 0)
 NODES.g_int_task_cover = image("g_int_task_cover", 0, 0, 5)
-NODES.g_int_task_back_completed = image("g_int_task_done", 0, 0, 1)
+-- The completed look lies under the words and icon of the plate (at their
+-- depth, added before them), not over them.
+NODES.g_int_task_back_completed = image("g_int_task_done", 0, 0, 0)
 NODES.g_int_task_icon_completed = image("g_int_icon_done", 274, 18, 6, white, 0.8)
 NODES.g_int_task_complete_effect = image("g_int_icon_spark", 30, 34, 6, white, 2, { fx = "g_int_spark_flash" })
 NODES.nt_g_int_task_desc = text("font_small", 62, 20, light_text, 0)

@@ -37,7 +37,7 @@ bool EffectFinished(const NodePtr& node) {
 }
 
 // The room kept between a hint's words and the sides of its picture.
-const float kWordsPadding = 16;
+const float kWordsPadding = 24;
 
 // The widest line of words in the tree.
 float WidestWords(const NodePtr& node) {
@@ -156,8 +156,20 @@ void CoverNode::FitWindowToWords(const hgeVector& hotspot) {
     const float width = picture_width * std::fabs(look.hscale);
     const float needed = WidestWords(content_) + 2 * kWordsPadding;
     if (needed > width && picture_width > 0) {
-        look.hscale = needed / picture_width;
+        const float widen = needed / width;
+        look.hscale *= widen;
         picture->SetNodeData(look);
+        // A window that is its picture widens its words with it: they keep
+        // their own width.
+        if (picture == window_) {
+            for (int i = 0; i < window_->GetChildCount(); ++i) {
+                const NodePtr child = window_->GetChild(i);
+                NodeTransform t = child->GetLocal();
+                t.hscale /= widen;
+                t.x /= widen;
+                child->SetNodeData(t);
+            }
+        }
         // The side towards the mouse stays where it was.
         window_offset_.x += (hotspot.x < 0 ? -1 : 1) * (needed - width) / 2;
     }

@@ -1,9 +1,9 @@
 // The asset tool's pictures that stand alone on screen (clouds, tree
 // crowns, the serpent's cell, the floor shade, the level backgrounds' mist,
 // light shafts and massifs) keep their edges clear, so nothing in them is
-// cut flat where the picture ends; and the backgrounds' bands are never
-// scrolled across their own edges. Read from the game folder the build
-// lays out.
+// cut flat where the picture ends; the backgrounds' bands are never
+// scrolled across their own edges; their shapes have no dark fringe and
+// their snow caps no steps. Read from the game folder the build lays out.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -21,6 +21,9 @@ struct Picture {
     int width = 0, height = 0;
     std::unique_ptr<unsigned char, void (*)(void*)> rgba{nullptr, stbi_image_free};
     int Alpha(int x, int y) const { return rgba.get()[(static_cast<size_t>(y) * width + x) * 4 + 3]; }
+    int Channel(int x, int y, int c) const { return rgba.get()[(static_cast<size_t>(y) * width + x) * 4 + c]; }
+    int Lightest(int x, int y) const { return std::max({Channel(x, y, 0), Channel(x, y, 1), Channel(x, y, 2)}); }
+    int Darkest(int x, int y) const { return std::min({Channel(x, y, 0), Channel(x, y, 1), Channel(x, y, 2)}); }
 };
 
 Picture Load(const std::string& name) {
@@ -171,6 +174,86 @@ TEST(AssetEdgesTest, NoBackgroundBandScrollsAcrossItsOwnEdges) {
         }
     }
     EXPECT_GE(layers, 10);
+}
+
+// A sheet's pieces are drawn scaled, and a scaled picture filters its edge
+// against the clear texels beside it: those carry the colour of the shape
+// they border, or every outline gets a dark fringe.
+TEST(AssetEdgesTest, ClearTexelsBesideABackgroundsShapesTakeTheirColour) {
+    // The pieces of the sheets' common layout that stand against a scene:
+    // the three ridges, the massif, the cloud, the tree, the figure, the
+    // bush and the stones.
+    struct Cell {
+        int x, y, w, h;
+    };
+    const Cell cells[] = {{204, 136, 256, 96}, {464, 136, 256, 96}, {724, 136, 256, 96},
+                          {0, 436, 256, 72},   {0, 236, 128, 64},   {132, 236, 64, 128},
+                          {200, 236, 128, 128}, {468, 236, 128, 64}, {600, 236, 128, 64}};
+    int edges = 0;
+    for (const std::string& sheet : BackgroundSheets()) {
+        SCOPED_TRACE(sheet);
+        const Picture p = Load(sheet);
+        ASSERT_TRUE(p.rgba);
+        int dark = 0, first_x = -1, first_y = -1;
+        for (const Cell& c : cells) {
+            for (int y = c.y + 1; y + 1 < c.y + c.h; ++y) {
+                for (int x = c.x + 1; x + 1 < c.x + c.w; ++x) {
+                    if (p.Alpha(x, y) != 0) continue;
+                    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                        if (p.Alpha(x + dx, y + dy) < 128 || p.Lightest(x + dx, y + dy) < 64) continue;
+                        ++edges;
+                        if (p.Lightest(x, y) * 2 < p.Lightest(x + dx, y + dy)) {
+                            if (dark++ == 0) first_x = x, first_y = y;
+                        }
+                        break;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(dark, 0) << "clear texels darker than the shape beside them, the first at (" << first_x << ","
+                           << first_y << ")";
+    }
+    EXPECT_GT(edges, 10000);
+}
+
+// The snow on a background's mountains (the range and the massif pieces of
+// every sheet) ends in a smooth curve: down its foot, column by column, no
+// step breaks the curve, as one that copies every notch of the rock does.
+TEST(AssetEdgesTest, SnowCapsEndInASmoothCurve) {
+    struct Piece {
+        const char* name;
+        int x, y, w, h;
+    };
+    const Piece pieces[] = {{"range", 464, 136, 256, 96}, {"massif", 0, 436, 256, 72}};
+    int capped = 0;
+    for (const std::string& sheet : BackgroundSheets()) {
+        const Picture p = Load(sheet);
+        ASSERT_TRUE(p.rgba) << sheet;
+        for (const Piece& c : pieces) {
+            SCOPED_TRACE(sheet + " " + c.name);
+            // Per column, the lowest texel of snow: much lighter than the
+            // rock at the column's foot, where no snow lies.
+            std::vector<int> foot(c.w, -1);
+            for (int i = 0; i < c.w; ++i) {
+                const int x = c.x + i;
+                int rock = -1;
+                for (int y = c.y + c.h - 1; y >= c.y && rock < 0; --y) {
+                    if (p.Alpha(x, y) >= 250) rock = p.Darkest(x, y);
+                }
+                if (rock < 0) continue;
+                for (int y = c.y; y < c.y + c.h; ++y) {
+                    if (p.Alpha(x, y) > 128 && p.Darkest(x, y) * 2 >= rock + 255) foot[i] = y;
+                }
+            }
+            for (int i = 1; i + 1 < c.w; ++i) {
+                if (foot[i - 1] < 0 || foot[i] < 0 || foot[i + 1] < 0) continue;
+                ++capped;
+                EXPECT_LE(std::abs(foot[i - 1] + foot[i + 1] - 2 * foot[i]), 4)
+                    << "the snow's foot steps at column " << c.x + i;
+            }
+        }
+    }
+    EXPECT_GT(capped, 1000);
 }
 
 TEST(AssetEdgesTest, TheGalleryShadeRisesFromClearAndWrapsOntoClear) {

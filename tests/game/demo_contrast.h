@@ -4,7 +4,10 @@
 // over darker + 0.05). The picture under a glyph is composited from the
 // quads drawn before it, sampled from their generated textures at the
 // glyph's inked texels; a font drawn with a dark outline counts that
-// outline as the ground its letters stand on where it reads better.
+// outline as the ground its letters stand on where it reads better. The
+// runs also give the box they take and how much pictures drawn after them
+// cover them, and the meter tells how much of a point the pictures drawn
+// after a given one cover.
 #pragma once
 
 #include <algorithm>
@@ -37,12 +40,13 @@ inline double Contrast(const Rgb& a, const Rgb& b) {
 }
 
 // A run of text as drawn: its letters (without spaces), the colour of its ink, the picture
-// under it and the worst ratio of its glyphs.
+// under it, the worst ratio of its glyphs and the box its glyphs take.
 struct TextRun {
     std::string words;
     Rgb ink, ground;
-    float x = 0, y = 0;
+    float x = 0, y = 0, right = 0, bottom = 0;
     double worst = 1e9;
+    double covered = 0;  // the most that pictures drawn after a glyph cover of it
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
@@ -94,7 +98,7 @@ public:
             double ratio = 0;
             if (!MeasureGlyph(i, &ink, &ground, &ratio)) continue;
             const float top = std::min(q.v[0].y, q.v[2].y), bottom = std::max(q.v[0].y, q.v[2].y);
-            const float left = std::min(q.v[0].x, q.v[2].x);
+            const float left = std::min(q.v[0].x, q.v[2].x), right = std::max(q.v[0].x, q.v[2].x);
             // The next glyph of a line: the same ink, level with the last, a little to its right.
             const bool same_run = runs.size() && q.v[0].col == run_colour && run_middle > top &&
                                   run_middle < bottom && left < run_right + 40 && left > run_left;
@@ -102,13 +106,33 @@ public:
                 runs.push_back(TextRun());
                 runs.back().x = left, runs.back().y = top;
             }
-            run_colour = q.v[0].col, run_middle = (top + bottom) / 2, run_left = left, run_right = std::max(q.v[0].x, q.v[2].x);
+            run_colour = q.v[0].col, run_middle = (top + bottom) / 2, run_left = left, run_right = right;
             TextRun& run = runs.back();
+            run.x = std::min(run.x, left), run.y = std::min(run.y, top);
+            run.right = std::max(run.right, right), run.bottom = std::max(run.bottom, bottom);
             auto c = glyph_chars_.find(Key(q));
             run.words += c == glyph_chars_.end() ? '?' : c->second;
             if (ratio < run.worst) run.worst = ratio, run.ink = ink, run.ground = ground;
+            run.covered = std::max(run.covered, CoverAt(i + 1, (left + right) / 2, (top + bottom) / 2));
         }
         return runs;
+    }
+
+    // The frame last drawn at the screen point (x, y), texts left out.
+    Rgb PictureAt(float x, float y) const { return Ground(fake_->quads.size(), x, y); }
+
+    // How much the quads drawn from `first` on cover the screen point (x, y),
+    // texts left out: 0 clear to 1 opaque.
+    double CoverAt(size_t first, float x, float y) const {
+        double clear = 1;
+        const std::vector<hgeQuad>& quads = fake_->quads;
+        for (size_t i = first; i < quads.size(); ++i) {
+            Rgb c;
+            double a = 0;
+            if (IsGlyph(quads[i]) || !SampleQuad(quads[i], x, y, &c, &a) || a <= 0) continue;
+            if (quads[i].blend & BLEND_ALPHABLEND) clear *= 1 - std::min(1.0, a);
+        }
+        return 1 - clear;
     }
 
 private:

@@ -3,20 +3,25 @@
 // the control that leaves is drawn (not faded out), lies whole on the
 // screen, and a click anywhere on what it draws leaves the screen. The
 // scenery view, whose Back panel is no GUI button, has a test of its own.
+// The keys a player expects work on each of them: Escape leaves, Enter
+// takes the default button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/tern_gui_edit.h"
 #include "engine/tern_gui_element.h"
 #include "engine/tern_input.h"
 #include "engine/tern_lua.h"
 #include "game/app/frame_dispatch.h"
 #include "game/interface/task_panel.h"
+#include "game/interface/tip_queue.h"
 #include "game/interface/timer_panel.h"
 #include "game/level/a1_level.h"
 #include "game/minigames/picture_game.h"
@@ -30,6 +35,7 @@
 #include "game/screens/a17_delete_player.h"
 #include "game/screens/a18_extra.h"
 #include "game/screens/a19_hero_gallery.h"
+#include "game/screens/a20_difficulty.h"
 #include "game/screens/a23_comics.h"
 #include "game/screens/a25_treasures.h"
 #include "game/screens/a26_castle.h"
@@ -80,6 +86,17 @@ struct Area {
 std::ostream& operator<<(std::ostream& out, const Area& a) {
     return out << "(" << a.left << "," << a.top << ")-(" << a.right << "," << a.bottom << ")";
 }
+
+struct WayBack {
+    const char* name;
+    std::function<void()> open;          // opens the screen as the player does
+    int rest_frames;                     // frames it takes to come to rest
+    std::vector<std::string> controls;   // the elements that leave it, any of them
+    std::function<bool()> left;          // whether it has been left
+    std::string enter = "";              // the control Enter takes; empty where none is the default
+};
+
+bool Gone(Screen screen) { return !IsScreenActive(screen) || IsTransitionRunning(); }
 
 class DemoWayBackTest : public testing_support::DemoGameTest {
 protected:
@@ -158,6 +175,43 @@ protected:
         }
     }
 
+    // A key pressed for a frame and let go; Enter also types its character,
+    // as the window does, for a name field. The frame it goes down in reads
+    // the input inside the frame, where the typed characters are.
+    static bool FrameReadingEvents() {
+        UpdateInput();
+        UpdateFrame();
+        return false;
+    }
+    void Press(int key) {
+        if (key == HGEK_ENTER) fake->TypeKey(HGEK_ENTER, 13);
+        fake->SetKeyDown(key, true);
+        fake->System_SetState(HGE_FRAMEFUNC, &DemoWayBackTest::FrameReadingEvents);
+        fake->StepFrame();
+        fake->System_SetState(HGE_FRAMEFUNC, static_cast<hgeCallback>(nullptr));
+        fake->Gfx_BeginScene(0);
+        RenderFrame();
+        fake->SetKeyDown(key, false);
+        Frame();
+    }
+    // Where the game has gone a while after an action: the change of screen
+    // it started and the screens on then.
+    struct Outcome {
+        int transition = -1;
+        std::set<int> screens;
+    };
+    Outcome After(int frames) {
+        Outcome o;
+        for (int i = 0; i < frames; ++i) {
+            if (o.transition < 0 && IsTransitionRunning()) o.transition = TransitionCode(GetTransition());
+            Frame();
+        }
+        for (Screen s : kAllScreens) {
+            if (IsScreenActive(s)) o.screens.insert(ScreenIndex(s));
+        }
+        return o;
+    }
+
     // What the view itself draws, seen (not fully transparent).
     Area ViewDrawn() {
         fake->Gfx_BeginScene(0);
@@ -177,63 +231,76 @@ protected:
         Frames(250);
     }
 
+    // Every screen and window the player can leave, opened as the player
+    // opens it.
+    std::vector<WayBack> Windows() {
+        return {
+            {"the players", [] { A2_Open(false); A9_Open(0); }, 60, {"a9_cancel", "a9_ok"}, [] { return Gone(Screen::kPlayers); },
+             "a9_ok"},
+            {"the options", [] { A2_Open(false); A5_Open(); }, 60, {"a5_ok"}, [] { return Gone(Screen::kOptions); }, "a5_ok"},
+            {"the credits", [] { A2_Open(false); A5_Open(); A12_Open(); }, 80, {"a12_ok"}, [] { return Gone(Screen::kCredits); },
+             "a12_ok"},
+            {"the rename window",
+             [] {
+                 A2_Open(false);
+                 A9_Open(0);
+                 A16_Open(1);
+                 if (A16NameField()) A16NameField()->SetText("Annabel");
+             },
+             60, {"a16_rename_cancel"},
+             [] { return Gone(Screen::kPlayerName); }, "a16_rename_ok"},
+            {"the delete question", [] { A2_Open(false); A9_Open(0); A17_Open(); }, 60, {"a17_no"}, [] { return Gone(Screen::kDeletePlayer); },
+             "a17_no"},
+            {"the new player question", [] { A2_Open(false); A9_Open(0); A48_Open(); }, 60, {"a48_no"},
+             [] { return Gone(Screen::kNewPlayerPrompt); }, "a48_yes"},
+            {"the exit question", [] { A2_Open(false); A10_Open(); }, 60, {"a10_no"}, [] { return Gone(Screen::kExit); }, "a10_yes"},
+            {"the trophies", [] { A2_Open(false); A25_Open(0); }, 200, {"a25_ok"}, [] { return Gone(Screen::kTreasures); },
+             "a25_ok"},
+            {"the new trophy", [] { A2_Open(false); A25_Open(0); A37_Open(0, true); }, 80, {"a37_ok"},
+             [] { return Gone(Screen::kNewTrophy); }, "a37_ok"},
+            {"the hero gallery", [] { A2_Open(false); A19_Open(); }, 80, {"a19_back"}, [] { return Gone(Screen::kHeroGallery); }},
+            {"hero mode", [] { A18_Open(1); }, 120, {"a18_back"}, [] { return Gone(Screen::kExtra); }},
+            {"hero mode's castle", [] { A18_Open(1); A18_OnView(nullptr); }, 120, {"a26_back"},
+             [] { return !HeroModeCovered; }},
+            {"the hidden credits", [] { A2_Open(false); A47_Open(); }, 80, {"a47_ok"}, [] { return Gone(Screen::kHiddenCredits); },
+             "a47_ok"},
+            {"the map", [] { A3_Open(); }, 80, {"a3_menu"}, [] { return Gone(Screen::kMap); }},
+            {"the shop", [] { A3_Open(); CurrentProfile.gold = 100000; A3_OpenShop(); }, 80, {"a3_back"},
+             [] { return A3ShopClosing() || A3ShopSlot() < 0; }},
+            {"the map's help", [] { A3_Open(); A43_Open(nullptr); }, 80, {"a43_ok"}, [] { return Gone(Screen::kMapHelp); },
+             "a43_ok"},
+            {"the new hero", [] { A6_Open("zeus"); }, 400, {"a6_ok"}, [] { return Gone(Screen::kHeroOpen); }, "a6_ok"},
+            {"the olive tree", [] { A49_Open(false); }, 120, {"a49_back"}, [] { return Gone(Screen::kOlive); },
+             "a49_back"},
+            {"the comic", [] { A23_Open("intro"); }, 60, {"a23_close"},
+             [] { return A23StepIndex() >= 8 || Gone(Screen::kComics); }},
+            {"a level", [this] { PlayLevel("level_1_01_normal"); }, 40, {"g_menu"}, [] { return IsScreenActive(Screen::kInGameMenu); }},
+            {"the in-game menu", [this] { PlayLevel("level_1_01_normal"); A4_Open(); }, 60,
+             {"a4_resume_normal_timed"}, [] { return Gone(Screen::kInGameMenu); }, "a4_resume_normal_timed"},
+            {"the abort question", [this] { PlayLevel("level_1_01_normal"); A4_Open(); Frames(40); A14_Open(); }, 60,
+             {"a14_no"}, [] { return Gone(Screen::kAbortGame); }, "a14_yes"},
+            {"the game help", [this] { PlayLevel("level_1_01_normal"); A44_Open(); }, 80, {"a44_ok"},
+             [] { return Gone(Screen::kGameHelp); }, "a44_ok"},
+            {"a tip", [this] { PlayLevel("level_1_01_normal"); A8_Open(Tip::kChain, false, 0, 0); }, 60, {"a8_ok"},
+             [] { return Gone(Screen::kTips); }, "a8_ok"},
+            {"the results", [this] { PlayLevel("level_1_01_normal"); EndLevel(true); }, 20, {"a7_ok_normal"},
+             [] { return Gone(Screen::kLevelResults); }, "a7_ok_normal"},
+            {"the failed window", [this] { PlayLevel("level_1_01_normal"); EndLevel(false); }, 20,
+             {"a36_normal_menu", "a36_med_menu"}, [] { return Gone(Screen::kLevelFailed); },
+             "a36_normal_restart|a36_med_restart"},
+            {"the hidden-object level", [this] { PlayLevel("level_med_1"); }, 80, {"w_menu"},
+             [] { return IsScreenActive(Screen::kInGameMenu); }},
+            {"the hidden-object level's menu", [this] { PlayLevel("level_med_1"); Frames(40); A4_Open(); }, 60,
+             {"a4_resume_med"}, [] { return Gone(Screen::kInGameMenu); }, "a4_resume_med"},
+            {"the picture game", [] { PictureGame.Open("p_crash_2"); }, 80, {"p_menu"}, [] { return MiniGameCovered; }},
+        };
+    }
+
     std::map<std::string, Gui::Element*> stepped_;
 };
 
-struct WayBack {
-    const char* name;
-    std::function<void()> open;          // opens the screen as the player does
-    int rest_frames;                     // frames it takes to come to rest
-    std::vector<std::string> controls;   // the elements that leave it, any of them
-    std::function<bool()> left;          // whether it has been left
-};
-
-bool Gone(Screen screen) { return !IsScreenActive(screen) || IsTransitionRunning(); }
-
 TEST_F(DemoWayBackTest, EveryScreenShowsItsWayBackAtRestAndTakesTheClickAllOverIt) {
-    const std::vector<WayBack> table = {
-        {"the players", [] { A2_Open(false); A9_Open(0); }, 60, {"a9_cancel", "a9_ok"}, [] { return Gone(Screen::kPlayers); }},
-        {"the options", [] { A2_Open(false); A5_Open(); }, 60, {"a5_ok"}, [] { return Gone(Screen::kOptions); }},
-        {"the credits", [] { A2_Open(false); A5_Open(); A12_Open(); }, 80, {"a12_ok"}, [] { return Gone(Screen::kCredits); }},
-        {"the rename window", [] { A2_Open(false); A9_Open(0); A16_Open(1); }, 60, {"a16_rename_cancel"},
-         [] { return Gone(Screen::kPlayerName); }},
-        {"the delete question", [] { A2_Open(false); A9_Open(0); A17_Open(); }, 60, {"a17_no"}, [] { return Gone(Screen::kDeletePlayer); }},
-        {"the new player question", [] { A2_Open(false); A9_Open(0); A48_Open(); }, 60, {"a48_no"},
-         [] { return Gone(Screen::kNewPlayerPrompt); }},
-        {"the exit question", [] { A2_Open(false); A10_Open(); }, 60, {"a10_no"}, [] { return Gone(Screen::kExit); }},
-        {"the trophies", [] { A2_Open(false); A25_Open(0); }, 200, {"a25_ok"}, [] { return Gone(Screen::kTreasures); }},
-        {"the new trophy", [] { A2_Open(false); A25_Open(0); A37_Open(0, true); }, 80, {"a37_ok"},
-         [] { return Gone(Screen::kNewTrophy); }},
-        {"the hero gallery", [] { A2_Open(false); A19_Open(); }, 80, {"a19_back"}, [] { return Gone(Screen::kHeroGallery); }},
-        {"hero mode", [] { A18_Open(1); }, 120, {"a18_back"}, [] { return Gone(Screen::kExtra); }},
-        {"hero mode's castle", [] { A18_Open(1); A18_OnView(nullptr); }, 120, {"a26_back"},
-         [] { return !HeroModeCovered; }},
-        {"the hidden credits", [] { A2_Open(false); A47_Open(); }, 80, {"a47_ok"}, [] { return Gone(Screen::kHiddenCredits); }},
-        {"the map", [] { A3_Open(); }, 80, {"a3_menu"}, [] { return Gone(Screen::kMap); }},
-        {"the shop", [] { A3_Open(); CurrentProfile.gold = 100000; A3_OpenShop(); }, 80, {"a3_back"},
-         [] { return A3ShopClosing() || A3ShopSlot() < 0; }},
-        {"the map's help", [] { A3_Open(); A43_Open(nullptr); }, 80, {"a43_ok"}, [] { return Gone(Screen::kMapHelp); }},
-        {"the new hero", [] { A6_Open("zeus"); }, 400, {"a6_ok"}, [] { return Gone(Screen::kHeroOpen); }},
-        {"the olive tree", [] { A49_Open(false); }, 120, {"a49_back"}, [] { return Gone(Screen::kOlive); }},
-        {"the comic", [] { A23_Open("intro"); }, 60, {"a23_close"},
-         [] { return A23StepIndex() >= 8 || Gone(Screen::kComics); }},
-        {"a level", [this] { PlayLevel("level_1_01_normal"); }, 40, {"g_menu"}, [] { return IsScreenActive(Screen::kInGameMenu); }},
-        {"the in-game menu", [this] { PlayLevel("level_1_01_normal"); A4_Open(); }, 60,
-         {"a4_resume_normal_timed"}, [] { return Gone(Screen::kInGameMenu); }},
-        {"the abort question", [this] { PlayLevel("level_1_01_normal"); A4_Open(); Frames(40); A14_Open(); }, 60,
-         {"a14_no"}, [] { return Gone(Screen::kAbortGame); }},
-        {"the game help", [this] { PlayLevel("level_1_01_normal"); A44_Open(); }, 80, {"a44_ok"},
-         [] { return Gone(Screen::kGameHelp); }},
-        {"the results", [this] { PlayLevel("level_1_01_normal"); EndLevel(true); }, 20, {"a7_ok_normal"},
-         [] { return Gone(Screen::kLevelResults); }},
-        {"the failed window", [this] { PlayLevel("level_1_01_normal"); EndLevel(false); }, 20,
-         {"a36_normal_menu", "a36_med_menu"}, [] { return Gone(Screen::kLevelFailed); }},
-        {"the hidden-object level", [this] { PlayLevel("level_med_1"); }, 80, {"w_menu"},
-         [] { return IsScreenActive(Screen::kInGameMenu); }},
-        {"the hidden-object level's menu", [this] { PlayLevel("level_med_1"); Frames(40); A4_Open(); }, 60,
-         {"a4_resume_med"}, [] { return Gone(Screen::kInGameMenu); }},
-        {"the picture game", [] { PictureGame.Open("p_crash_2"); }, 80, {"p_menu"}, [] { return MiniGameCovered; }},
-    };
+    const std::vector<WayBack> table = Windows();
     for (const WayBack& w : table) {
         SCOPED_TRACE(w.name);
         auto open_and_rest = [&] {
@@ -320,6 +387,106 @@ TEST_F(DemoWayBackTest, TheViewsBackPanelStaysInSightAndTakesTheClickAllOver) {
         ResetScreens();
         MainMenuCovered = MapScreenCovered = false;
     }
+}
+
+// The keys a player expects of every screen and window: Escape leaves it as
+// its way back does; Enter does what a click on its default button does (the
+// same change of screen, the same screens on afterwards), and leaves it.
+TEST_F(DemoWayBackTest, EscapeLeavesEveryWindowAndEnterTakesItsDefaultButton) {
+    std::vector<WayBack> table = Windows();
+    // Windows without a way back still take Enter: the play style (a style
+    // must be chosen) and the level's start window (a click anywhere goes on).
+    table.push_back({"the play style", [] { A2_Open(false); A20_Open(); }, 60, {}, [] { return Gone(Screen::kDifficulty); }, "a20_timed"});
+    table.push_back({"the level's start window", [this] {
+                         CurrentProfile = PlayerProfile();
+                         PlacePlayer("level_1_02_normal");
+                         CurrentProfile.is_show_tips = false;
+                         A1_Open();
+                         LevelScreenLive = true;
+                         BeginLevelInterface();
+                         FramesUntil([] { return A35PromptShown(); }, 400);
+                     },
+                     10, {}, [] { return Gone(Screen::kLevelStart); }, "a click"});
+    auto open_and_rest = [&](const WayBack& w) {
+        CloseAll();
+        fake->SetMousePos(4, 764);
+        Frame();
+        w.open();
+        Frames(w.rest_frames);
+        stepped_.clear();
+        Frame();
+    };
+    int escapes = 0, enters = 0;
+    for (const WayBack& w : table) {
+        SCOPED_TRACE(w.name);
+        if (!w.controls.empty()) {
+            open_and_rest(w);
+            ASSERT_FALSE(w.left()) << w.name << " is up before the key";
+            Press(HGEK_ESCAPE);
+            EXPECT_TRUE(FramesUntil(w.left, 100)) << w.name << ": Escape leaves it";
+            ++escapes;
+        }
+        if (w.enter.empty()) continue;
+        // A click on the default button, anywhere on what it draws but its rim.
+        open_and_rest(w);
+        if (w.enter == "a click") {
+            Click();
+        } else {
+            // The default of either variant of a window, "name|name".
+            Gui::Element* button = nullptr;
+            std::string names = w.enter + "|";
+            for (size_t at = 0, bar; (bar = names.find('|', at)) != std::string::npos; at = bar + 1) {
+                if (stepped_.count(names.substr(at, bar - at))) button = stepped_[names.substr(at, bar - at)];
+            }
+            ASSERT_TRUE(button) << w.name << " offers no " << w.enter;
+            const Area drawn = Drawn(button);
+            fake->SetMousePos((drawn.left + drawn.right) / 2, (drawn.top + drawn.bottom) / 2);
+            Frames(2);
+            Click();
+        }
+        const Outcome by_click = After(150);
+        open_and_rest(w);
+        Press(HGEK_ENTER);
+        EXPECT_TRUE(FramesUntil(w.left, 100)) << w.name << ": Enter leaves it";
+        const Outcome by_enter = After(148);
+        EXPECT_EQ(by_enter.transition, by_click.transition) << w.name << ": Enter starts what " << w.enter << " starts";
+        EXPECT_EQ(by_enter.screens, by_click.screens) << w.name << ": Enter leads where " << w.enter << " leads";
+        ++enters;
+    }
+    EXPECT_GT(escapes, 25);
+    EXPECT_GT(enters, 20);
+    // Every question of the confirmation window takes Enter.
+    for (int mode = 0; mode < 14; ++mode) {
+        CloseAll();
+        A2_Open(false);
+        A11_Open(mode, 0);
+        if (!IsScreenActive(Screen::kConfirm)) continue;
+        Frames(60);
+        Press(HGEK_ENTER);
+        EXPECT_TRUE(FramesUntil([] { return Gone(Screen::kConfirm); }, 100)) << "the question of mode " << mode << " takes Enter";
+    }
+}
+
+// Enter finds its button in the data: every menu the windows show names a
+// default, and that is one of its own elements. The name window's menus
+// leave Enter to the name field.
+TEST_F(DemoWayBackTest, EveryMenuNamesItsDefaultAmongItsButtons) {
+    Lua::StackValue gui = Lua::GetEngineState()->GetGlobal("GUI");
+    int menus = 0;
+    for (const std::string& name : gui.Keys()) {
+        Lua::StackValue menu = gui[name];
+        // The screens' menus ("a<screen>_..."), but the engine's own demo's.
+        if (!menu.IsTable() || menu["type"].ToInt() != Gui::kMenuType || name[0] != 'a' || !std::isdigit(name[1])) {
+            continue;
+        }
+        if (name.rfind("a16_", 0) == 0) continue;
+        ++menus;
+        const std::string wanted = menu["default"].ToString();
+        bool found = false;
+        for (int i = 1; i <= menu.Length(); ++i) found = found || gui[menu[i].ToString()]["name"].ToString() == wanted;
+        EXPECT_TRUE(found) << name << " names no default among its elements (\"" << wanted << "\")";
+    }
+    EXPECT_GT(menus, 15);
 }
 
 }  // namespace

@@ -198,13 +198,16 @@ void DrawRidge(const Cell& c, uint32_t colour, float base, float amplitude, floa
         const float ends = std::pow(std::max(0.0f, std::sin(kPi * std::clamp((x - 1) / (c.w - 2), 0.0f, 1.0f))), 0.7f);
         return c.h - (c.h - top) * ends;
     };
-    const float snow_line = c.h * 0.4f, deepest_cap = 9;
+    const float deepest_cap = 9;
     for (int x = 0; x < c.w; ++x) {
         float tops[4];
         for (int k = 0; k < 4; ++k) tops[k] = top_at(x + (k + 0.5f) / 4);
         const float top = top_at(x + 0.5f);
         float smooth_top = 0;
         for (int k = -10; k <= 10; ++k) smooth_top += top_at(x + 0.5f + k) / 21;
+        // The snow line itself wanders, so a cap that reaches it has no
+        // level foot either.
+        const float snow_line = c.h * (0.36f + 0.08f * PeriodicNoise(x / 14.0f, 1 << 20, seed + 7));
         const float cap_foot = smooth_top + std::clamp(snow_line - smooth_top, 0.0f, deepest_cap);
         for (int y = 0; y < c.h; ++y) {
             float a = 0;

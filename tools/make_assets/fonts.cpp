@@ -36,6 +36,9 @@ const DemoFont kFonts[] = {
     // Words that stand over a picture without a plate (hover labels): light
     // letters in a dark outline read over any scene.
     {"font_label", "DejaVuSans-Bold.ttf", 16, 2, 2},
+    // The large letters that rise over the board and the scene (points,
+    // gold, time won), outlined for the same reason.
+    {"font_large_outline", "DejaVuSans-Bold.ttf", 30, 4, 2},
 };
 
 // The characters with a glyph, in frame order from frame 1: printable ASCII,
