@@ -20,6 +20,7 @@
 #include "engine/tern_input.h"
 #include "engine/tern_lua.h"
 #include "game/app/frame_dispatch.h"
+#include "game/city/save_points.h"
 #include "game/interface/task_panel.h"
 #include "game/interface/tip_queue.h"
 #include "game/interface/timer_panel.h"
@@ -264,7 +265,14 @@ protected:
              [] { return !HeroModeCovered; }},
             {"the hidden credits", [] { A2_Open(false); A47_Open(); }, 80, {"a47_ok"}, [] { return Gone(Screen::kHiddenCredits); },
              "a47_ok"},
-            {"the map", [] { A3_Open(); }, 80, {"a3_menu"}, [] { return Gone(Screen::kMap); }},
+            // No reel is waiting (an earlier row's save point may have left
+            // the greeting pending): its note would take the keys first.
+            {"the map",
+             [] {
+                 PendingReelSet = false;
+                 A3_Open();
+             },
+             80, {"a3_menu"}, [] { return Gone(Screen::kMap); }},
             {"the shop", [] { A3_Open(); CurrentProfile.gold = 100000; A3_OpenShop(); }, 80, {"a3_back"},
              [] { return A3ShopClosing() || A3ShopSlot() < 0; }},
             {"the map's help", [] { A3_Open(); A43_Open(nullptr); }, 80, {"a43_ok"}, [] { return Gone(Screen::kMapHelp); },
