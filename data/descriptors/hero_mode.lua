@@ -27,7 +27,7 @@ local pictures = {
     "sky", "board", "panel_coins", "panel_back", "panel_view", "coin",
     "slot_normal_open", "slot_normal_done", "slot_puzzle_open", "slot_puzzle_done", "slot_cover",
     "slot_shadow", "slot_shadow_done", "lock", "lock_shine", "lock_piece", "build_flash", "veil",
-    "smith_1", "smith_2", "cloud", "message", "scroll", "slot_empty", "slot_select", "dust", "spark",
+    "smith_1", "smith_2", "cloud", "message", "message_short", "scroll", "slot_empty", "slot_select", "dust", "spark",
     "ground", "walls_stone_back", "walls_stone_front", "walls_timber_back", "walls_timber_front",
     "walls_great_back", "walls_great_front", "gate_arch", "gate_portcullis", "tower_round", "tower_square",
     "keep_tall", "keep_dome", "banner",
@@ -127,18 +127,20 @@ NODES.a18_tip_con = text("font_small",
 NODES.a18_heromode_cloud = img("cloud", 250, 560)
 NODES.a18_heromode_gefest_app = img("smith_1", 250, 470)
 NODES.a18_heromode_gefest_dis = img("smith_2", 250, 470, 1, "a18_heromode_gefest_leave")
-NODES.a18_heromode_win_first_back = group(640, 330, { img("message", 0, 0) }, "noalpha")
+-- The smith's message: a short parchment for his title on the ribbon, his
+-- words and the call to go on.
+NODES.a18_heromode_win_first_back = group(640, 330, { img("message_short", 0, 0) }, "noalpha")
 NODES.a18_heromode_win_first_data = group(0, 0, {
-    text("font_title", "Hephaestus", 0, -90, gold),
+    text("font_title", "Hephaestus", 0, -60, gold),
     text("font_small", "I am the smith of the gods. Finish the story of Aurenfield, and I will build you a " ..
-                       "castle here, part by part, with the coins of the castle trials.", 0, 4, ink, 380),
-    text("font_small", "Click to go on", 0, 92, { 255, 140, 100, 60 }),
+                       "castle here, part by part, with the coins of the castle trials.", 0, 8, ink, 380),
+    text("font_small", "Click to go on", 0, 60, { 255, 140, 100, 60 }),
 })
 NODES.a18_heromode_win_start_data = group(0, 0, {
-    text("font_title", "Welcome back!", 0, -90, gold),
+    text("font_title", "Welcome back!", 0, -60, gold),
     text("font_small", "The story is won: the castle trials are open. Win them for coins, and bring them " ..
-                       "to me to build your castle.", 0, 4, ink, 380),
-    text("font_small", "Click to go on", 0, 92, { 255, 140, 100, 60 }),
+                       "to me to build your castle.", 0, 8, ink, 320),
+    text("font_small", "Click to go on", 0, 60, { 255, 140, 100, 60 }),
 })
 NODES.a6_heroapp_gefest = group(250, 470, { img("spark", 0, 0, 3) }, "a18_smith_flash")
 NODES.a6_heroapp_gefest.die_with_fx_stop = true
@@ -152,8 +154,8 @@ NODES.a27_scrool = group(640, 360, { img("scroll", 0, 0),
 NODES.a27_slot_empty = img("slot_empty", 0, 0)
 NODES.a27_slot_select = img("slot_select", 0, 0, 1, "a27_select_glow")
 NODES.a18_upgrade_select_text = text("font_small", "Click a part, then OK", 0, 78, ink)
--- Above the scroll's lower roll.
-button("a27_ok", "plaque", 0, 110, "OK")
+-- Above the scroll's lower roll, clear of it.
+button("a27_ok", "plaque", 0, 106, "OK")
 GUI.a27_ok.node_data.hscale = 0.8
 -- The offers are clicked through the slot pictures the scroll lays under
 -- them: the buttons themselves show nothing.

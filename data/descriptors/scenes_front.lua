@@ -124,18 +124,21 @@ NODES.sky_main = img("gallery_sky", 512, 384, 4)
 -- A shade rising from the floor, clear where the portraits stand.
 gallery_tex("gallery_cover")
 NODES.a6_cover = group(0, 0, { img("gallery_cover", 512, 680, 4) })
-NODES.a19_panel = group(0, 0, { img("win_medium", 650, 380, 1) })
+-- The story's panel is drawn lower than the window picture, as tall as the
+-- portrait beside it, for a name, a few lines and the page buttons.
+NODES.a19_panel = group(0, 0, { { type = 1, image = "front_win_medium",
+                                  node_data = { x = 650, y = 380, hscale = 1, vscale = 0.8, color = white } } })
 NODES.a19_button_back = group(0, 0)
 NODES.a19_button_next = group(0, 0)
 NODES.a19_button_prev = group(0, 0)
 GUI.a19_back = round_button("menu", 60, 700)
 -- The next button wears the map's big play look, at half its size.
-GUI.a19_next = round_button("big_play", 850, 490)
+GUI.a19_next = round_button("big_play", 850, 458)
 GUI.a19_next.node_data.hscale, GUI.a19_next.node_data.vscale = 0.5, 0.5
-GUI.a19_prev = round_button("back", 446, 490)
+GUI.a19_prev = round_button("back", 446, 458)
 NODES.nt_empty = text("font_small", "", 0, 0, ink)
 -- The name, the story and the page buttons stand inside the panel's gold line.
-NODES.nt_a19_hero_title = text("font_title", "", 650, 262, ink)
+NODES.nt_a19_hero_title = text("font_title", "", 650, 282, ink)
 -- An effect sets the colour channels it has no track for to full: the
 -- fades carry the ink along, or the page's words would turn white.
 local function inked(t)
@@ -175,8 +178,8 @@ for i, h in ipairs(heroes) do
         NODES[base .. "_app_dis"] = NODES[base .. "_appm_dis"]
     end
     local w = hero_words[n]
-    NODES["nt_a19_hero_text_" .. n .. "_open"] = text("font_small", w.title .. " " .. w.power .. " " .. w.use, 650, 372, ink, 340)
+    NODES["nt_a19_hero_text_" .. n .. "_open"] = text("font_small", w.title .. " " .. w.power .. " " .. w.use, 650, 362, ink, 340)
     NODES["nt_a19_hero_text_" .. n .. "_close"] =
         text("font_small", h[2] .. " lends a power in the levels that call on " .. h[3] .. ". The whole story opens "
-             .. "when you find " .. h[4] .. " treasures in a hidden-object scene.", 650, 372, ink, 340)
+             .. "when you find " .. h[4] .. " treasures in a hidden-object scene.", 650, 362, ink, 260)
 end

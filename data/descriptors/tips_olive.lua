@@ -70,7 +70,7 @@ GUI.a8_ok = {
     fx_cover_cover = "gui_cover_in", fx_txt_cover_cover = "gui_stay",
     fx_normal_uncover = "gui_stay", fx_txt_normal_uncover = "gui_show",
     fx_cover_uncover = "gui_cover_out", fx_txt_cover_uncover = "gui_stay",
-    node_data = at(110, 56, 0.7),
+    node_data = at(110, 52, 0.7),  -- clear of the card's line
 }
 
 -- Each tip's words as a text node.

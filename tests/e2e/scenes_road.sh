@@ -31,9 +31,9 @@ e2e_click_for "\| ScreenOn 19\. \|" 190 510  # the heroes gallery
 e2e_wait_transitions
 e2e_shot scenes_gallery_first
 # Next and prev, each once the page has turned and takes them again.
-e2e_click_for "\| gallery turned to hero 0\. \|" 850 490  # next: from the last hero round to the first
+e2e_click_for "\| gallery turned to hero 0\. \|" 850 458  # next: from the last hero round to the first
 e2e_shot scenes_gallery_next
-e2e_click_for "\| gallery turned to hero 7\. \|" 446 490  # prev
+e2e_click_for "\| gallery turned to hero 7\. \|" 446 458  # prev
 e2e_shot scenes_gallery_prev
 e2e_click_for "\| ScreenOn 2\. \|" 60 700   # back
 e2e_wait_transitions

@@ -220,12 +220,15 @@ Image Cloud() {
     return img;
 }
 
-Image Message() {
-    Image img(440, 260);
-    SoftShadow(img, 12, 14, 434, 254, 22, 10, 110);
-    FillRoundRect(img, 6, 6, 430, 250, 22, kParchTop, kParchBottom);
-    RoundRectBand(img, 6, 6, 430, 250, 22, 8, kBronzeTop, kBronzeBottom);
-    Bevel(img, 6, 6, 430, 250, 22, 8, 0.6f);
+// A message of the given height: a parchment in a bronze rim with the
+// title's ribbon at its top.
+Image Message(int height = 260) {
+    Image img(440, height);
+    const int h = height;
+    SoftShadow(img, 12, 14, 434, h - 6, 22, 10, 110);
+    FillRoundRect(img, 6, 6, 430, h - 10, 22, kParchTop, kParchBottom);
+    RoundRectBand(img, 6, 6, 430, h - 10, 22, 8, kBronzeTop, kBronzeBottom);
+    Bevel(img, 6, 6, 430, h - 10, 22, 8, 0.6f);
     // The title's ribbon, wide enough for the longest title with a margin.
     FillRoundRect(img, 70, 18, 366, 58, 12, 0xFFB0342A, 0xFF6A1A14);
     return img;
@@ -438,6 +441,7 @@ bool WriteCastleArt(const std::string& game_dir) {
         {"smith_2", Smith(true)},
         {"cloud", Cloud()},
         {"message", Message()},
+        {"message_short", Message(190)},  // the smith's few words
         {"scroll", Scroll()},
         {"slot_empty", SlotEmpty()},
         {"slot_select", SlotSelect()},
