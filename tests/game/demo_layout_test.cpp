@@ -677,6 +677,52 @@ TEST_F(CityBalloonsTest, OpenClearOfTheReelsArrowsAndTheBuildingsTheyPointAt) {
     EXPECT_GT(pointed, 0);
 }
 
+// Every line the guide and the townsfolk are given takes the balloon it
+// fills: the smallest whose lines hold it, none standing half empty.
+TEST_F(CityBalloonsTest, EveryLineOfTheDataTakesTheBalloonItFills) {
+    std::vector<std::string> lines;
+    std::function<void(const Lua::StackValue&)> collect = [&](const Lua::StackValue& v) {
+        if (v.Type() == 4) lines.push_back(v.ToString());  // a string
+        if (!v.IsTable()) return;
+        for (const std::string& key : v.Keys()) collect(v[key]);
+        for (int i = 1; i <= v.Length(); ++i) collect(v[i]);
+    };
+    Lua::StackValue texts = Lua::GetEngineState()->GetGlobal("texts");
+    collect(texts["man_edip"]);
+    collect(texts["man_status"]);
+    ASSERT_GT(lines.size(), 100u);
+    const int largest = GameScript.GetGlobal("m_man_swin")["swin_full_s1"]["max_lines"].ToInt();
+    int shown = 0;
+    for (const std::string& line : lines) {
+        if (line == "empty") continue;
+        // The guide's balloon, and a man's of either kind.
+        Place(Guide(), 400, 400);
+        CityGuide.ShowBalloon(line, "full", -1);
+        if (CityGuide.balloon_open) {
+            const int used = CityGuide.balloon_text_nodes[CityGuide.balloon_cur]->GetLineCount();
+            if (used <= largest) {
+                EXPECT_EQ(used, CityGuide.balloon_max_lines) << "the guide's \"" << line << "\"";
+                ++shown;
+            }
+        }
+        CityGuide.ShowBalloon("empty", "full", -1);
+        CityMan& man = CityManArray[0];
+        Place(Man(0), 400, 400);
+        for (const char* kind : {"full", "click"}) {
+            man.ShowBalloon(line, kind, -1);
+            if (man.balloon_shown) {
+                const int used = man.balloon_text_nodes[man.balloon_slot]->GetLineCount();
+                if (used <= largest) {
+                    EXPECT_EQ(used, man.balloon_max_lines) << "a man's " << kind << " \"" << line << "\"";
+                    ++shown;
+                }
+            }
+            man.ShowBalloon("empty", kind, -1);
+        }
+    }
+    EXPECT_GT(shown, 2 * static_cast<int>(lines.size()));
+}
+
 // A first session's reel puts a note where a balloon already stands: the
 // balloon under it closes, one clear of it stays.
 TEST_F(CityBalloonsTest, AReelNoteThatComesLaterClosesTheBalloonsItCovers) {
@@ -1094,6 +1140,7 @@ const FramePicture kFramePictures[] = {
     {"front_scroll", 58, 44, 0, 0},  // the scroll's line at 56 across, 42 down
     {"players_win_huge", 40, 40, 40, 85},  // the gold line under the title at 86
     {"hero_message", 14, 14, 18, 58, 70, 366},   // a bronze rim, the title's red ribbon
+    {"hero_message_short", 14, 14, 18, 58, 70, 366},
     {"a8_tip_card", 30, 30, 0, 0},               // the tips' card: its gold line at 28
     {"hero_scroll", 34, 40, 46, 90, 60, 420},    // the choice scroll: rolls, the title's ribbon
 };
@@ -1108,6 +1155,7 @@ const char* const kPlatePictures[] = {"front_plaque", "front_plaque_cover", "fro
 struct WindowCase {
     std::string what, frame, content;
     std::vector<std::string> elements;
+    bool shown_by_code = false;  // the frame starts unseen until its window's code shows it
 };
 
 class DemoWindowsTest : public DemoLayoutTest {
@@ -1171,6 +1219,7 @@ protected:
         NodePtr frame = factory.CreateNode(c.frame);
         EXPECT_TRUE(frame) << c.frame;
         if (!frame) return Drawn();
+        if (c.shown_by_code) frame->StartFX("nofx");
         if (!c.content.empty()) frame->AddChild(factory.CreateNode(c.content), false);
         for (const std::string& e : c.elements) {
             // A text node with its words after '=', a node, or a button or menu.
@@ -1336,6 +1385,12 @@ const std::vector<WindowCase>& FrontWindows() {
         {"upgrade choice", "a27_scrool", "",
          {"a27_slot_empty@-100,-10", "a27_slot_empty@100,-10", "a27_slot_select@-100,-10", "a18_upgrade_select_text",
           "a27_ok"}},
+        {"the smith's first words", "a18_heromode_win_first_back", "a18_heromode_win_first_data", {}, true},
+        {"the smith's welcome back", "a18_heromode_win_first_back", "a18_heromode_win_start_data", {}, true},
+        {"the hero gallery", "a19_panel", "",
+         {"nt_a19_hero_title=Athena", "nt_a19_hero_text_athena_open", "a19_next", "a19_prev"}},
+        {"the hero gallery, a story untold", "a19_panel", "",
+         {"nt_a19_hero_title=A story still untold", "nt_a19_hero_text_boreas_close", "a19_next", "a19_prev"}},
         {"level results", "a7_scrool", "a7_bonus_cover",
          {"a7_icon_normal_gold", "a7_icon_normal_score", "a7_icon_normal_total", "nt_a7_normal_gold=120",
           "nt_a7_normal_score=80", "nt_a7_normal_total=250", "a7_ok_normal"}},
@@ -1385,6 +1440,18 @@ TEST_F(DemoWindowsTest, ContentLiesInsideTheFrameUnderTheTitleAndWithoutEmptyBan
                    r.bottom <= in.bottom + 0.5f;
         };
         for (const Rect& p : d.plates) EXPECT_TRUE(inside(d.inner, p)) << "a button " << p << " across the frame " << d.inner;
+        // A button keeps clear of the frame's line and of the pictures
+        // beside it (a tick box above it), not sitting on them.
+        const float kClear = 4;
+        for (const Rect& p : d.plates) {
+            EXPECT_TRUE(p.left >= d.inner.left + kClear && p.top >= d.inner.top + kClear &&
+                        p.right <= d.inner.right - kClear && p.bottom <= d.inner.bottom - kClear)
+                << "a button " << p << " on the frame's line " << d.inner;
+            for (const Rect& q : d.pictures) {
+                const Rect near{q.left - kClear, q.top - kClear, q.right + kClear, q.bottom + kClear};
+                EXPECT_FALSE(p.Overlaps(near)) << "a button " << p << " on a picture " << q;
+            }
+        }
         for (const Rect& p : d.pictures) EXPECT_TRUE(inside(d.inner, p)) << "a picture " << p << " across the frame " << d.inner;
         // The window's own words (not a button's label): their largest
         // line is the window's line; a title is in a larger font than the
@@ -1411,11 +1478,14 @@ TEST_F(DemoWindowsTest, ContentLiesInsideTheFrameUnderTheTitleAndWithoutEmptyBan
         }
         ASSERT_TRUE(title) << "no words of the window's own";
         if (line <= body) title = nullptr;
-        // The title: inside the band drawn for it, or above all the rest.
+        // The title: inside the band drawn for it and centred on it (under
+        // the band's ornament), or above all the rest.
         if (!title) {
             EXPECT_TRUE(d.header.Empty()) << "a band drawn for a title, and none";
         } else if (!d.header.Empty()) {
             EXPECT_TRUE(inside(d.header, *title)) << "the title " << *title << " off its band " << d.header;
+            EXPECT_NEAR((title->left + title->right) / 2, (d.header.left + d.header.right) / 2, 6)
+                << "the title " << *title << " off the middle of its band " << d.header;
         } else {
             for (const auto& [t, l] : d.texts) {
                 if (&t != title) EXPECT_GE(t.top, title->bottom) << "words " << t << " above the title " << *title;
@@ -1438,6 +1508,71 @@ TEST_F(DemoWindowsTest, ContentLiesInsideTheFrameUnderTheTitleAndWithoutEmptyBan
         }
     }
 }
+// The words and icons on the panels' plates stand inside one field of their
+// plate, never on the line between two: the score and gold plate has two
+// fields, the castle's laurels plate one. In every mode of the board levels
+// and in the castle, timed and relaxed.
+TEST_F(DemoWindowsTest, ThePanelsWordsAndIconsStandInsideOneFieldOfTheirPlate) {
+    struct Field {
+        float left, top, right, bottom;  // in the plate picture's pixels, as tools/make_assets draws them
+    };
+    const std::map<std::string, std::vector<Field>> fields = {
+        {"g_int_score_plate", {{12, 12, 208, 52}, {12, 58, 208, 98}}},
+        {"g_int_coin_plate", {{12, 12, 208, 98}}},
+    };
+    std::set<std::string> kinds;
+    int checked = 0;
+    for (const std::string& name : DemoLevels()) {
+        if (!OpenLevel(name)) continue;
+        if (!kinds.insert(CurrentLevelMode + (CastleFlag ? " castle" : "")).second) {
+            Board.ClearPools();
+            continue;
+        }
+        Board.ClearPools();
+        for (bool timed : {true, false}) {
+            SCOPED_TRACE(name + (timed ? ", timed" : ", relaxed"));
+            LevelTimed = timed;
+            InterfacePanels();
+            std::vector<std::pair<Rect, std::vector<Rect>>> plates;
+            for (const hgeQuad& q : interface_quads_) {
+                auto f = fields.find(TextureName(q.tex));
+                if (f == fields.end()) continue;
+                Rect at{1e9f, 1e9f, -1e9f, -1e9f};
+                for (const hgeVertex& v : q.v) {
+                    at.left = std::min(at.left, v.x), at.right = std::max(at.right, v.x);
+                    at.top = std::min(at.top, v.y), at.bottom = std::max(at.bottom, v.y);
+                }
+                const float sx = (at.right - at.left) / fake->Texture_GetWidth(q.tex, true);
+                const float sy = (at.bottom - at.top) / fake->Texture_GetHeight(q.tex, true);
+                std::vector<Rect> inner;
+                for (const Field& r : f->second) {
+                    inner.push_back({at.left + r.left * sx, at.top + r.top * sy, at.left + r.right * sx,
+                                     at.top + r.bottom * sy});
+                }
+                plates.emplace_back(at, inner);
+            }
+            for (const hgeQuad& q : interface_quads_) {
+                const std::string picture = TextureName(q.tex);
+                if (!font_lines_.count(q.tex) && picture != "g_int_icons") continue;
+                const Rect r = Visible(q);
+                if (r.Empty()) continue;
+                for (const auto& [plate, inner] : plates) {
+                    if (!plate.Holds((r.left + r.right) / 2, (r.top + r.bottom) / 2)) continue;
+                    ++checked;
+                    const bool in_one = std::any_of(inner.begin(), inner.end(), [&](const Rect& f) {
+                        return r.left >= f.left - 1 && r.top >= f.top - 1 && r.right <= f.right + 1 &&
+                               r.bottom <= f.bottom + 1;
+                    });
+                    EXPECT_TRUE(in_one) << (picture.empty() ? "a letter" : picture) << " " << r
+                                        << " across the fields of its plate " << plate;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(kinds.count("normal castle")) << "the castle trials are among the levels";
+    EXPECT_GT(checked, 20);
+}
+
 // In every mode of the board levels, timed and relaxed, the interface's
 // round buttons (menu, help, view) lie clear of its counters and plates: the
 // score and gold plate, the task plates, the clock's tube and filling, the

@@ -15,10 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/tern_core.h"
+#include "engine/tern_gui_checkbox.h"
 #include "engine/tern_gui_edit.h"
 #include "engine/tern_gui_element.h"
 #include "engine/tern_input.h"
 #include "engine/tern_lua.h"
+#include "game/app/app_callbacks.h"
 #include "game/app/frame_dispatch.h"
 #include "game/city/save_points.h"
 #include "game/interface/task_panel.h"
@@ -61,6 +64,7 @@
 #include "game/screens/dialog_frame.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
+#include "game/shell/window_state.h"
 #include "tests/game/demo_game_fixture.h"
 
 using namespace game;
@@ -473,6 +477,56 @@ TEST_F(DemoWayBackTest, EscapeLeavesEveryWindowAndEnterTakesItsDefaultButton) {
         Press(HGEK_ENTER);
         EXPECT_TRUE(FramesUntil([] { return Gone(Screen::kConfirm); }, 100)) << "the question of mode " << mode << " takes Enter";
     }
+}
+
+// Ticking Full screen leaves the options open, and their box shows whether
+// the window covers the display: on a desktop that keeps a window (no
+// window manager) it goes back to what the window is; where the window
+// follows, it stays; a switch made with Alt and Enter shows in it too.
+TEST_F(DemoWayBackTest, FullScreenKeepsTheOptionsOpenAndItsBoxShowsTheWindow) {
+    struct Desktop {
+        const char* name;
+        int shown;        // the fake's fullscreen_shown
+        bool asked;       // what the settings ask for at the start
+        bool after_tick;  // what the box shows once the window had time to follow
+    };
+    const bool kept = WindowedModePossible;
+    WindowedModePossible = true;
+    for (const Desktop& d : {Desktop{"a desktop that keeps a window", 0, true, false},
+                             Desktop{"a desktop whose window follows", -1, false, true}}) {
+        SCOPED_TRACE(d.name);
+        CloseAll();
+        fake->fullscreen_shown = d.shown;
+        tern_engine::SetFullscreen(d.asked);
+        fake->SetMousePos(4, 764);
+        A2_Open(false);
+        A5_Open();
+        Frames(60);
+        stepped_.clear();
+        Frame();
+        ASSERT_TRUE(stepped_.count("a5_fullscreen"));
+        auto* box = dynamic_cast<Gui::CheckBox*>(stepped_["a5_fullscreen"]);
+        ASSERT_TRUE(box);
+        EXPECT_FALSE(box->IsChecked()) << "the window does not cover the display";
+        // A click on the box itself (its label beside it takes none).
+        fake->SetMousePos(box->GetWorld().x, box->GetWorld().y);
+        Frames(2);
+        Click();
+        EXPECT_TRUE(box->IsChecked()) << "the click ticks the box";
+        Frames(80);  // longer than the window is given to follow
+        EXPECT_TRUE(IsScreenActive(Screen::kOptions) && !A5Closing()) << "the tick leaves the options open";
+        EXPECT_EQ(box->IsChecked(), d.after_tick);
+        // The window switched from outside the options (Alt and Enter).
+        if (d.shown < 0) {
+            ASSERT_TRUE(CanSwitchFullscreen());
+            fake->System_SetState(HGE_WINDOWED, true);
+            Frames(3);
+            EXPECT_TRUE(IsScreenActive(Screen::kOptions));
+            EXPECT_FALSE(box->IsChecked()) << "the box follows a switch made elsewhere at once";
+        }
+    }
+    fake->fullscreen_shown = -1;
+    WindowedModePossible = kept;
 }
 
 // Enter finds its button in the data: every menu the windows show names a
