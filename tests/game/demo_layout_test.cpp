@@ -106,15 +106,20 @@ protected:
         std::vector<Rect> rects;
         for (const hgeQuad& q : fake->quads) {
             bool seen = false;
-            Rect r{1e9f, 1e9f, -1e9f, -1e9f};
-            for (const hgeVertex& v : q.v) {
-                seen = seen || (v.col >> 24) != 0;
-                r.left = std::min(r.left, v.x), r.right = std::max(r.right, v.x);
-                r.top = std::min(r.top, v.y), r.bottom = std::max(r.bottom, v.y);
-            }
+            for (const hgeVertex& v : q.v) seen = seen || (v.col >> 24) != 0;
+            const Rect r = QuadRect(q);
             if (seen && !r.Empty()) rects.push_back(r);
         }
         return rects;
+    }
+    // The screen rectangle a quad spans.
+    static Rect QuadRect(const hgeQuad& q) {
+        Rect r{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const hgeVertex& v : q.v) {
+            r.left = std::min(r.left, v.x), r.right = std::max(r.right, v.x);
+            r.top = std::min(r.top, v.y), r.bottom = std::max(r.bottom, v.y);
+        }
+        return r;
     }
     static Rect Bounds(const std::vector<Rect>& rects) {
         Rect all{1e9f, 1e9f, -1e9f, -1e9f};
@@ -1282,11 +1287,7 @@ protected:
             for (const FramePicture& p : kFramePictures) {
                 if (name != p.texture || framed || !d.frame.Empty()) continue;
                 framed = true;
-                Rect all{1e9f, 1e9f, -1e9f, -1e9f};
-                for (const hgeVertex& v : q.v) {
-                    all.left = std::min(all.left, v.x), all.right = std::max(all.right, v.x);
-                    all.top = std::min(all.top, v.y), all.bottom = std::max(all.bottom, v.y);
-                }
+                const Rect all = QuadRect(q);
                 const float sx = (all.right - all.left) / fake->Texture_GetWidth(q.tex, true);
                 const float sy = (all.bottom - all.top) / fake->Texture_GetHeight(q.tex, true);
                 d.frame = all;
@@ -1537,11 +1538,7 @@ TEST_F(DemoWindowsTest, ThePanelsWordsAndIconsStandInsideOneFieldOfTheirPlate) {
             for (const hgeQuad& q : interface_quads_) {
                 auto f = fields.find(TextureName(q.tex));
                 if (f == fields.end()) continue;
-                Rect at{1e9f, 1e9f, -1e9f, -1e9f};
-                for (const hgeVertex& v : q.v) {
-                    at.left = std::min(at.left, v.x), at.right = std::max(at.right, v.x);
-                    at.top = std::min(at.top, v.y), at.bottom = std::max(at.bottom, v.y);
-                }
+                const Rect at = QuadRect(q);
                 const float sx = (at.right - at.left) / fake->Texture_GetWidth(q.tex, true);
                 const float sy = (at.bottom - at.top) / fake->Texture_GetHeight(q.tex, true);
                 std::vector<Rect> inner;
