@@ -32,6 +32,7 @@ other=""
 [ -n "${3:-}" ] && other=$(cd "$3" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../tests/e2e/lib.sh"
+. "$here/level_kinds.sh"
 template="$here/../tests/data/profiles/profile_new.lua"
 stats=$(mktemp)
 pin=""
@@ -74,30 +75,7 @@ watch_screen() {
         "$(median rects_per_frame "$stats.render")" "$(median painted_whole_share "$stats.render")"
 }
 
-# A level behind each background kind the levels use: kind chapter step
-# type and number (data/config_gamedata/levels/levels.lua).
-level_of() {
-    case $1 in
-    meadow) echo 0 level_basic 0 ;;
-    cave) echo 0 level_basic 2 ;;
-    favn) echo 0 level_basic 3 ;;
-    pompeii) echo 0 level_basic 4 ;;
-    coast) echo 0 level_basic 5 ;;
-    lab) echo 0 level_extra 0 ;;
-    olimp) echo 0 level_extra 1 ;;
-    bonus) echo 0 level_reserve 0 ;;
-    serene) echo 1 level_basic 0 ;;
-    stimf) echo 1 level_basic 1 ;;
-    sea_boats) echo 1 level_basic 2 ;;
-    ship) echo 1 level_basic 3 ;;
-    stix) echo 1 level_basic 4 ;;
-    vortex) echo 1 level_extra 0 ;;
-    zeus_day) echo 1 level_extra 1 ;;
-    sea_boats_blue) echo 2 level_basic 0 ;;
-    zeus_night) echo 2 level_basic 1 ;;
-    esac
-}
-kinds=${KINDS:-meadow cave favn pompeii coast lab olimp bonus serene stimf sea_boats ship stix vortex zeus_day sea_boats_blue zeus_night}
+kinds=${KINDS:-$LEVEL_KINDS}
 
 # Each screen once: how the game is brought to it, then watched.
 menu_and_map() {

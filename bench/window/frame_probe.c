@@ -10,7 +10,13 @@
      and, with FRAME_PROBE_FILL=1, fill_screens_per_frame=<f>: the fragments
      that passed a frame (an occlusion query around each frame), in screens
      of 1024 x 768. The blended fragments a software renderer paints are
-     most of a frame's cost there. */
+     most of a frame's cost there.
+   - FRAME_PROBE_FRAMES=<file>: a line for every presented frame, written as
+     it goes out, for figures over any stretch of frames (bench/play.sh):
+       <wall ms> <process CPU ms> <fragments> <resident MB>
+     both times counted from the probe's first frame; the fragments are of
+     the frame before (read a frame late, as above), -1 when not counted;
+     the resident memory is read every 16th frame. */
 #define _GNU_SOURCE
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -27,6 +33,9 @@ static long g_frames, g_draw_calls;
 static double g_fill_samples;
 static long g_fill_frames;
 static double g_last_wall = -1, g_last_cpu;
+static FILE* g_frames_out;
+static double g_first_wall = -1, g_first_cpu;
+static long g_last_fill = -1; /* fragments of the last frame read, or -1 */
 
 static double WallSeconds(void) {
     struct timespec t;
@@ -113,10 +122,32 @@ static void FillFrameStart(void) {
         GLuint samples = 0;
         g_fill.result(g_fill.ids[g_fill.current], GL_QUERY_RESULT, &samples);
         g_fill_samples += samples;
+        g_last_fill = (long)samples;
         ++g_fill_frames;
         g_fill.pending &= ~(1 << g_fill.current);
     }
     g_fill.begin(GL_SAMPLES_PASSED, g_fill.ids[g_fill.current]);
+}
+
+/* One line a frame, flushed at once so that a script counting the file's
+   lines knows how many frames are out. */
+static void LogFrame(void) {
+    static int tried;
+    if (!tried) {
+        const char* path = getenv("FRAME_PROBE_FRAMES");
+        tried = 1;
+        if (path && *path) g_frames_out = fopen(path, "a");
+    }
+    if (!g_frames_out) return;
+    static long n;
+    static double rss;
+    const double wall = WallSeconds(), cpu = CpuSeconds();
+    if (g_first_wall < 0) g_first_wall = wall, g_first_cpu = cpu;
+    if (n++ % 16 == 0) rss = ResidentMb();
+    fprintf(g_frames_out, "%.3f %.3f %ld %.1f\n", (wall - g_first_wall) * 1000, (cpu - g_first_cpu) * 1000, g_last_fill,
+            rss);
+    fflush(g_frames_out);
+    g_last_fill = -1;
 }
 
 static void FrameShown(void) {
@@ -127,6 +158,7 @@ static void FrameShown(void) {
     ++g_frames;
     Report();
     FillFrameStart();
+    LogFrame();
 }
 
 void SDL_GL_SwapWindow(SDL_Window* window) {
