@@ -165,7 +165,7 @@ void BatchReplay::Replay(const Recording& frame, const RepaintRegion::Rect* clip
                 break;
             }
             // A texture freed or never made draws nothing rather than a solid block.
-            if (b.tex != 0 && !textures.Bind(b.tex, b.linear)) break;
+            if (b.tex != 0 && !textures.Bind(b.tex, b.linear && !b.nearest_as_exact)) break;
             ApplyState(b.tex, b.blend);
             if (clip) {
                 DrawBatchIn(frame, b, *clip, logical_w, logical_h, stats);

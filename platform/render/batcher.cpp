@@ -37,7 +37,7 @@ void Batcher::ReadyCells(Batch& batch) {
     batch.cells_ready = true;
 }
 
-void Batcher::AddQuad(const hgeQuad& quad, int blend, bool linear, const Box& box) {
+void Batcher::AddQuad(const hgeQuad& quad, int blend, bool linear, bool nearest_as_exact, const Box& box) {
     std::vector<Batch>& batches = recording_.batches;
     CellGrid::Mask cells;
     bool have_cells = false;
@@ -51,7 +51,7 @@ void Batcher::AddQuad(const hgeQuad& quad, int blend, bool linear, const Box& bo
     for (size_t back = 0; back < kBatchesLookedBack && back < batches.size(); ++back) {
         Batch& b = batches[batches.size() - 1 - back];
         if (b.kind != Batch::kQuads) break;
-        if (b.tex == quad.tex && b.blend == blend && b.linear == linear) {
+        if (b.tex == quad.tex && b.blend == blend && b.linear == linear && b.nearest_as_exact == nearest_as_exact) {
             at = batches.size() - 1 - back;
             break;
         }
@@ -66,6 +66,7 @@ void Batcher::AddQuad(const hgeQuad& quad, int blend, bool linear, const Box& bo
         b.tex = quad.tex;
         b.blend = blend;
         b.linear = linear;
+        b.nearest_as_exact = nearest_as_exact;
         b.box = box;
         b.first_quad = uint32_t(recording_.quad_batch.size());
         batches.push_back(b);

@@ -32,7 +32,10 @@ struct Batch {
     uint32_t argb;      // kClear
     HTEXTURE tex;       // kQuads
     int blend;
-    bool linear;
+    bool linear;        // the filter the game asked for
+    // Asked for linear but drawn with the nearest texel, which gives the
+    // same pixels (texel_for_pixel.h): culled as a linear quad is.
+    bool nearest_as_exact;
     uint32_t first;     // the batch's first quad, once laid out
     uint32_t count;     // quads
     Box box;            // of the batch's quads
@@ -66,7 +69,7 @@ public:
     void Clear(uint32_t argb);
     // blend as the quad's, less what has no meaning here (z-write); box is
     // the quad's bounds.
-    void AddQuad(const hgeQuad& quad, int blend, bool linear, const Box& box);
+    void AddQuad(const hgeQuad& quad, int blend, bool linear, bool nearest_as_exact, const Box& box);
     // Each batch's quads together, for the vertex buffer.
     void LayOut();
     void Drop();

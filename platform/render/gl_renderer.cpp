@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/texel_for_pixel.h"
+
 namespace platform {
 namespace render {
 
@@ -35,6 +37,7 @@ void GlRenderer::BeginFrame(int drawable_w, int drawable_h, const ViewRect& view
     const FrameTarget::Kind kind = target_.Begin(frame_, compare, &holds_last);
     if (!holds_last) compare_.Forget();
     compare_.Sign(kind != FrameTarget::Kind::kWindow);
+    nearest_when_exact_ = options_.nearest_when_exact && view.w == logical_w && view.h == logical_h;
     if (target_.Attached() && options_.count_fragments) fragments_.Begin();
 }
 
@@ -52,7 +55,9 @@ void GlRenderer::AddQuad(const hgeQuad& quad, bool linear) {
         box.x1 = std::max(box.x1, quad.v[i].x);
         box.y1 = std::max(box.y1, quad.v[i].y);
     }
-    batcher_.AddQuad(quad, blend, linear, box);
+    const bool nearest_as_exact = linear && nearest_when_exact_ && LaysTexelForPixel(quad, textures_);
+    stats_.quads_nearest += nearest_as_exact;
+    batcher_.AddQuad(quad, blend, linear, nearest_as_exact, box);
     compare_.AddQuad(quad, blend, linear, box);
     ++stats_.quads;
 }

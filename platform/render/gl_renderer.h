@@ -1,7 +1,9 @@
 // The renderer: draws the engine's quads with OpenGL 2.1 fixed-function
 // state, in small parts that each do one job, run in this order.
 //
-//   batcher.h         records clears and quads as batches (a draw call each)
+//   batcher.h         records clears and quads as batches (a draw call each),
+//                     those laid texel for pixel to be drawn with the
+//                     nearest texel (texel_for_pixel.h)
 //   frame_compare.h   signs each clear and quad, and finds where a frame
 //                     differs from the one before (repaint_region.h,
 //                     outline.h)
@@ -91,6 +93,7 @@ private:
     FrameTarget target_;
     FragmentCounter fragments_;
     FrameGeometry frame_{};
+    bool nearest_when_exact_ = false;  // for this frame
     RenderStats stats_, finished_stats_, last_stats_;
 };
 

@@ -18,6 +18,11 @@ struct RenderOptions {
     // frame after it, with the option on again, is compared with it): the
     // reference a test holds the other path against.
     bool compare_frames = true;
+    // A quad that lays its texture texel for pixel is drawn with the
+    // nearest texel, which gives the pixels the linear filter gives for
+    // less work (texel_for_pixel.h). Off, every quad keeps the filter the
+    // game set.
+    bool nearest_when_exact = true;
     // An occlusion query counts the fragments each frame draws (it is read
     // when the frame is shown, which waits for the driver as the showing
     // does anyway).
@@ -30,6 +35,7 @@ struct RenderStats {
     uint64_t rects_repainted = 0;  // of the frames painted in parts
     uint64_t draw_calls = 0;
     uint64_t quads = 0;            // as the game gave them
+    uint64_t quads_nearest = 0;    // asked for linear, drawn nearest as exact
     uint64_t quads_left_out = 0;   // of no alpha, or wholly hidden
     uint64_t quads_cut = 0;        // drawn as pieces around what hides them
     uint64_t pieces = 0;           // what those were cut into
@@ -41,6 +47,7 @@ struct RenderStats {
         rects_repainted += o.rects_repainted;
         draw_calls += o.draw_calls;
         quads += o.quads;
+        quads_nearest += o.quads_nearest;
         quads_left_out += o.quads_left_out;
         quads_cut += o.quads_cut;
         pieces += o.pieces;

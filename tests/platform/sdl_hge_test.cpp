@@ -504,10 +504,11 @@ protected:
         return img;
     }
     // The renderer's options: the reference path (nothing left out, every
-    // frame painted whole) or the usual one, with fragments counted.
+    // frame painted whole, every quad filtered as asked) or the usual one,
+    // with fragments counted.
     static void UseReference(bool reference) {
         render::RenderOptions options;
-        options.cull = options.compare_frames = !reference;
+        options.cull = options.compare_frames = options.nearest_when_exact = !reference;
         options.count_fragments = true;
         RendererOf(current_)->SetOptions(options);
     }
@@ -707,6 +708,65 @@ TEST_F(SdlHgeWindow, LeavesOutOnlyWhatChangesNoPixel) {
     EXPECT_NEAR(whole.first.At(512, 150)[1], 0x7F, 1) << "red at half over green";
     EXPECT_LT(cut.second.fragments, whole.second.fragments * 0.8)
         << cut.second.fragments << " fragments against " << whole.second.fragments;
+}
+
+// Pictures laid texel for pixel are drawn with the nearest texel, and show
+// exactly what the linear filter shows: a picture of noise (every texel
+// and alpha its own) and a part of it, at whole pixels all over the view,
+// in each blend; stretched, at half a pixel or turned, they keep the
+// linear filter.
+TEST_F(SdlHgeWindow, PicturesLaidTexelForPixelLookAsTheLinearFilterDrawsThem) {
+    const HTEXTURE noise = hge_->Texture_Create(128, 64);
+    uint32_t* p = hge_->Texture_Lock(noise, false);
+    ASSERT_NE(p, nullptr);
+    uint32_t seed = 12345;
+    for (int i = 0; i < 128 * 64; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        p[i] = seed;
+    }
+    hge_->Texture_Unlock(noise);
+    auto quad = [&](float x, float y, float w, float h, float u0, float v0, float u1, float v1, int blend) {
+        hgeQuad q;
+        q.tex = noise;
+        q.blend = blend;
+        const float xs[] = {x, x + w, x + w, x}, ys[] = {y, y, y + h, y + h};
+        const float us[] = {u0, u1, u1, u0}, vs[] = {v0, v0, v1, v1};
+        for (int i = 0; i < 4; ++i) {
+            q.v[i].x = xs[i], q.v[i].y = ys[i], q.v[i].tx = us[i], q.v[i].ty = vs[i];
+            q.v[i].col = 0xFFFFFFFF;
+        }
+        current_->Gfx_RenderQuad(&q);
+    };
+    auto frame = [&](bool reference) {
+        UseReference(reference);
+        EXPECT_TRUE(hge_->Gfx_BeginScene());
+        hge_->Gfx_Clear(0xFF406080);
+        for (int b = 0; b < 4; ++b) {
+            for (int i = 0; i < 6; ++i) {
+                const float x = float(7 + 171 * i), y = float(3 + 190 * b);
+                quad(x, y, 128, 64, 0, 0, 1, 1, b);                                        // whole
+                quad(x + 17, y + 71, 37, 29, 5 / 128.0f, 9 / 64.0f, 42 / 128.0f, 38 / 64.0f, b);  // a part
+                quad(x + 60, y + 71, 100, 50, 0, 0, 1, 1, b);                              // stretched
+                quad(x + 0.5f, y + 110, 64, 32, 0, 0, 0.5f, 0.5f, b);                      // at half a pixel
+            }
+        }
+        hge_->Gfx_EndScene();
+        const render::RenderStats stats = Stats();
+        const std::string path = OwnFile(reference ? "linear.png" : "nearest.png");
+        std::remove(path.c_str());
+        hge_->System_Snapshot(path.c_str());
+        Image img = LoadPng(path);
+        std::remove(path.c_str());
+        return std::make_pair(img, stats);
+    };
+    const auto linear = frame(true), nearest = frame(false);
+    EXPECT_EQ(linear.second.quads_nearest, 0u);
+    EXPECT_EQ(nearest.second.quads_nearest, 4u * 6 * 2) << "the whole pictures and their parts";
+    ASSERT_FALSE(linear.first.rgb.empty());
+    ASSERT_EQ(linear.first.rgb.size(), nearest.first.rgb.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < linear.first.rgb.size(); ++i) differ += linear.first.rgb[i] != nearest.first.rgb[i];
+    EXPECT_EQ(differ, 0u);
 }
 
 // A frame that differs from the one before in a few places is painted

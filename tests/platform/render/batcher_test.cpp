@@ -29,7 +29,7 @@ std::vector<int> BatchesOf(const std::vector<Step>& steps) {
             continue;
         }
         const hgeQuad q = RectQuad(s.x, s.y, s.w, s.h, 0xFFFFFFFF, s.tex);
-        batcher.AddQuad(q, BLEND_ALPHABLEND, false, BoxOf(q));
+        batcher.AddQuad(q, BLEND_ALPHABLEND, false, false, BoxOf(q));
     }
     const Recording& r = batcher.recording();
     std::vector<int> quad_batches(r.batches.size(), -1);
@@ -89,7 +89,7 @@ TEST(Batcher, KeepsTheOrderOfQuadsThatOverlap) {
             if (rng() % 40 == 0) batcher.Clear(0xFF000000);
             const hgeQuad q = RectQuad(uniform(-50, 1000), uniform(-50, 740), uniform(1, 200), uniform(1, 120),
                                        0xFFFFFFFF, HTEXTURE(rng() % 5), rng() % 2 ? BLEND_DEFAULT : BLEND_ALPHAADD);
-            batcher.AddQuad(q, q.blend & (BLEND_COLORADD | BLEND_ALPHABLEND), rng() % 4 == 0, BoxOf(q));
+            batcher.AddQuad(q, q.blend & (BLEND_COLORADD | BLEND_ALPHABLEND), rng() % 4 == 0, false, BoxOf(q));
             boxes.push_back(BoxOf(q));
         }
         Recording& r = batcher.recording();

@@ -36,7 +36,7 @@ struct Culled {
 Culled Cull(const std::vector<std::pair<hgeQuad, bool>>& quads, const TextureFacts& textures) {
     Batcher batcher;
     batcher.BeginFrame(kW, kH);
-    for (const auto& q : quads) batcher.AddQuad(q.first, q.first.blend & (BLEND_COLORADD | BLEND_ALPHABLEND), q.second, BoxOf(q.first));
+    for (const auto& q : quads) batcher.AddQuad(q.first, q.first.blend & (BLEND_COLORADD | BLEND_ALPHABLEND), q.second, false, BoxOf(q.first));
     Culled c;
     c.before = batcher.recording();
     OcclusionCull cull;
