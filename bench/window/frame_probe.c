@@ -170,16 +170,25 @@ void SDL_GL_SwapWindow(SDL_Window* window) {
     FrameShown();
 }
 
-/* A program may show its frames by copying part of the back buffer to the
-   window instead (GLX_MESA_copy_sub_buffer), once a frame; it finds the
-   copy through SDL. */
+/* A program may show its frames by copying parts of the back buffer to the
+   window instead (GLX_MESA_copy_sub_buffer), one or several copies a frame;
+   it finds the copy through SDL. A copy is a new frame's when something was
+   drawn since the last one, or when it comes more than kSameFrameMs after
+   it (a frame that changed nothing still copies a pixel). */
 typedef void (*CopySubBuffer)(void*, unsigned long, int, int, int, int);
 static CopySubBuffer g_copy_sub_buffer;
+static long g_draws_total, g_draws_at_last_copy = -1;
+static double g_last_copy;
+static const double kSameFrameMs = 4;
 
 static void CountedCopySubBuffer(void* display, unsigned long drawable, int x, int y, int w, int h) {
-    FillFrameEnd();
+    const double now = WallSeconds();
+    const int new_frame = g_draws_total != g_draws_at_last_copy || (now - g_last_copy) * 1000 > kSameFrameMs;
+    if (new_frame) FillFrameEnd();
     g_copy_sub_buffer(display, drawable, x, y, w, h);
-    FrameShown();
+    g_last_copy = WallSeconds();
+    if (new_frame) FrameShown();
+    g_draws_at_last_copy = g_draws_total;
 }
 
 void* SDL_GL_GetProcAddress(const char* name) {
@@ -198,7 +207,7 @@ void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
     typedef void (*Draw)(GLenum, GLint, GLsizei);
     static Draw real;
     if (!real) real = (Draw)dlsym(RTLD_NEXT, "glDrawArrays");
-    ++g_draw_calls;
+    ++g_draw_calls, ++g_draws_total;
     if (real) real(mode, first, count);
 }
 
@@ -206,6 +215,6 @@ void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices
     typedef void (*Draw)(GLenum, GLsizei, GLenum, const void*);
     static Draw real;
     if (!real) real = (Draw)dlsym(RTLD_NEXT, "glDrawElements");
-    ++g_draw_calls;
+    ++g_draw_calls, ++g_draws_total;
     if (real) real(mode, count, type, indices);
 }

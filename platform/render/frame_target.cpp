@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/render/shown_rects.h"
+
 namespace platform {
 namespace render {
 
@@ -45,7 +47,7 @@ void FrameTarget::Detach() {
 FrameTarget::Kind FrameTarget::Begin(const FrameGeometry& frame, bool keep, bool* holds_last) {
     frame_ = frame;
     drew_whole_ = false;
-    drew_ = RepaintRegion::Rect{0, 0, 0, 0};
+    drew_.clear();
     kind_ = Kind::kWindow;
     *holds_last = false;
     const int w = frame.logical_w, h = frame.logical_h;
@@ -157,14 +159,7 @@ void FrameTarget::Resume() {
     glEnable(GL_SCISSOR_TEST);
 }
 
-void FrameTarget::Drew(const RepaintRegion::Rect& r) {
-    if (drew_.x1 <= drew_.x0 || drew_.y1 <= drew_.y0) {
-        drew_ = r;
-        return;
-    }
-    drew_ = RepaintRegion::Rect{std::min(drew_.x0, r.x0), std::min(drew_.y0, r.y0), std::max(drew_.x1, r.x1),
-                                std::max(drew_.y1, r.y1)};
-}
+void FrameTarget::Drew(const RepaintRegion::Rect& r) { drew_.push_back(r); }
 
 void FrameTarget::Flushed(bool show) {
     if (!show) {
@@ -205,14 +200,16 @@ void FrameTarget::Present(int window_w, int window_h) {
     if (part_present_.Attached()) {
         // GL's window coordinates, rows from the bottom.
         const int dh = frame_.drawable_h;
-        int x = 0, y = 0, w = window_w, h = window_h;
         if (!show_whole_ && !drew_whole_ && kind_ == Kind::kKeptBackBuffer) {
-            x = drew_.x0, y = dh - drew_.y1, w = drew_.x1 - drew_.x0, h = drew_.y1 - drew_.y0;
+            const std::vector<RepaintRegion::Rect> shown = RectsToShow(drew_);
+            if (shown.empty()) part_present_.Show(0, 0, 0, 0);
+            for (const RepaintRegion::Rect& r : shown) part_present_.Show(r.x0, dh - r.y1, r.x1 - r.x0, r.y1 - r.y0);
         } else if (!show_whole_) {
-            w = frame_.drawable_w, h = dh;
+            part_present_.Show(0, 0, frame_.drawable_w, dh);
+        } else {
+            part_present_.Show(0, 0, window_w, window_h);
         }
         show_whole_ = false;
-        part_present_.Show(x, y, w, h);
     } else if (window_) {
         SDL_GL_SwapWindow(window_);
     }

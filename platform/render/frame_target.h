@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/render/glx_part_present.h"
 #include "platform/render/repaint_region.h"
@@ -75,8 +76,9 @@ public:
     bool Unpresented() const { return pending_ != Pending::kNothing; }
     // The window's back buffer holds the finished frame.
     void Resolve();
-    // Shows the frame: the part it drew copied from a kept back buffer (the
-    // whole window of this size after ShowWholeNext), else a swap.
+    // Shows the frame: the parts it drew copied from a kept back buffer
+    // (shown_rects.h; the whole window of this size after ShowWholeNext),
+    // else a swap.
     void Present(int window_w, int window_h);
     // The window was uncovered, moved or resized: the next frame goes out
     // whole.
@@ -107,7 +109,7 @@ private:
     int kept_w_ = 0, kept_h_ = 0;
     // What this frame drew, in logical pixels, when not the whole drawable.
     bool drew_whole_ = false;
-    RepaintRegion::Rect drew_{0, 0, 0, 0};
+    std::vector<RepaintRegion::Rect> drew_;
     Pending pending_ = Pending::kNothing;
     bool show_whole_ = true;
     bool any_presented_ = false;
