@@ -34,8 +34,8 @@
 # usage: bench/play.sh <build dir> [rounds] [other build dir]
 #   The other build (e.g. of an older commit) plays each part right after
 #   the first, so that the two share the machine's load: compare builds
-#   moment by moment. Both play the first build's game folder. Each line
-#   names its build (a, b) and the load.
+#   moment by moment. Each plays its own game folder (the data of its
+#   commit). Each line names its build (a, b) and the load.
 # Environment: PLAY_SECONDS (15), SECONDS_EACH (5); KINDS, the background
 #   kinds to play (all, bench/level_kinds.sh); PARTS, the parts to run
 #   ("front bombs kinds hidden_object comic"); PIN, a taskset CPU list for
@@ -59,8 +59,8 @@ wrapper_of() {
     local probe="$1/bench/libframe_probe.so" wrapper
     [ -f "$probe" ] || e2e_fail "no $probe (build the frame_probe target)"
     wrapper=$(mktemp)
-    printf '#!/bin/sh\nAURENFIELD_RENDER_STATS=fragments FRAME_PROBE_FRAMES=%s LD_PRELOAD=%s exec %s %s\n' "$frames" \
-        "$probe" "$pin" "$1/aurenfield3-game/aurenfield3" >"$wrapper"
+    printf '#!/bin/sh\ncd %s/aurenfield3-game || exit 1\nAURENFIELD_RENDER_STATS=fragments FRAME_PROBE_FRAMES=%s LD_PRELOAD=%s exec %s ./aurenfield3\n' \
+        "$1" "$frames" "$probe" "$pin" >"$wrapper"
     chmod +x "$wrapper"
     echo "$wrapper"
 }
