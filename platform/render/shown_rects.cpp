@@ -19,7 +19,7 @@ std::vector<RepaintRegion::Rect> RectsToShow(const std::vector<RepaintRegion::Re
         apart += long(r.x1 - r.x0) * long(r.y1 - r.y0) + kPixelsACopyCosts;
     }
     const long whole = long(around.x1 - around.x0) * long(around.y1 - around.y0) + kPixelsACopyCosts;
-    if (rects.size() > kMostCopies || apart >= whole) return {around};
+    if (apart >= whole) return {around};
     return rects;
 }
 

@@ -1,9 +1,8 @@
 // What of a frame drawn in parts is copied to the window: the rectangles it
 // drew, each on its own, or the one rectangle around them all. Copying
-// costs the X server by the pixel, and each copy a little more on its own:
-// in board play the changes lie on the board and at the screen's edges
-// (the score, a cloud), and the rectangle around them is most of the
-// window.
+// costs the X server by the pixel, and each copy much more on its own: a
+// few small changes far apart go as copies of their own, while changes
+// that fill much of the rectangle around them go as that one.
 #pragma once
 
 #include <vector>
@@ -13,11 +12,10 @@
 namespace platform {
 namespace render {
 
-// A copy of its own costs about as much as this many pixels more.
-constexpr long kPixelsACopyCosts = 64 * 64;
-// More copies than this go as one: the rectangles of a repaint region are
-// few, but a frame drawn in several flushes adds theirs up.
-constexpr size_t kMostCopies = 16;
+// A copy of its own costs about as much as this many pixels more: it
+// waits for the X server to take the pixels, and under Xvfb with llvmpipe
+// that wait is worth an eighth of a 1024 x 768 window (bench/NOTES.md).
+constexpr long kPixelsACopyCosts = 1024 * 768 / 8;
 
 // The rectangles to copy for what a frame drew (empty ones left out): the
 // drawn ones when copying them costs less than their bounding rectangle,

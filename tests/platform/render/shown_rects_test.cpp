@@ -16,11 +16,10 @@ bool Same(const std::vector<Rect>& a, const std::vector<Rect>& b) {
     return true;
 }
 
-TEST(ShownRects, ChangesApartAreCopiedApartAndCloseOnesAsOne) {
+TEST(ShownRects, SmallChangesFarApartAreCopiedApartAndTheRestAsOne) {
     const Rect board{96, 32, 928, 736}, score{960, 0, 1024, 32}, cloud{0, 64, 96, 128};
+    const Rect chip{0, 0, 64, 64}, far_chip{960, 704, 1024, 768};
     const Rect a{100, 100, 300, 200}, b{300, 100, 500, 200};  // side by side
-    std::vector<Rect> many;
-    for (int i = 0; i < int(kMostCopies) + 1; ++i) many.push_back(Rect{i * 40, 0, i * 40 + 8, 8});
     struct Case {
         const char* what;
         std::vector<Rect> drawn, shown;
@@ -28,9 +27,9 @@ TEST(ShownRects, ChangesApartAreCopiedApartAndCloseOnesAsOne) {
         {"nothing drawn", {}, {}},
         {"empty rectangles", {Rect{5, 5, 5, 9}, Rect{7, 7, 3, 9}}, {}},
         {"one", {board}, {board}},
-        {"the board, the score and a cloud", {board, score, cloud}, {board, score, cloud}},
+        {"two chips in opposite corners", {chip, far_chip}, {chip, far_chip}},
+        {"the board, the score and a cloud", {board, score, cloud}, {Rect{0, 0, 1024, 736}}},
         {"two halves of one rectangle", {a, b}, {Rect{100, 100, 500, 200}}},
-        {"too many", many, {Rect{0, 0, int(kMostCopies) * 40 + 8, 8}}},
     };
     for (const Case& c : cases) EXPECT_TRUE(Same(RectsToShow(c.drawn), c.shown)) << c.what;
 }
