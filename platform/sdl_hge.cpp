@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -601,8 +602,12 @@ bool SdlHge::IsFullscreenShown() {
     SDL_Rect display;
     const int index = SDL_GetWindowDisplayIndex(window_);
     if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0) return !bools_[HGE_WINDOWED];
+    // The smaller of SDL's size and the real one: without a window manager
+    // SDL reports a full-screen window as the display's size while the X
+    // window keeps its own (see UpdateWindowPixels).
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
+    w = std::min(w, window_px_w_), h = std::min(h, window_px_h_);
     return w >= display.w && h >= display.h;
 }
 

@@ -1067,6 +1067,22 @@ TEST_F(SdlHgeX11Window, ShowsEachFrameWholeWhenOnlyPartsChanged) {
     }
 }
 
+// Full screen as shown is what the X server does with the window: on a
+// bare X server (no window manager) a window asked to cover the display
+// keeps its size, though SDL reports it as large as the display.
+TEST_F(SdlHgeX11Window, FullScreenShownIsWhatTheWindowCovers) {
+    auto* window = static_cast<SDL_Window*>(hge_->System_GetState(HGE_HWND));
+    for (bool windowed : {false, true}) {
+        hge_->System_SetState(HGE_WINDOWED, windowed);
+        for (int i = 0; i < 10; ++i) {  // the X server may resize the window a little later
+            ASSERT_TRUE(hge_->Gfx_BeginScene());
+            hge_->Gfx_EndScene();
+            SDL_Delay(20);
+        }
+        EXPECT_EQ(hge_->System_GetState(HGE_FULLSCREENSHOWN), CoversItsScreen(window)) << "windowed " << windowed;
+    }
+}
+
 TEST_F(SdlHgeWindow, LoopRunsCallbacksCapsTheRateAndStopsOnQuit) {
     hge_->System_SetState(HGE_FRAMEFUNC, [] {
         ++frames_;

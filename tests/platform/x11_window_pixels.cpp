@@ -28,4 +28,13 @@ bool ReadShownPixels(SDL_Window* window, int w, int h, std::vector<unsigned char
     return true;
 }
 
+bool CoversItsScreen(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &a)) return false;
+    return a.width >= WidthOfScreen(a.screen) && a.height >= HeightOfScreen(a.screen);
+}
+
 }  // namespace platform

@@ -12,4 +12,8 @@ namespace platform {
 // a window of another video driver or a failed read.
 bool ReadShownPixels(SDL_Window* window, int w, int h, std::vector<unsigned char>* rgb);
 
+// Whether the X server has the window as large as its screen; false for a
+// window of another video driver.
+bool CoversItsScreen(SDL_Window* window);
+
 }  // namespace platform
