@@ -101,7 +101,7 @@ front() {
     start_game
     e2e_wait_prompt
     moment_begin
-    e2e_click_prompt_for "\| ScreenOn 2\. \|"
+    e2e_click_prompt_for "$(e2e_event screen_on main_menu)"
     e2e_wait_transitions
     moment_end fade_prompt_menu
     e2e_log_mark
@@ -109,11 +109,11 @@ front() {
     e2e_menu_to_map
     moment_end fade_menu_map
     moment_begin
-    e2e_click_for "\| ScreenOn 35\. \|" $E2E_MAP_PLAY_X $E2E_MAP_PLAY_Y 120
+    e2e_click_place_for "$(e2e_event screen_on level_start)" a3_play 120
     e2e_wait_transitions
     moment_end fade_map_level_start
     moment_begin
-    e2e_click_until "\| ScreenOff 35\. \|" $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
+    e2e_click_until "$(e2e_event screen_off level_start)" $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
     e2e_wait_level_begun
     moment_end fade_level_start_level
     e2e_wait_board
@@ -121,17 +121,17 @@ front() {
     e2e_press_chain 7 3 7 4 7 5 7 6
     e2e_log_mark
     xdotool mouseup 1
-    e2e_wait_log "\\| hero zeus rank 1\\. \\|"
+    e2e_wait_log "$(e2e_event hero_rank zeus 1)"
     e2e_wait_board
     e2e_point 64 586
     e2e_settle 2
     moment_begin
     e2e_log_mark
     xdotool mousedown 1 sleep 0.15 mouseup 1
-    e2e_wait_log "\\| hero zeus fires\\. \\|"
+    e2e_wait_log "$(e2e_event hero_fires zeus)"
     e2e_wait_board
     moment_end hero_zeus
-    e2e_click_until "\\| level view open\\. \\|" 960 42
+    e2e_click_until "$(e2e_event level_view open)" 960 42
     e2e_settle 2
     moment_begin
     sleep "${SECONDS_EACH:-5}"
@@ -190,7 +190,7 @@ comic() {
     e2e_new_home
     start_game
     e2e_wait_prompt
-    e2e_click_prompt_for "\| ScreenOn 23\. \|"
+    e2e_click_prompt_for "$(e2e_event screen_on comics)"
     e2e_wait_transitions
     moment_begin
     sleep "${SECONDS_EACH:-5}"

@@ -190,7 +190,7 @@ def play_chains(log_path, wx, wy, seconds, gap):
     avoid = {}  # a first cell that did not start a chain, and until when
     while time.monotonic() < end:
         if not ready:
-            ready = log.wait_for("| board ready. |", min(0.5, max(0.0, end - time.monotonic())))
+            ready = log.wait_for("| event board_ready. |", min(0.5, max(0.0, end - time.monotonic())))
             continue
         pause = last + gap - time.monotonic()
         if pause > 0:
@@ -210,7 +210,7 @@ def play_chains(log_path, wx, wy, seconds, gap):
             if n == 1:
                 time.sleep(0.02)
                 display.button(True)
-            if not log.wait_for("| chain of %d. |" % n, 1.0):
+            if not log.wait_for("| event chain %d. |" % n, 1.0):
                 ok = False
                 break
         display.button(False)

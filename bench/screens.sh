@@ -120,9 +120,9 @@ picture() {
     e2e_plant_player "$template" Tester level_basic 1 1 'run_minigame="p_crash_1"'
     e2e_start
     e2e_to_menu
-    e2e_click_for "\\| ScreenOn 32\\. \\|" $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y 120
+    e2e_click_place_for "$(e2e_event screen_on picture_game)" a2_play 120
     e2e_wait_transitions
-    e2e_click_for "\\| picture tip closed\\. \\|" 600 60
+    e2e_click_for "$(e2e_event picture tip_closed)" 600 60
     e2e_point 1000 20
     watch_screen picture
     e2e_kill_game

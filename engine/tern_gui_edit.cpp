@@ -4,8 +4,6 @@
 
 #include "engine/tern_fnt.h"
 #include "engine/tern_input.h"
-#include "engine/tern_log.h"
-#include "engine/tern_log_level.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_text_node.h"
@@ -72,8 +70,6 @@ void Edit::Take(char16_t c) {
         if (max_width_ > 0 && text_node_->MeasureLine(text_, 0, true) > max_width_) text_.pop_back();
     }
     UpdateText(text_);
-    // Each key taken: a test types the next one once it sees the text.
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "tern_gui_edit", __LINE__, "edit text: " + ToUtf8(text_));
 }
 
 bool Edit::Append(char16_t c) {

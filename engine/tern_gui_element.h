@@ -48,6 +48,13 @@ public:
     const std::string& GetName() const { return name_; }
     // What a press and a release of the left button over it sound like.
     void PlayPressSounds() const;
+    // Where it takes the mouse, as of its last mouse step; empty before the
+    // first.
+    const Rect& GetHitRect() const { return hit_rect_; }
+    // The key of the GUI descriptor it was made from (the factory sets it);
+    // the name above is the descriptor's own `name`, which many lack.
+    const std::string& GetDescriptorName() const { return descriptor_name_; }
+    void SetDescriptorName(const std::string& name) { descriptor_name_ = name; }
     // For tests and tools: called with each enabled element as it takes its
     // mouse step, so a check can find what a screen offers the player.
     static void SetMouseStepWatcher(const Handler& watcher);
@@ -74,6 +81,7 @@ private:
     std::string cover_cursor_;
     Handler on_cover_, on_uncover_;
     std::string name_;
+    std::string descriptor_name_;
 };
 
 typedef std::shared_ptr<Element> ElementPtr;

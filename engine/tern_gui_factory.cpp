@@ -55,7 +55,9 @@ Gui::ElementPtr GuiFactory::CreateElement(const std::string& name) {
         LogFormat(LOG_ERROR, kSource, __LINE__, boost::format("gui element [%1%] not found") % name);
         return Gui::ElementPtr();
     }
-    return CreateByType(d["type"].ToInt(), d);
+    Gui::ElementPtr element = CreateByType(d["type"].ToInt(), d);
+    if (element) element->SetDescriptorName(name);
+    return element;
 }
 
 Gui::ElementPtr GuiFactory::CreateElementOfType(int type, const std::string& name) {
@@ -70,7 +72,9 @@ Gui::ElementPtr GuiFactory::CreateElementOfType(int type, const std::string& nam
                   boost::format("gui element [%1%] has type %2%, required type %3%") % name % described % type);
         return Gui::ElementPtr();
     }
-    return CreateByType(type, d);
+    Gui::ElementPtr element = CreateByType(type, d);
+    if (element) element->SetDescriptorName(name);
+    return element;
 }
 
 // The factory's creators cannot be replaced, so type 1 is always a button.

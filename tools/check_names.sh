@@ -8,7 +8,7 @@
 cd "$(dirname "$0")/.." || exit 2
 [ $# -gt 0 ] || set -- game tests
 found=$(grep -rnE --include='*.h' --include='*.cpp' \
-    -e '\b(IsScreen(Active|InputOn|UpdateOn|RenderOn)|ScreenO(n|ff)|OpenScreen|SetScreenOpener|HandlersOf|LogWindowOpen|ScreenName)\( *-?[0-9]' \
+    -e '\b(IsScreen(Active|InputOn|UpdateOn|RenderOn)|ScreenO(n|ff)|OpenScreen|SetScreenOpener|HandlersOf|TellWindowOpen|ScreenName)\( *-?[0-9]' \
     -e '\b(StartTransition|StartOverlayName|EndOverlayName|PerformTransitionSwitch|TransitionSwitch)\( *-?[0-9]' \
     -e '\.(OnEvent|HasOpenTask|GetRemaining|Total)\( *-?[0-9]' \
     -e '\b(TaskKindOf|PrizeKindOf)\( *-?[0-9]' \

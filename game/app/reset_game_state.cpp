@@ -27,6 +27,7 @@
 #include "game/screens/a9_players.h"
 #include "game/screens/dialog_frame.h"
 #include "game/shell/cursor_name.h"
+#include "game/shell/game_events.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
@@ -73,6 +74,7 @@ void ResetGameState() {
     DebugSwitches = DebugSwitchSet();
     BindKeys();
     tern_engine::SceneRegistry::Instance().Clear();
+    ForgetPlaces();
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@
 #include "game/shell/border_nodes.h"
 #include "game/shell/cover_node.h"
 #include "game/shell/cover_text.h"
+#include "game/shell/game_events.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/cursor_name.h"
 #include "game/shell/key_sets.h"
@@ -139,6 +140,8 @@ void LoadGameData() {
     BindKeys();
     TipQueue.LoadSettings();
     LoadBorderNodes();
+    ForgetPlaces();
+    TellGuiPlaces();
 }
 
 void CloseGameScripts() {
@@ -164,6 +167,7 @@ bool StartGame() {
     const platform::LocalTime t = platform::GetLocalTime();
     WriteGameplayLog(FormatStartLine(t.year, t.month, t.day, t.weekday, t.hour, t.minute, t.second));
     g_started = true;
+    TellEvent(Event::kStarted);
     A13_Open();
     return true;
 }

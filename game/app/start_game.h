@@ -10,7 +10,8 @@ namespace game {
 // game's node types, the toolkit (screen table, tick, hit shapes, hover
 // texts, cover nodes), the game and city-map scripts with the switches,
 // number forms and counts read from them, the key bindings, the tips'
-// settings and the border nodes. The game, every test that plays the demo
+// settings and the border nodes; from then on the GUI elements tell their
+// places (game_events.h). The game, every test that plays the demo
 // and every golden program load the data through this one function. A data
 // table the scripts lack raises tern_engine::Lua::Error, after a Critical
 // line naming it.

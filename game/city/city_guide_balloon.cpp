@@ -15,6 +15,7 @@
 #include "game/city/city_guide.h"
 #include "game/city/city_map.h"
 #include "game/profiles/game_scripts.h"
+#include "game/shell/game_events.h"
 
 namespace game {
 
@@ -68,7 +69,7 @@ void CityGuideModule::ShowBalloon(const std::string& text, const std::string& ki
     }
     // With no room the line passes unshown, as if it had been said.
     if (parts.no_room) {
-        if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "city_guide", __LINE__, "no room for the balloon");
+        TellEvent(Event::kGuide, {"no_room"});
         balloon_open = false;
         balloon_holders[balloon_cur] = factory.CreateNode("empty");
         put_holders_back();
@@ -96,7 +97,7 @@ void CityGuideModule::ShowBalloon(const std::string& text, const std::string& ki
     balloon_holders[cur] = parts.holder;
     put_holders_back();
     PlaySound("m_edip_monolog", -1000);
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "city_guide", __LINE__, "city guide balloon shown");
+    TellEvent(Event::kGuide, {"balloon_shown"});
 }
 
 void CityGuideModule::StopQuest() {

@@ -20,6 +20,7 @@
 #include "game/profiles/game_scripts.h"
 #include "game/profiles/gameplay_log.h"
 #include "game/shell/cursor_name.h"
+#include "game/shell/game_events.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/random_geometry.h"
@@ -365,7 +366,7 @@ void CityGuideModule::StartWith(const std::string& quest, bool own) {
 
 void CityGuideModule::OnEvent(const std::string& event, int built) {
     last_event = event;
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "city_guide", __LINE__, "city guide event: " + event);
+    TellEvent(Event::kGuide, {"event", event});
     if (event == "welcome") {
         StartWith("qe_welcome", false);
     } else if (event == "olive") {

@@ -11,6 +11,7 @@
 #include "game/city/city_balloon.h"
 #include "game/city/city_man.h"
 #include "game/city/city_men.h"
+#include "game/shell/game_events.h"
 
 namespace game {
 
@@ -78,8 +79,7 @@ void CityMan::ShowBalloon(const std::string& text, const std::string& wtype, int
     }
     // With no room the line passes unshown, as if it had been said.
     if (parts.no_room) {
-        if (LogEnabled(LOG_DEBUG))
-            LogFormat(LOG_DEBUG, "city_men", __LINE__, boost::format("man [%1%]: no room for a balloon") % name);
+        TellEvent(Event::kManBalloon, {name, "no_room"});
         balloon_shown = false;
         put_slots_back();
         return;
@@ -104,7 +104,7 @@ void CityMan::ShowBalloon(const std::string& text, const std::string& wtype, int
     balloon_back_nodes[cur] = parts.back;
     balloon_slots[cur] = parts.holder;
     put_slots_back();
-    if (LogEnabled(LOG_DEBUG)) LogFormat(LOG_DEBUG, "city_men", __LINE__, boost::format("man [%1%]: balloon shown") % name);
+    TellEvent(Event::kManBalloon, {name, "shown"});
 }
 
 }  // namespace game

@@ -79,7 +79,8 @@ void CityOliveModule::Input() {
     if (MapDanger) return;
     if (IsScreenActive(Screen::kMainMenu) && CityCrash.IsAnyActive()) return;
     const bool ready = CurrentProfile.is_city_tree;
-    if (IsMouseInShape("map", "olive", -10000, -10000) && !CityMap.hover_taken) {
+    TellShapePlace("olive", "map", "olive", kNoPlacement, kNoPlacement);
+    if (IsMouseInShape("map", "olive", kNoPlacement, kNoPlacement) && !CityMap.hover_taken) {
         CityMap.hover_taken = true;
         SetCursorName(ready ? "cursor_olive" : "cursor_hand");
         if (KeyClick.WasReleased()) {

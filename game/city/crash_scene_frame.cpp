@@ -11,6 +11,7 @@
 #include "game/city/city_crash.h"
 #include "game/city/crash_scene_parts.h"
 #include "game/profiles/game_scripts.h"
+#include "game/shell/game_events.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {
@@ -102,7 +103,7 @@ void CityCrashModule::RunSceneEnd(int scene, int slot) {
         pool_552.AddByName(Numbered("m_c%1%_light", scene), "");
         PlaySound("m_crash_win", -1000);
         // For whoever reads the log (the end-to-end runs wait on it).
-        if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "crash_scene_frame", __LINE__, Numbered("city disaster %1% lifted", scene));
+        TellEvent(Event::kDisasterLifted, {std::to_string(scene)});
     }
     if (end.phase == 2 && end.timer.Update()) {
         end.timer.Start(6000);

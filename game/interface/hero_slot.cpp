@@ -16,6 +16,7 @@
 #include "game/interface/view_panel.h"
 #include "game/level/level_flow.h"
 #include "game/profiles/game_scripts.h"
+#include "game/shell/game_events.h"
 #include "game/shell/heroes.h"
 
 namespace game {
@@ -238,7 +239,7 @@ void HeroSlot::AddPowerUnit() {
     }
     rank += 1;
     units = 0;
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "hero_slot", __LINE__, "hero " + hero_name + " rank " + std::to_string(rank));
+    TellEvent(Event::kHeroRank, {hero_name, std::to_string(rank)});
     StartFx(spot_active[rank - 1], "g_hero_spot_active_app");
     Refill(rank_fx_holder[rank - 1], rank_fx_clone[rank - 1], rank_fx[rank - 1]);
     if (rank == 1) StartFx(but_active, "g_int_hero_active_app");

@@ -17,6 +17,7 @@
 #include "game/interface/view_panel.h"
 #include "game/profiles/gameplay_log.h"
 #include "game/shell/cursor_name.h"
+#include "game/shell/game_events.h"
 #include "game/shell/hit_shapes.h"
 
 namespace game {
@@ -122,9 +123,7 @@ void HeroSlot::Fire() {
         PlaySound((boost::format("g_hero_zeus_fire_%1%") % rank).str(), -1000);
     }
     WriteGameplayLog((boost::format("*** hero - %1% fire: %2% ***") % hero_name % rank).str());
-    if (tern_engine::LogEnabled(tern_engine::LOG_DEBUG)) {
-        tern_engine::Log(tern_engine::LOG_DEBUG, "hero_slot_input", __LINE__, "hero " + hero_name + " fires");
-    }
+    TellEvent(Event::kHeroFires, {hero_name});
     TimerPanel.paused = true;
 }
 

@@ -24,6 +24,7 @@
 #include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
 #include "game/profiles/trophy_book.h"
+#include "game/shell/game_events.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
 
@@ -175,8 +176,7 @@ void LevelInterfaceModule::StepWin() {
             TimerPanel.BeginSummary();
             ResultsReady = true;
             // The results window takes a click (the count's skip) from now on.
-            if (tern_engine::LogEnabled(tern_engine::LOG_DEBUG))
-                tern_engine::Log(tern_engine::LOG_DEBUG, "level_end", __LINE__, "results count begun");
+            TellEvent(Event::kResultsCount, {"begun"});
         } else if (phase == 3 && !IsScreenActive(Screen::kLevelResults)) {
             phase = 4;
             StartTransition(TrophyBook.HasPending() ? Transition::kLevelOverToTreasures : Transition::kLevelOverToMap);

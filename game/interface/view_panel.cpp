@@ -10,6 +10,7 @@
 #include "game/interface/timer_panel.h"
 #include "game/level/board.h"
 #include "game/profiles/game_scripts.h"
+#include "game/shell/game_events.h"
 #include "game/shell/key_sets.h"
 
 namespace game {
@@ -47,7 +48,7 @@ void ViewPanelModule::OpenView(Gui::Button*) {
     TimerPanel.StopClock();
     LevelInterface.hints.HideAll();
     PlaySound("g_view_hide", -1000);
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "view_panel", __LINE__, "level view open");
+    TellEvent(Event::kLevelView, {"open"});
 }
 
 void ViewPanelModule::CloseView() {
@@ -57,7 +58,7 @@ void ViewPanelModule::CloseView() {
     // Also before the first chain: the player has looked long enough.
     TimerPanel.StartClock();
     PlaySound("g_view_show", -1000);
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "view_panel", __LINE__, "level view closed");
+    TellEvent(Event::kLevelView, {"closed"});
 }
 
 void ViewPanelModule::Input() {

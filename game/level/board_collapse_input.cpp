@@ -7,6 +7,7 @@
 #include "engine/tern_log_level.h"
 #include "engine/tern_node_factory.h"
 #include "game/level/board.h"
+#include "game/shell/game_events.h"
 #include "game/shell/key_sets.h"
 
 namespace game {
@@ -21,16 +22,15 @@ float Y(const FieldCell& c) { return static_cast<float>(c.y); }
 
 // A test points at a group and waits for it to shake, or away and waits
 // for it to rest, before it looks or clicks.
-void LogShaking(const BoardModule& b, const char* what) {
-    if (!LogEnabled(LOG_DEBUG)) return;
+void TellShaking(const BoardModule& b, const char* what) {
     int held = 0;
     for (const FieldElement& e : b.elements) held += e.rest_hold;
-    if (held > 0) Log(LOG_DEBUG, "board_collapse_input", __LINE__, std::string("collapse group ") + what + ": " + std::to_string(held));
+    if (held > 0) TellEvent(Event::kCollapseGroup, {what, std::to_string(held)});
 }
 
 // Every shaking chip back at rest.
 void StopShaking(BoardModule& b) {
-    LogShaking(b, "rests");
+    TellShaking(b, "rests");
     b.ResetChipAnimations();
 }
 
@@ -93,7 +93,7 @@ void BoardModule::CollapseInput() {
                     if (ge.feather && ge.feather_node) ge.feather_node->StartFX("Droj_ot_Geroya");
                 }
             }
-            LogShaking(*this, "shakes");
+            TellShaking(*this, "shakes");
         }
     }
     if (!hovered) StopShaking(*this);
@@ -116,7 +116,7 @@ void BoardModule::CollapseInput() {
     // A click on a group that does not shake (one of its chips still falls)
     // takes nothing: it is ignored rather than resolved as an empty chain.
     if (chain_length == 0) return;
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "board_collapse_input", __LINE__, "collapse group taken: " + std::to_string(chain_length));
+    TellEvent(Event::kCollapseGroup, {"taken", std::to_string(chain_length)});
     chip_rest_pending = true;
     AcceptChain();
     ShowMoveHint(1);

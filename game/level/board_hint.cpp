@@ -13,6 +13,7 @@
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
 #include "game/profiles/game_scripts.h"
+#include "game/shell/game_events.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {
@@ -152,8 +153,7 @@ void BoardModule::ShowMoveHint(int mode) {
             }
             break;
         }
-        // For whoever reads the log (the end-to-end runs wait on it).
-        if (hint_shown && LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "board_hint", __LINE__, "move hint shown");
+        if (hint_shown) TellEvent(Event::kMoveHint);
     }
     if (mode == 1 && hint_search_done == 0) {
         if (!chest_prize_due && !chest_opening) {

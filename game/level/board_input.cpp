@@ -14,6 +14,7 @@
 #include "game/level/board.h"
 #include "game/level/node_names.h"
 #include "game/level/level_flow.h"
+#include "game/shell/game_events.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/random_geometry.h"
 
@@ -101,10 +102,8 @@ void BoardModule::Input() {
                     break;
                 }
             }
-            // A test drawing a chain moves on to the next cell after this line.
-            if (chain_length != before_length && LogEnabled(LOG_DEBUG)) {
-                Log(LOG_DEBUG, "board", __LINE__, "chain of " + std::to_string(chain_length));
-            }
+            // A test drawing a chain moves on to the next cell after this event.
+            if (chain_length != before_length) TellEvent(Event::kChain, {std::to_string(chain_length)});
         }
         if (KeyClick.WasReleased() && !lightning_running) {
             // A release while a turn resolves finds no chain to take: the

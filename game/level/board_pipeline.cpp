@@ -14,6 +14,7 @@
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
 #include "game/profiles/game_scripts.h"
+#include "game/shell/game_events.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {
@@ -27,18 +28,18 @@ const int kBlackChipSlot = 20;
 
 int Interface(const char* key) { return GameScript.GetGlobal("g_interface")[key].ToInt(); }
 
-// A Debug line each time the board comes to rest and takes a new chain: a
-// test draws its next chain after it. Asked at the start of each update, so
-// that a board coming in anew counts as not at rest; a board without a move
-// is not at rest before its new deal.
-bool g_ready_logged = false;
-void LogReadiness(const BoardModule& b) {
+// Told each time the board comes to rest and takes a new chain: a test
+// draws its next chain after it. Asked at the start of each update, so that
+// a board coming in anew counts as not at rest; a board without a move is
+// not at rest before its new deal.
+bool g_ready_told = false;
+void TellReadiness(const BoardModule& b) {
     if (!LogEnabled(LOG_DEBUG)) return;
     const bool ready = b.IsResting() && b.board_shown && !b.hero_running && !ViewPanel.board_hidden &&
                        !b.coins_landing && !b.door_pending && !b.refill_wait && !b.triggers_active &&
                        !b.refill_pending && b.no_moves_state == 0 && !b.AnyFalling();
-    if (ready && !g_ready_logged) Log(LOG_DEBUG, "board", __LINE__, "board ready");
-    g_ready_logged = ready;
+    if (ready && !g_ready_told) TellEvent(Event::kBoardReady);
+    g_ready_told = ready;
 }
 
 void ClearChainList(BoardModule& b) {
@@ -234,7 +235,7 @@ void BoardModule::ResolutionStep() {
 }
 
 void BoardModule::Update() {
-    LogReadiness(*this);
+    TellReadiness(*this);
     const int dt = GetFrameDeltaMs();
     if (appear_running) {
         wave_time += dt;

@@ -20,6 +20,7 @@
 #include "game/profiles/level_position.h"
 #include "game/profiles/player_profile.h"
 #include "game/profiles/trophy_book.h"
+#include "game/shell/game_events.h"
 
 namespace game {
 
@@ -75,13 +76,15 @@ void SettleCurrentLevel() {
 
 void LogLevelBegun() {
     g_level_logged_open = true;
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "level_flow", __LINE__, "level begun: " + CurrentLevelName);
+    const PlayerProfile& p = CurrentProfile;
+    TellEvent(Event::kLevelBegun, {CurrentLevelName, CurrentLevelMode, std::to_string(p.chapter), p.level_type,
+                                   std::to_string(p.level_num)});
 }
 
 void LogLevelEnded(const char* how) {
     if (!g_level_logged_open) return;
     g_level_logged_open = false;
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "level_flow", __LINE__, "level ended: " + CurrentLevelName + " " + how);
+    TellEvent(Event::kLevelEnded, {CurrentLevelName, how});
 }
 
 void LoadBonusChestPrizes() {

@@ -62,7 +62,7 @@ void HiddenObjectGameModule::ShowMedalPlace() {
     medal_place_arrow->StartFX("w_med_arrow_app");
     // The hint's hover text goes: nothing but the medal reacts now.
     RefreshCoverTexts();
-    LogStep("medal waits", hero_name);
+    TellStep("medal_waits", hero_name);
 }
 
 void HiddenObjectGameModule::TakeMedal() {
@@ -122,7 +122,7 @@ void HiddenObjectGameModule::UpdateMedal() {
         medal_timer.Start(kContinueWaitMs);
         LevelInPlay = true;
         continue_shown = true;
-        LogStep("continue shown", hero_name);
+        TellStep("continue_shown", hero_name);
     }
     if (medal_step == 1 && medal_timer.Update()) {
         medal_step = 2;
@@ -147,7 +147,7 @@ void HiddenObjectGameModule::UpdateFinal() {
         final_timer.Start(kFinalContinueWaitMs);
         LevelInPlay = true;
         continue_shown = true;
-        LogStep("continue shown", hero_name);
+        TellStep("continue_shown", hero_name);
     }
     if (final_step == 1 && final_timer.Update()) {
         final_step = 2;

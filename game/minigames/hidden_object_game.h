@@ -265,9 +265,8 @@ private:
     void InputSparks();
     bool TutorialAllows(int step) const;
     void CloseTutorialTip();
-    // What the player did and what now takes a click, as a Debug line of
-    // game.log (the end-to-end runs wait on these lines).
-    static void LogStep(const char* what, const std::string& name);
+    // What the player did and what now takes a click (Event::kIspy).
+    static void TellStep(const char* what, const std::string& name);
     bool NeedMet(int need) const { return need < 0 || (need < hidden_count && hiddens[need].done); }
     hgeVector PanelPos() const;
 };

@@ -12,6 +12,7 @@
 #include "engine/tern_sound.h"
 #include "game/minigames/hidden_object_game.h"
 #include "game/profiles/gameplay_log.h"
+#include "game/shell/game_events.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {
@@ -35,8 +36,8 @@ void StartFxFromTo(const NodePtr& node, const char* fx, const hgeVector& from, c
 
 }  // namespace
 
-void HiddenObjectGameModule::LogStep(const char* what, const std::string& name) {
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "hidden_object_play", __LINE__, std::string("ispy ") + what + ": " + name);
+void HiddenObjectGameModule::TellStep(const char* what, const std::string& name) {
+    TellEvent(Event::kIspy, {what, name});
 }
 
 void HiddenObjectGameModule::RenderPart(int item, int first, int last) {
@@ -66,7 +67,7 @@ void HiddenObjectGameModule::TakePart(int slot, int part) {
     p.scene_node->SetVisible(false);
     LaunchFlight(slot, part);
     PlaySound("w_spy", -1000);
-    if (LogEnabled(LOG_DEBUG)) LogStep("part taken", slots[slot].name + " " + std::to_string(part + 1));
+    TellStep("part_taken", slots[slot].name + " " + std::to_string(part + 1));
 }
 
 void HiddenObjectGameModule::LaunchFlight(int slot, int part) {
@@ -129,7 +130,7 @@ void HiddenObjectGameModule::LandPart(int flight) {
         WriteGameplayLog((boost::format("--- item (%1%)") % s.name).str());
     }
     PlaySound("w_ispy_placed", -1000);
-    if (s.full) LogStep("item whole", s.name);
+    if (s.full) TellStep("item_whole", s.name);
 }
 
 void HiddenObjectGameModule::PickItem(int slot) {
@@ -141,7 +142,7 @@ void HiddenObjectGameModule::PickItem(int slot) {
     slots[slot].full_node->StartFX("noalpha");
     slots[slot].full_shadow->StartFX("noalpha");
     slots[slot].full_light->StartFX("noalpha");
-    LogStep("item in hand", slots[slot].name);
+    TellStep("item_in_hand", slots[slot].name);
 }
 
 void HiddenObjectGameModule::ReturnHeldItem() {
@@ -153,7 +154,7 @@ void HiddenObjectGameModule::ReturnHeldItem() {
     s.full_shadow->StartFX("nofx");
     s.full_shadow->SetPosition(full_shadow_pos_uncover.x, full_shadow_pos_uncover.y, true);
     s.full_light->StartFX("nofx");
-    LogStep("item back in slot", s.name);
+    TellStep("item_back_in_slot", s.name);
 }
 
 void HiddenObjectGameModule::OpenWindow(int w) {
@@ -183,7 +184,7 @@ void HiddenObjectGameModule::OpenWindow(int w) {
     win.root->SetPosition(win.win_pos.x, win.win_pos.y, true);
     open_window_pos = win.root->GetPosition();
     PlaySound("w_win_open", -1000);
-    LogStep("window open", win.name);
+    TellStep("window_open", win.name);
 }
 
 void HiddenObjectGameModule::CloseWindow() {
@@ -191,7 +192,7 @@ void HiddenObjectGameModule::CloseWindow() {
     cover_texts.Hide();
     effect_pool.AddNode(windows[open_window].root, "w_win_dis");
     PlaySound("w_win_close", -1000);
-    LogStep("window closed", windows[open_window].name);
+    TellStep("window_closed", windows[open_window].name);
 }
 
 void HiddenObjectGameModule::FinishWindow() {
@@ -242,7 +243,7 @@ void HiddenObjectGameModule::ActivateHidden(int h) {
     event_step = 0;
     event_name = hid.name;
     WriteGameplayLog((boost::format("- hidden (%1%)") % event_name).str());
-    LogStep("event started", event_name);
+    TellStep("event_started", event_name);
     SceneStartEvent();
 }
 
@@ -268,7 +269,7 @@ void HiddenObjectGameModule::OnHiddenDone(const std::string& name) {
     if (d < 0) return;
     event_running = false;
     hiddens[d].done = true;
-    LogStep("event over", name);
+    TellStep("event_over", name);
     bool all = true;
     for (int i = 0; i < hidden_count; ++i) all = all && hiddens[i].done;
     if (all && !medal_place_shown && !final_running) EndPlay();

@@ -12,6 +12,7 @@
 #include "game/minigames/picture_board.h"
 #include "game/minigames/picture_game.h"
 #include "game/shell/cursor_name.h"
+#include "game/shell/game_events.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/random_geometry.h"
@@ -22,11 +23,8 @@ using namespace tern_engine;
 
 namespace {
 
-// Which part the hand took or let go, for whoever reads the log (the
-// end-to-end runs wait on these lines).
-void LogHand(const char* what, int index) {
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "picture_board_input", __LINE__, std::string("picture part ") + what + ": " + std::to_string(index + 1));
-}
+// Which part the hand took or let go.
+void TellHand(const char* what, int index) { TellEvent(Event::kPicturePart, {what, std::to_string(index + 1)}); }
 
 }  // namespace
 
@@ -75,7 +73,7 @@ bool PictureBoardModule::Hover() {
         release_pending = true;
         PictureGame.part_taken = true;
         PlaySound("p_take_piece", -1000);
-        LogHand("taken", index);
+        TellHand("taken", index);
         std::copy(z_order + k + 1, z_order + z_count, z_order + k);
         --z_count;
         return true;
@@ -105,7 +103,7 @@ void PictureBoardModule::Drop() {
         PictureGame.effect_pool.AddByNameMoving(PartNodeName("put_", held_part), "p_put_fx", p.place_pos.x,
                                                 p.place_pos.y, 0, 0);
         PlaySound("p_place_piece", -1000);
-        LogHand("placed", held_part);
+        TellHand("placed", held_part);
         bool all = true;
         for (int i = 0; i < part_count; ++i) all = all && parts[i].placed;
         if (all) PictureGame.Win();
@@ -122,7 +120,7 @@ void PictureBoardModule::Drop() {
         p.shadow->SetPosition(shadow_rest.x, shadow_rest.y, true);
         p.hovered = false;
         PlaySound("p_return_piece", -1000);
-        LogHand("let go", held_part);
+        TellHand("let_go", held_part);
     }
     holding = false;
     PictureGame.part_taken = false;

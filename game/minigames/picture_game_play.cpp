@@ -20,6 +20,7 @@
 #include "game/profiles/gameplay_log.h"
 #include "game/profiles/player_profile.h"
 #include "game/profiles/profile_file.h"
+#include "game/shell/game_events.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/transitions.h"
 
@@ -33,11 +34,8 @@ const int kConfirmMode = 10;
 
 std::string TwoDigits(int n) { return (boost::format(n < 10 ? "0%1%" : "%1%") % n).str(); }
 
-// What now takes a click, for whoever reads the log (the end-to-end runs
-// wait on these lines).
-void LogReady(const char* what) {
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "picture_game_play", __LINE__, std::string("picture ") + what);
-}
+// What now takes a click.
+void TellReady(const char* what) { TellEvent(Event::kPicture, {what}); }
 
 }  // namespace
 
@@ -52,7 +50,7 @@ void PictureGameModule::Input() {
         if (KeyGoOn.WasReleased() || KeyEscape.WasReleased()) {
             tip->StartFX("p_tip_dis");
             tip_shown = false;
-            LogReady("tip closed");
+            TellReady("tip_closed");
         }
         return;
     }
@@ -93,7 +91,7 @@ void PictureGameModule::ChargeHelp() {
     help.bar->SetVisible(false);
     effect_pool.AddByName("p_int_help_ready", "p_int_help_ready");
     PlaySound("w_int_hint_active", -1000);
-    LogReady("help ready");
+    TellReady("help_ready");
 }
 
 void PictureGameModule::OnMenuButton(Gui::Button*) { OpenConfirmWindow(kConfirmMode, 0); }
@@ -111,7 +109,7 @@ void PictureGameModule::Win() {
     const int music = GameOptions.music_volume;
     if (music > 0 && GameOptions.sound_volume > 0) DuckSoundVolume("music_minigame", music / 3, 100, 5000);
     PlaySound("p_finish", -1000);
-    LogReady("won");
+    TellReady("won");
     // The picture is kept as cleared when the player leaves its win stages;
     // a close request before then keeps it at once.
     HoldWin([variant = variant_name] { KeepClearedPicture(variant); });
@@ -136,7 +134,7 @@ void PictureGameModule::RunWinStages() {
     if (win_stage == 2 && stage_timer.Update()) {
         win_stage = 3;
         continue_text->StartFX("p_win_continue");
-        LogReady("continue shown");
+        TellReady("continue_shown");
     }
     if (win_stage == 3 && KeyGoOn.WasReleased()) {
         if (!hero_mode) {

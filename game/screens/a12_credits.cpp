@@ -106,7 +106,7 @@ void A12_Update() {
             StartWindowFx(g_frame, "win_scrool_app2_norm");
         } else {
             g_opening = false;
-            LogWindowOpen(Screen::kCredits);  // Escape rolls them up from now on
+            TellWindowOpen(Screen::kCredits);  // Escape rolls them up from now on
         }
     }
     bool running = false;

@@ -19,6 +19,7 @@
 #include "game/profiles/new_player.h"
 #include "game/profiles/profile_list.h"
 #include "game/screens/dialog_frame.h"
+#include "game/shell/game_events.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
@@ -104,8 +105,8 @@ void EndLoading() {
     StartWindowFx(g_loading_text, "a13_loading_dis");
     StartWindowFx(g_bar, "a13_loading_dis");
     StartWindowFx(g_press_text, "a13_press_app");
-    // The prompt takes a click from here on; a test waits for this line.
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a13_intro", __LINE__, "start-up prompt up");
+    // The prompt takes a click from here on.
+    TellEvent(Event::kPromptUp);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/profiles/profile_list.h"
 #include "game/screens/a20_difficulty.h"
 #include "game/screens/a9_players.h"
+#include "game/shell/game_events.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/text_format.h"
 
@@ -25,6 +26,7 @@ const int kNameChars = Gui::Edit::kLetters | Gui::Edit::kDigits | Gui::Edit::kSp
 DialogFrame g_dialog;
 NodePtr g_wrong;
 EditPtr g_field;
+std::string g_told_text;  // the field's text as last told
 int g_mode = 0;
 int g_slot = -1;
 bool g_first_key = false;
@@ -101,6 +103,7 @@ void A16_Open(int mode) {
         BindClick(GetMenuButton(g_dialog.menu, "a16_rename_cancel"), A16_OnCancel);
     }
     g_field = GetMenuEdit(g_dialog.menu, "a16_name");
+    g_told_text = g_field ? g_field->GetText() : std::string();
     if (g_field) {
         g_field->SetOnEnter(A16_OnEditEnter);
         g_field->SetOnChar(A16_OnEditChar);
@@ -122,7 +125,9 @@ bool A16_OnEditChar(Gui::Edit* edit, const std::string& text, char16_t character
     return true;
 }
 
-void A16_OnEditEnter(Gui::Edit*, const std::string&) {
+void A16_OnEditEnter(Gui::Edit*, const std::string& text) {
+    // Enter is a key taken too: a test that presses it sees it taken.
+    TellEvent(Event::kNameText, {text});
     PlaySound("menu_up", -1000);
     A16_Finish(false);
 }
@@ -134,9 +139,15 @@ void A16_Input() {
     if (g_dialog.opening || g_dialog.closing) return;
     if (g_mode == 1) {
         g_dialog.Input([] { A16_Finish(true); });
-        return;
+    } else if (g_dialog.menu) {
+        g_dialog.menu->HandleMouse();
     }
-    if (g_dialog.menu) g_dialog.menu->HandleMouse();
+    // Each key taken: a test types the next one once it is told the text.
+    const std::string text = g_field ? g_field->GetText() : std::string();
+    if (text != g_told_text) {
+        g_told_text = text;
+        TellEvent(Event::kNameText, {text});
+    }
 }
 
 void A16_Finish(bool cancel) {

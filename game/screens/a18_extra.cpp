@@ -21,6 +21,7 @@
 #include "game/shell/countdown.h"
 #include "game/shell/cover_node.h"
 #include "game/shell/cursor_name.h"
+#include "game/shell/game_events.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/node_pool.h"
@@ -435,8 +436,8 @@ void A18_Update() {
     if (ButtonsShowing && PanelCountdown.Update()) {
         ButtonsShowing = false;
         OpenLocks();
-        // For whoever reads the log: the panels take clicks from now on.
-        if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a18_extra", __LINE__, "hero mode buttons in");
+        // The panels take clicks from now on.
+        TellEvent(Event::kHeroMode, {"buttons_in"});
     }
     if (ButtonsHiding && PanelCountdown.Update()) ButtonsHiding = false;
     StepCoins();
@@ -490,7 +491,7 @@ void A18_UpdateBuildButton(bool instant) {
         A18_UpdateHoverHints();
         FlashCountdown.Start(kFlashFirstMs);
         BuildFlashOn = true;
-        if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a18_extra", __LINE__, "hero mode build lit");
+        TellEvent(Event::kHeroMode, {"build_lit"});
     } else if (!affordable && (instant || BuildActive)) {
         BuildActive = false;
         if (BuildNoActive) BuildNoActive->StartFX("nofx");

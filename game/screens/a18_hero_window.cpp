@@ -72,7 +72,7 @@ void StepMessage() {
     }
     if (WindowState == 1 && WindowCountdown.Update()) {
         WindowState = 2;
-        LogWindowOpen(Screen::kExtra);  // the smith's message takes a click
+        TellWindowOpen(Screen::kExtra);  // the smith's message takes a click
     }
     if (WindowState == 3) {
         WindowState = 4;

@@ -11,6 +11,7 @@
 #include "game/profiles/player_profile.h"
 #include "game/screens/dialog_frame.h"
 #include "game/shell/countdown.h"
+#include "game/shell/game_events.h"
 #include "game/shell/heroes.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/node_pool.h"
@@ -153,7 +154,7 @@ void A19_Update() {
     if (!GalleryTurning || !GalleryTurnCountdown.Update()) return;
     GalleryTurning = false;
     // The page takes next and previous again.
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a19_hero_gallery", __LINE__, "gallery turned to hero " + std::to_string(GalleryHero));
+    TellEvent(Event::kGalleryTurned, {std::to_string(GalleryHero)});
 }
 
 void A19_Render() {

@@ -3,6 +3,7 @@
 #include "engine/tern_log.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_text_node.h"
+#include "game/shell/game_events.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/text_format.h"
 #include "game/shell/transitions.h"
@@ -37,6 +38,7 @@ void A21_OpenWhenDue() {
     if (IsScreenActive(Screen::kStorageNotice) || IsScreenActive(Screen::kIntro) || IsTransitionRunning()) return;
     if (!TakeStorageNotice(&g_notice)) return;
     Log(LOG_NOTICE, "a21_storage_notice", __LINE__, std::string("the player is told: ") + StorageNoticeKey(g_notice));
+    TellEvent(Event::kNoticeShown, {StorageNoticeKey(g_notice)});
     g_dialog.Begin(Screen::kStorageNotice, "", "win_light_small_2", "", "windows_shadow");
     AddText("nt_a21_title", StorageNoticeTitle(g_notice));
     AddText("nt_a21_text", StorageNoticeText(g_notice));

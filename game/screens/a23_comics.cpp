@@ -16,6 +16,7 @@
 #include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
 #include "game/screens/dialog_frame.h"
+#include "game/shell/game_events.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
@@ -106,11 +107,9 @@ void ReadSteps(const Lua::StackValue& scenes) {
 }
 
 // The close button and the skip hint take input once shown: a test waits
-// for these lines before it presses.
-void LogShown(const char* what, bool shown) {
-    if (!LogEnabled(LOG_DEBUG)) return;
-    LogFormat(LOG_DEBUG, "a23_comics", __LINE__,
-              boost::format("comic [%1%] %2% %3%") % ComicName % what % (shown ? "shown" : "hidden"));
+// for their events before it presses.
+void TellShown(const char* what, bool shown) {
+    TellEvent(Event::kComicButton, {ComicName, what, shown ? "shown" : "hidden"});
 }
 
 void SlideButton(bool show) {
@@ -120,7 +119,7 @@ void SlideButton(bool show) {
     StartWindowFx(ComicCloseNode, show ? "a31_show" : "a31_hide");
     if (ComicCloseNode->GetFX()) ComicCloseNode->GetFX()->Restart(from.x, from.y, to.x, to.y);
     ComicCloseShown = show;
-    LogShown("close button", show);
+    TellShown("close_button", show);
 }
 
 void A23_ShowButton() { SlideButton(true); }
@@ -144,7 +143,7 @@ void A23_OnClose(Gui::Button*) {
         A23_Finish();
     }
     ComicCloseHandled = true;
-    if (LogEnabled(LOG_DEBUG)) LogFormat(LOG_DEBUG, "a23_comics", __LINE__, boost::format("comic [%1%] closed") % ComicName);
+    TellEvent(Event::kComicClosed, {ComicName});
 }
 
 void A23_Build(const std::string& name) {
@@ -267,7 +266,7 @@ void RunStep(int i) {
     }
     if (s.skip_on[i]) {
         ComicSkipHintShown = s.skip_show[i];
-        LogShown("skip hint", ComicSkipHintShown);
+        TellShown("skip_hint", ComicSkipHintShown);
         StartFx(ComicSkipHintNode, s.skip_show[i] ? "a23_skip_app" : "a23_skip_dis");
     }
     if (s.end_on[i]) A23_Finish();
@@ -293,6 +292,7 @@ const std::string& A23TextName(int caption) { return TextNames[caption]; }
 
 void A23_Open(const std::string& comic) {
     ScreenOn(Screen::kComics);
+    TellEvent(Event::kComicOpen, {comic});
     if (!ComicSkipKeys.Has(kLeftButton)) ComicSkipKeys.Add(kLeftButton);
     ComicCloseHandled = false;
     if (comic == "intro") PlayMusic("music_comics_start_1", kDefaultFade, kDefaultFade);

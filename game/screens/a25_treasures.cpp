@@ -26,6 +26,7 @@
 #include "game/screens/a37_new_trophy.h"
 #include "game/screens/dialog_frame.h"
 #include "game/shell/countdown.h"
+#include "game/shell/game_events.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/node_pool.h"
 #include "game/shell/random_geometry.h"
@@ -317,7 +318,7 @@ void A25_Update() {
         A25_AwardNextTrophy();
         if (!TrophyAwardRunning) A25_ShowBackButton();
         // The room takes its keys again once the last award is over.
-        if (!TrophyAwardRunning && LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a25_treasures", __LINE__, "trophy show over");
+        if (!TrophyAwardRunning) TellEvent(Event::kTrophyShowOver);
     }
 }
 

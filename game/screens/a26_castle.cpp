@@ -18,6 +18,7 @@
 #include "game/screens/a18_extra.h"
 #include "game/screens/dialog_frame.h"
 #include "game/shell/draw_queue.h"
+#include "game/shell/game_events.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/node_pool.h"
 #include "game/shell/screen_table.h"
@@ -222,7 +223,7 @@ void A26_Update() {
         CastleBuilding = false;
         CastleBuildCountdown.Reset();
         A26_ShowBackButton();
-        if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a26_castle", __LINE__, "castle part built");
+        TellEvent(Event::kCastlePartBuilt);
         A18_UpdateCoinsText();
         A18_UpdateBuildButton(false);
     }

@@ -16,6 +16,7 @@
 #include "game/screens/a26_castle.h"
 #include "game/screens/dialog_frame.h"
 #include "game/shell/key_sets.h"
+#include "game/shell/game_events.h"
 #include "game/shell/screen_table.h"
 
 namespace game {
@@ -48,7 +49,7 @@ void Attach(const NodePtr& node) {
 
 void ShowFrame(int index) {
     ChoiceSelected = index;
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a27_upgrade_choice", __LINE__, "upgrade offer " + std::to_string(index + 1) + " chosen");
+    TellEvent(Event::kUpgradeChosen, {std::to_string(index + 1)});
     if (ChoiceFrames[index]) ChoiceFrames[index]->SetVisible(true);
     if (ChoiceFrames[1 - index]) ChoiceFrames[1 - index]->SetVisible(false);
 }
@@ -139,7 +140,7 @@ void A27_CloseAnimation() {
 void A27_Update() {
     if (!ChoiceAppearing && !ChoiceDisappearing) return;
     if (!WindowFxDone(ChoiceScroll)) return;
-    if (ChoiceAppearing && !ChoiceDisappearing) LogWindowOpen(Screen::kUpgradeChoice);
+    if (ChoiceAppearing && !ChoiceDisappearing) TellWindowOpen(Screen::kUpgradeChoice);
     ChoiceAppearing = false;
     if (ChoiceDisappearing) {
         ChoiceDisappearing = false;

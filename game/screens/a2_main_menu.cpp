@@ -29,6 +29,7 @@
 #include "game/screens/a9_players.h"
 #include "game/screens/dialog_frame.h"
 #include "game/shell/countdown.h"
+#include "game/shell/game_events.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/random_geometry.h"
@@ -219,28 +220,36 @@ void UpdateSparks() {
 
 bool InShape(const char* name) { return IsMouseInShape("a2_mainmenu", name, kNoPlacement, kNoPlacement); }
 
-// Each step of the hidden pattern, for whoever reads the log (the
-// end-to-end runs wait on these lines).
-void LogHiddenPlace(int place) {
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a2_main_menu", __LINE__, "hidden place " + std::to_string(place));
+// The menu takes a click once nothing covers it and its groups have slid
+// in (the castle tip, while up, takes it first): told each time it comes to
+// rest.
+bool g_rest_told = false;
+void TellAtRest() {
+    bool rest = !MainMenuCovered && !IsTransitionRunning() && (!g_tip_shown || g_tip_state == 2);
+    for (const Group& g : g_groups) rest = rest && WindowFxDone(g.node);
+    if (rest && !g_rest_told) TellWindowOpen(Screen::kMainMenu);
+    g_rest_told = rest;
 }
+
+// Each step of the hidden pattern.
+void TellHiddenPlace(int place) { TellEvent(Event::kHiddenPlace, {std::to_string(place)}); }
 
 // True when the click belonged to the pattern and the input ends here.
 bool HiddenPattern() {
     if (!KeyMenuClick.WasReleased()) return false;
     if (g_pattern == 0 && InShape("al_place_1")) {
         g_pattern = 1;
-        LogHiddenPlace(1);
+        TellHiddenPlace(1);
         return true;
     }
     if (g_pattern == 1 && InShape("al_place_2")) {
         g_pattern = 2;
-        LogHiddenPlace(2);
+        TellHiddenPlace(2);
         return true;
     }
     if (g_pattern == 2 && InShape("al_place_3")) {
         g_pattern = 0;
-        LogHiddenPlace(3);
+        TellHiddenPlace(3);
         A47_Open();
         return true;
     }
@@ -267,6 +276,7 @@ void WatchIdle() {
 
 void A2_Open(bool from_start_up) {
     ScreenOn(Screen::kMainMenu);
+    g_rest_told = false;
     g_pattern = 0;
     A2_Build();
     if (from_start_up) {
@@ -373,6 +383,7 @@ void A2_StartPlay(int mode) {
 }
 
 void A2_Input() {
+    TellAtRest();
     if (MainMenuCovered || IsTransitionRunning()) return;
     if (HiddenPattern()) return;
     if (g_tip_shown) {

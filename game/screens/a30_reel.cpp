@@ -17,6 +17,7 @@
 #include "game/profiles/player_profile.h"
 #include "game/screens/a3_map.h"
 #include "game/screens/dialog_frame.h"
+#include "game/shell/game_events.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 #include "platform/hge.h"
@@ -40,6 +41,7 @@ int g_wait_elapsed = 0;
 int g_guard_elapsed = 0;
 int g_answer = -1;  // -1 none, 0 yes, 1 no
 bool g_window_closing = false;
+bool g_window_told = false;  // its window has told that it takes its click
 
 NodePtr g_window, g_content, g_arrow;
 ButtonPtr g_ok, g_yes, g_no;
@@ -135,6 +137,7 @@ void ShowWindow(const ReelAction& a) {
     g_arrow->SetPosition(a.arrow_pos.x, a.arrow_pos.y, true);
     StartWindowFx(g_arrow, "a30_arrow_app");
     g_guard_elapsed = 0;
+    g_window_told = false;
     PlaySound("m_reel", -1000);
 }
 
@@ -182,6 +185,16 @@ void EndWait() {
     if (g_running && g_index < g_count && Current().wait == -2) Current().wait = 0;
 }
 
+// What a step's event names beside its action: the button that answers its
+// window, or the one map element it lets through; "-" for none.
+std::string StepArgument(const ReelAction& action) {
+    std::string argument;
+    if (action.type == "win_ok") argument = action.ok_name;
+    if (action.type == "win_yes_no") argument = action.yes_name;
+    if (action.type == "a3_forb") argument = action.data;
+    return argument.empty() ? "-" : argument;
+}
+
 }  // namespace
 
 void SetReelActionHandler(const std::string& type, const ReelActionHandler& handler) {
@@ -220,10 +233,8 @@ void A30_RunAction() {
     g_window_closing = false;
     g_answer = -1;
     const ReelAction action = Current();
-    if (LogEnabled(LOG_DEBUG)) {
-        LogFormat(LOG_DEBUG, "a30_reel", __LINE__,
-                  boost::format("reel [%1%] action %2% %3%") % g_name % g_index % action.type);
-    }
+    TellEvent(Event::kReelStep, {g_name, std::to_string(g_index), action.type, std::to_string(action.wait),
+                                 StepArgument(action)});
     auto replaced = Replaced().find(action.type);
     if (replaced != Replaced().end()) {
         replaced->second(action);
@@ -266,6 +277,12 @@ void A30_Input() {
             (ReelClickKeys.WasReleased() || KeyEscape.WasReleased() || KeyEnter.WasReleased())) {
             a.wait = 0;
         }
+    }
+    if (IsWindowType(a.type) && g_window && !g_window_told && !g_window_closing && WindowFxDone(g_window)) {
+        g_window_told = true;
+        // A click anywhere ends a click wait: the player's is on the note.
+        TellPlace("reel_note", SceneRect{a.pos.x - 1, a.pos.y - 1, a.pos.x + 1, a.pos.y + 1}, g_window.get());
+        TellWindowOpen(Screen::kReel);
     }
     if (a.type == "win_ok" && g_ok) {
         if (KeyEnter.WasReleased()) {

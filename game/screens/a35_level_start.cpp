@@ -126,6 +126,7 @@ void A35_Update() {
     if (!g_closing && !g_appearing && !g_prompt_shown && g_prompt_wait.Update()) {
         g_prompt_shown = true;
         StartWindowFx(g_continue, "a35_con_app");
+        TellWindowOpen(Screen::kLevelStart);
     }
 }
 

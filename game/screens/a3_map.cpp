@@ -30,6 +30,7 @@
 #include "game/screens/dialog_frame.h"
 #include "game/shell/countdown.h"
 #include "game/shell/cover_node.h"
+#include "game/shell/game_events.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
@@ -185,6 +186,16 @@ void PlayButtonInput() {
     HandleMouse(g_play);
 }
 
+// The map takes its buttons once nothing covers or moves it, no reel or
+// shop runs and its groups have slid in: told each time it comes to rest.
+bool g_rest_told = false;
+void TellAtRest(bool busy) {
+    bool rest = !busy && !MapReelRunning && MapShopState == 0;
+    for (int g : {kMenu, kPlay}) rest = rest && WindowFxDone(g_groups[g].node);
+    if (rest && !g_rest_told) TellWindowOpen(Screen::kMap);
+    g_rest_told = rest;
+}
+
 void WatchIdle() {
     g_idle_ms += GetFrameDeltaMs();
     const hgeVector mouse = GetMousePos();
@@ -253,6 +264,7 @@ void UpdatePendingTrophy() {
 
 void A3_Open() {
     ScreenOn(Screen::kMap);
+    g_rest_told = false;
     CurrentProfile.is_play = true;
     MapScreenCovered = false;
     MapShopState = 0;
@@ -280,6 +292,9 @@ void A3_Open() {
     if (CurrentProfile.chapter > 0 && CurrentProfile.level_type == "level_basic" && CurrentProfile.level_num == 0) {
         OliveSetReady();
     }
+    const PlayerProfile& p = CurrentProfile;
+    TellEvent(Event::kMapOpen, {std::to_string(p.chapter), p.level_type, std::to_string(p.level_num),
+                                std::to_string(p.level_common)});
 }
 
 void A3_Close() {
@@ -428,8 +443,7 @@ void A3_PlaceReminder() {
         g_reminder_place = 1;
         g_reminder_slot = slot;
         g_reminder_shown = true;
-        // A test reads where the map points the player.
-        if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a3_map", __LINE__, "map reminder on slot " + std::to_string(slot + 1));
+        TellEvent(Event::kMapReminder, {"slot_" + std::to_string(slot + 1)});
         return;
     }
     const NodePtr& holder = g_groups[kPlay].node;
@@ -438,7 +452,7 @@ void A3_PlaceReminder() {
     Adopt(holder, g_reminder_play);
     g_reminder_place = 0;
     g_reminder_shown = true;
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a3_map", __LINE__, "map reminder on play");
+    TellEvent(Event::kMapReminder, {"play"});
 }
 
 void A3_UpdateReminder() {
@@ -483,10 +497,10 @@ void A3_RefreshGold() {
 
 void A3_Input() {
     g_play_enabled_frame = false;
-    if (IsTransitionRunning() || MapScreenCovered || g_minigame.running || g_trophy_waiting || A3ShopClosing() ||
-        MapBuildAppearing) {
-        return;
-    }
+    const bool busy = IsTransitionRunning() || MapScreenCovered || g_minigame.running || g_trophy_waiting ||
+                      A3ShopClosing() || MapBuildAppearing;
+    TellAtRest(busy);
+    if (busy) return;
     g_reminder_suppressed = false;
     // Winning a level or a chapter at once is for testers only.
     if (DebugSwitches.is_cheats) {

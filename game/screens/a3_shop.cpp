@@ -26,6 +26,7 @@
 #include "game/shell/countdown.h"
 #include "game/shell/cursor_name.h"
 #include "game/shell/drawn_box.h"
+#include "game/shell/game_events.h"
 #include "game/shell/hit_shapes.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/random_geometry.h"
@@ -399,6 +400,7 @@ void A3_SlotInput() {
         MapBuySlot& s = MapBuySlots[i];
         if (!Allowed("slot_" + std::to_string(i + 1)) || s.restored || !s.main) continue;
         const hgeVector at = SlotScreenPos(s);
+        TellShapePlace("slot_" + std::to_string(i + 1), "a3_map", "buy_slot", at.x, at.y);
         if (IsMouseInShapeF("a3_map", "buy_slot", at.x, at.y)) {
             SetCursorName("cursor_hand");
             if (s.affordable && A3ReminderSlot() == i) A3_SuppressReminder();
@@ -412,7 +414,7 @@ void A3_SlotInput() {
                 }
                 s.panel_showing = true;
                 StartWindowFx(s.panel, "a3_slot_cover_app");
-                if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a3_shop", __LINE__, "map shop slot " + std::to_string(i) + " pointed");
+                TellEvent(Event::kShopSlot, {std::to_string(i), "pointed"});
                 if (!s.affordable) {
                     StartWindowFx(s.panel_gold, "nofx");
                     StartWindowFx(s.panel_nogold_node, "nofx");
@@ -435,7 +437,7 @@ void A3_SlotInput() {
                 StartWindowFx(s.panel_nogold_node, "a3_slot_cost_nogold_effect");
                 StartWindowFx(s.panel_nogold_text, "a3_slot_text_nogold_effect");
                 PlaySound("a3_buy_click_nomoney", -1000);
-                if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a3_shop", __LINE__, "map shop slot " + std::to_string(i) + " too dear");
+                TellEvent(Event::kShopSlot, {std::to_string(i), "too_dear"});
             }
         } else if (s.hovered) {
             s.hovered = false;
@@ -450,11 +452,26 @@ void A3_SlotInput() {
     }
 }
 
+namespace {
+
+// Where each variant takes its click, by the name a test clicks it by.
+void TellVariantPlaces() {
+    for (int k = 0; k < kShopVariants; ++k) {
+        const MapShopButton& b = MapShopButtons[k];
+        if (!b.main) continue;
+        const hgeVector at = b.main->GetPosition();
+        TellShapePlace("shop_variant_" + std::to_string(k + 1), "a3_map", "shop_slot", at.x, at.y);
+    }
+}
+
+}  // namespace
+
 void A3_ShopInput() {
     if (MapShopState != 1 || g_flying) return;
     bool over_button = false;
     bool preview_started = false;
     if (Allowed("buy")) {
+        TellVariantPlaces();
         for (int k = 0; k < kShopVariants; ++k) {
             MapShopButton& b = MapShopButtons[k];
             if (!b.main) continue;
@@ -522,7 +539,7 @@ void A3_UpdateAppearance() {
     if (!MapBuildAppearing || CityBuildings.IsAppearing(g_building)) return;
     CityBuildings.Restore(g_building);
     MapBuildAppearing = false;
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a3_shop", __LINE__, "map building restored: " + g_building);
+    TellEvent(Event::kBuildingRestored, {g_building});
     A3_StartGoldDelay();
     for (const char* g : {"menu", "view", "play", "buy", "gold"}) A3_ShowGroup(g);
     PlaySound("menu_show", -1000);
@@ -590,13 +607,10 @@ void A3_RenderShopButtons() {
     }
     if (g_flying && all_done) {
         g_flying = false;
-        // The variants take clicks from here on; a test waits for this line
-        // and clicks the first variant where it says.
-        if (!g_closing && LogEnabled(LOG_DEBUG)) {
-            const hgeVector first = MapShopButtons[0].main ? MapShopButtons[0].main->GetPosition() : hgeVector();
-            LogFormat(LOG_DEBUG, "a3_shop", __LINE__,
-                      boost::format("map shop open: %1% at %2%,%3%") % g_building % static_cast<int>(first.x) %
-                          static_cast<int>(first.y));
+        // The variants take clicks from here on, where they are told first.
+        if (!g_closing) {
+            TellVariantPlaces();
+            TellEvent(Event::kShopOpen, {g_building});
         }
     }
 }

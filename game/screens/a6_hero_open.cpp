@@ -123,7 +123,7 @@ void Step() {
         default:
             g_appearing = false;
             ShowBackButton();
-            LogWindowOpen(Screen::kHeroOpen);
+            TellWindowOpen(Screen::kHeroOpen);
             break;
     }
 }

@@ -13,6 +13,7 @@
 #include "game/level/level_flow.h"
 #include "game/screens/dialog_frame.h"
 #include "game/shell/countdown.h"
+#include "game/shell/game_events.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
@@ -180,7 +181,7 @@ void A7_ShowResult(const std::string& kind, int value, bool land, bool skipped) 
         }
         StartWindowFx(g_continue_holder, "a7_continue_app");
         g_counting = false;
-        if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a7_level_results", __LINE__, std::string("results count over: ") + (skipped ? "skipped" : "counted"));
+        TellEvent(Event::kResultsCount, {skipped ? "skipped" : "counted"});
     }
 }
 

@@ -317,7 +317,7 @@ void A8_Update() {
         if (WindowFxDone(g_window)) {
             if (g.appearing) {
                 g.appearing = false;
-                LogWindowOpen(Screen::kTips);  // the tip takes its button from now on
+                TellWindowOpen(Screen::kTips);  // the tip takes its button from now on
             } else {
                 g.closing = false;
                 A8_UnloadResources();

@@ -24,6 +24,7 @@
 #include "game/screens/a2_main_menu.h"
 #include "game/screens/a48_new_player_prompt.h"
 #include "game/screens/dialog_frame.h"
+#include "game/shell/game_events.h"
 #include "game/shell/key_sets.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/transitions.h"
@@ -159,7 +160,7 @@ void A9_OnSlot(int index) {
     if (index < 0 || index >= kPlayerSlots) return;
     ProfileList.active_num = index;
     A9_RefreshSlots();
-    if (LogEnabled(LOG_DEBUG)) Log(LOG_DEBUG, "a9_players", __LINE__, "player slot " + std::to_string(index) + " picked");
+    TellEvent(Event::kPlayerPicked, {std::to_string(index)});
 }
 
 void A9_OnAdd(Gui::Button*) {
@@ -209,7 +210,7 @@ void A9_Input() {
 void A9_Update() {
     if (!g_appearing && !g_closing) return;
     if (!WindowFxDone(g_window)) return;
-    if (g_appearing && !g_closing) LogWindowOpen(Screen::kPlayers);
+    if (g_appearing && !g_closing) TellWindowOpen(Screen::kPlayers);
     g_appearing = false;
     if (g_closing) {
         g_closing = false;

@@ -94,16 +94,12 @@ void DialogFrame::CloseAnimation(const std::string& frame_fx, const std::string&
     if (!sound.empty()) PlaySound(sound, -1000);  // some windows close silently
 }
 
-void LogWindowOpen(Screen screen) {
-    if (LogEnabled(LOG_DEBUG)) {
-        Log(LOG_DEBUG, "dialog_frame", __LINE__, "dialog " + std::to_string(ScreenIndex(screen)) + " open");
-    }
-}
+void TellWindowOpen(Screen screen) { TellEvent(Event::kWindowOpen, {ScreenName(screen)}); }
 
 bool DialogFrame::Update() {
     if (!opening && !closing) return false;
     if (!WindowFxDone(frame)) return false;
-    if (opening && !closing) LogWindowOpen(screen);
+    if (opening && !closing) TellWindowOpen(screen);
     opening = false;
     if (!closing) return false;
     CloseNow();
@@ -130,7 +126,7 @@ void StepScrollAppear(Screen screen, const NodePtr& window, bool& appearing, int
         StartWindowFx(window, "win_scrool_app2_norm");
     } else {
         appearing = false;
-        LogWindowOpen(screen);
+        TellWindowOpen(screen);
     }
 }
 

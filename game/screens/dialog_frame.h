@@ -23,6 +23,7 @@
 #include "engine/tern_gui_menu.h"
 #include "engine/tern_node.h"
 #include "game/profiles/window_fx.h"
+#include "game/shell/game_events.h"
 #include "game/shell/screen_table.h"
 
 namespace game {
@@ -51,9 +52,8 @@ void BindClick(const ButtonPtr& button, const std::function<void(tern_engine::Gu
 void BindCover(const ButtonPtr& button, const std::function<void(tern_engine::Gui::Element*)>& on_cover,
                const std::function<void(tern_engine::Gui::Element*)>& on_uncover);
 
-// The window of the screen takes input from now on: a Debug line that the
-// end-to-end runs wait for ("dialog 4 open").
-void LogWindowOpen(Screen screen);
+// The window of the screen takes input from now on (Event::kWindowOpen).
+void TellWindowOpen(Screen screen);
 
 // The scroll windows (game help, hidden credits) unroll in two steps: the
 // second starts once the first has finished, and `appearing` drops once the

@@ -6,6 +6,7 @@
 
 #include "engine/tern_input.h"
 #include "engine/tern_log.h"
+#include "game/shell/game_events.h"
 #include "game/shell/random_geometry.h"
 
 namespace game {
@@ -122,6 +123,27 @@ std::vector<SceneRect> ShapeBoxes(const std::string& group, const std::string& n
     AnyEntry(shape, "rect", shape["nr"].ToInt(), add_rect);
     AnyEntry(shape, "circ", shape["nc"].ToInt(), add_circle);
     return boxes;
+}
+
+bool PlacedShapeBox(const std::string& group, const std::string& name, float place_x, float place_y,
+                    SceneRect* box) {
+    const std::vector<SceneRect> boxes = ShapeBoxes(group, name);
+    if (boxes.empty()) return false;
+    float dx = 0, dy = 0;
+    const int px = static_cast<int>(place_x), py = static_cast<int>(place_y);
+    if (px != kNoPlacement && py != kNoPlacement) {
+        Lua::StackValue shape = IntersectScript.GetGlobal(group)[name];
+        dx = static_cast<float>(px - shape["sx"].ToInt());
+        dy = static_cast<float>(py - shape["sy"].ToInt());
+    }
+    *box = {boxes[0].x1 + dx, boxes[0].y1 + dy, boxes[0].x2 + dx, boxes[0].y2 + dy};
+    return true;
+}
+
+void TellShapePlace(const std::string& place, const std::string& group, const std::string& name, float place_x,
+                    float place_y) {
+    SceneRect box;
+    if (PlacedShapeBox(group, name, place_x, place_y, &box)) TellPlace(place, box);
 }
 
 }  // namespace game

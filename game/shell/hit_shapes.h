@@ -39,4 +39,14 @@ bool IsMouseInShapeF(const std::string& group, const std::string& name, float pl
 // bounding square. Polygons are not read; a missing shape has none.
 std::vector<SceneRect> ShapeBoxes(const std::string& group, const std::string& name);
 
+// The first box of group[name] moved to a placement (or where it was drawn,
+// as the tests above take kNoPlacement), as a test clicks it: what a click
+// at its centre hits. False for a shape without boxes.
+bool PlacedShapeBox(const std::string& group, const std::string& name, float place_x, float place_y,
+                    SceneRect* box);
+// Tells that box as the place (Event::kPlace) of what the player clicks by
+// the name `place`.
+void TellShapePlace(const std::string& place, const std::string& group, const std::string& name, float place_x,
+                    float place_y);
+
 }  // namespace game

@@ -1,9 +1,6 @@
 #include "game/shell/screen_table.h"
 
-#include <string>
-
-#include "engine/tern_log.h"
-#include "engine/tern_log_level.h"
+#include "game/shell/game_events.h"
 
 namespace game {
 
@@ -16,12 +13,10 @@ ScreenOpener g_openers[kScreenCount];
 // Only a cast can make a screen outside the table; it reads as off.
 bool Valid(Screen screen) { return ScreenIndex(screen) >= 0 && ScreenIndex(screen) < kScreenCount; }
 
-// Which screens are up, for whoever reads the log (the end-to-end runs wait
-// on these lines); written only when a screen really changes.
-void LogSwitch(Screen screen, bool on) {
-    if (IsScreenActive(screen) == on || !tern_engine::LogEnabled(tern_engine::LOG_DEBUG)) return;
-    tern_engine::Log(tern_engine::LOG_DEBUG, "screen_table", __LINE__,
-                     (on ? "ScreenOn " : "ScreenOff ") + std::to_string(ScreenIndex(screen)));
+// Which screens are up, told only when a screen really changes.
+void TellSwitch(Screen screen, bool on) {
+    if (IsScreenActive(screen) == on) return;
+    TellEvent(on ? Event::kScreenOn : Event::kScreenOff, {ScreenName(screen)});
 }
 
 }  // namespace
@@ -77,13 +72,13 @@ void ResetScreens() {
 
 void ScreenOn(Screen screen) {
     if (!Valid(screen)) return;
-    LogSwitch(screen, true);
+    TellSwitch(screen, true);
     ScreenFlags[ScreenIndex(screen)] = ScreenFlagSet{true, true, true};
 }
 
 void ScreenOff(Screen screen) {
     if (!Valid(screen)) return;
-    LogSwitch(screen, false);
+    TellSwitch(screen, false);
     ScreenFlags[ScreenIndex(screen)] = ScreenFlagSet();
 }
 

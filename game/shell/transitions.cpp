@@ -7,6 +7,7 @@
 #include "engine/tern_log_level.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
+#include "game/shell/game_events.h"
 
 namespace game {
 
@@ -58,18 +59,71 @@ void MakeOverlay(const std::string& name) {
     }
 }
 
-// For whoever reads the log: a test waits for the picture to be uncovered.
-void LogTransition(Transition t, const char* what) {
-    if (!LogEnabled(LOG_DEBUG)) return;
-    Log(LOG_DEBUG, "transitions", __LINE__, "transition " + std::to_string(TransitionCode(t)) + " " + what);
-}
-
 bool OverlayFinished() {
     if (!g_overlay || !g_overlay->GetFX()) return true;
     return g_overlay->GetFX()->IsFinished();
 }
 
 }  // namespace
+
+const char* TransitionName(Transition t) {
+    switch (t) {
+        case T::kNone: return "none";
+        case T::kStartUpFadeIn: return "start_up_fade_in";
+        case T::kStartUpLoad: return "start_up_load";
+        case T::kLogosEnd: return "logos_end";
+        case T::kStartUpToMainMenu: return "start_up_to_main_menu";
+        case T::kStartUpToIntroComic: return "start_up_to_intro_comic";
+        case T::kStartUpToLevel: return "start_up_to_level";
+        case T::kQuit: return "quit";
+        case T::kMainMenuToTreasures: return "main_menu_to_treasures";
+        case T::kMainMenuToMap: return "main_menu_to_map";
+        case T::kMainMenuToNewGame: return "main_menu_to_new_game";
+        case T::kMainMenuToExtra: return "main_menu_to_extra";
+        case T::kMainMenuToOlive: return "main_menu_to_olive";
+        case T::kMainMenuToHeroGallery: return "main_menu_to_hero_gallery";
+        case T::kMapToTreasures: return "map_to_treasures";
+        case T::kMapToMainMenu: return "map_to_main_menu";
+        case T::kMapToPictureGame: return "map_to_picture_game";
+        case T::kMapToOlive: return "map_to_olive";
+        case T::kMapToOliveUpgrade: return "map_to_olive_upgrade";
+        case T::kMapToLevel: return "map_to_level";
+        case T::kLevelAbandonedToMainMenu: return "level_abandoned_to_main_menu";
+        case T::kLevelAbandonedToExtra: return "level_abandoned_to_extra";
+        case T::kComicToMap: return "comic_to_map";
+        case T::kMainMenuToFinalComic: return "main_menu_to_final_comic";
+        case T::kTreasuresToMainMenu: return "treasures_to_main_menu";
+        case T::kTreasuresToMap: return "treasures_to_map";
+        case T::kTreasuresToMapAnew: return "treasures_to_map_anew";
+        case T::kTreasuresToLevel: return "treasures_to_level";
+        case T::kTreasuresToInGameMenu: return "treasures_to_in_game_menu";
+        case T::kTreasuresToExtra: return "treasures_to_extra";
+        case T::kCastleToMainMenu: return "castle_to_main_menu";
+        case T::kLevelOverToMap: return "level_over_to_map";
+        case T::kLevelOverToTreasures: return "level_over_to_treasures";
+        case T::kLevelFailedToMainMenu: return "level_failed_to_main_menu";
+        case T::kLevelEndToExtra: return "level_end_to_extra";
+        case T::kRestartLevel: return "restart_level";
+        case T::kLevelToTreasures: return "level_to_treasures";
+        case T::kNewPlayerToIntroComic: return "new_player_to_intro_comic";
+        case T::kHiddenObjectToHeroOpen: return "hidden_object_to_hero_open";
+        case T::kHeroOpenToMap: return "hero_open_to_map";
+        case T::kHeroOpenToTreasures: return "hero_open_to_treasures";
+        case T::kExtraToMainMenu: return "extra_to_main_menu";
+        case T::kExtraToLevel: return "extra_to_level";
+        case T::kPictureGameToMainMenu: return "picture_game_to_main_menu";
+        case T::kPictureGameToMap: return "picture_game_to_map";
+        case T::kOliveToMap: return "olive_to_map";
+        case T::kOliveToMainMenu: return "olive_to_main_menu";
+        case T::kComicToMainMenu: return "comic_to_main_menu";
+        case T::kHiddenObjectToFinalComic: return "hidden_object_to_final_comic";
+        case T::kWinLevelAtOnce: return "win_level_at_once";
+        case T::kFinishChapterAtOnce: return "finish_chapter_at_once";
+        case T::kHeroGalleryToMainMenu: return "hero_gallery_to_main_menu";
+        case T::kChangePlayer: return "change_player";
+    }
+    return "";
+}
 
 std::string StartOverlayName(Transition t) {
     if (OnlyUncovers(t)) return "trans_fadeout";
@@ -96,7 +150,7 @@ void StartTransition(Transition t) {
     g_starting = true;
     g_ending = false;
     g_current = t;
-    LogTransition(t, "started");
+    TellEvent(Event::kTransitionStarted, {TransitionName(t)});
     if (OnlyUncovers(t)) {
         g_starting = false;
         g_ending = true;
@@ -120,7 +174,7 @@ void StepTransition() {
     if (g_ending && OverlayFinished()) {
         g_starting = false;
         g_ending = false;
-        LogTransition(g_current, "finished");
+        TellEvent(Event::kTransitionFinished, {TransitionName(g_current)});
         if (g_current == T::kStartUpLoad || g_current == T::kLogosEnd) PlayMusic("music_menu", -1000, -1000);
     }
 }

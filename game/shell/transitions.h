@@ -72,6 +72,10 @@ const int kTransitionCount = 52;  // codes 0 to 51
 // The transition's code, as the log and its overlays' tables count them.
 inline int TransitionCode(Transition t) { return static_cast<int>(t); }
 
+// The transition's name in lower case with underscores ("main_menu_to_map"),
+// as the game's events name transitions.
+const char* TransitionName(Transition transition);
+
 // Ignored while a transition runs, and for kNone.
 void StartTransition(Transition transition);
 // Once a frame, after input and before the screens update: ends a phase

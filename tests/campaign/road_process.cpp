@@ -17,12 +17,13 @@ namespace {
 
 // Lines "@<key> <value>"; anything else belongs to the failure.
 void WriteReport(std::ofstream& out, const CampaignRoad& road, int code) {
-    if (!road.failure.empty()) out << "failure " << road.failure;
+    const CampaignPlayer& player = road.player();
+    if (!player.failure.empty()) out << "failure " << player.failure;
     out << "\n@code " << code << "\n@first_map " << road.first_map.Text() << "\n@at_quit " << road.at_quit.Text()
-        << "\n@gold_at_quit " << road.at_quit.gold << "\n@final_comic " << road.final_comic << "\n";
-    for (const std::string& w : road.won) out << "@won " << w << "\n";
-    for (const std::string& t : road.told) out << "@told " << t << "\n";
-    for (int d : road.opened) out << "@opened " << d << "\n";
+        << "\n@gold_at_quit " << road.at_quit.gold << "\n@final_comic " << player.final_comic << "\n";
+    for (const std::string& w : player.won) out << "@won " << w << "\n";
+    for (const std::string& t : player.told) out << "@told " << t << "\n";
+    for (const std::string& d : player.opened) out << "@opened " << d << "\n";
 }
 
 bool Take(const std::string& line, const char* key, std::string* value) {
@@ -52,7 +53,7 @@ RoadRun ReadReport(const std::string& report) {
         } else if (Take(line, "told", &value)) {
             run.told.push_back(value);
         } else if (Take(line, "opened", &value)) {
-            run.opened.push_back(std::atoi(value.c_str()));
+            run.opened.push_back(value);
         } else if (Take(line, "skipped", &value)) {
             run.skipped = true;
             run.failure = value;

@@ -16,9 +16,9 @@ struct RoadRun {
     std::string failure;  // empty when the road went as planned
     bool skipped = false;  // `prepare` could not make the start's setting (`failure` says why)
     int code = -1;         // the program's exit code
-    std::vector<std::string> won;   // CampaignRoad::won
-    std::vector<std::string> told;  // CampaignRoad::told
-    std::vector<int> opened;        // CampaignRoad::opened
+    std::vector<std::string> won;     // CampaignPlayer::won
+    std::vector<std::string> told;    // CampaignPlayer::told
+    std::vector<std::string> opened;  // CampaignPlayer::opened
     bool final_comic = false;
     std::string first_map, at_quit;  // Progress::Text() at the first calm map and on leaving
     int gold_at_quit = -1;

@@ -22,6 +22,7 @@
 
 #include "game/shell/screen_table.h"
 #include "tests/campaign/road_process.h"
+#include "tests/game/told_events.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fs = std::filesystem;
@@ -269,8 +270,10 @@ TEST_F(StorageCasesTest, ASaveThatFailsIsToldAndLeavesTheOldFiles) {
         EXPECT_EQ(Stored("profile_list.lua"), files.at("profile_list.lua"));
         // The log could not be written there either: its lines went to
         // standard error.
-        EXPECT_NE(Errors().find("| the player is told: " + std::string(c.told)),
-                  std::string::npos);
+        std::vector<std::string> errors;
+        std::istringstream stream(Errors());
+        for (std::string line; std::getline(stream, line);) errors.push_back(line);
+        EXPECT_EQ(testing_support::CountEvents(errors, game::Event::kNoticeShown, {c.told}), 1);
     }
 }
 
@@ -285,7 +288,7 @@ TEST_F(StorageCasesTest, AQuitRightAfterAWinKeepsTheWin) {
     const campaign::RoadRun run = Play(files, Folder::Plain, plan);
     ASSERT_EQ(run.failure, "");
     EXPECT_EQ(run.code, 0);
-    EXPECT_EQ(std::count(run.opened.begin(), run.opened.end(), game::ScreenIndex(game::Screen::kExitInLevel)), 0)
+    EXPECT_EQ(std::count(run.opened.begin(), run.opened.end(), game::ScreenName(game::Screen::kExitInLevel)), 0)
         << "no exit question over a won level";
     const std::string progress = Stored("profile_0.lua");
     EXPECT_EQ(Value(progress, "level_common"), "2") << "the win is on disk";

@@ -25,21 +25,21 @@ e2e_plant_player "$template" Tester level_reserve 0 5
 e2e_enter_level
 e2e_wait_board
 # Each pointing waits for what the group shows; the click only once it shakes.
-shakes="\| collapse group shakes: [0-9]+\. \|"
+shakes=$(e2e_event collapse_group shakes)
 e2e_log_mark
 point_cell 7 7
 e2e_wait_log "$shakes"
 e2e_shot collapse_group_shakes
 e2e_log_mark
 e2e_point 1000 20
-e2e_wait_log "\| collapse group rests: [0-9]+\. \|"
+e2e_wait_log "$(e2e_event collapse_group rests)"
 e2e_shot collapse_shaking_stopped
 e2e_log_mark
 point_cell 7 8
 e2e_wait_log "$shakes"
 e2e_log_mark
 xdotool mousedown 1 sleep 0.15 mouseup 1
-e2e_wait_log "\| collapse group taken: [0-9]+\. \|"
+e2e_wait_log "$(e2e_event collapse_group taken)"
 e2e_shot collapse_group_taken
 e2e_point 1000 20
 e2e_wait_board

@@ -36,7 +36,7 @@ e2e_shot powers_refilled
 # Idle past the hint delay: the hint plays on one region.
 e2e_log_mark
 e2e_point 1000 20
-e2e_wait_log "\| move hint shown\. \|"
+e2e_wait_log "$(e2e_event move_hint)"
 e2e_shot powers_hint
 e2e_close_twice
 e2e_check_run_log powers
@@ -48,8 +48,9 @@ e2e_plant_player "$template" Tester level_basic 1 1
 e2e_start
 e2e_to_menu
 e2e_menu_to_map
-e2e_click_for "\| ScreenOn 35\. \|" $E2E_MAP_PLAY_X $E2E_MAP_PLAY_Y
-e2e_click_until "\| ScreenOff 35\. \|" $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
+e2e_wait_open map 120
+e2e_click_place_for "$(e2e_event screen_on level_start)" a3_play
+e2e_click_until "$(e2e_event screen_off level_start)" $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
 e2e_shot no_moves_start
 e2e_wait_level_begun
 e2e_wait_board

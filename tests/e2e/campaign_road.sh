@@ -1,18 +1,28 @@
 #!/bin/bash
-# The whole demo campaign in the real window, from a fresh home to the final
-# comic, as a person would play it with the testers' win chords (the game
-# folder's copy has debug.is_cheats on): the player (campaign_player.py)
-# reads the game's Debug lines, answers every window, buys what the gold
-# allows and wins each level with its chord; it prints a line per level won.
-# On the way it leaves twice through the main menu's exit, in the middle of
-# the first chapter and at the start of the third, and each next start must
-# go on from where the player left. Run by hand (it takes about an hour:
-# the levels, comics and windows run at their own pace); not part of ./test.
-# usage: campaign_road.sh <exe> <game folder> [screenshot folder]
+# The demo campaign in the real window, from a fresh home, as a person would
+# play it with the testers' win chords (the game folder's copy has
+# debug.is_cheats on): the campaign player (tests/campaign, the same player
+# the recording window's campaign test uses) reads the game's events, finds
+# what to click by name where the game says it is, answers every window,
+# buys what the map points at and wins each level with its chord; it prints
+# a line per level won.
+#
+# The whole road (the default) goes to the final comic and leaves twice on
+# the way through the main menu's exit, in the middle of the first chapter
+# and at the start of the third; each next start must go on from where the
+# player left. It takes about an hour (the levels, comics and windows run at
+# their own pace) and is run by hand. The first chapter's road ("chapter_one",
+# in ./test) leaves in the middle of the chapter the same way, and its next
+# start plays on through the rescue level, the picture game and a purchase to
+# the next level's win, and leaves again (the rest of the chapter only goes
+# round its extra levels for gold, which the whole road plays).
+# usage: campaign_road.sh <exe> <game folder> <campaign player> [screenshot folder] [whole|chapter_one]
 . "$(dirname "$0")/lib.sh"
-player="$(cd "$(dirname "$0")" && pwd)/campaign_player.py"
-e2e_init "$1" "$2" "${3:-}"
+player="$3"
+road="${5:-whole}"
+e2e_init "$1" "$2" "${4:-}"
 started=$SECONDS
+[ -x "$player" ] || e2e_fail "no campaign player $player"
 
 # The testers' chords, in this run's own copy of the game script.
 rm tern_game.lua
@@ -22,7 +32,7 @@ printf '\ndebug.is_cheats = true\n' >>tern_game.lua
 profile_value() { sed -n "s/^$1 = \(.*\);/\1/p" "$(ls -t "$E2E_STORAGE"/profile_[0-9].lua | head -n 1)" | tr -d '"'; }
 where() { echo "chapter $(($(profile_value chapter) + 1)), $(profile_value level_type) $(profile_value level_num) (level_common $(profile_value level_common)), gold $(profile_value gold)"; }
 play() {
-    python3 "$player" "$E2E_LOG" "$E2E_STORAGE" "$E2E_WIN_X" "$E2E_WIN_Y" "$@" || e2e_fail "the campaign stopped"
+    "$player" "$E2E_LOG" "$E2E_WIN_X" "$E2E_WIN_Y" "$E2E_GAME" "$@" || e2e_fail "the campaign stopped"
 }
 leave_and_come_back() {
     e2e_wait_exit 60
@@ -36,8 +46,20 @@ leave_and_come_back() {
 
 e2e_start
 play --quit-after-wins 3
+e2e_log_has "$(e2e_event building_restored)" || e2e_fail "the first start bought nothing"
 leave_and_come_back
 # Each next start goes on at the level where the last one left.
+if [ "$road" = chapter_one ]; then
+    play --quit-after-wins 3 --resume-at "$resume"
+    e2e_wait_exit 60
+    e2e_expect_exit_status 0
+    e2e_log_has "$(e2e_event level_begun "[^ ]+" crash)" || e2e_fail "no rescue level was played"
+    e2e_log_has "$(e2e_event picture won)" || e2e_fail "the picture game was not won"
+    e2e_log_has "$(e2e_event building_restored)" || e2e_fail "the second start bought nothing"
+    echo "left at $(where) after $((SECONDS - started)) s"
+    echo "ok"
+    exit 0
+fi
 play --quit-at-chapter 2 --resume-at "$resume"
 leave_and_come_back
 play --final-comic --resume-at "$resume"

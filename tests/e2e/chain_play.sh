@@ -59,12 +59,12 @@ e2e_new_home
 e2e_plant_player "$template" Tester level_basic 0 0
 e2e_enter_level
 e2e_wait_board
-e2e_key_for "\| dialog 4 open\. \|" Escape
+e2e_key_for "$(e2e_event window_open in_game_menu)" Escape
 e2e_shot pause_menu
-e2e_click_for "\| dialog 5 open\. \|" 512 433  # options
+e2e_click_for "$(e2e_event window_open options)" 512 433  # options
 e2e_shot pause_options
-e2e_click_for "\| ScreenOff 5\. \|" 622 544  # OK
-e2e_click_for "\| ScreenOff 4\. \|" 512 311  # resume
+e2e_click_for "$(e2e_event screen_off options)" 622 544  # OK
+e2e_click_for "$(e2e_event screen_off in_game_menu)" 512 311  # resume
 e2e_log_mark
 for column in 7 5; do
   press "$column" 3 "$column" 4 "$column" 5 "$column" 6
@@ -73,20 +73,20 @@ done
 e2e_log_mark
 press 9 3 9 4 9 5 9 6
 release
-e2e_wait_log "\| level ended: .* won\. \|"
-e2e_wait_dialog 7
-e2e_wait_log "\| results count begun\. \|"  # open, it takes the count's skip
+e2e_wait_log "$(e2e_event level_ended "[^ ]+" won)"
+e2e_wait_dialog level_results
+e2e_wait_log "$(e2e_event results_count begun)"  # open, it takes the count's skip
 e2e_shot results_counting
 e2e_click 512 384  # skips the count (or, when it is over, continues)
-e2e_poll 60 e2e_log_has "\| results count over: " || e2e_fail "the results were not counted"
+e2e_poll 60 e2e_log_has "$(e2e_event results_count "(counted|skipped)")" || e2e_fail "the results were not counted"
 e2e_shot results_counted
 # The window takes its continue half a second of its own time after the
 # count, unless the click above was it: clicked until the window goes (a
 # click while it closes does nothing).
-e2e_click_unless_there "\| ScreenOff 7\. \|" 512 524
+e2e_click_unless_there "$(e2e_event screen_off level_results)" 512 524
 e2e_poll 60 grep -q 'level_num = 1;' "$E2E_STORAGE/profile_0.lua" \
   || e2e_fail "the won level was not recorded: $(grep level_ "$E2E_STORAGE/profile_0.lua")"
-e2e_wait_screen 3
+e2e_wait_screen map
 e2e_wait_transitions
 e2e_shot map_after_win
 kill -TERM "$E2E_GAME"

@@ -31,7 +31,7 @@ to_map ch_04_level_03
 e2e_shot storm_raging
 e2e_settle 1.5  # it rages on
 e2e_shot storm_raging_later
-e2e_poll 120 e2e_log_has "\\| city disaster 3 lifted\\. \\|" || e2e_fail "the storm was not lifted"
+e2e_poll 120 e2e_log_has "$(e2e_event disaster_lifted 3)" || e2e_fail "the storm was not lifted"
 e2e_settle 1.5  # the light comes up
 e2e_shot storm_lifted
 leave storm

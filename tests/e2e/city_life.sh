@@ -24,7 +24,7 @@ for n in 1 2 3 4 5 6 7 8; do
     e2e_settle 1.2  # pictures apart in time: the guide's walk is the point
     e2e_shot "guide_$n"
 done
-e2e_click_for "\| city guide event: " 690 180  # the ruined Parthenon
+e2e_click_for "$(e2e_event guide event)" 690 180  # the ruined Parthenon
 e2e_settle 1  # its scene begins
 e2e_shot parthenon_scene
 e2e_point 1000 300

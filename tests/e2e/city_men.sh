@@ -25,7 +25,7 @@ cmp -s "$E2E_SHOTS/walk_1.png" "$E2E_SHOTS/walk_2.png" && e2e_fail "nothing move
 e2e_point $GUARD_X $GUARD_Y
 e2e_settle 1.5  # his name comes up
 e2e_shot guard_name
-e2e_click_for "\| man \[[^]]+\]: balloon shown\. \|" $GUARD_X $GUARD_Y
+e2e_click_for "$(e2e_event man_balloon "[^ ]+" shown)" $GUARD_X $GUARD_Y
 e2e_settle 1  # it fades in
 e2e_shot guard_balloon
 e2e_running || e2e_fail "the game ended on the map"

@@ -29,14 +29,14 @@ LIST
 
 # ---- 1. first start ----
 e2e_start
-e2e_wait_log "\| transition 2 finished\. \|" 120
+e2e_wait_log "$(e2e_event transition_finished logos_end)" 120
 e2e_settle 1  # the bar fills
 e2e_shot 01_loading
 e2e_to_menu  # the prompt: a named player goes to the main menu
 e2e_shot 02_main_menu_over_city
-e2e_click_for "\| dialog 5 open\. \|" 190 580  # options
+e2e_click_for "$(e2e_event window_open options)" 190 580  # options
 e2e_shot 03_options
-e2e_key_for "\| ScreenOff 5\. \|" Escape
+e2e_key_for "$(e2e_event screen_off options)" Escape
 e2e_shot 04_main_menu_again
 e2e_menu_to_map  # play: the map over the city
 e2e_shot 05_map

@@ -16,22 +16,22 @@ e2e_init "$1" "$2" "$4"
 # ---- 1. the intro comic of a new player ----
 e2e_start
 e2e_wait_prompt
-e2e_click_prompt_for "\| ScreenOn 23\. \|"
+e2e_click_prompt_for "$(e2e_event screen_on comics)"
 e2e_wait_transitions
-e2e_wait_log "\| comic \[intro\] skip hint shown\. \|"
+e2e_wait_log "$(e2e_event comic_button intro skip_hint shown)"
 e2e_shot comics_intro_first
 e2e_click 512 400  # the hint is up: the storm comes at once
-e2e_wait_log "\| comic \[intro\] close button shown\. \|"
+e2e_wait_log "$(e2e_event comic_button intro close_button shown)"
 e2e_settle 1  # the storm rages
 e2e_shot comics_intro_storm
 # Escape, the close button's key, jumps to the title page; on a loaded
 # machine the comic may have got there by itself, its button gone.
-intro_on="\| (comic \[intro\] (closed|close button hidden)|ScreenOff 23)\. \|"
+intro_on="$(e2e_event comic_closed intro)|$(e2e_event comic_button intro close_button hidden)|$(e2e_event screen_off comics)"
 e2e_log_has "$intro_on" || e2e_key Escape
 e2e_poll 60 e2e_log_has "$intro_on" || e2e_fail "the intro did not go on to its title page"
 e2e_settle 2  # the title page comes in
 e2e_shot comics_intro_title
-e2e_wait_screen 3
+e2e_wait_screen map
 e2e_wait_transitions
 e2e_shot comics_intro_map
 e2e_running || e2e_fail "the game ended in the intro"
@@ -45,16 +45,16 @@ e2e_new_home
 e2e_plant_player "$template" Tester level_basic 0 0 is_game_ending=1
 e2e_start
 e2e_to_menu
-e2e_click_for "\| ScreenOn 23\. \|" $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y 120
+e2e_click_place_for "$(e2e_event screen_on comics)" a2_play 120
 e2e_wait_transitions
-e2e_wait_log "\| comic \[[a-z_]+\] close button shown\. \|"
+e2e_wait_log "$(e2e_event comic_button "[a-z_]+" close_button shown)"
 e2e_settle 1  # the button slides in
 e2e_shot comics_final_feast
 # The close button, once in its place (unless the comic has ended by itself).
-e2e_click_unless_there "\| (comic \[[a-z_]+\] (closed|close button hidden)|ScreenOff 23)\. \|" 900 52
+e2e_click_unless_there "$(e2e_event comic_closed)|$(e2e_event comic_button "[a-z_]+" close_button hidden)|$(e2e_event screen_off comics)" 900 52
 e2e_settle 2  # the title page comes in
 e2e_shot comics_final_title
-e2e_wait_screen 2
+e2e_wait_screen main_menu
 e2e_wait_transitions
 e2e_shot comics_final_menu
 e2e_running || e2e_fail "the game ended in the final comic"

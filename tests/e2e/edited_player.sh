@@ -23,13 +23,13 @@ e2e_plant_player "$template" Tester level_basic 1 1 \
     'trophy_agent_order_num=1;\ntrophy_agent_order = { 0 }' 'trophy={ 99,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 }'
 e2e_start
 e2e_to_menu
-e2e_click_for "\| dialog 37 open\. \|" $MENU_TROPHIES 120
+e2e_click_for "$(e2e_event window_open new_trophy)" $MENU_TROPHIES 120
 e2e_shot 1_trophy_window
-e2e_key_for "\| ScreenOff 37\. \|" Escape
-e2e_wait_log "\| trophy show over\. \|" 120  # the stand's show
+e2e_key_for "$(e2e_event screen_off new_trophy)" Escape
+e2e_wait_log "$(e2e_event trophy_show_over)" 120  # the stand's show
 e2e_shot 2_trophy_room
 e2e_running || e2e_fail "the trophy room ended the game"
-e2e_key_for "\| ScreenOn 2\. \|" Escape
+e2e_key_for "$(e2e_event screen_on main_menu)" Escape
 e2e_wait_transitions
 kill -TERM "$E2E_GAME"
 e2e_expect_exit_status 0

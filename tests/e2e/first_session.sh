@@ -16,28 +16,27 @@ pixel="$(cd "$(dirname "$0")" && pwd)/png_pixel.py"
 
 # Places of this run (picture coordinates).
 NOTE_YES="432 352"
-STYLE_TIMED="406 440"
 PLAYERS_BUTTON="956 210"
 PLAYERS_ADD="362 582" PLAYERS_YES="417 440"
 # The line of the main menu's welcome note, left of the change-player button.
 WELCOME_LINE="760 195 922 225"
 
 # A line of the welcome reel's log: its action n started.
-reel_action() { echo "\\| reel \\[reel_welcome\\] action $1 "; }
+reel_action() { e2e_event reel_step reel_welcome "$@"; }
 
 # From the map's greeting through the name window and the play style.
 answer_greeting() {
-    e2e_wait_log "$(reel_action 1)win_yes_no\\. " 120
+    e2e_wait_log "$(reel_action 1 win_yes_no)" 120
     e2e_settle 1  # the note comes in
     e2e_shot "$1_greeting"
-    e2e_click_until "$(reel_action 11)new_player\\. " $NOTE_YES
-    e2e_wait_dialog 16
+    e2e_click_until "$(reel_action 11 new_player)" $NOTE_YES
+    e2e_wait_dialog player_name
     e2e_shot "$1_name_window"
     e2e_type "$2"
     e2e_shot "$1_name_typed"
-    e2e_key_for "\\| dialog 20 open\\. \\|" Return
+    e2e_key_for "$(e2e_event window_open difficulty)" Return
     e2e_shot "$1_play_style"
-    e2e_click_for "$(reel_action 12)" $STYLE_TIMED
+    e2e_click_place_for "$(reel_action 12)" a20_timed
     e2e_settle 1  # the note comes in
     e2e_shot "$1_reel_goes_on"
 }
@@ -85,11 +84,13 @@ ida_width=$(welcome_width 02_main_menu) || exit 1
 [ "$ida_width" -lt 105 ] || e2e_fail "the main menu does not greet Ida: its line is $ida_width px wide"
 e2e_menu_to_map
 e2e_shot 02_map_no_greeting
-e2e_log_has "\| reel \[reel_welcome\]" && e2e_fail "the greeting came again"
-e2e_click_for "\| ScreenOn 2\. \|" $E2E_MAP_MENU_X $E2E_MAP_MENU_Y
+e2e_log_has "$(reel_action)" && e2e_fail "the greeting came again"
+e2e_wait_open map
+e2e_click_place_for "$(e2e_event screen_on main_menu)" a3_menu
 e2e_wait_transitions
-e2e_click_for "\| dialog 10 open\. \|" $E2E_MENU_EXIT_X $E2E_MENU_EXIT_Y
-e2e_click $E2E_EXIT_YES_X $E2E_EXIT_YES_Y
+e2e_wait_open main_menu
+e2e_click_place_for "$(e2e_event window_open exit)" a2_exit
+e2e_click_place a10_yes
 e2e_expect_exit_status 0
 [ "$(list_line name)" = 'name = { "Ida","","","","","" };' ] || e2e_fail "the name was lost: $(list_line name)"
 e2e_check_run_log second_start
@@ -97,25 +98,25 @@ e2e_check_run_log second_start
 # ---- 3. Players > Add ----
 e2e_start
 e2e_to_menu
-e2e_click_for "\| ScreenOn 9\. \|" $PLAYERS_BUTTON
-e2e_wait_dialog 9
-e2e_click_for "\| dialog [0-9]+ open\. \|" $PLAYERS_ADD
+e2e_click_for "$(e2e_event screen_on players)" $PLAYERS_BUTTON
+e2e_wait_dialog players
+e2e_click_for "$(e2e_event window_open)" $PLAYERS_ADD
 e2e_click $PLAYERS_YES  # the new player: intro comic, then the map's greeting
 e2e_skip_intro
-e2e_wait_log "$(reel_action 1)win_yes_no\. " 120
+e2e_wait_log "$(reel_action 1 win_yes_no)" 120
 e2e_settle 1  # the note comes in
 e2e_shot 03_greeting
-e2e_click_until "$(reel_action 11)new_player\. " $NOTE_YES
-e2e_wait_dialog 16
+e2e_click_until "$(reel_action 11 new_player)" $NOTE_YES
+e2e_wait_dialog player_name
 e2e_type Ida
-e2e_key_for "\| edit text: Ida\. \|" Return
+e2e_key_for "$(e2e_event name_text Ida)" Return
 e2e_settle 1.5  # the wrong-name words fade in
 e2e_shot 03_name_taken
-e2e_log_new_has "\| dialog 20 open\. \|" && e2e_fail "a second player was named Ida"
-for _ in 1 2 3; do e2e_key_for "\| edit text: " BackSpace; done
+e2e_log_new_has "$(e2e_event window_open difficulty)" && e2e_fail "a second player was named Ida"
+for _ in 1 2 3; do e2e_key_for "$(e2e_event name_text)" BackSpace; done
 e2e_type Alexandrina
-e2e_key_for "\| dialog 20 open\. \|" Return
-e2e_click_for "$(reel_action 12)" $STYLE_TIMED
+e2e_key_for "$(e2e_event window_open difficulty)" Return
+e2e_click_place_for "$(reel_action 12)" a20_timed
 leave_by_close_request
 [ "$(list_line name)" = 'name = { "Ida","Alexandrina","","","","" };' ] ||
     e2e_fail "the two players are not Ida and Alexandrina: $(list_line name)"

@@ -26,7 +26,7 @@ e2e_wait_prompt
 e2e_shot 02_prompt
 e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y  # the temporary player goes through the intro to the map
 e2e_skip_intro
-e2e_wait_log "\| reel \[reel_welcome\] action 1 win_yes_no\. "
+e2e_wait_log "$(e2e_event reel_step reel_welcome 1 win_yes_no)"
 e2e_settle 1  # the note comes in
 e2e_shot 03_map_greeting
 kill -TERM "$E2E_GAME"
@@ -44,26 +44,28 @@ e2e_plant_player "$template" Ilse level_basic 2 2
 e2e_start
 e2e_wait_prompt
 e2e_shot 08_prompt_named
-e2e_click_prompt_for "\| ScreenOn 2\. \|"  # a named player goes to the main menu
+e2e_click_prompt_for "$(e2e_event screen_on main_menu)"  # a named player goes to the main menu
 e2e_wait_transitions
 e2e_shot 09_main_menu_named
-e2e_click_for "\| dialog 10 open\. \|" $E2E_MENU_EXIT_X $E2E_MENU_EXIT_Y
-e2e_point $E2E_EXIT_YES_X $E2E_EXIT_YES_Y
+e2e_wait_open main_menu
+e2e_click_place_for "$(e2e_event window_open exit)" a2_exit
+e2e_point_place a10_yes
 e2e_settle 0.6  # the button lights under the pointer
 e2e_shot 09a_exit_yes
-e2e_point $E2E_EXIT_NO_X $E2E_EXIT_NO_Y
+e2e_point_place a10_no
 e2e_settle 0.6  # the button lights under the pointer
 e2e_shot 09b_exit_no
-e2e_click_for "\| ScreenOff 10\. \|" $E2E_EXIT_NO_X $E2E_EXIT_NO_Y
+e2e_click_place_for "$(e2e_event screen_off exit)" a10_no
 e2e_running || e2e_fail "'no' ended the program"
 e2e_shot 09c_menu_again
 e2e_menu_to_map
 e2e_shot 10_map
-e2e_click_for "\| ScreenOn 35\. \|" $E2E_MAP_PLAY_X $E2E_MAP_PLAY_Y 120
+e2e_wait_open map 120
+e2e_click_place_for "$(e2e_event screen_on level_start)" a3_play 120
 e2e_wait_transitions
 e2e_settle 1  # the scroll opens
 e2e_shot 11_level_start
-e2e_click_until "\| ScreenOff 35\. \|" $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
+e2e_click_until "$(e2e_event screen_off level_start)" $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
 e2e_wait_level_begun
 e2e_wait_board
 e2e_shot 12_level
@@ -73,12 +75,13 @@ e2e_shot 12_level
 e2e_play_chain 12 2 12 3 12 4
 e2e_settle 90  # a picture well into the two minutes: the time is the point
 e2e_shot 12a_time_running_out
-e2e_wait_log "\| level ended: .* failed\. \|" 120
-e2e_wait_screen 36 60
+e2e_wait_log "$(e2e_event level_ended "[^ ]+" failed)" 120
+e2e_wait_screen level_failed 60
 e2e_settle 2  # the window comes in
 e2e_shot 12b_level_failed
-e2e_click_until "\| transition [0-9]+ started\. \|" $E2E_FAILED_MENU_X $E2E_FAILED_MENU_Y
-e2e_wait_screen 2
+# Its menu button, of either variant, once the window takes it.
+e2e_act_until "$(e2e_event transition_started)" 60 e2e_click_place "a36_(normal|med)_menu"
+e2e_wait_screen main_menu
 e2e_wait_transitions
 e2e_running || e2e_fail "the level-failed window's menu button ended the game"
 e2e_shot 12c_main_menu_after_fail
@@ -87,10 +90,10 @@ e2e_shot 12d_level_again
 
 e2e_log_mark
 kill -TERM "$E2E_GAME"  # a close request during the level
-e2e_wait_dialog 22
+e2e_wait_dialog exit_in_level
 e2e_running || e2e_fail "a close request during a level ended the game without asking"
 e2e_shot 13_exit_in_level
-e2e_click_for "\| ScreenOff 22\. \|" $E2E_EXIT_NO_X $E2E_EXIT_NO_Y
+e2e_click_place_for "$(e2e_event screen_off exit_in_level)" a10_no
 e2e_running || e2e_fail "'no' in the level ended the program"
 e2e_shot 14_level_again
 e2e_close_twice

@@ -19,7 +19,7 @@ MENU_HERO_X=190 MENU_HERO_Y=440
 # The main menu's hero-mode plaque, clicked again while the town's guide
 # holds the click, until the change of screen starts.
 e2e_open_hero_mode() {
-    e2e_click_until "\| transition [0-9]+ started\. \|" $MENU_HERO_X $MENU_HERO_Y
+    e2e_click_until "$(e2e_event transition_started)" $MENU_HERO_X $MENU_HERO_Y
     e2e_wait_transitions
 }
 
@@ -31,19 +31,19 @@ e2e_to_menu
 e2e_open_hero_mode
 # The panels slide in and the castle's coins count up: the build plaque
 # lights once they reach the first part's price.
-e2e_wait_log "\\| hero mode buttons in\\. \\|"
-e2e_wait_log "\\| hero mode build lit\\. \\|"
+e2e_wait_log "$(e2e_event hero_mode buttons_in)"
+e2e_wait_log "$(e2e_event hero_mode build_lit)"
 e2e_shot hero_mode
-e2e_click_for "\\| dialog 27 open\\. \\|" 170 114 120  # build: the smith, then the choice scroll
+e2e_click_for "$(e2e_event window_open upgrade_choice)" 170 114 120  # build: the smith, then the choice scroll
 e2e_shot hero_choice
-e2e_click_for "\\| upgrade offer 2 chosen\\. \\|" 740 350   # the second offer
-e2e_click_for "\\| ScreenOff 27\\. \\|" 640 470   # OK
-e2e_wait_log "\\| castle part built\\. \\|"
+e2e_click_for "$(e2e_event upgrade_chosen 2)" 740 350   # the second offer
+e2e_click_for "$(e2e_event screen_off upgrade_choice)" 640 470   # OK
+e2e_wait_log "$(e2e_event castle_part_built)"
 e2e_settle 1  # the back button slides in
 e2e_shot hero_castle_built
-e2e_click_until "\\| hero mode buttons in\\. \\|" 80 700   # back to the panels, once its button is in
+e2e_click_until "$(e2e_event hero_mode buttons_in)" 80 700   # back to the panels, once its button is in
 e2e_shot hero_panels_again
-e2e_click_for "\| ScreenOn 1\. \|" 252 236 120  # the first plaque: its castle level
+e2e_click_for "$(e2e_event screen_on level)" 252 236 120  # the first plaque: its castle level
 e2e_wait_level_begun
 e2e_shot hero_castle_level
 e2e_running || e2e_fail "the game ended on the way into the castle level"
@@ -57,13 +57,13 @@ e2e_new_home
 e2e_plant_player "$template" Tester level_basic 0 0
 e2e_start
 e2e_to_menu
-e2e_click_for "\| transition [0-9]+ started\. \|" $MENU_HERO_X $MENU_HERO_Y  # once: a second click would skip the smith
+e2e_click_for "$(e2e_event transition_started)" $MENU_HERO_X $MENU_HERO_Y  # once: a second click would skip the smith
 e2e_wait_transitions
-e2e_wait_dialog 18  # the smith comes in with his window
+e2e_wait_dialog extra  # the smith comes in with his window
 e2e_shot hero_first_window
-e2e_click_for "\\| dialog 11 open\\. \\|" 512 400   # he goes; the notice comes
+e2e_click_for "$(e2e_event window_open confirm)" 512 400   # he goes; the notice comes
 e2e_shot hero_forbidden
-e2e_click_for "\\| ScreenOn 2\\. \\|" 512 440   # its OK: back to the main menu
+e2e_click_for "$(e2e_event screen_on main_menu)" 512 440   # its OK: back to the main menu
 e2e_wait_transitions
 e2e_shot hero_back_to_menu
 kill -TERM "$E2E_GAME"

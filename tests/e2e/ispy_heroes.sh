@@ -17,10 +17,10 @@ visit() {
     e2e_plant_player "$template" Tester level_extra "$num" 7 chapter="$chapter" play_lap=1
     e2e_enter_level
     e2e_shot "ispy_$hero"
-    e2e_click_for "$(e2e_ispy_line "event started" "[a-z_0-9]+")" "$x" "$y"
+    e2e_click_for "$(e2e_ispy_line event_started "[a-z_0-9]+")" "$x" "$y"
     e2e_settle 0.8  # it plays
     e2e_shot "ispy_${hero}_event"
-    e2e_wait_log "$(e2e_ispy_line "event over" "[a-z_0-9]+")"
+    e2e_wait_log "$(e2e_ispy_line event_over "[a-z_0-9]+")"
     e2e_running || e2e_fail "the game ended in the $hero level"
     e2e_close_twice
     e2e_check_run_log "ispy_$hero"

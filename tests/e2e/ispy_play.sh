@@ -19,29 +19,28 @@ e2e_settle 2  # the start sequence slides the panel in
 e2e_shot ispy_scene
 # Places from the demo level's data (level_med_1.lua, intersects.lua). Each
 # click waits for the line that shows the game took it.
-ispy_line() { echo "\\| ispy $1: $2\\. \\|"; }
-e2e_click_for "$(ispy_line "part taken" "sun_disc 1")" 665 600   # a sun-disc part lying by the rock
-e2e_click_for "$(ispy_line "window open" hollow)" 150 470        # the hollow in the big tree opens its close-up
+e2e_click_for "$(e2e_ispy_line part_taken "sun_disc 1")" 665 600   # a sun-disc part lying by the rock
+e2e_click_for "$(e2e_ispy_line window_open hollow)" 150 470        # the hollow in the big tree opens its close-up
 e2e_settle 1  # it opens
 e2e_shot ispy_window
-e2e_click_for "$(ispy_line "part taken" "sun_disc 3")" 402 360   # the sun-disc part in the hollow
-e2e_key_for "$(ispy_line "window closed" hollow)" Escape
-e2e_click_for "$(ispy_line "event started" stone)" 430 592      # the stone rolls aside and releases the last part
+e2e_click_for "$(e2e_ispy_line part_taken "sun_disc 3")" 402 360   # the sun-disc part in the hollow
+e2e_key_for "$(e2e_ispy_line window_closed hollow)" Escape
+e2e_click_for "$(e2e_ispy_line event_started stone)" 430 592      # the stone rolls aside and releases the last part
 e2e_settle 0.6  # it rolls
 e2e_shot ispy_event
-e2e_wait_log "$(ispy_line "event over" stone)"
+e2e_wait_log "$(e2e_ispy_line event_over stone)"
 e2e_log_mark
 e2e_click 430 600      # the part under the stone
-e2e_wait_log "$(ispy_line "part taken" "sun_disc 2")"
-e2e_wait_log "$(ispy_line "item whole" sun_disc)"
-e2e_click_for "$(ispy_line "item in hand" sun_disc)" 250 713     # the sun disc, whole, out of its slot
-e2e_click_for "$(ispy_line "event started" slot)" 512 365       # onto the pillar's slot: the statue appears
+e2e_wait_log "$(e2e_ispy_line part_taken "sun_disc 2")"
+e2e_wait_log "$(e2e_ispy_line item_whole sun_disc)"
+e2e_click_for "$(e2e_ispy_line item_in_hand sun_disc)" 250 713     # the sun disc, whole, out of its slot
+e2e_click_for "$(e2e_ispy_line event_started slot)" 512 365       # onto the pillar's slot: the statue appears
 e2e_settle 2  # it rises
 e2e_shot ispy_statue
-e2e_wait_log "$(ispy_line "event over" slot)"
-e2e_key_for "\\| dialog 4 open\\. \\|" Escape    # the in-game menu
+e2e_wait_log "$(e2e_ispy_line event_over slot)"
+e2e_key_for "$(e2e_event window_open in_game_menu)" Escape    # the in-game menu
 e2e_shot ispy_menu
-e2e_key_for "\\| ScreenOff 4\\. \\|" Escape     # back to play
+e2e_key_for "$(e2e_event screen_off in_game_menu)" Escape     # back to play
 e2e_running || e2e_fail "the game ended in the hidden-object level"
 e2e_close_twice
 e2e_check_run_log ispy_play

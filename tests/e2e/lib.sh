@@ -11,22 +11,17 @@
 # How a script waits. The machines running these may be loaded so heavily
 # that the game draws a dozen frames a second, so a script never acts after
 # a fixed sleep where something tells that the game is ready:
-#  - the game's Debug lines in game.log (e2e_new_home sets the log level in
-#    config.lua): each screen switched on and off ("ScreenOn 3",
-#    "ScreenOff 35"), each transition started and finished ("transition 8
-#    finished"), a dialog open and taking input ("dialog 4 open"), the
-#    start-up prompt up, a comic's close button and skip hint shown, the
-#    board at rest ("board ready") and the move hint shown, a level begun
-#    after its start banner and ended ("level ended: <name> won"), each reel
-#    action started; in play a hero's rank and fire, the level's view open
-#    and closed; the hidden-object game's steps ("ispy part taken: ...",
-#    e2e_ispy_line), the picture game's ("picture part placed: 2"), hero
-#    mode's panels, build plaque and castle part, the players window's slot
-#    picked, the main menu's hidden places, a city disaster lifted; a name
-#    field's text after each key ("edit text: Ida"), the guide's events and
-#    balloons and a man's balloon on the map, the shop slot pointed at or too
-#    dear, the hero gallery's page turned, the results' count over, a comic
-#    closed, a trophy show over, a collapse group shaking, at rest and taken.
+#  - the game's events in game.log (e2e_new_home sets the log level in
+#    config.lua): the declared list of game/shell/game_events.h, each line
+#    read through e2e_event <name> [argument ...], which gives its regular
+#    expression (never a wording of a script's own): each screen switched on
+#    and off ("e2e_event screen_on map"), each transition started and
+#    finished, a window open and taking input ("window_open options"; the
+#    main menu and the map also each time they come to rest), the start-up
+#    prompt up, a comic's buttons, the board at rest and its chains, a level
+#    begun and ended, each reel step, the shop, the hidden-object and
+#    picture games' steps, the name field's text after each key, and the
+#    place of every thing the player clicks by name (e2e_click_place).
 #    Mark the log (e2e_log_mark), act, then wait (e2e_wait_screen,
 #    e2e_wait_transitions, e2e_wait_dialog, e2e_wait_log ...);
 #    e2e_click_for and e2e_key_for do the three in one;
@@ -52,10 +47,13 @@
 #   e2e_type <text>            types into a name field, each key once the one before shows
 #   e2e_drag_chain c r c r ... draws a chain through board cells (column, row)
 #   e2e_shot <name>            F2 screenshot kept as <screenshot folder>/<name>.png
+#   e2e_event <name> [arg ...] the regular expression of a game event's line
 #   e2e_wait_log <regex> [s]   a line of game.log written since the last e2e_log_mark
-#   e2e_wait_screen <n> [s], e2e_wait_screen_off <n> [s]   the same for a screen
+#   e2e_wait_screen <screen> [s], e2e_wait_screen_off <screen> [s]   the same for a screen
 #   e2e_wait_transitions [s]   every transition started since the mark has finished
-#   e2e_wait_dialog <n> [s]    the dialog of screen n has opened and takes input
+#   e2e_wait_dialog <screen> [s]   the screen's window has opened and takes input
+#   e2e_point_place/e2e_click_place <name>   points at, or clicks, the middle of the
+#                              place the game told for the name, once it holds still
 #   e2e_wait_level_begun [s], e2e_wait_level_ended [s]
 #   e2e_wait_board [s]         the board has come to rest and takes a chain
 #   e2e_play_chain c r c r ... draws a chain and waits until the board is at rest again
@@ -163,6 +161,17 @@ e2e_cleanup() {
     exit "$status"
 }
 
+# The regular expression of a game event's line: its name and, when given,
+# its first arguments, each a regular expression of one word (the last may
+# take the rest of the line); arguments not given are not looked at.
+e2e_event() {
+    local re="\\| Debug +\\| event $1"
+    shift
+    local a
+    for a in "$@"; do re+=" $a"; done
+    echo "$re( [^|]*)?\\. \\|"
+}
+
 e2e_log_has() { grep -Eq -- "$1" "$E2E_LOG" 2>/dev/null; }
 # Lines of game.log after the mark.
 e2e_log_since() { tail -n +"$((E2E_LOG_MARK + 1))" "$E2E_LOG" 2>/dev/null; }
@@ -171,20 +180,20 @@ e2e_log_new_has() { e2e_log_since | grep -Eq -- "$1"; }
 e2e_wait_log() {
     e2e_poll "${2:-60}" e2e_log_new_has "$1" || e2e_fail "no log line /$1/ within ${2:-60} s"
 }
-# The game's own lines (see the top of this file).
-e2e_wait_screen() { e2e_wait_log "\| ScreenOn $1\. \|" "${2:-60}"; }
-e2e_wait_screen_off() { e2e_wait_log "\| ScreenOff $1\. \|" "${2:-60}"; }
-# A dialog or window takes input once it has opened.
-e2e_wait_dialog() { e2e_wait_log "\| dialog $1 open\. \|" "${2:-60}"; }
+# The game's events (see the top of this file).
+e2e_wait_screen() { e2e_wait_log "$(e2e_event screen_on "$1")" "${2:-60}"; }
+e2e_wait_screen_off() { e2e_wait_log "$(e2e_event screen_off "$1")" "${2:-60}"; }
+# A window takes input once it has opened.
+e2e_wait_dialog() { e2e_wait_log "$(e2e_event window_open "$1")" "${2:-60}"; }
 # The board has come to rest and takes a chain.
-e2e_wait_board() { e2e_wait_log "\| board ready\. \|" "${1:-180}"; }
-e2e_wait_level_begun() { e2e_wait_log "\| level begun: " "${2:-60}"; }
-e2e_wait_level_ended() { e2e_wait_log "\| level ended: " "${2:-60}"; }
+e2e_wait_board() { e2e_wait_log "$(e2e_event board_ready)" "${1:-180}"; }
+e2e_wait_level_begun() { e2e_wait_log "$(e2e_event level_begun)" "${2:-60}"; }
+e2e_wait_level_ended() { e2e_wait_log "$(e2e_event level_ended)" "${2:-60}"; }
 # At least one transition started since the mark, and the last one has finished.
 e2e_transitions_done() {
     local last
-    last=$(e2e_log_since | grep -Eo "\| transition [0-9]+ (started|finished)\." | tail -n 1)
-    case "$last" in *finished.) return 0 ;; *) return 1 ;; esac
+    last=$(e2e_log_since | grep -E "$(e2e_event "transition_(started|finished)")" | tail -n 1)
+    case "$last" in *transition_finished*) return 0 ;; *) return 1 ;; esac
 }
 e2e_wait_transitions() {
     e2e_poll "${1:-60}" e2e_transitions_done || e2e_fail "a transition did not finish within ${1:-60} s"
@@ -192,6 +201,58 @@ e2e_wait_transitions() {
 
 # Marks the log, acts once and waits for the line that shows the game took it.
 e2e_click_for() { e2e_log_mark; e2e_click "$2" "$3"; e2e_wait_log "$1" "${4:-60}"; }
+# The same for a click on a place the game told (e2e_click_place); the log
+# is marked once the pointer is there, so that what the place's own coming
+# to rest told is not taken for the answer.
+e2e_click_place_for() {
+    e2e_point_place "$2"
+    e2e_log_mark
+    e2e_press
+    e2e_wait_log "$1" "${3:-60}"
+}
+
+# The middle of the place the game told last for the name (a GUI element's
+# descriptor, or a spot it names), in picture coordinates; empty while none
+# is told.
+e2e_place_of() {
+    grep -E "$(e2e_event place "$1")" "$E2E_LOG" 2>/dev/null | tail -n 1 |
+        sed -E 's/.* event place [^ ]+ (-?[0-9]+) (-?[0-9]+) (-?[0-9]+) (-?[0-9]+)\. .*/\1 \2 \3 \4/' |
+        awk 'NF == 4 { printf "%d %d", ($1 + $3) / 2, ($2 + $4) / 2 }'
+}
+# The place is told and has held still a moment: a button that slides in
+# tells a new place every frame until it stands.
+e2e_place_settled() {
+    local at
+    at=$(e2e_place_of "$1")
+    [ -n "$at" ] || return 1
+    sleep 0.3
+    [ "$at" = "$(e2e_place_of "$1")" ]
+}
+# Points at, or clicks, the middle of a place once the game has told where
+# it is and it stands there.
+e2e_point_place() {
+    e2e_poll "${2:-60}" e2e_place_settled "$1" || e2e_fail "no place of $1 held still within ${2:-60} s"
+    local at
+    at=$(e2e_place_of "$1")
+    e2e_point "${at% *}" "${at#* }"
+}
+e2e_press() {
+    sleep 0.3
+    xdotool mousedown 1 sleep 0.15 mouseup 1
+}
+e2e_click_place() {
+    e2e_point_place "$@"
+    e2e_press
+}
+
+# The screen's window has opened (or, for the main menu and the map, come to
+# rest) since the screen was last switched on.
+e2e_opened_since_on() {
+    local on
+    on=$(grep -nE "$(e2e_event screen_on "$1")" "$E2E_LOG" 2>/dev/null | tail -n 1 | cut -d: -f1)
+    [ -n "$on" ] && tail -n +"$on" "$E2E_LOG" | grep -qE "$(e2e_event window_open "$1")"
+}
+e2e_wait_open() { e2e_poll "${2:-60}" e2e_opened_since_on "$1" || e2e_fail "$1 did not open within ${2:-60} s"; }
 e2e_key_for() { e2e_log_mark; e2e_key "$2"; e2e_wait_log "$1" "${3:-60}"; }
 # The same for a window that takes input only once it has opened: a click or
 # key that may land too early and does no harm twice is sent again every few
@@ -276,7 +337,7 @@ e2e_start() {
     local display xauth
     read -r display xauth <"$E2E_HOME/display" || e2e_fail "no display"
     export DISPLAY="$display" XAUTHORITY="$xauth"
-    e2e_wait_log "storage dir" 60
+    e2e_wait_log "$(e2e_event started)" 60
     e2e_poll 60 e2e_window_found || e2e_fail "no game window"
     e2e_running || e2e_fail "the game ended at start-up"
 }
@@ -285,8 +346,7 @@ e2e_start() {
 e2e_point() { xdotool mousemove $(($1 + E2E_WIN_X)) $(($2 + E2E_WIN_Y)); }
 e2e_click() {
     e2e_point "$1" "$2"
-    sleep 0.3
-    xdotool mousedown 1 sleep 0.15 mouseup 1
+    e2e_press
 }
 # The game reads keys on their release.
 e2e_key() { xdotool keydown "$1" sleep 0.15 keyup "$1"; }
@@ -296,7 +356,7 @@ e2e_type() {
     local i typed=""
     for ((i = 0; i < ${#1}; i++)); do
         typed+="${1:i:1}"
-        e2e_key_for "\| edit text: .*$typed\. \|" "${1:i:1}"
+        e2e_key_for "$(e2e_event name_text ".*$typed")" "${1:i:1}"
     done
 }
 
@@ -356,35 +416,28 @@ e2e_plant_player() {
 # kept for a look, where nothing tells its end (see the top of this file).
 e2e_settle() { sleep "${1:-2}"; }
 
-# Screen coordinates of the front end's road into a level.
+# Clicks that may go anywhere: the start-up prompt's, and the level-start
+# window's (below).
 E2E_PROMPT_X=512 E2E_PROMPT_Y=400
-E2E_MENU_PLAY_X=190 E2E_MENU_PLAY_Y=290
-E2E_MAP_PLAY_X=930 E2E_MAP_PLAY_Y=668
-E2E_MAP_MENU_X=56 E2E_MAP_MENU_Y=56
-E2E_MENU_EXIT_X=964 E2E_MENU_EXIT_Y=712
-E2E_EXIT_YES_X=572 E2E_EXIT_YES_Y=500
-E2E_EXIT_NO_X=732 E2E_EXIT_NO_Y=500
-# The menu button of either variant of the level-failed window.
-E2E_FAILED_MENU_X=370 E2E_FAILED_MENU_Y=450
 # The level-start window goes on at a click anywhere: a corner off the board,
 # so that a level without the window takes no move from it.
 E2E_LEVEL_START_CLICK_X=12 E2E_LEVEL_START_CLICK_Y=756
 
-# A line of the hidden-object game: "ispy <what>: <name>" (part taken,
-# window open and closed, item whole and in hand, event started and over,
-# medal waits, continue shown).
-e2e_ispy_line() { echo "\\| ispy $1: $2\\. \\|"; }
+# An event of the hidden-object game: ispy <what> <name> (part_taken,
+# window_open and window_closed, item_whole and item_in_hand, event_started
+# and event_over, medal_waits, continue_shown).
+e2e_ispy_line() { e2e_event ispy "$1" "$2"; }
 
 # The start-up screen's prompt takes a click after the logos and the loading
 # bar (counted from the start: the game's first lines are in the same log).
-e2e_wait_prompt() { e2e_wait_log "\| start-up prompt up\. \|" 180; }
+e2e_wait_prompt() { e2e_wait_log "$(e2e_event prompt_up)" 180; }
 
 # The prompt goes on by itself after some seconds of the game's time: on a
 # loaded machine it may be gone before the click. The click is sent while
 # it is up, and the line is waited for from the prompt's line on.
 e2e_click_prompt_for() {
-    E2E_LOG_MARK=$(($(grep -nF "| start-up prompt up. |" "$E2E_LOG" | tail -n 1 | cut -d: -f1) - 1))
-    e2e_log_new_has "\| transition [0-9]+ started\. \|" || e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
+    E2E_LOG_MARK=$(($(grep -nE "$(e2e_event prompt_up)" "$E2E_LOG" | tail -n 1 | cut -d: -f1) - 1))
+    e2e_log_new_has "$(e2e_event transition_started)" || e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
     e2e_wait_log "$1" "${2:-60}"
 }
 
@@ -392,24 +445,26 @@ e2e_click_prompt_for() {
 # transition and the menu up.
 e2e_to_menu() {
     e2e_wait_prompt
-    e2e_click_prompt_for "\| ScreenOn 2\. \|"
+    e2e_click_prompt_for "$(e2e_event screen_on main_menu)"
     e2e_wait_transitions
 }
 
-# Main menu -> map: the menu's play button, the transition and the map up.
+# Main menu -> map: the menu's play button once the menu is at rest, the
+# transition and the map up.
 e2e_menu_to_map() {
-    e2e_click_for "\| ScreenOn 3\. \|" $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y
+    e2e_wait_open main_menu
+    e2e_click_place_for "$(e2e_event screen_on map)" a2_play
     e2e_wait_transitions
 }
 
 # The intro comic a new player meets after the prompt: once its close button
 # is in, Escape jumps to its title page, which leads on to the map.
 e2e_skip_intro() {
-    e2e_wait_screen 23
+    e2e_wait_screen comics
     e2e_wait_transitions
-    e2e_wait_log "\| comic \[intro\] close button shown\. \|" 120
-    e2e_key_for "\| transition [0-9]+ started\. \|" Escape
-    e2e_wait_screen 3
+    e2e_wait_log "$(e2e_event comic_button intro close_button shown)" 120
+    e2e_key_for "$(e2e_event transition_started)" Escape
+    e2e_wait_screen map
     e2e_wait_transitions
 }
 
@@ -429,11 +484,13 @@ e2e_menu_to_level() {
     e2e_map_to_level
 }
 e2e_map_to_level() {
-    e2e_click_for "\| (ScreenOn 35|level begun: .*)\. \|" $E2E_MAP_PLAY_X $E2E_MAP_PLAY_Y 120
+    e2e_wait_open map 120
+    e2e_click_place_for "$(e2e_event screen_on level_start)|$(e2e_event level_begun)" a3_play 120
     # The level-start window, where the level has one, waits for a click
     # once it has opened.
-    if e2e_log_new_has "\| ScreenOn 35\. \|"; then
-        e2e_click_until "\| ScreenOff 35\. \|" $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
+    if e2e_log_new_has "$(e2e_event screen_on level_start)"; then
+        e2e_wait_dialog level_start
+        e2e_click_until "$(e2e_event screen_off level_start)" $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
     fi
     e2e_wait_level_begun
     e2e_running || e2e_fail "the game ended on the way into the level"
@@ -453,12 +510,12 @@ e2e_press_chain() {
         # Once on a loaded machine the game never took a cell the pointer was
         # sent to: the move is then sent again, a few pixels off and back
         # inside the same cell, and the game must take the cell this time.
-        if ! e2e_poll 10 e2e_log_new_has "\| chain of $length\. \|"; then
+        if ! e2e_poll 10 e2e_log_new_has "$(e2e_event chain "$length")"; then
             echo "chain step $length ($1 $2) not taken within 10 s; pointer $(xdotool getmouselocation 2>&1); moved again"
             e2e_point $((x + 4)) $((y + 4))
             xdotool sleep 0.2
             e2e_point $x $y
-            e2e_wait_log "\| chain of $length\. \|" 30
+            e2e_wait_log "$(e2e_event chain "$length")" 30
         fi
         shift 2
     done
@@ -515,7 +572,7 @@ e2e_expect_exit_status() {
 e2e_close_twice() {
     e2e_log_mark
     kill -TERM "$E2E_GAME"
-    e2e_poll 60 e2e_log_new_has "\| ScreenOn 22\. \|" || {
+    e2e_poll 60 e2e_log_new_has "$(e2e_event screen_on exit_in_level)" || {
         e2e_running || e2e_fail "a close request ended the game without asking"
         e2e_fail "a close request during the level did not ask"
     }

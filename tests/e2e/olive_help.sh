@@ -41,32 +41,32 @@ e2e_to_menu
 # The middles of the three hidden places, left to right.
 e2e_log_mark
 slow_click 275 96
-e2e_wait_log "\\| hidden place 1\\. \\|"
+e2e_wait_log "$(e2e_event hidden_place 1)"
 slow_click 515 96
-e2e_wait_log "\\| hidden place 2\\. \\|"
+e2e_wait_log "$(e2e_event hidden_place 2)"
 slow_click 755 96
-e2e_wait_screen 47
-e2e_wait_dialog 47  # they open
+e2e_wait_screen hidden_credits
+e2e_wait_dialog hidden_credits  # they open
 look_near credits_open 700 450 "233 210 161"   # the credits' parchment
-e2e_key_for "\| ScreenOff 47\. \|" Escape
+e2e_key_for "$(e2e_event screen_off hidden_credits)" Escape
 look_not_near credits_closed 700 450 "233 210 161"
 # The olive tree behind the main menu: a click may come before the city
 # takes it again after the credits, and is sent again.
-e2e_act_until "\\| transition [0-9]+ started\\. \\|" 60 slow_click 470 215
-e2e_wait_screen 49
+e2e_act_until "$(e2e_event transition_started)" 60 slow_click 470 215
+e2e_wait_screen olive
 e2e_wait_transitions
 look_near olive_scene 300 345 "117 172 221"   # the sky under the clouds
-e2e_key_for "\| ScreenOff 49\. \|" Escape
+e2e_key_for "$(e2e_event screen_off olive)" Escape
 e2e_wait_transitions
 look_not_near olive_left 300 345 "117 172 221"
 
 e2e_menu_to_level
 e2e_log_mark
 slow_click 148 722   # the help button on the menu plate
-e2e_wait_screen 44
-e2e_wait_dialog 44  # it opens
+e2e_wait_screen game_help
+e2e_wait_dialog game_help  # it opens
 look_near help_open 100 60 "33 42 51"   # the level darkened under the help
-e2e_key_for "\| ScreenOff 44\. \|" Escape
+e2e_key_for "$(e2e_event screen_off game_help)" Escape
 look_not_near help_closed 100 60 "33 42 51"
 e2e_running || e2e_fail "the game ended"
 e2e_close_twice

@@ -17,17 +17,16 @@ e2e_plant_player "$template" Tester level_basic 1 1 'run_minigame="p_crash_1"'
 e2e_start
 e2e_to_menu
 # The map's countdown, then the transition to the picture.
-e2e_click_for "\| ScreenOn 32\. \|" $E2E_MENU_PLAY_X $E2E_MENU_PLAY_Y 120
+e2e_click_place_for "$(e2e_event screen_on picture_game)" a2_play 120
 e2e_wait_transitions
 e2e_running || e2e_fail "the game ended on the way to the picture"
 e2e_shot picture_tip
-e2e_click_for "\\| picture tip closed\\. \\|" 600 60   # the first click only closes the tip
+e2e_click_for "$(e2e_event picture tip_closed)" 600 60   # the first click only closes the tip
 
 # A piece taken with a press and release, carried over the picture and
 # dropped with the next click (config_gamedata/picture_game.lua).
-picture_line() { echo "\\| picture $1\\. \\|"; }
-take() { e2e_click_for "$(picture_line "part taken: $1")" "$2" "$3"; }
-drop() { e2e_click_for "$(picture_line "part (placed|let go): $1")" "$2" "$3"; }
+take() { e2e_click_for "$(e2e_event picture_part taken "$1")" "$2" "$3"; }
+drop() { e2e_click_for "$(e2e_event picture_part "(placed|let_go)" "$1")" "$2" "$3"; }
 carry() {
     take "$1" "$2" "$3"
     e2e_point "$(( ($2 + $4) / 2 ))" "$(( ($3 + $5) / 2 ))"
@@ -41,20 +40,20 @@ e2e_settle 0.5  # the piece follows the hand
 e2e_shot picture_carry  # part 3 in the hand, over the picture
 drop 3 572 280
 e2e_shot picture_three_placed
-grep -Eq "$(picture_line "part let go: [0-9]+")" "$E2E_LOG" && e2e_fail "a piece was dropped off its place"
+e2e_log_has "$(e2e_event picture_part let_go)" && e2e_fail "a piece was dropped off its place"
 
 # The help bar fills in 20 s of play (counted from the tip's close, so it
 # may be ready already); its button then solves the rest.
-e2e_poll 120 e2e_log_has "$(picture_line "help ready")" || e2e_fail "the help did not come ready"
+e2e_poll 120 e2e_log_has "$(e2e_event picture help_ready)" || e2e_fail "the help did not come ready"
 e2e_settle 1  # it lights up
 e2e_shot picture_help_ready
-e2e_click_for "$(picture_line won)" 901 74
+e2e_click_for "$(e2e_event picture won)" 901 74
 e2e_settle 2.5  # the last pieces fly to their places
 e2e_shot picture_whole
-e2e_wait_log "$(picture_line "continue shown")"
+e2e_wait_log "$(e2e_event picture continue_shown)"
 e2e_shot picture_win
-e2e_click_until "\\| transition [0-9]+ started\\. \\|" 512 400   # the win's click leaves for the map
-e2e_wait_screen 3
+e2e_click_until "$(e2e_event transition_started)" 512 400   # the win's click leaves for the map
+e2e_wait_screen map
 e2e_wait_transitions
 e2e_shot picture_back_on_map
 e2e_running || e2e_fail "the game ended after the picture"

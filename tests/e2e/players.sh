@@ -24,36 +24,36 @@ printf 'next_uin = 8;\nactive_num = 0;\nis_live = { 1,1,0,0,0,0 };\nname = { "Te
 
 e2e_start
 e2e_to_menu
-e2e_click_for "\\| ScreenOn 9\\. \\|" 956 210   # the change-player button beside the player's name
-e2e_wait_dialog 9
+e2e_click_for "$(e2e_event screen_on players)" 956 210   # the change-player button beside the player's name
+e2e_wait_dialog players
 e2e_shot players_window
 
 # Rename the second player.
-e2e_click_for "\\| player slot 1 picked\\. \\|" $SLOT_X $SLOT_2_Y
-e2e_click_for "\\| dialog 16 open\\. \\|" $RENAME_X $ROW_Y
+e2e_click_for "$(e2e_event player_picked 1)" $SLOT_X $SLOT_2_Y
+e2e_click_for "$(e2e_event window_open player_name)" $RENAME_X $ROW_Y
 e2e_type by
 e2e_shot players_rename
-e2e_key_for "\\| ScreenOff 16\\. \\|" Return
+e2e_key_for "$(e2e_event screen_off player_name)" Return
 
 # The player who plays cannot be deleted; the other one can.
-e2e_click_for "\\| player slot 0 picked\\. \\|" $SLOT_X $SLOT_1_Y
-e2e_click_for "\\| dialog [0-9]+ open\\. \\|" $DELETE_X $ROW_Y
+e2e_click_for "$(e2e_event player_picked 0)" $SLOT_X $SLOT_1_Y
+e2e_click_for "$(e2e_event window_open)" $DELETE_X $ROW_Y
 e2e_shot players_delete_playing
-e2e_click_for "\\| ScreenOff [0-9]+\\. \\|" $OK_X $ANSWER_Y
-e2e_click_for "\\| player slot 1 picked\\. \\|" $SLOT_X $SLOT_2_Y
-e2e_click_for "\\| dialog [0-9]+ open\\. \\|" $DELETE_X $ROW_Y
+e2e_click_for "$(e2e_event screen_off)" $OK_X $ANSWER_Y
+e2e_click_for "$(e2e_event player_picked 1)" $SLOT_X $SLOT_2_Y
+e2e_click_for "$(e2e_event window_open)" $DELETE_X $ROW_Y
 e2e_shot players_delete_question
-e2e_click_for "\\| ScreenOff [0-9]+\\. \\|" $YES_X $ANSWER_Y
+e2e_click_for "$(e2e_event screen_off)" $YES_X $ANSWER_Y
 e2e_shot players_after_delete
 
 # Add: the question, then yes.
-e2e_click_for "\\| dialog [0-9]+ open\\. \\|" $ADD_X $ROW_Y
+e2e_click_for "$(e2e_event window_open)" $ADD_X $ROW_Y
 e2e_shot players_new_question
 e2e_log_mark
 e2e_click $YES_X $ANSWER_Y
 e2e_poll 20 grep -q 'f2483298' "$E2E_STORAGE/profile_list.lua" ||
     e2e_fail "the new player's slot was not saved"
-e2e_wait_screen 23  # the new player's story
+e2e_wait_screen comics  # the new player's story
 e2e_wait_transitions
 e2e_shot players_new_story
 grep -q '"Tester","f2483298"' "$E2E_STORAGE/profile_list.lua" ||

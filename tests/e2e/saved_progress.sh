@@ -15,15 +15,14 @@ template="$3"
 e2e_init "$1" "$2" "$4"
 
 NOTE_YES="432 352"
-STYLE_TIMED="406 440"
 NOTICE_OK="512 440"
 PLAYERS_BUTTON="956 210"
 
 list_line() { grep "^$1 = " "$E2E_STORAGE/profile_list.lua"; }
 # The notice about saved games is up, and says this (its key in the log).
 expect_told() {
-    e2e_wait_dialog 21 120
-    grep -q "| the player is told: $1\. |" "$E2E_LOG" || e2e_fail "the player was not told $1"
+    e2e_wait_dialog storage_notice 120
+    e2e_log_has "$(e2e_event notice_shown "$1")" || e2e_fail "the player was not told $1"
 }
 
 # ---- 1. fast typing ----
@@ -31,19 +30,19 @@ e2e_start
 e2e_wait_prompt
 e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
 e2e_skip_intro
-e2e_wait_log "\\| reel \\[reel_welcome\\] action 1 win_yes_no\\. " 120
-e2e_click_until "\\| reel \\[reel_welcome\\] action 11 new_player\\. " $NOTE_YES
-e2e_wait_dialog 16
+e2e_wait_log "$(e2e_event reel_step reel_welcome 1 win_yes_no)" 120
+e2e_click_until "$(e2e_event reel_step reel_welcome 11 new_player)" $NOTE_YES
+e2e_wait_dialog player_name
 xdotool type --delay 12 Theodora
-e2e_wait_log "\\| edit text: Theodora\\. \\|" 30
+e2e_wait_log "$(e2e_event name_text Theodora)" 30
 xdotool key --delay 12 BackSpace BackSpace BackSpace BackSpace
-e2e_wait_log "\\| edit text: Theo\\. \\|" 30
+e2e_wait_log "$(e2e_event name_text Theo)" 30
 e2e_settle 1  # the caret's blink
 e2e_shot 1_name_typed_fast
-e2e_key_for "\\| dialog 20 open\\. \\|" Return
+e2e_key_for "$(e2e_event window_open difficulty)" Return
 [ "$(list_line name)" = 'name = { "Theo","","","","","" };' ] ||
     e2e_fail "the name is not on disk at once: $(list_line name)"
-e2e_click_for "\\| reel \\[reel_welcome\\] action 12 " $STYLE_TIMED
+e2e_click_place_for "$(e2e_event reel_step reel_welcome 12)" a20_timed
 kill -TERM "$E2E_GAME"
 e2e_expect_exit_status 0
 e2e_check_run_log fast_typing
@@ -56,10 +55,10 @@ e2e_plant_player "$template" Tester level_basic 1 1
 e2e_enter_level
 e2e_log_mark
 xdotool keydown shift keydown a sleep 0.2 key Right sleep 0.2 keyup a keyup shift
-e2e_poll 60 e2e_log_new_has "\\| level ended: .* won\\. \\|" || e2e_fail "the chord did not win the level"
+e2e_poll 60 e2e_log_new_has "$(e2e_event level_ended "[^ ]+" won)" || e2e_fail "the chord did not win the level"
 kill -TERM "$E2E_GAME"
 e2e_expect_exit_status 0
-grep -q "| ScreenOn 22\. |" "$E2E_LOG" && e2e_fail "leaving a won level asked whether to leave an unfinished one"
+e2e_log_has "$(e2e_event screen_on exit_in_level)" && e2e_fail "leaving a won level asked whether to leave an unfinished one"
 grep -q "^level_common = 2;" "$E2E_STORAGE/profile_0.lua" ||
     e2e_fail "the win is not on disk: $(grep ^level_ "$E2E_STORAGE/profile_0.lua")"
 rm tern_game.lua
@@ -74,11 +73,11 @@ e2e_start
 e2e_to_menu
 expect_told list_rebuilt
 e2e_shot 3_list_rebuilt
-e2e_click_for "\\| ScreenOff 21\\. \\|" $NOTICE_OK
-e2e_click_for "\\| ScreenOn 9\\. \\|" $PLAYERS_BUTTON
-e2e_wait_dialog 9
+e2e_click_for "$(e2e_event screen_off storage_notice)" $NOTICE_OK
+e2e_click_for "$(e2e_event screen_on players)" $PLAYERS_BUTTON
+e2e_wait_dialog players
 e2e_shot 3_players_back
-e2e_key_for "\\| ScreenOff 9\\. \\|" Escape
+e2e_key_for "$(e2e_event screen_off players)" Escape
 kill -TERM "$E2E_GAME"
 e2e_expect_exit_status 0
 [ "$(list_line is_live)" = "is_live = { 1,0,0,0,0,0 };" ] || e2e_fail "the player is not back: $(list_line is_live)"
@@ -94,7 +93,7 @@ e2e_start
 e2e_to_menu
 expect_told from_backup
 e2e_shot 4_from_backup
-e2e_click_for "\\| ScreenOff 21\\. \\|" $NOTICE_OK
+e2e_click_for "$(e2e_event screen_off storage_notice)" $NOTICE_OK
 kill -TERM "$E2E_GAME"
 e2e_expect_exit_status 0
 grep -q "^gold = 8000;" "$E2E_STORAGE/profile_0.lua" || e2e_fail "the gold was not taken from the backup"

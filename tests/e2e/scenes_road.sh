@@ -27,35 +27,35 @@ e2e_new_home
 e2e_plant_player "$template" Tester level_basic 0 0
 e2e_start
 e2e_to_menu
-e2e_click_for "\| ScreenOn 19\. \|" 190 510  # the heroes gallery
+e2e_click_for "$(e2e_event screen_on hero_gallery)" 190 510  # the heroes gallery
 e2e_wait_transitions
 e2e_shot scenes_gallery_first
 # Next and prev, each once the page has turned and takes them again.
-e2e_click_for "\| gallery turned to hero 0\. \|" 850 458  # next: from the last hero round to the first
+e2e_click_for "$(e2e_event gallery_turned 0)" 850 458  # next: from the last hero round to the first
 e2e_shot scenes_gallery_next
-e2e_click_for "\| gallery turned to hero 7\. \|" 446 458  # prev
+e2e_click_for "$(e2e_event gallery_turned 7)" 446 458  # prev
 e2e_shot scenes_gallery_prev
-e2e_click_for "\| ScreenOn 2\. \|" 60 700   # back
+e2e_click_for "$(e2e_event screen_on main_menu)" 60 700   # back
 e2e_wait_transitions
 e2e_shot scenes_menu_again
-e2e_click_for "\| dialog 5 open\. \|" 190 580  # options
-e2e_click_for "\| ScreenOn 12\. \|" 402 544  # credits
-e2e_wait_dialog 12  # open: they roll, and Escape rolls them up
+e2e_click_for "$(e2e_event window_open options)" 190 580  # options
+e2e_click_for "$(e2e_event screen_on credits)" 402 544  # credits
+e2e_wait_dialog credits  # open: they roll, and Escape rolls them up
 e2e_shot scenes_credits
-e2e_key_for "\| ScreenOff 12\. \|" Escape
+e2e_key_for "$(e2e_event screen_off credits)" Escape
 e2e_shot scenes_options_again
-e2e_click_for "\| ScreenOff 5\. \|" 622 544  # options ok
+e2e_click_for "$(e2e_event screen_off options)" 622 544  # options ok
 e2e_menu_to_map
-e2e_click_for "\| ScreenOn 43\. \|" 132 56   # the map help
+e2e_click_for "$(e2e_event screen_on map_help)" 132 56   # the map help
 e2e_settle 1.5  # it opens
 e2e_shot scenes_map_help
-e2e_click_until "\| ScreenOff 43\. \|" 512 700  # once it has opened
+e2e_click_until "$(e2e_event screen_off map_help)" 512 700  # once it has opened
 e2e_shot scenes_map_after_help
-e2e_click_for "\| ScreenOn 31\. \|" 968 56   # the view
+e2e_click_for "$(e2e_event screen_on view)" 968 56   # the view
 e2e_point 600 300
 e2e_settle 1  # the panel slides in
 e2e_shot scenes_view_panel
-e2e_key_for "\| ScreenOff 31\. \|" Escape
+e2e_key_for "$(e2e_event screen_off view)" Escape
 e2e_shot scenes_map_back
 e2e_running || e2e_fail "the game ended on the way"
 kill -TERM "$E2E_GAME"

@@ -18,12 +18,7 @@ template="$3"
 e2e_init "$1" "$2" "$4"
 
 # Places of this run (picture coordinates).
-SLOT_1="60 190" SLOT_3="60 386"
-# The first house's variant buttons, in a row above its roof.
-VARIANT_1="75 146" VARIANT_2="175 146"
 NOTE_YES="432 352" NOTE_NO="592 352" NOTE_OK="512 352"
-# The play-style question the new player is asked.
-STYLE_TIMED="406 440"
 MENU_TROPHIES="190 370"
 
 to_map() {
@@ -32,7 +27,7 @@ to_map() {
     e2e_menu_to_map
 }
 # A step of the reel: the line of its action number (and type).
-reel_action() { echo "\\| reel \\[reel_welcome\\] action $1 "; }
+reel_action() { e2e_event reel_step reel_welcome "$@"; }
 
 leave() {
     kill -TERM "$E2E_GAME"
@@ -45,20 +40,20 @@ e2e_plant_player "$template" Tester level_basic 1 1 gold=160 gold_draw=160 'save
 to_map
 e2e_shot 01_map_slots
 e2e_log_mark
-e2e_point $SLOT_1
-e2e_wait_log "\| map shop slot 0 pointed\. \|"
+e2e_point_place slot_1
+e2e_wait_log "$(e2e_event shop_slot 0 pointed)"
 e2e_shot 02_slot_panel
-e2e_click_for "\| map shop slot 2 too dear\. \|" $SLOT_3
+e2e_click_place_for "$(e2e_event shop_slot 2 too_dear)" slot_3
 e2e_shot 03_slot_too_dear
-e2e_click_for "\| map shop open: " $SLOT_1
-e2e_point $VARIANT_2
+e2e_click_place_for "$(e2e_event shop_open)" slot_1
+e2e_point_place shop_variant_2
 e2e_settle 1.5  # the variant shows on the house
 e2e_shot 04_variant_preview
 e2e_log_mark
-e2e_click $VARIANT_1
+e2e_click_place shop_variant_1
 e2e_settle 2  # the house appears (its line, below, comes once it stands)
 e2e_shot 05_appearing
-e2e_wait_log "\| map building restored: build_house1\. \|"
+e2e_wait_log "$(e2e_event building_restored build_house1)"
 e2e_settle 2  # the gold counter runs down
 e2e_shot 06_restored
 leave
@@ -71,30 +66,30 @@ e2e_check_run_log shop
 e2e_new_home
 e2e_plant_player "$template" Tester level_basic 0 0 'save_point="ch_01_level_01_2"'
 to_map
-e2e_wait_log "$(reel_action 1)win_yes_no\\. "
+e2e_wait_log "$(reel_action 1 win_yes_no)"
 e2e_settle 1  # the note comes in
 e2e_shot 07_reel_welcome
-e2e_click_until "$(reel_action 2)win_ok\\. " $NOTE_NO
+e2e_click_until "$(reel_action 2 win_ok)" $NOTE_NO
 e2e_settle 1  # the answer comes in
 e2e_shot 08_reel_answer_no
 e2e_click_until "$(reel_action 3)" $NOTE_OK
-e2e_wait_dialog 20             # the new player's name is kept; the play style is asked
+e2e_wait_dialog difficulty             # the new player's name is kept; the play style is asked
 e2e_shot 09_reel_play_style
-e2e_click_for "$(reel_action 12)" $STYLE_TIMED
+e2e_click_place_for "$(reel_action 12)" a20_timed
 e2e_settle 1  # the note comes in
 e2e_shot 09_reel_gold
 e2e_wait_log "$(reel_action 13)"
 e2e_settle 1  # the note comes in
 e2e_shot 10_reel_slots
 # Any click ends this wait; the menu itself takes none.
-e2e_click_until "$(reel_action 15)" $E2E_MAP_MENU_X $E2E_MAP_MENU_Y
+e2e_click_until "$(reel_action 15)" 56 56  # the map's menu button
 e2e_settle 1  # the note comes in
 e2e_shot 11_reel_buy
 e2e_running || e2e_fail "the reel let the menu through"
-e2e_log_new_has "\| ScreenOn 2\. \|" && e2e_fail "the reel let the menu through"
-e2e_click_for "\| map shop open: " $SLOT_1
+e2e_log_new_has "$(e2e_event screen_on main_menu)" && e2e_fail "the reel let the menu through"
+e2e_click_place_for "$(e2e_event shop_open)" slot_1
 e2e_shot 12_reel_shop
-e2e_click_for "\| map building restored: build_house1\. \|" $VARIANT_1
+e2e_click_place_for "$(e2e_event building_restored build_house1)" shop_variant_1
 e2e_settle 2  # the gold counter runs down
 e2e_shot 13_reel_done
 leave
@@ -108,24 +103,25 @@ e2e_plant_player "$template" Tester level_basic 1 1 \
     'trophy_agent_order_num=2;\ntrophy_agent_order = { 11,0 }' 'trophy={ -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,0 }'
 e2e_start
 e2e_to_menu
-e2e_click_for "\| dialog 37 open\. \|" $MENU_TROPHIES 120
+e2e_click_for "$(e2e_event window_open new_trophy)" $MENU_TROPHIES 120
 e2e_shot 14_trophy_window_1
-e2e_key_for "\| ScreenOff 37\. \|" Escape
+e2e_key_for "$(e2e_event screen_off new_trophy)" Escape
 e2e_settle 3  # the stand's show
 e2e_shot 15_trophy_show_1
-e2e_wait_dialog 37
+e2e_wait_dialog new_trophy
 e2e_shot 16_trophy_window_2
-e2e_click_for "\| ScreenOff 37\. \|" 512 442  # its ok button
-e2e_wait_log "\| trophy show over\. \|" 120  # the stand's show
+e2e_click_for "$(e2e_event screen_off new_trophy)" 512 442  # its ok button
+e2e_wait_log "$(e2e_event trophy_show_over)" 120  # the stand's show
 e2e_shot 17_trophy_room
 e2e_point 430 540
 e2e_settle 1.5  # the stand's name comes up
 e2e_shot 18_trophy_hover
-e2e_key_for "\| ScreenOn 2\. \|" Escape
+e2e_key_for "$(e2e_event screen_on main_menu)" Escape
 e2e_wait_transitions
 e2e_shot 19_back_to_menu
-e2e_click_for "\| dialog 10 open\. \|" $E2E_MENU_EXIT_X $E2E_MENU_EXIT_Y
-e2e_click $E2E_EXIT_YES_X $E2E_EXIT_YES_Y
+e2e_wait_open main_menu
+e2e_click_place_for "$(e2e_event window_open exit)" a2_exit
+e2e_click_place a10_yes
 e2e_expect_exit_status 0
 grep -q "^trophy = { 0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,1 };" "$E2E_STORAGE/profile_0.lua" ||
     e2e_fail "the trophies were not awarded: $(grep '^trophy =' "$E2E_STORAGE/profile_0.lua")"

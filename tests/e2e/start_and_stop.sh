@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # Starts the real game in a virtual X display with a home of its own, lets it
 # run its first transition, takes a screenshot with F2, ends it normally and
 # checks what it wrote. Every normal exit must return 0 and print no
@@ -21,6 +21,9 @@ export TERN_NO_MESSAGE_BOXES=1 SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 storage="$XDG_DATA_HOME/Quillfen/Aurenfield 3"
 log="$storage/game.log"
 fail() { echo "FAIL: $*"; [ -f "$log" ] && cat "$log"; exit 1; }
+# The game's events (e2e_event) come from the helpers of the other runs.
+. "$(dirname "$0")/lib.sh"
+first_screen=$(e2e_event screen_on intro)
 command -v xdotool >/dev/null || fail "xdotool is missing (tools/setup.sh installs it)"
 
 [ -d "$game_dir" ] || fail "no game folder"
@@ -32,14 +35,14 @@ shots_before=$(ls shot*.png 2>/dev/null)
 xvfb-run -n "$(shuf -i 100-30000 -n 1)" -s "-screen 0 1280x1024x24 -r" \
   sh -c 'echo "$DISPLAY $XAUTHORITY" >"$1/display"; echo $$ >"$1/pid"; exec "$2"' sh "$home" "$exe" >"$home/out1.txt" 2>&1 &
 runner=$!
-# Wait for the first copy to be up: its first screen is on (a Debug line of
+# Wait for the first copy to be up: its first screen is on (an event of
 # its log, written at the default level) and takes keys. The deadlines are
 # generous: the machine may be heavily loaded.
 for i in $(seq 1 1200); do
-  grep -q "| ScreenOn 13\. |" "$log" 2>/dev/null && break
+  grep -Eq "$first_screen" "$log" 2>/dev/null && break
   sleep 0.1
 done
-grep -q "| ScreenOn 13\. |" "$log" 2>/dev/null || fail "the first screen did not come up"
+grep -Eq "$first_screen" "$log" 2>/dev/null || fail "the first screen did not come up"
 for i in $(seq 1 300); do [ -s "$home/pid" ] && break; sleep 0.1; done
 game=$(cat "$home/pid" 2>/dev/null) || fail "the game is not running"
 read -r display xauth <"$home/display" || fail "no display"

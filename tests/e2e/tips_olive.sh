@@ -16,17 +16,18 @@ e2e_start
 e2e_to_menu
 e2e_menu_to_map
 e2e_shot map_olive_treasure
-e2e_click_for "\| city guide event: treasure\. \|" 160 437   # the treasure pot
+e2e_click_for "$(e2e_event guide event treasure)" 160 437   # the treasure pot
 e2e_shot treasure_found
-e2e_click_for "\| city guide event: olive\. \|" 470 190   # the olive tree, not ready
-e2e_wait_log "\| city guide balloon shown\. \|"   # the guide has his say
+e2e_click_for "$(e2e_event guide event olive)" 470 190   # the olive tree, not ready
+e2e_wait_log "$(e2e_event guide balloon_shown)"   # the guide has his say
 e2e_settle 1  # it fades in
 e2e_shot olive_click
-e2e_click_for "\| ScreenOn 35\. \|" $E2E_MAP_PLAY_X $E2E_MAP_PLAY_Y 120
-e2e_click_until "\| ScreenOff 35\. \|" $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
-e2e_wait_dialog 8 120
+e2e_wait_open map 120
+e2e_click_place_for "$(e2e_event screen_on level_start)" a3_play 120
+e2e_click_until "$(e2e_event screen_off level_start)" $E2E_LEVEL_START_CLICK_X $E2E_LEVEL_START_CLICK_Y
+e2e_wait_dialog tips 120
 e2e_shot monolith_tip
-e2e_click_for "\| ScreenOff 8\. \|" 622 392   # the tip's button
+e2e_click_for "$(e2e_event screen_off tips)" 622 392   # the tip's button
 e2e_shot tip_closed
 e2e_running || e2e_fail "the game ended"
 e2e_close_twice   # a level asks before it closes

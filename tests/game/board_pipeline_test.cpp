@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/board_play_fixture.h"
+#include "tests/game/told_events.h"
 
 using namespace game;
 namespace K = ElementKind;
@@ -196,7 +197,7 @@ TEST_F(BoardPipelineTest, AMagnetAndADestroyerOfOneChainLeaveTheBoardAtRest) {
     EXPECT_LT(frames, 3000) << "state " << b.board_state << ", destroyer " << b.destroyer_state << ", refill due "
                             << b.refill_pending;
     EXPECT_FALSE(b.Cell(9, 8).has_element) << "the door holds the refill off";
-    EXPECT_EQ(CountLogLines("board ready"), 1);
+    EXPECT_EQ(testing_support::CountEvents(LogLines(), Event::kBoardReady), 1);
 }
 
 TEST_F(BoardPipelineTest, FeathersBlackChipsAndChestPrizes) {

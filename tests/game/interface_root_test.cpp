@@ -6,6 +6,7 @@
 #include "game/screens/a7_results_link.h"
 #include "game/shell/transitions.h"
 #include "tests/game/interface_fixture.h"
+#include "tests/game/told_events.h"
 
 using namespace game;
 using T = Transition;
@@ -68,7 +69,7 @@ TEST_F(InterfaceRootTest, BannerQueuesItsSoundsDucksTheMusicAndSlidesThePanelsIn
         EXPECT_TRUE(LevelInPlay);
         EXPECT_TRUE(BoardVisible);
     }
-    EXPECT_EQ(CountLogLines("| Debug     | level begun: "), 2) << "told once the banner is over";
+    EXPECT_EQ(testing_support::CountEvents(LogLines(), Event::kLevelBegun), 2) << "told once the banner is over";
 }
 
 TEST_F(InterfaceRootTest, ANonCastleLevelWaitsForTheLevelStartWindow) {
@@ -126,7 +127,7 @@ TEST_F(InterfaceRootTest, ALostLevelFailsOnceAndOpensTheFailedWindow) {
     timer.score_pending = 40;
     root.lost = true;
     Frame();
-    EXPECT_EQ(CountLogLines("| Debug     | level ended: " + CurrentLevelName + " failed."), 1);
+    EXPECT_EQ(testing_support::CountEvents(LogLines(), Event::kLevelEnded, {CurrentLevelName, "failed"}), 1);
     EXPECT_TRUE(root.failing);
     EXPECT_FALSE(LevelInPlay);
     EXPECT_EQ(CurrentProfile.score, 100) << "the level's start totals come back";
@@ -141,7 +142,7 @@ TEST_F(InterfaceRootTest, ALostLevelFailsOnceAndOpensTheFailedWindow) {
     EXPECT_FALSE(root.failing);
     EXPECT_FALSE(IsScreenActive(Screen::kLevelFailed));
     EXPECT_EQ(Sounds("g_level_failed"), 1);
-    EXPECT_EQ(CountLogLines("| level ended: "), 1) << "a level ends once";
+    EXPECT_EQ(testing_support::CountEvents(LogLines(), Event::kLevelEnded), 1) << "a level ends once";
 }
 
 TEST_F(InterfaceRootTest, AWinWaitsForQuietAndAFailureNeedsNoWin) {

@@ -8,6 +8,7 @@
 #include "game/screens/a25_treasures.h"
 #include "game/screens/a49_olive.h"
 #include "tests/game/shell_fixture.h"
+#include "tests/game/told_events.h"
 
 using namespace game;
 
@@ -208,36 +209,36 @@ TEST_F(ShellTransitionTest, AnOverlayWithoutEffectEndsItsPhaseAtOnce) {
     EXPECT_TRUE(IsScreenActive(S::kMainMenu));
 }
 
-TEST_F(ShellTransitionTest, TheLogTellsWhichScreensAreUpAndWhenTheChangeIsOver) {
+TEST_F(ShellTransitionTest, EventsTellWhichScreensAreUpAndWhenTheChangeIsOver) {
     ScreenOn(S::kHeroGallery);
     ScreenOn(S::kHeroGallery);
     StartTransition(T::kHeroGalleryToMainMenu);
     RunToEnd();
-    const std::vector<std::string> lines = LogLines();
     std::vector<std::string> told;
-    for (const std::string& line : lines) {
-        for (const char* what : {"| ScreenO", "| transition "}) {
-            const size_t at = line.find(what);
-            if (at != std::string::npos) told.push_back(line.substr(at + 2, line.find(". |") - at - 2));
+    for (const EventLine& e : testing_support::ToldEvents(LogLines())) {
+        if (e.event == Event::kScreenOn || e.event == Event::kScreenOff || e.event == Event::kTransitionStarted ||
+            e.event == Event::kTransitionFinished) {
+            told.push_back(std::string(EventName(e.event)) + " " + e.ArgumentsFrom(0));
         }
     }
     ASSERT_GE(told.size(), 5u);
-    EXPECT_EQ(told.front(), "ScreenOn 19");
-    EXPECT_EQ(std::count(told.begin(), told.end(), "ScreenOn 19"), 1) << "a screen already on is not told twice";
-    EXPECT_EQ(told[1], "transition 50 started");
-    EXPECT_EQ(told.back(), "transition 50 finished");
-    const auto off = std::find(told.begin(), told.end(), "ScreenOff 19");
-    const auto menu = std::find(told.begin(), told.end(), "ScreenOn 2");
+    EXPECT_EQ(told.front(), "screen_on hero_gallery");
+    EXPECT_EQ(std::count(told.begin(), told.end(), "screen_on hero_gallery"), 1)
+        << "a screen already on is not told twice";
+    EXPECT_EQ(told[1], "transition_started hero_gallery_to_main_menu");
+    EXPECT_EQ(told.back(), "transition_finished hero_gallery_to_main_menu");
+    const auto off = std::find(told.begin(), told.end(), "screen_off hero_gallery");
+    const auto menu = std::find(told.begin(), told.end(), "screen_on main_menu");
     EXPECT_TRUE(off != told.end() && menu != told.end() && off < menu) << "switched behind the cover";
 
-    const int debug_lines = CountLogLines("| Debug     |");
+    const size_t events = testing_support::ToldEvents(LogLines()).size();
     tern_engine::EngineConfig.log_level = tern_engine::LOG_NOTICE;
     ScreenOff(S::kMainMenu);
     ScreenOn(S::kHeroGallery);
     StartTransition(T::kHeroGalleryToMainMenu);
     RunToEnd();
     tern_engine::EngineConfig.log_level = tern_engine::LOG_DEBUG;
-    EXPECT_EQ(CountLogLines("| Debug     |"), debug_lines) << "nothing below the configured level";
+    EXPECT_EQ(testing_support::ToldEvents(LogLines()).size(), events) << "nothing below the configured level";
 }
 
 TEST_F(ShellTransitionTest, ChangingPlayerLogsAndTakesTheirSettings) {

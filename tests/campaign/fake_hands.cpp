@@ -1,23 +1,23 @@
-#include "tests/campaign/fake_player.h"
+#include "tests/campaign/fake_hands.h"
 
 #include "platform/hge.h"
 
 namespace campaign {
 
-void FakePlayer::Step() {
+void FakeHands::Step() {
     if (steps_.empty()) return;
     std::function<void()> step = std::move(steps_.front());
     steps_.pop_front();
     step();
 }
 
-void FakePlayer::Point(float x, float y) {
+void FakeHands::Point(float x, float y) {
     Then([this, x, y] { fake_->SetMousePos(x, y); });
 }
 
 // The pointer rests a frame before the press, as a hand's does: hover
 // effects and hit tests see it there first.
-void FakePlayer::Click(float x, float y) {
+void FakeHands::Click(float x, float y) {
     Point(x, y);
     Wait(1);
     Then([this] { fake_->SetKeyDown(HGEK_LBUTTON, true); });
@@ -25,13 +25,13 @@ void FakePlayer::Click(float x, float y) {
     Then([this] { fake_->SetKeyDown(HGEK_LBUTTON, false); });
 }
 
-void FakePlayer::Key(int key) {
+void FakeHands::Key(int key) {
     Then([this, key] { fake_->SetKeyDown(key, true); });
     Wait(1);
     Then([this, key] { fake_->SetKeyDown(key, false); });
 }
 
-void FakePlayer::Chord(int key, int arrow) {
+void FakeHands::Chord(int key, int arrow) {
     Then([this, key] {
         fake_->SetKeyDown(HGEK_SHIFT, true);
         fake_->SetKeyDown(key, true);
@@ -45,7 +45,7 @@ void FakePlayer::Chord(int key, int arrow) {
     });
 }
 
-void FakePlayer::Type(const std::string& text) {
+void FakeHands::Type(const std::string& text) {
     for (char c : text) {
         const int key = c >= 'a' && c <= 'z' ? HGEK_A + (c - 'a') : c >= 'A' && c <= 'Z' ? HGEK_A + (c - 'A') : c;
         Then([this, key, c] { fake_->TypeKey(key, static_cast<unsigned char>(c)); });
@@ -53,7 +53,7 @@ void FakePlayer::Type(const std::string& text) {
     }
 }
 
-void FakePlayer::Wait(int frames) {
+void FakeHands::Wait(int frames) {
     for (int i = 0; i < frames; ++i) Then([] {});
 }
 
