@@ -308,6 +308,19 @@ protected:
         };
     }
 
+    // Opens a window from a clean screen, the pointer off every control,
+    // and lets it come to rest; the controls under the pointer's steps are
+    // gathered anew.
+    void OpenWindowAndRest(const WayBack& w) {
+        CloseAll();
+        fake->SetMousePos(4, 764);
+        Frame();
+        w.open();
+        Frames(w.rest_frames);
+        stepped_.clear();
+        Frame();
+    }
+
     std::map<std::string, Gui::Element*> stepped_;
 };
 
@@ -315,16 +328,7 @@ TEST_F(DemoWayBackTest, EveryScreenShowsItsWayBackAtRestAndTakesTheClickAllOverI
     const std::vector<WayBack> table = Windows();
     for (const WayBack& w : table) {
         SCOPED_TRACE(w.name);
-        auto open_and_rest = [&] {
-            CloseAll();
-            fake->SetMousePos(4, 764);
-            Frame();
-            w.open();
-            Frames(w.rest_frames);
-            stepped_.clear();
-            Frame();
-        };
-        open_and_rest();
+        OpenWindowAndRest(w);
         Gui::Element* control = nullptr;
         for (const std::string& name : w.controls) {
             if (stepped_.count(name)) control = stepped_[name];
@@ -352,7 +356,7 @@ TEST_F(DemoWayBackTest, EveryScreenShowsItsWayBackAtRestAndTakesTheClickAllOverI
         const float dx = (drawn.right - drawn.left) * 0.2f, dy = (drawn.bottom - drawn.top) * 0.25f;
         for (float x = drawn.left + dx; x <= drawn.right - dx + 0.5f; x += (drawn.right - drawn.left - 2 * dx) / 2) {
             for (float y = drawn.top + dy; y <= drawn.bottom - dy + 0.5f; y += (drawn.bottom - drawn.top - 2 * dy) / 2) {
-                open_and_rest();
+                OpenWindowAndRest(w);
                 ASSERT_FALSE(w.left()) << w.name << " is up before the click";
                 fake->SetMousePos(x, y);
                 Frames(2);
@@ -419,20 +423,11 @@ TEST_F(DemoWayBackTest, EscapeLeavesEveryWindowAndEnterTakesItsDefaultButton) {
                          FramesUntil([] { return A35PromptShown(); }, 400);
                      },
                      10, {}, [] { return Gone(Screen::kLevelStart); }, "a click"});
-    auto open_and_rest = [&](const WayBack& w) {
-        CloseAll();
-        fake->SetMousePos(4, 764);
-        Frame();
-        w.open();
-        Frames(w.rest_frames);
-        stepped_.clear();
-        Frame();
-    };
     int escapes = 0, enters = 0;
     for (const WayBack& w : table) {
         SCOPED_TRACE(w.name);
         if (!w.controls.empty()) {
-            open_and_rest(w);
+            OpenWindowAndRest(w);
             ASSERT_FALSE(w.left()) << w.name << " is up before the key";
             Press(HGEK_ESCAPE);
             EXPECT_TRUE(FramesUntil(w.left, 100)) << w.name << ": Escape leaves it";
@@ -440,7 +435,7 @@ TEST_F(DemoWayBackTest, EscapeLeavesEveryWindowAndEnterTakesItsDefaultButton) {
         }
         if (w.enter.empty()) continue;
         // A click on the default button, anywhere on what it draws but its rim.
-        open_and_rest(w);
+        OpenWindowAndRest(w);
         if (w.enter == "a click") {
             Click();
         } else {
@@ -457,7 +452,7 @@ TEST_F(DemoWayBackTest, EscapeLeavesEveryWindowAndEnterTakesItsDefaultButton) {
             Click();
         }
         const Outcome by_click = After(150);
-        open_and_rest(w);
+        OpenWindowAndRest(w);
         Press(HGEK_ENTER);
         EXPECT_TRUE(FramesUntil(w.left, 100)) << w.name << ": Enter leaves it";
         const Outcome by_enter = After(148);
