@@ -54,6 +54,8 @@ void ResetGameState() {
 
     LevelInterface.Clear();
     Board.ClearPools();
+    // A board left shown, or coming in, goes on with its waves and tips.
+    Board.appear_running = Board.board_shown = false;
     LevelWindows = LevelWindowLink();
     LevelInputBlocked = LevelStarted = LevelInPlay = LevelScreenLive = false;
     LevelCheated = false;
