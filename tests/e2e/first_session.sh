@@ -14,10 +14,6 @@
 e2e_init "$1" "$2" "$4"
 pixel="$(cd "$(dirname "$0")" && pwd)/png_pixel.py"
 
-# Places of this run (picture coordinates).
-NOTE_YES="432 352"
-PLAYERS_BUTTON="956 210"
-PLAYERS_ADD="362 582" PLAYERS_YES="417 440"
 # The line of the main menu's welcome note, left of the change-player button.
 WELCOME_LINE="760 195 922 225"
 
@@ -27,9 +23,10 @@ reel_action() { e2e_event reel_step reel_welcome "$@"; }
 # From the map's greeting through the name window and the play style.
 answer_greeting() {
     e2e_wait_log "$(reel_action 1 win_yes_no)" 120
+    e2e_wait_dialog reel
     e2e_settle 1  # the note comes in
     e2e_shot "$1_greeting"
-    e2e_click_until "$(reel_action 11 new_player)" $NOTE_YES
+    e2e_click_place_for "$(reel_action 11 new_player)" a30_yes
     e2e_wait_dialog player_name
     e2e_shot "$1_name_window"
     e2e_type "$2"
@@ -98,15 +95,17 @@ e2e_check_run_log second_start
 # ---- 3. Players > Add ----
 e2e_start
 e2e_to_menu
-e2e_click_for "$(e2e_event screen_on players)" $PLAYERS_BUTTON
+e2e_wait_open main_menu
+e2e_click_place_for "$(e2e_event screen_on players)" a2_change
 e2e_wait_dialog players
-e2e_click_for "$(e2e_event window_open)" $PLAYERS_ADD
-e2e_click $PLAYERS_YES  # the new player: intro comic, then the map's greeting
+e2e_click_place_for "$(e2e_event window_open)" a9_add
+e2e_click_place a48_yes  # the new player: intro comic, then the map's greeting
 e2e_skip_intro
 e2e_wait_log "$(reel_action 1 win_yes_no)" 120
+e2e_wait_dialog reel
 e2e_settle 1  # the note comes in
 e2e_shot 03_greeting
-e2e_click_until "$(reel_action 11 new_player)" $NOTE_YES
+e2e_click_place_for "$(reel_action 11 new_player)" a30_yes
 e2e_wait_dialog player_name
 e2e_type Ida
 e2e_key_for "$(e2e_event name_text Ida)" Return

@@ -14,10 +14,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 template="$3"
 e2e_init "$1" "$2" "$4"
 
-NOTE_YES="432 352"
-NOTICE_OK="512 440"
-PLAYERS_BUTTON="956 210"
-
 list_line() { grep "^$1 = " "$E2E_STORAGE/profile_list.lua"; }
 # The notice about saved games is up, and says this (its key in the log).
 expect_told() {
@@ -31,7 +27,8 @@ e2e_wait_prompt
 e2e_click $E2E_PROMPT_X $E2E_PROMPT_Y
 e2e_skip_intro
 e2e_wait_log "$(e2e_event reel_step reel_welcome 1 win_yes_no)" 120
-e2e_click_until "$(e2e_event reel_step reel_welcome 11 new_player)" $NOTE_YES
+e2e_wait_dialog reel
+e2e_click_place_for "$(e2e_event reel_step reel_welcome 11 new_player)" a30_yes
 e2e_wait_dialog player_name
 xdotool type --delay 12 Theodora
 e2e_wait_log "$(e2e_event name_text Theodora)" 30
@@ -73,8 +70,9 @@ e2e_start
 e2e_to_menu
 expect_told list_rebuilt
 e2e_shot 3_list_rebuilt
-e2e_click_for "$(e2e_event screen_off storage_notice)" $NOTICE_OK
-e2e_click_for "$(e2e_event screen_on players)" $PLAYERS_BUTTON
+e2e_click_place_for "$(e2e_event screen_off storage_notice)" a21_ok
+e2e_wait_open main_menu
+e2e_click_place_for "$(e2e_event screen_on players)" a2_change
 e2e_wait_dialog players
 e2e_shot 3_players_back
 e2e_key_for "$(e2e_event screen_off players)" Escape
@@ -93,7 +91,7 @@ e2e_start
 e2e_to_menu
 expect_told from_backup
 e2e_shot 4_from_backup
-e2e_click_for "$(e2e_event screen_off storage_notice)" $NOTICE_OK
+e2e_click_place_for "$(e2e_event screen_off storage_notice)" a21_ok
 kill -TERM "$E2E_GAME"
 e2e_expect_exit_status 0
 grep -q "^gold = 8000;" "$E2E_STORAGE/profile_0.lua" || e2e_fail "the gold was not taken from the backup"
