@@ -10,7 +10,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 template="$3"
 e2e_init "$1" "$2" "$4"
-MENU_TROPHIES="190 370"
 
 # The player is still there, with the gold of the template.
 expect_player_kept() {
@@ -23,7 +22,8 @@ e2e_plant_player "$template" Tester level_basic 1 1 \
     'trophy_agent_order_num=1;\ntrophy_agent_order = { 0 }' 'trophy={ 99,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 }'
 e2e_start
 e2e_to_menu
-e2e_click_for "$(e2e_event window_open new_trophy)" $MENU_TROPHIES 120
+e2e_wait_open main_menu
+e2e_click_place_for "$(e2e_event window_open new_trophy)" a2_treasures 120
 e2e_shot 1_trophy_window
 e2e_key_for "$(e2e_event screen_off new_trophy)" Escape
 e2e_wait_log "$(e2e_event trophy_show_over)" 120  # the stand's show

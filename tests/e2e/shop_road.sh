@@ -17,10 +17,6 @@
 template="$3"
 e2e_init "$1" "$2" "$4"
 
-# Places of this run (picture coordinates).
-NOTE_YES="432 352" NOTE_NO="592 352" NOTE_OK="512 352"
-MENU_TROPHIES="190 370"
-
 to_map() {
     e2e_start
     e2e_to_menu
@@ -67,12 +63,14 @@ e2e_new_home
 e2e_plant_player "$template" Tester level_basic 0 0 'save_point="ch_01_level_01_2"'
 to_map
 e2e_wait_log "$(reel_action 1 win_yes_no)"
+e2e_wait_dialog reel
 e2e_settle 1  # the note comes in
 e2e_shot 07_reel_welcome
-e2e_click_until "$(reel_action 2 win_ok)" $NOTE_NO
+e2e_click_place_for "$(reel_action 2 win_ok)" a30_no
+e2e_wait_dialog reel  # the answer's note, opened since the click
 e2e_settle 1  # the answer comes in
 e2e_shot 08_reel_answer_no
-e2e_click_until "$(reel_action 3)" $NOTE_OK
+e2e_click_place_for "$(reel_action 3)" a30_ok
 e2e_wait_dialog difficulty             # the new player's name is kept; the play style is asked
 e2e_shot 09_reel_play_style
 e2e_click_place_for "$(reel_action 12)" a20_timed
@@ -103,14 +101,15 @@ e2e_plant_player "$template" Tester level_basic 1 1 \
     'trophy_agent_order_num=2;\ntrophy_agent_order = { 11,0 }' 'trophy={ -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,0 }'
 e2e_start
 e2e_to_menu
-e2e_click_for "$(e2e_event window_open new_trophy)" $MENU_TROPHIES 120
+e2e_wait_open main_menu
+e2e_click_place_for "$(e2e_event window_open new_trophy)" a2_treasures 120
 e2e_shot 14_trophy_window_1
 e2e_key_for "$(e2e_event screen_off new_trophy)" Escape
 e2e_settle 3  # the stand's show
 e2e_shot 15_trophy_show_1
 e2e_wait_dialog new_trophy
 e2e_shot 16_trophy_window_2
-e2e_click_for "$(e2e_event screen_off new_trophy)" 512 442  # its ok button
+e2e_click_place_for "$(e2e_event screen_off new_trophy)" a37_ok
 e2e_wait_log "$(e2e_event trophy_show_over)" 120  # the stand's show
 e2e_shot 17_trophy_room
 e2e_point 430 540
