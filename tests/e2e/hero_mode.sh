@@ -14,12 +14,13 @@ template="$3"
 out_dir="$4"
 e2e_init "$1" "$2" "$out_dir"
 
-MENU_HERO_X=190 MENU_HERO_Y=440
-
 # The main menu's hero-mode plaque, clicked again while the town's guide
 # holds the click, until the change of screen starts.
 e2e_open_hero_mode() {
-    e2e_click_until "$(e2e_event transition_started)" $MENU_HERO_X $MENU_HERO_Y
+    e2e_point_place a2_heroes
+    local at
+    at=$(e2e_place_of a2_heroes)
+    e2e_click_until "$(e2e_event transition_started)" "${at% *}" "${at#* }"
     e2e_wait_transitions
 }
 
@@ -57,7 +58,7 @@ e2e_new_home
 e2e_plant_player "$template" Tester level_basic 0 0
 e2e_start
 e2e_to_menu
-e2e_click_for "$(e2e_event transition_started)" $MENU_HERO_X $MENU_HERO_Y  # once: a second click would skip the smith
+e2e_click_place_for "$(e2e_event transition_started)" a2_heroes  # once: a second click would skip the smith
 e2e_wait_transitions
 e2e_wait_dialog extra  # the smith comes in with his window
 e2e_shot hero_first_window

@@ -10,13 +10,6 @@ template="$3"
 out_dir="$4"
 e2e_init "$1" "$2" "$out_dir"
 
-# The window stands in the middle: slots from y = 234 every 56 px, the add,
-# rename and delete plaques at y = 582, the questions' yes and ok below the
-# card's middle.
-SLOT_X=512 SLOT_1_Y=234 SLOT_2_Y=290
-ADD_X=362 RENAME_X=512 DELETE_X=662 ROW_Y=582
-YES_X=417 OK_X=512 ANSWER_Y=440
-
 e2e_plant_player "$template" Tester level_basic 0 0
 sed -e 's/^uin = .*/uin = 7;/' "$E2E_STORAGE/profile_0.lua" >"$E2E_STORAGE/profile_1.lua"
 printf 'next_uin = 8;\nactive_num = 0;\nis_live = { 1,1,0,0,0,0 };\nname = { "Tester","Bob","","","","" };\nslot = { 0,1,2,3,4,5 };\n' \
@@ -24,33 +17,34 @@ printf 'next_uin = 8;\nactive_num = 0;\nis_live = { 1,1,0,0,0,0 };\nname = { "Te
 
 e2e_start
 e2e_to_menu
-e2e_click_for "$(e2e_event screen_on players)" 956 210   # the change-player button beside the player's name
+e2e_wait_open main_menu
+e2e_click_place_for "$(e2e_event screen_on players)" a2_change  # the change-player button beside the player's name
 e2e_wait_dialog players
 e2e_shot players_window
 
 # Rename the second player.
-e2e_click_for "$(e2e_event player_picked 1)" $SLOT_X $SLOT_2_Y
-e2e_click_for "$(e2e_event window_open player_name)" $RENAME_X $ROW_Y
+e2e_click_place_for "$(e2e_event player_picked 1)" a9_slot_2
+e2e_click_place_for "$(e2e_event window_open player_name)" a9_rename
 e2e_type by
 e2e_shot players_rename
 e2e_key_for "$(e2e_event screen_off player_name)" Return
 
 # The player who plays cannot be deleted; the other one can.
-e2e_click_for "$(e2e_event player_picked 0)" $SLOT_X $SLOT_1_Y
-e2e_click_for "$(e2e_event window_open)" $DELETE_X $ROW_Y
+e2e_click_place_for "$(e2e_event player_picked 0)" a9_slot_1
+e2e_click_place_for "$(e2e_event window_open)" a9_delete
 e2e_shot players_delete_playing
-e2e_click_for "$(e2e_event screen_off)" $OK_X $ANSWER_Y
-e2e_click_for "$(e2e_event player_picked 1)" $SLOT_X $SLOT_2_Y
-e2e_click_for "$(e2e_event window_open)" $DELETE_X $ROW_Y
+e2e_click_place_for "$(e2e_event screen_off)" a11_player_active_delete_ok
+e2e_click_place_for "$(e2e_event player_picked 1)" a9_slot_2
+e2e_click_place_for "$(e2e_event window_open)" a9_delete
 e2e_shot players_delete_question
-e2e_click_for "$(e2e_event screen_off)" $YES_X $ANSWER_Y
+e2e_click_place_for "$(e2e_event screen_off)" a17_yes
 e2e_shot players_after_delete
 
 # Add: the question, then yes.
-e2e_click_for "$(e2e_event window_open)" $ADD_X $ROW_Y
+e2e_click_place_for "$(e2e_event window_open)" a9_add
 e2e_shot players_new_question
 e2e_log_mark
-e2e_click $YES_X $ANSWER_Y
+e2e_click_place a48_yes
 e2e_poll 20 grep -q 'f2483298' "$E2E_STORAGE/profile_list.lua" ||
     e2e_fail "the new player's slot was not saved"
 e2e_wait_screen comics  # the new player's story

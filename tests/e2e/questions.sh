@@ -13,20 +13,17 @@ template="$3"
 out_dir="$4"
 e2e_init "$1" "$2" "$out_dir"
 
-# Question buttons: yes (or ok) and no, on the card in the middle.
-YES_X=417 NO_X=607 ANSWER_Y=440 OK_X=512
-
 # ---- 1. abort a level ----
 e2e_plant_player "$template" Tester level_basic 0 0
 e2e_enter_level
 e2e_key_for "$(e2e_event window_open in_game_menu)" Escape
 e2e_shot questions_in_game_menu
-e2e_click_for "$(e2e_event window_open abort_game)" 512 372   # "Main menu"
+e2e_click_place_for "$(e2e_event window_open abort_game)" a4_abort_normal_timed  # "Main menu"
 e2e_shot questions_abort
-e2e_click_for "$(e2e_event screen_off abort_game)" $NO_X $ANSWER_Y  # the question goes and the menu takes input again
+e2e_click_place_for "$(e2e_event screen_off abort_game)" a14_no  # the question goes and the menu takes input again
 e2e_shot questions_abort_no
-e2e_click_for "$(e2e_event window_open abort_game)" 512 372
-e2e_click_for "$(e2e_event screen_on main_menu)" $YES_X $ANSWER_Y
+e2e_click_place_for "$(e2e_event window_open abort_game)" a4_abort_normal_timed
+e2e_click_place_for "$(e2e_event screen_on main_menu)" a14_yes
 e2e_wait_transitions
 e2e_shot questions_abort_yes_main_menu
 kill -TERM "$E2E_GAME"
@@ -38,17 +35,17 @@ e2e_new_home
 e2e_plant_player "$template" Tester level_basic 0 0 is_game_win=1
 e2e_start
 e2e_to_menu
-e2e_click_for "$(e2e_event window_open options)" 190 580   # options
+e2e_click_place_for "$(e2e_event window_open options)" a2_options
 e2e_click_for "$(e2e_event window_open)" 332 418   # the colour-quality box
 e2e_shot questions_quality_notice
-e2e_click_for "$(e2e_event screen_off)" $OK_X $ANSWER_Y
+e2e_click_place_for "$(e2e_event screen_off)" a11_restart_ok
 e2e_key_for "$(e2e_event screen_off options)" Escape      # closes the options
 e2e_click_place_for "$(e2e_event window_open confirm)" a2_play
 e2e_shot questions_new_lap
-e2e_click_for "$(e2e_event screen_off)" $NO_X $ANSWER_Y
+e2e_click_place_for "$(e2e_event screen_off)" a11_newlap_no
 e2e_shot questions_new_lap_no
 e2e_click_place_for "$(e2e_event window_open confirm)" a2_play
-e2e_click_for "$(e2e_event screen_on map)" $YES_X $ANSWER_Y
+e2e_click_place_for "$(e2e_event screen_on map)" a11_newlap_yes
 e2e_wait_transitions
 e2e_shot questions_new_lap_map
 kill -TERM "$E2E_GAME"
