@@ -46,7 +46,12 @@ void CheckBox::SetChecked(bool checked) {
 
 void CheckBox::OnFrame() {
     const std::shared_ptr<Button>& shown = checked_ ? button_checked_ : button_unchecked_;
-    if (shown) shown->HandleMouse();
+    if (!shown) return;
+    // The box has no size of its own: what the player clicks is its shown
+    // button, so that button goes by the box's descriptor (the factory names
+    // the box once it is built) rather than by the look every box shares.
+    if (shown->GetDescriptorName() != GetDescriptorName()) shown->SetDescriptorName(GetDescriptorName());
+    shown->HandleMouse();
 }
 
 }  // namespace Gui

@@ -36,7 +36,7 @@ e2e_plant_player "$template" Tester level_basic 0 0 is_game_win=1
 e2e_start
 e2e_to_menu
 e2e_click_place_for "$(e2e_event window_open options)" a2_options
-e2e_click_for "$(e2e_event window_open)" 332 418   # the colour-quality box
+e2e_click_place_for "$(e2e_event window_open)" a5_quality  # the colour-quality box
 e2e_shot questions_quality_notice
 e2e_click_place_for "$(e2e_event screen_off)" a11_restart_ok
 e2e_key_for "$(e2e_event screen_off options)" Escape      # closes the options

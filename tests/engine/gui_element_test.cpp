@@ -1,4 +1,5 @@
 // The element's per-frame mouse step and the factory that makes elements.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,27 @@ TEST_F(GuiElementTest, TheFactoryMakesTheClassOfEachType) {
     EXPECT_EQ(b->GetType(), kPlainNodeType);
     EXPECT_FALSE(std::dynamic_pointer_cast<Gui::Element>(b->Clone()));
     EXPECT_EQ(CountLogLines("not found"), 0);
+}
+
+// A check box has no size of its own: its shown button, the one the player
+// clicks, takes its mouse step under the box's descriptor, in either state.
+TEST_F(GuiElementTest, ACheckBoxsButtonsGoByTheBoxsName) {
+    Run("GUI.look = button(0, 0)"
+        "GUI.quality = { type = 4, node_data = { x = 100, y = 100, hscale = 1, vscale = 1,"
+        "  color = { 255, 255, 255, 255 } }, button_checked = part('look', 0, 0),"
+        "  button_unchecked = part('look', 0, 0), text = part('label', 0, 0) }");
+    std::shared_ptr<Gui::CheckBox> box = Make<Gui::CheckBox>("quality");
+    ASSERT_TRUE(box);
+    std::map<Gui::Element*, std::string> stepped;  // each element with a size, by the name it went by
+    Gui::Element::SetMouseStepWatcher([&stepped](Gui::Element* e) {
+        if (e->GetHitRect().x2 > e->GetHitRect().x1) stepped[e] = e->GetDescriptorName();
+    });
+    Click(box, 100, 100);
+    Frames(box, {{100, 100, 0}, {100, 100, 0}});
+    Gui::Element::SetMouseStepWatcher(nullptr);
+    EXPECT_TRUE(box->IsChecked());
+    ASSERT_EQ(stepped.size(), 2u) << "the unchecked button, then the checked one";
+    for (const auto& element : stepped) EXPECT_EQ(element.second, "quality");
 }
 
 TEST_F(GuiElementTest, TheFactoryRefusesWrongNamesAndTypes) {
