@@ -354,18 +354,23 @@ void CampaignPlayer::OnMap() {
         first_map = map_;
         if (on_first_map) on_first_map();
     }
+    // After its wins, a start buys what the map points at before it leaves:
+    // how much gold a win brings depends on how fast it was won, so the
+    // reminder may first point at the shop on the map where the player
+    // leaves. A start that leaves as soon as a map is up buys nothing. A
+    // slot that opened no shop is not tried again until a purchase.
+    const bool leaves_after_wins = plan_.quit_after_wins >= 0 && wins_ >= plan_.quit_after_wins;
+    if (reminder_.compare(0, 5, "slot_") == 0 && reminder_ != slot_tried_ && (!WantsToLeave() || leaves_after_wins)) {
+        slot_tried_ = reminder_;
+        ClickPlace({reminder_.c_str()});
+        return;
+    }
     if (WantsToLeave()) {
         if (!leaving_ && on_leaving) on_leaving();
         leaving_ = true;
         map_at_rest_ = false;
         hands_->Key(HGEK_ESCAPE);  // the map's way to the main menu
         pause_ms_ = 2000;
-        return;
-    }
-    // A slot that opened no shop is not tried again until a purchase.
-    if (reminder_.compare(0, 5, "slot_") == 0 && reminder_ != slot_tried_) {
-        slot_tried_ = reminder_;
-        ClickPlace({reminder_.c_str()});
         return;
     }
     if (++play_clicks_ > 3) return Fail("Play is held back on the map and nothing there lets the player go on");
