@@ -32,9 +32,15 @@ ln -s "$(cd "$game_dir" && pwd)"/* "$run_dir"/ || fail "cannot link the game fol
 cd "$run_dir" || fail "no working folder"
 shots_before=$(ls shot*.png 2>/dev/null)
 # The display's name and key are written out, so that keys can be sent to it.
-xvfb-run -n "$(shuf -i 100-30000 -n 1)" -s "-screen 0 1280x1024x24 -r" \
-  sh -c 'echo "$DISPLAY $XAUTHORITY" >"$1/display"; echo $$ >"$1/pid"; exec "$2"' sh "$home" "$exe" >"$home/out1.txt" 2>&1 &
-runner=$!
+# A display number another run takes meanwhile makes xvfb-run fail: the
+# start is tried again on another.
+E2E_HOME="$home"
+for try in 1 2 3 4 5; do
+  e2e_run_in_display "$exe"
+  e2e_poll 60 e2e_started_or_gone
+  [ -s "$home/pid" ] && break
+done
+runner=$E2E_RUNNER
 # Wait for the first copy to be up: its first screen is on (an event of
 # its log, written at the default level) and takes keys. The deadlines are
 # generous: the machine may be heavily loaded.
@@ -85,9 +91,9 @@ for i in $(seq 1 1200); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game" 2>/dev/null && fail "the game did not end ($how)"
 wait "$runner"
 status=$?
-[ "$status" -eq 0 ] || { cat "$home/out1.txt"; fail "the game ended with status $status ($how)"; }
-if grep -Eq "Sanitizer|runtime error:" "$home/out1.txt" "$home/out2.txt"; then
-  cat "$home/out1.txt" "$home/out2.txt"
+[ "$status" -eq 0 ] || { cat "$home/out.txt"; fail "the game ended with status $status ($how)"; }
+if grep -Eq "Sanitizer|runtime error:" "$home/out.txt" "$home/out2.txt"; then
+  cat "$home/out.txt" "$home/out2.txt"
   fail "a sanitizer reported"
 fi
 
