@@ -55,7 +55,7 @@ void ResetGameState() {
     LevelInterface.Clear();
     Board.ClearPools();
     // A board left shown, or coming in, goes on with its waves and tips.
-    Board.appear_running = Board.board_shown = false;
+    Board.appear_running = Board.board_shown = Board.ready_told = false;
     LevelWindows = LevelWindowLink();
     LevelInputBlocked = LevelStarted = LevelInPlay = LevelScreenLive = false;
     LevelCheated = false;

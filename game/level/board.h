@@ -438,6 +438,7 @@ public:
     bool triggers_active = false;
     bool board_idle = false;
     bool board_shown = false;
+    bool ready_told = false;  // the last update told the board ready (a new board is not yet)
     int combo_delay = 0;
     int combo_delay_timer = 0;
     int no_moves_state = 0;

@@ -32,14 +32,13 @@ int Interface(const char* key) { return GameScript.GetGlobal("g_interface")[key]
 // draws its next chain after it. Asked at the start of each update, so that
 // a board coming in anew counts as not at rest; a board without a move is
 // not at rest before its new deal.
-bool g_ready_told = false;
-void TellReadiness(const BoardModule& b) {
+void TellReadiness(BoardModule& b) {
     if (!LogEnabled(LOG_DEBUG)) return;
     const bool ready = b.IsResting() && b.board_shown && !b.hero_running && !ViewPanel.board_hidden &&
                        !b.coins_landing && !b.door_pending && !b.refill_wait && !b.triggers_active &&
                        !b.refill_pending && b.no_moves_state == 0 && !b.AnyFalling();
-    if (ready && !g_ready_told) TellEvent(Event::kBoardReady);
-    g_ready_told = ready;
+    if (ready && !b.ready_told) TellEvent(Event::kBoardReady);
+    b.ready_told = ready;
 }
 
 void ClearChainList(BoardModule& b) {

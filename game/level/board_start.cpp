@@ -34,6 +34,7 @@ void ForEachCell(BoardModule& b, F f) {
 
 void BoardModule::Open() {
     chain_started = false;
+    ready_told = false;
     lightning_running = false;
     hero_running = false;
     for (int i = 0; i < kBoardCells; ++i) {

@@ -200,6 +200,17 @@ TEST_F(BoardPipelineTest, AMagnetAndADestroyerOfOneChainLeaveTheBoardAtRest) {
     EXPECT_EQ(testing_support::CountEvents(LogLines(), Event::kBoardReady), 1);
 }
 
+// A board opened after one that was told ready is told ready in its turn
+// (a new level's board, or the next test's in one process).
+TEST_F(BoardPipelineTest, ANewBoardIsToldReadyAfterABoardThatWas) {
+    Frame();
+    ASSERT_EQ(testing_support::CountEvents(LogLines(), Event::kBoardReady), 1);
+    OpenLevel();
+    FillAndShow();
+    Frame();
+    EXPECT_EQ(testing_support::CountEvents(LogLines(), Event::kBoardReady), 2);
+}
+
 TEST_F(BoardPipelineTest, FeathersBlackChipsAndChestPrizes) {
     for (int i = 0; i < kBoardCells; ++i) b.elements[i].feather = b.elements[i].kind <= 6;
     b.SpawnFeather();
