@@ -50,6 +50,8 @@ void ResetGameState() {
     MapAllowedButton.clear();
     MapShopState = 0;
     PendingReelSet = false;
+    PendingReelName.clear();
+    LastSavePointName.clear();
     CityMap.EnableInteraction();
 
     LevelInterface.Clear();

@@ -25,7 +25,9 @@ public:
     void Render();
     void Show();
     void Hide();
-    void Clear() {}
+    // No heroes: those of a level that closed neither collect its chips nor
+    // keep its nodes.
+    void Clear() { *this = HeroPanelModule(); }
     // True when a hero took the chip: the first built slot of that colour
     // below rank 3 (also when its twenty flights are all in the air).
     bool CollectChip(int colour, float x, float y);

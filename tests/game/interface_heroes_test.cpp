@@ -6,6 +6,7 @@
 #include <set>
 
 #include "game/interface/hero_panel.h"
+#include "game/interface/level_interface.h"
 #include "game/shell/cursor_name.h"
 #include "tests/game/side_panels_fixture.h"
 
@@ -53,6 +54,15 @@ TEST_F(HeroesTest, ChipsGoToTheFirstSlotOfTheirColourBelowRankThree) {
     EXPECT_TRUE(Slot(1).IsChipFlying()) << "zeus at rank 3 is passed over";
     EXPECT_TRUE(heroes.CollectChip(1, 100, 100));
     EXPECT_TRUE(Slot(2).IsChipFlying());
+}
+
+TEST_F(HeroesTest, ClosingTheLevelTakesItsHeroesAway) {
+    RunGame(R"lua(levels_hero.test = { hero_1 = "zeus", hero_2 = "heracles", hero_3 = "poseidon" })lua");
+    Play();
+    ASSERT_TRUE(heroes.CollectChip(0, 100, 100));
+    LevelInterface.Clear();
+    EXPECT_FALSE(heroes.CollectChip(0, 100, 100)) << "a closed level's hero still charges";
+    EXPECT_FALSE(heroes.IsChipFlying());
 }
 
 TEST_F(HeroesTest, LandingsRankUpWithTheirMarksAndSounds) {
