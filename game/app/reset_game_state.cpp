@@ -3,6 +3,7 @@
 #include "engine/tern_scene_registry.h"
 #include "game/city/city_map.h"
 #include "game/city/map_flags.h"
+#include "game/city/map_loading.h"
 #include "game/city/save_points.h"
 #include "game/interface/level_interface.h"
 #include "game/interface/level_window_link.h"
@@ -49,6 +50,7 @@ void ResetGameState() {
     MapDanger = MapReelRunning = MapBuyHidden = MapBuildAppearing = false;
     MapAllowedButton.clear();
     MapShopState = 0;
+    MapLoadingProgress = 0;
     PendingReelSet = false;
     PendingReelName.clear();
     LastSavePointName.clear();
@@ -76,6 +78,7 @@ void ResetGameState() {
     ForgetStorageNotices();
 
     DebugSwitches = DebugSwitchSet();
+    TextsFormat = TextsFormatRules();
     BindKeys();
     tern_engine::SceneRegistry::Instance().Clear();
     ForgetPlaces();

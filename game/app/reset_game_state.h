@@ -9,8 +9,9 @@ namespace game {
 // interaction as at start-up; no level on the board or in the interface;
 // a new player's record (at the first basic level) with default options and
 // an empty player list, no trophy or win waiting, no storage notice, no
-// play log; the debug switches off and the keys bound; the scene registry
-// empty. The game's data stays loaded.
+// play log; no save point applied and the map not loading; the debug
+// switches off, no number forms for texts and the keys bound; the scene
+// registry empty. The game's data stays loaded.
 void ResetGameState();
 
 }  // namespace game

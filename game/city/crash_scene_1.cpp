@@ -40,7 +40,9 @@ void CityCrashModule::StartCrash1(int slot) {
         const StreamTuning& t = outbreak ? kOutbreakStreams[n] : kRagingStreams[n];
         s.streams[n].Init(t.min_ms, t.max_ms, outbreak ? 1000 : 500, outbreak ? 150 : 0);
     }
+    // No vast asteroid is in flight, and none left from a former start lights a fire.
     for (bool& used : s.vast_used) used = false;
+    for (bool& lights : s.vast_lights_fire) lights = false;
     s.vast_interval_min_ms = 4000;
     s.vast_interval_max_ms = 6000;
     s.vast_elapsed_ms = 0;

@@ -203,6 +203,12 @@ void LevelInterfaceModule::StepStart() {
 }
 
 void LevelInterfaceModule::Clear() {
+    // A level that closed is neither begun nor won nor lost any more.
+    won = lost = starting = winning = failing = false;
+    fail_begun = false;
+    level_begun = false;
+    phase = 0;
+    countdown.Reset();
     HeroPanel.Clear();
     messages.Clear();
     effects.Clear();

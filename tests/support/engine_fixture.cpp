@@ -9,6 +9,7 @@
 
 #include "engine/tern_config.h"
 #include "engine/tern_core.h"
+#include "engine/tern_random.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_sound.h"
 
@@ -32,6 +33,8 @@ void EngineTest::SetUp() {
     if (xdg) old_xdg_ = xdg;
     ::setenv("XDG_DATA_HOME", (scratch + "/home").c_str(), 1);
     tern_engine::ResetEngineForTests();
+    // Each test draws the numbers a fresh process draws, whatever ran before.
+    tern_engine::SetRandomState(0);
     tern_engine::SetDefaultConfig();
     platform::FakeHge::Install();
 }
