@@ -58,6 +58,9 @@ void ResetGameState() {
 
     LevelInterface.Clear();
     Board.ClearPools();
+    // No cell or chip of a former level stays on the field.
+    for (FieldCell& cell : Board.cells) cell = FieldCell();
+    for (FieldElement& element : Board.elements) element = FieldElement();
     // A board left shown, or coming in, goes on with its waves and tips.
     Board.appear_running = Board.board_shown = Board.ready_told = false;
     LevelWindows = LevelWindowLink();
