@@ -126,6 +126,7 @@ void CampaignPlayer::Note(const game::EventLine& e) {
             slot_tried_.clear();
             break;
         case Event::kBuildingRestored:
+            bought_ = true;
             slot_tried_.clear();
             shops_without_purchase_ = 0;
             break;
@@ -248,7 +249,10 @@ bool CampaignPlayer::Answering(const std::string& screen) {
 }
 
 bool CampaignPlayer::WantsToLeave() const {
-    if (plan_.quit_after_wins >= 0 && !plan_.close_at_win && wins_ >= plan_.quit_after_wins) return true;
+    if (plan_.quit_after_wins >= 0 && !plan_.close_at_win && wins_ >= plan_.quit_after_wins &&
+        (bought_ || !plan_.leave_after_purchase)) {
+        return true;
+    }
     if (plan_.quit_at_chapter >= 0 && map_.chapter >= plan_.quit_at_chapter) return true;
     return plan_.to_new_lap && new_lap_;
 }

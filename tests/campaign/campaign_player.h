@@ -34,6 +34,7 @@ struct RoadPlan {
     int quit_at_chapter = -1;   // leave once the map of this chapter (from 0) is up
     bool to_new_lap = false;    // after the final comic, begin a new lap and leave on its map (else end at it)
     bool close_at_win = false;  // with quit_after_wins: close the window the moment that win is told
+    bool leave_after_purchase = false;  // with quit_after_wins: play on until this start has bought something too
     int stall_ms = 60 * 1000;   // time with nothing that moves the road before it counts as stuck
 };
 
@@ -130,6 +131,7 @@ private:
     bool map_at_rest_ = false;
     MapPlace map_;
     std::string reminder_;
+    bool bought_ = false;  // a building was restored in this start
     std::string slot_tried_;
     int shops_without_purchase_ = 0;
     std::string notice_;

@@ -3,7 +3,7 @@
 // per level won; ends as its plan says.
 //
 // usage: campaign_player <game.log> <window x> <window y> <game's pid>
-//            (--quit-after-wins N | --quit-at-chapter C | --new-lap | --final-comic) [--resume-at C:L]
+//            (--quit-after-wins N [--after-a-purchase] | --quit-at-chapter C | --new-lap | --final-comic) [--resume-at C:L]
 // C is a chapter counted from 0, L a level_common. Exit status 0 when the
 // plan was met, 1 with the reason where the road stopped.
 #include <signal.h>
@@ -60,7 +60,7 @@ private:
 
 int Usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s <game.log> <window x> <window y> <game's pid> (--quit-after-wins N | "
+                 "usage: %s <game.log> <window x> <window y> <game's pid> (--quit-after-wins N [--after-a-purchase] | "
                  "--quit-at-chapter C | --new-lap | --final-comic) [--resume-at C:L]\n",
                  program);
     return 2;
@@ -79,6 +79,8 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--quit-after-wins" && i + 1 < argc) {
             plan.quit_after_wins = std::atoi(argv[++i]);
+        } else if (a == "--after-a-purchase") {
+            plan.leave_after_purchase = true;
         } else if (a == "--quit-at-chapter" && i + 1 < argc) {
             plan.quit_at_chapter = std::atoi(argv[++i]);
         } else if (a == "--new-lap") {

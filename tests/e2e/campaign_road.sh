@@ -50,7 +50,10 @@ e2e_log_has "$(e2e_event building_restored)" || e2e_fail "the first start bought
 leave_and_come_back
 # Each next start goes on at the level where the last one left.
 if [ "$road" = chapter_one ]; then
-    play --quit-after-wins 3 --resume-at "$resume"
+    # The gold a win brings depends on how fast it was won: on a loaded
+    # machine the third win may not pay for a purchase yet, and the start
+    # plays on round the extra levels until it has bought something.
+    play --quit-after-wins 3 --after-a-purchase --resume-at "$resume"
     e2e_wait_exit 60
     e2e_expect_exit_status 0
     e2e_log_has "$(e2e_event level_begun "[^ ]+" crash)" || e2e_fail "no rescue level was played"
