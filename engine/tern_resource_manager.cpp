@@ -110,6 +110,10 @@ ResourceRef GetResource(const std::string& name) {
     return it->second;
 }
 
+void ForEachResource(const std::function<void(const ResourceRef&)>& visit) {
+    for (const auto& entry : Resources().resources) visit(entry.second);
+}
+
 void LoadResourceGroup(const std::string& group) {
     ++g_generation;
     for (auto& entry : Resources().resources) {

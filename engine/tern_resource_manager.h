@@ -97,6 +97,8 @@ ResourceRef CreateResource(const std::string& type, const std::string& name, con
 ResourceRef GetResource(const std::string& name);
 // Whether a resource has that name, without GetResource's Error line.
 bool HasResource(const std::string& name);
+// Each resource, in no set order; the visit must not create or clear any.
+void ForEachResource(const std::function<void(const ResourceRef&)>& visit);
 void LoadResourceGroup(const std::string& group);
 void UnloadResourceGroup(const std::string& group);
 // Unloads every resource and forgets them all; outside handles keep theirs alive.

@@ -1,5 +1,7 @@
 #include "engine/tern_texture.h"
 
+#include <chrono>
+
 #include "engine/tern_core.h"
 #include "engine/tern_fstreams.h"
 #include "engine/tern_log.h"
@@ -92,6 +94,29 @@ void Texture::Unlock() {
 void Texture::DecodeAhead() {
     HGE* hge = GetHge();
     if (handle_ && hge) hge->Texture_DecodeAhead(handle_);
+}
+
+bool Texture::Ready() {
+    HGE* hge = GetHge();
+    return !handle_ || !hge || hge->Texture_Ready(handle_);
+}
+
+bool ReadyHeldTextures(double budget_ms) {
+    const auto start = std::chrono::steady_clock::now();
+    bool all_ready = true, out_of_time = false;
+    ForEachResource([&](const ResourceRef& resource) {
+        // The manager's own handle is one use: a second one is a holder.
+        if (out_of_time || resource.UseCount() < 2 || !resource->IsLoaded()) return;
+        auto* texture = dynamic_cast<Texture*>(resource.Get());
+        if (!texture) return;
+        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budget_ms) {
+            out_of_time = true;
+            all_ready = false;
+            return;
+        }
+        if (!texture->Ready()) all_ready = false;
+    });
+    return all_ready;
 }
 
 namespace {

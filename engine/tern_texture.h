@@ -33,6 +33,9 @@ public:
     // Has the device decode the loaded picture on a worker thread, to be
     // ready by its first use (the pictures of the first screen).
     void DecodeAhead();
+    // A step towards its first draw (see HGE::Texture_Ready): true once
+    // nothing is left to do, and while unloaded.
+    bool Ready();
 
     HTEXTURE GetHandle() const { return handle_; }  // 0 while unloaded
     // The surface the device made and the picture in its top-left corner.
@@ -74,6 +77,12 @@ void SetStartupTextures(const std::vector<std::string>& names);
 // StartEngine's part, after InitTextures: loads those of the named
 // textures that exist and starts their decodes; once.
 void LoadStartupTextures();
+// Readies for their first draw, until about budget_ms have gone, the loaded
+// pictures that something besides the resource manager holds (the sprites
+// of nodes already made) and that are not drawn yet; false once all are
+// ready. Called on the frames before a screen comes up, so that its first
+// frame does not decode and upload every picture it shows.
+bool ReadyHeldTextures(double budget_ms);
 TextureRef GetTexture(const std::string& name);
 // GetTexture, or "texture.default" when the name is unknown.
 TextureRef GetTextureOrDefault(const std::string& name);

@@ -60,6 +60,8 @@ public:
     std::pair<int, int> window_pos{-1, -1};
     // Each Texture_DecodeAhead, with whether the window was up by then.
     std::vector<std::pair<HTEXTURE, bool>> decodes_ahead;
+    // Each Texture_Ready.
+    std::vector<HTEXTURE> readied;
 
     // ---- HGE -----------------------------------------------------------
     bool System_Initiate() override;
@@ -90,6 +92,11 @@ public:
     HTEXTURE Texture_LoadFromMemory(const void* data, size_t size, hgeTextureInfo* info) override;
     // Decoded when loaded already: only recorded.
     void Texture_DecodeAhead(HTEXTURE tex) override { decodes_ahead.push_back({tex, initiated_}); }
+    // Ready from the start: only recorded.
+    bool Texture_Ready(HTEXTURE tex) override {
+        readied.push_back(tex);
+        return true;
+    }
     void Texture_Free(HTEXTURE tex) override { textures_.erase(tex); }
     int Texture_GetWidth(HTEXTURE tex, bool original) override;
     int Texture_GetHeight(HTEXTURE tex, bool original) override;

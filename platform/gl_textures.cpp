@@ -1,6 +1,7 @@
 #include "platform/gl_textures.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <GL/gl.h>
 
@@ -61,13 +62,36 @@ void TextureStore::DecodeAhead(HTEXTURE tex) {
     auto it = textures_.find(tex);
     if (it == textures_.end()) return;
     Texture& t = it->second;
-    if (t.encoded.empty() || t.decoding.valid()) return;
+    if (!Undecoded(t) || t.decoding.valid()) return;
     // The worker gets the file and its own pixel buffer: it shares nothing
-    // with the store, and the store's map may change while it runs.
+    // with the store, and the store's map may change while it runs. A
+    // picture that may be evicted keeps its file, as a decode on use does.
+    std::vector<unsigned char> file;
+    if (MayEvict(t)) {
+        file = t.encoded;
+    } else {
+        file.swap(t.encoded);
+    }
     t.decoding = std::async(std::launch::async,
-                            [file = std::move(t.encoded), w = t.image_w, h = t.image_h, sw = t.surface_w,
+                            [file = std::move(file), w = t.image_w, h = t.image_h, sw = t.surface_w,
                              sh = t.surface_h] { return DecodeSurface(file, w, h, sw, sh); });
-    t.encoded.clear();
+}
+
+bool TextureStore::Ready(HTEXTURE tex) {
+    auto it = textures_.find(tex);
+    if (it == textures_.end() || !has_context_) return true;
+    Texture& t = it->second;
+    if (t.evicted) return true;
+    t.bound_frame = frame_;
+    if (!t.dirty && t.gl_name != 0) return true;
+    if (t.decoding.valid()) {
+        if (t.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    } else if (Undecoded(t) && MayEvict(t)) {
+        DecodeAhead(tex);
+        return false;
+    }
+    Upload(t);
+    return true;
 }
 
 void TextureStore::EnsurePixels(Texture& t) {
@@ -173,6 +197,7 @@ void TextureStore::Upload(Texture& t) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     // 0xAARRGGBB words are exactly BGRA with the reversed packed type.
+    t.evicted = false;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.surface_w, t.surface_h, 0, GL_BGRA,
                  GL_UNSIGNED_INT_8_8_8_8_REV, t.pixels.data());
     // Texture coordinates past 1 wrap, as on the devices the engine was made for.
@@ -260,6 +285,7 @@ bool TextureStore::EvictIdle() {
         t.gl_name = 0;
         t.linear = -1;
         t.on_gpu_only = false;
+        t.evicted = true;
         evicted = true;
     }
     return evicted;

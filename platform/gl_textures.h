@@ -51,6 +51,17 @@ public:
     // Starts decoding a loaded file's pixels on a worker thread; nothing for
     // a texture that holds no undecoded file.
     void DecodeAhead(HTEXTURE tex);
+    // Readies a picture for its first draw without holding the caller up
+    // long, so that the pictures of a screen about to come up can be readied
+    // over the frames before it instead of all in its first: a large one
+    // (kEvictTexels or more) not yet decoded starts decoding on a worker
+    // thread, and a later call that finds the decode done uploads it; any
+    // other is decoded and uploaded at once. True once it is on the GPU, and
+    // for an unknown texture, without a context (nothing to do ahead) and
+    // for a picture evicted since its last draw (of a screen left behind,
+    // decoded again only if drawn again). A readied picture counts as drawn
+    // in this frame, so that it is not evicted before it is shown.
+    bool Ready(HTEXTURE tex);
     // Waits for a decode ahead still running.
     void Free(HTEXTURE tex);
     bool Exists(HTEXTURE tex) const { return textures_.count(tex) != 0; }
@@ -103,6 +114,7 @@ private:
         bool dirty = true;  // the CPU copy is newer than the GPU's
         bool keep_copy = true;  // false: the copy goes after a full upload
         bool on_gpu_only = false;  // the copy went; the GL texture has the pixels
+        bool evicted = false;  // its GL texture went while it was not drawn
         int linear = -1;    // the filter set on the GL texture; -1 not set yet
         unsigned long bound_frame = 0;  // the last frame that bound it
         bool locked = false;
@@ -122,6 +134,8 @@ private:
     static bool MayEvict(const Texture& t) {
         return !t.keep_copy && size_t(t.surface_w) * size_t(t.surface_h) >= kEvictTexels;
     }
+    // Only its file holds the pixels (neither a CPU copy nor the GPU).
+    static bool Undecoded(const Texture& t) { return !t.on_gpu_only && t.pixels.empty() && !t.encoded.empty(); }
     // Brings back the CPU copy of a texture that let it go; from the GL
     // texture, which exists while the copy is gone.
     void ReadBack(Texture& t);

@@ -190,6 +190,10 @@ public:
     // picture wanted soon while the caller goes on (the first screen's,
     // while the window opens); its first use waits for the decode.
     virtual void Texture_DecodeAhead(HTEXTURE tex) = 0;
+    // Readies a texture for its first draw a step at a time, for pictures a
+    // screen about to come up will show, readied over the frames before it:
+    // true once nothing is left to do. See TextureStore::Ready.
+    virtual bool Texture_Ready(HTEXTURE tex) = 0;
     virtual void Texture_Free(HTEXTURE tex) = 0;
     virtual int Texture_GetWidth(HTEXTURE tex, bool original = false) = 0;
     virtual int Texture_GetHeight(HTEXTURE tex, bool original = false) = 0;

@@ -84,6 +84,7 @@ public:
         return textures_.LoadFromMemory(data, size, info);
     }
     void Texture_DecodeAhead(HTEXTURE tex) override { textures_.DecodeAhead(tex); }
+    bool Texture_Ready(HTEXTURE tex) override { return textures_.Ready(tex); }
     void Texture_Free(HTEXTURE tex) override {
         renderer_.Flush();  // queued quads may still use it
         textures_.Free(tex);

@@ -7,6 +7,7 @@
 #include "engine/tern_log_level.h"
 #include "engine/tern_node_factory.h"
 #include "engine/tern_sound.h"
+#include "engine/tern_texture.h"
 #include "game/shell/game_events.h"
 
 namespace game {
@@ -18,6 +19,9 @@ void (*TransitionSwitch)(Transition transition) = nullptr;
 namespace {
 
 using T = Transition;
+
+// Of a frame of about 17 ms, the part that readying pictures may take.
+const double kReadyingMsAFrame = 4.0;
 
 bool g_starting = false;
 bool g_ending = false;
@@ -164,6 +168,10 @@ void StartTransition(Transition t) {
 }
 
 void StepTransition() {
+    // While the picture is being covered, the pictures that nodes already
+    // made hold (the next screen's, built ahead) are readied a few a frame,
+    // so that the frame that switches need not decode them all.
+    if (g_starting) ReadyHeldTextures(kReadyingMsAFrame);
     if (g_starting && OverlayFinished()) {
         g_starting = false;
         g_ending = true;

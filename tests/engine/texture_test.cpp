@@ -201,6 +201,29 @@ TEST_F(TextureTest, PicturesSitTopLeftOnPowerOfTwoSurfaces) {
     }
 }
 
+// Only loaded pictures that something besides the manager holds (a
+// sprite of a node already made) are readied for their first draw: the
+// next screen's, not every picture its groups loaded.
+TEST_F(TextureTest, ReadiesOnlyTheLoadedPicturesSomethingHolds) {
+    WritePng(scratch + "/pic.png", 4, 4);
+    Init("TEXTURES = { held = { file = '" + scratch + "/pic.png' }, loose = { file = '" + scratch +
+         "/pic.png' }, held_unloaded = { file = '" + scratch + "/pic.png' } }");
+    TextureRef held = GetTexture("held");
+    TextureRef held_unloaded = GetTexture("held_unloaded");
+    ASSERT_TRUE(held->Load());
+    ASSERT_TRUE(GetTexture("loose")->Load());
+    const HTEXTURE loose = GetTexture("loose")->GetHandle();
+
+    EXPECT_TRUE(ReadyHeldTextures(1000.0));
+    ASSERT_EQ(fake->readied.size(), 1u);
+    EXPECT_EQ(fake->readied[0], held->GetHandle());
+    EXPECT_NE(fake->readied[0], loose);
+
+    fake->readied.clear();
+    EXPECT_FALSE(ReadyHeldTextures(0.0)) << "no time left: not known to be all ready";
+    EXPECT_TRUE(fake->readied.empty());
+}
+
 // A missing file leaves no line (a texture may name a file that comes
 // later); a file that is there but is refused names itself in one line.
 TEST_F(TextureTest, AFileThatIsMissingOrRefusedLeavesTheTextureUnloaded) {

@@ -45,6 +45,7 @@ public:
         return real_->Texture_LoadFromMemory(data, size, info);
     }
     void Texture_DecodeAhead(HTEXTURE tex) override { real_->Texture_DecodeAhead(tex); }
+    bool Texture_Ready(HTEXTURE tex) override { return real_->Texture_Ready(tex); }
     void Texture_Free(HTEXTURE tex) override { real_->Texture_Free(tex); }
     int Texture_GetWidth(HTEXTURE tex, bool original) override { return real_->Texture_GetWidth(tex, original); }
     int Texture_GetHeight(HTEXTURE tex, bool original) override { return real_->Texture_GetHeight(tex, original); }

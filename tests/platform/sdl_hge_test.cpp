@@ -11,8 +11,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -995,6 +997,42 @@ TEST_F(SdlHgeWindow, PictureLeftUndrawnComesBackWhole) {
     EXPECT_EQ(px[100 * side + 10], 0xFFFF6400u);
     EXPECT_EQ(px[100 * side + 200], 0xFF0064FFu);
     hge_->Texture_Unlock(tex);
+}
+
+// A large picture readied ahead decodes on a worker and is uploaded by the
+// call that finds it decoded; a small one at once. Either draws as a
+// picture decoded on its first draw does, and a readied large one keeps
+// its file: evicted, it comes back whole, and readying leaves it alone.
+TEST_F(SdlHgeWindow, PicturesReadiedAheadDrawAsPicturesDecodedOnUse) {
+    for (const int side : {256, 16}) {
+        std::vector<unsigned char> rgba(size_t(side) * side * 4);
+        for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<unsigned char>(i % 4 == 3 ? 255 : i * 13 + 1);
+        const auto png = EncodePng(side, side, rgba);
+        const HTEXTURE on_use = hge_->Texture_LoadFromMemory(png.data(), png.size(), nullptr);
+        const HTEXTURE readied = hge_->Texture_LoadFromMemory(png.data(), png.size(), nullptr);
+        ASSERT_NE(readied, 0u);
+        const bool large = size_t(side) * side >= TextureStore::kEvictTexels;
+        EXPECT_EQ(hge_->Texture_Ready(readied), !large) << side;
+        for (int i = 0; i < 2000 && !hge_->Texture_Ready(readied); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(hge_->Texture_Ready(readied)) << side;
+        auto draw = [&](HTEXTURE tex, const std::string& shot) {
+            EXPECT_TRUE(hge_->Gfx_BeginScene());
+            hge_->Gfx_Clear(0xFF000000);
+            Rect(0, 0, side, side, 0xFFFFFFFF, tex, BLEND_DEFAULT);
+            return ShotOfFrame(shot);
+        };
+        const Image expected = draw(on_use, "sdl_hge_test_ready_on_use.png");
+        EXPECT_TRUE(draw(readied, "sdl_hge_test_ready_ahead.png").rgb == expected.rgb) << side;
+        if (!large) continue;
+        for (int i = 0; i < TextureStore::kEvictFrames + 60; ++i) {
+            ASSERT_TRUE(hge_->Gfx_BeginScene());
+            hge_->Gfx_EndScene();
+        }
+        EXPECT_TRUE(hge_->Texture_Ready(readied)) << "an evicted picture waits for its next draw";
+        EXPECT_TRUE(draw(readied, "sdl_hge_test_ready_again.png").rgb == expected.rgb) << "evicted and drawn again";
+    }
 }
 
 // The real window on an X display, where SDL_HGE_TEST_X11=1 asks for it
