@@ -1,5 +1,6 @@
 #include "engine/tern_texture.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/tern_core.h"
@@ -101,20 +102,22 @@ bool Texture::Ready() {
     return !handle_ || !hge || hge->Texture_Ready(handle_);
 }
 
-bool ReadyHeldTextures(double budget_ms) {
+bool ReadyHeldTextures(double budget_ms, const std::vector<std::string>& groups) {
     const auto start = std::chrono::steady_clock::now();
     bool all_ready = true, out_of_time = false;
     ForEachResource([&](const ResourceRef& resource) {
-        // The manager's own handle is one use: a second one is a holder.
-        if (out_of_time || resource.UseCount() < 2 || !resource->IsLoaded()) return;
+        if (out_of_time) return;
         auto* texture = dynamic_cast<Texture*>(resource.Get());
         if (!texture) return;
+        const bool named = std::find(groups.begin(), groups.end(), texture->GetGroup()) != groups.end();
+        // The manager's own handle is one use: a second one is a holder.
+        if (!named && (resource.UseCount() < 2 || !texture->IsLoaded())) return;
         if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budget_ms) {
             out_of_time = true;
             all_ready = false;
             return;
         }
-        if (!texture->Ready()) all_ready = false;
+        if (!texture->Load() || !texture->Ready()) all_ready = false;
     });
     return all_ready;
 }

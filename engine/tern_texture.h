@@ -79,10 +79,11 @@ void SetStartupTextures(const std::vector<std::string>& names);
 void LoadStartupTextures();
 // Readies for their first draw, until about budget_ms have gone, the loaded
 // pictures that something besides the resource manager holds (the sprites
-// of nodes already made) and that are not drawn yet; false once all are
-// ready. Called on the frames before a screen comes up, so that its first
-// frame does not decode and upload every picture it shows.
-bool ReadyHeldTextures(double budget_ms);
+// of nodes already made) and that are not drawn yet, and the pictures of the
+// named groups, loaded first where they are not; false until all are ready.
+// Called on the frames before a screen comes up, so that its first frame
+// does not read, decode and upload every picture it shows.
+bool ReadyHeldTextures(double budget_ms, const std::vector<std::string>& groups = {});
 TextureRef GetTexture(const std::string& name);
 // GetTexture, or "texture.default" when the name is unknown.
 TextureRef GetTextureOrDefault(const std::string& name);

@@ -93,6 +93,19 @@ bool EndSoundAfterSwitch(Transition t) {
 
 }  // namespace
 
+std::vector<std::string> GroupsShownAfter(Transition t) {
+    switch (t) {
+        case T::kStartUpToLevel:
+        case T::kMapToLevel:
+        case T::kRestartLevel:
+        case T::kExtraToLevel:
+            if (IsBoardMode(CurrentLevelMode)) return {"100", "interface"};
+            return {};
+        default:
+            return {};
+    }
+}
+
 void PerformTransitionSwitch(Transition t) {
     switch (t) {
         case T::kStartUpLoad:

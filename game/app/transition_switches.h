@@ -1,6 +1,9 @@
 // What each transition does behind its start animation.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/shell/transitions.h"
 
 namespace game {
@@ -10,5 +13,10 @@ namespace game {
 // one. Called once, when the start animation has finished (the start-up's
 // fades at once); the transitions reach it through TransitionSwitch.
 void PerformTransitionSwitch(Transition transition);
+
+// The groups whose pictures the screens that transition opens show, readied
+// ahead (see TransitionGroupsAhead): a board level's own and its interface,
+// whose nodes the switch makes.
+std::vector<std::string> GroupsShownAfter(Transition transition);
 
 }  // namespace game

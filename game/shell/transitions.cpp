@@ -15,6 +15,7 @@ namespace game {
 using namespace tern_engine;
 
 void (*TransitionSwitch)(Transition transition) = nullptr;
+std::vector<std::string> (*TransitionGroupsAhead)(Transition transition) = nullptr;
 
 namespace {
 
@@ -27,6 +28,7 @@ bool g_starting = false;
 bool g_ending = false;
 Transition g_current = T::kNone;
 NodePtr g_overlay;
+std::vector<std::string> g_groups_ahead;  // of the running transition
 
 bool Valid(Transition t) { return TransitionCode(t) >= 0 && TransitionCode(t) < kTransitionCount; }
 
@@ -163,15 +165,17 @@ void StartTransition(Transition t) {
         return;
     }
     if (t == T::kQuit) StopMusic(1000);
+    g_groups_ahead = TransitionGroupsAhead ? TransitionGroupsAhead(t) : std::vector<std::string>();
     MakeOverlay(StartOverlayName(t));
     if (StartsWithClouds(t)) PlaySound("trans_cloud_start", -1000);
 }
 
 void StepTransition() {
     // While the picture is being covered, the pictures that nodes already
-    // made hold (the next screen's, built ahead) are readied a few a frame,
-    // so that the frame that switches need not decode them all.
-    if (g_starting) ReadyHeldTextures(kReadyingMsAFrame);
+    // made hold (the next screen's, built ahead) and those of the groups
+    // the next screen will show are readied a few a frame, so that the
+    // frame that switches need not read and decode them all.
+    if (g_starting) ReadyHeldTextures(kReadyingMsAFrame, g_groups_ahead);
     if (g_starting && OverlayFinished()) {
         g_starting = false;
         g_ending = true;

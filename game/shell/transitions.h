@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/tern_node.h"
 
@@ -96,6 +97,12 @@ Transition GetTransition();
 // floor that knows every screen; the start-up's fades, which have no start
 // phase, switch at once. Without it a transition only covers and uncovers.
 extern void (*TransitionSwitch)(Transition transition);
+
+// The resource groups whose pictures the screens a transition opens will
+// show although no node holds them yet (a level's, whose nodes the switch
+// makes): read and readied while the picture is covered. Filled at start-up
+// like TransitionSwitch; without it, only the pictures held are readied.
+extern std::vector<std::string> (*TransitionGroupsAhead)(Transition transition);
 
 // The covering node of the current phase (kept after the transition ends).
 const tern_engine::NodePtr& GetTransitionOverlay();

@@ -2,6 +2,7 @@
 
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -202,22 +203,33 @@ TEST_F(TextureTest, PicturesSitTopLeftOnPowerOfTwoSurfaces) {
 }
 
 // Only loaded pictures that something besides the manager holds (a
-// sprite of a node already made) are readied for their first draw: the
-// next screen's, not every picture its groups loaded.
-TEST_F(TextureTest, ReadiesOnlyTheLoadedPicturesSomethingHolds) {
+// sprite of a node already made) are readied for their first draw, and the
+// pictures of the groups named, read first: the next screen's, not every
+// picture loaded.
+TEST_F(TextureTest, ReadiesThePicturesHeldAndThoseOfTheGroupsNamed) {
     WritePng(scratch + "/pic.png", 4, 4);
-    Init("TEXTURES = { held = { file = '" + scratch + "/pic.png' }, loose = { file = '" + scratch +
-         "/pic.png' }, held_unloaded = { file = '" + scratch + "/pic.png' } }");
+    const std::string file = "file = '" + scratch + "/pic.png'";
+    Init("TEXTURES = { held = { " + file + " }, loose = { " + file + " }, held_unloaded = { " + file +
+         " }, next = { " + file + ", group = 'next' }, other = { " + file + ", group = 'other' } }");
     TextureRef held = GetTexture("held");
     TextureRef held_unloaded = GetTexture("held_unloaded");
+    TextureRef next = GetTexture("next");
     ASSERT_TRUE(held->Load());
     ASSERT_TRUE(GetTexture("loose")->Load());
-    const HTEXTURE loose = GetTexture("loose")->GetHandle();
 
     EXPECT_TRUE(ReadyHeldTextures(1000.0));
-    ASSERT_EQ(fake->readied.size(), 1u);
-    EXPECT_EQ(fake->readied[0], held->GetHandle());
-    EXPECT_NE(fake->readied[0], loose);
+    EXPECT_EQ(fake->readied, std::vector<HTEXTURE>{held->GetHandle()});
+
+    fake->readied.clear();
+    EXPECT_TRUE(ReadyHeldTextures(1000.0, {"next"}));
+    EXPECT_TRUE(next->IsLoaded());
+    EXPECT_FALSE(GetTexture("other")->IsLoaded());
+    EXPECT_FALSE(held_unloaded->IsLoaded());
+    std::vector<HTEXTURE> readied = fake->readied;
+    std::sort(readied.begin(), readied.end());
+    std::vector<HTEXTURE> expected{held->GetHandle(), next->GetHandle()};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(readied, expected);
 
     fake->readied.clear();
     EXPECT_FALSE(ReadyHeldTextures(0.0)) << "no time left: not known to be all ready";

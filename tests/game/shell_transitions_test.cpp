@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
 
 #include <algorithm>
 
 #include "engine/tern_config.h"
 #include "engine/tern_log.h"
 #include "engine/tern_lua.h"
+#include "engine/tern_resource_manager.h"
+#include "engine/tern_texture.h"
 #include "game/screens/a25_treasures.h"
 #include "game/screens/a49_olive.h"
 #include "tests/game/shell_fixture.h"
@@ -125,6 +128,36 @@ TEST_F(ShellTransitionTest, SwitchesOpenAndCloseTheirScreens) {
         EXPECT_EQ(ActiveScreens(), c.before) << c.what << ": nothing switches before the screen is covered";
         RunToEnd();
         EXPECT_EQ(ActiveScreens(), c.after) << c.what;
+    }
+}
+
+// A board level's own pictures are read and readied while the picture is
+// covered, before the switch makes the level's nodes; a transition that
+// opens no level leaves them unread.
+TEST_F(ShellTransitionTest, ALevelsPicturesAreReadiedBeforeItsSwitch) {
+    CurrentLevelMode = "normal";
+    const unsigned char pixel[4] = {255, 255, 255, 255};
+    ASSERT_TRUE(stbi_write_png((scratch + "/board.png").c_str(), 1, 1, 4, pixel, 4));
+    ASSERT_EQ(tern_engine::Lua::GetEngineState()->DoString("TEXTURES.shell_board = { file = '" + scratch +
+                                                             "/board.png', group = '100' }"),
+              0);
+    tern_engine::LoadTextureTable();
+    const tern_engine::TextureRef chips = tern_engine::GetTexture("shell_board");
+    ASSERT_TRUE(chips);
+    for (const Transition code : {T::kMapToMainMenu, T::kMapToLevel}) {
+        ResetScreens();
+        ScreenOn(S::kMap);
+        ScreenOn(S::kCity);
+        tern_engine::UnloadResourceGroup("100");
+        fake->readied.clear();
+        StartTransition(code);
+        for (int i = 0; i < 5; ++i) Frame(20);
+        ASSERT_TRUE(IsTransitionStarting()) << "still covering";
+        const bool level = code == T::kMapToLevel;
+        EXPECT_EQ(chips->IsLoaded(), level) << TransitionCode(code);
+        EXPECT_EQ(std::count(fake->readied.begin(), fake->readied.end(), chips->GetHandle()) > 0, level)
+            << TransitionCode(code);
+        RunToEnd();
     }
 }
 
