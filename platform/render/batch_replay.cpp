@@ -177,5 +177,66 @@ void BatchReplay::Replay(const Recording& frame, const RepaintRegion::Rect* clip
     }
 }
 
+void BatchReplay::ReplaySteps(const Recording& frame, const RepaintRegion::Rect* clip, uint32_t from, uint32_t to,
+                              int logical_w, int logical_h, TextureStore& textures, RenderStats* stats) {
+    if (from >= to) return;
+    for (const Batch& b : frame.batches) {
+        if (b.kind == Batch::kClear) {
+            if (b.step < from || b.step >= to) continue;
+            glClearColor(((b.argb >> 16) & 0xFF) / 255.0f, ((b.argb >> 8) & 0xFF) / 255.0f, (b.argb & 0xFF) / 255.0f,
+                         (b.argb >> 24) / 255.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            continue;
+        }
+        if (b.kind != Batch::kQuads || b.count == 0) continue;
+        if (clip && (b.box.x1 < float(clip->x0) || b.box.x0 > float(clip->x1) || b.box.y1 < float(clip->y0) ||
+                     b.box.y0 > float(clip->y1))) {
+            continue;
+        }
+        // A batch's quads keep the order they came in: those in the range
+        // lie together.
+        const uint32_t* steps = frame.quad_step.data();
+        const uint32_t lo = uint32_t(std::lower_bound(steps + b.first, steps + b.first + b.count, from) - steps);
+        const uint32_t hi = uint32_t(std::lower_bound(steps + lo, steps + b.first + b.count, to) - steps);
+        if (lo == hi) continue;
+        if (b.tex != 0 && !textures.Bind(b.tex, b.linear && !b.nearest_as_exact)) continue;
+        ApplyState(b.tex, b.blend);
+        Batch part = b;  // its box kept: the split is the whole batch's
+        part.first = lo;
+        part.count = hi - lo;
+        if (clip) {
+            DrawBatchIn(frame, part, *clip, logical_w, logical_h, stats);
+        } else {
+            DrawBatch(part, logical_w, logical_h, stats);
+        }
+    }
+}
+
+void BatchReplay::DrawCopy(uint32_t gl_texture, const std::vector<RepaintRegion::Rect>& rects, int logical_w,
+                           int logical_h, RenderStats* stats) {
+    if (rects.empty()) return;
+    ++stats->draw_calls;
+    glDisable(GL_BLEND);
+    if (gl_textured_ != 1) glEnable(GL_TEXTURE_2D);
+    gl_textured_ = 1;
+    glBindTexture(GL_TEXTURE_2D, gl_texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    gl_blend_ = -1;  // the environment and blend are set again for the next batch
+    const float w = float(logical_w), h = float(logical_h);
+    glBegin(GL_QUADS);
+    for (const RepaintRegion::Rect& r : rects) {
+        glTexCoord2f(r.x0 / w, r.y0 / h);
+        glVertex2f(float(r.x0), float(r.y0));
+        glTexCoord2f(r.x1 / w, r.y0 / h);
+        glVertex2f(float(r.x1), float(r.y0));
+        glTexCoord2f(r.x1 / w, r.y1 / h);
+        glVertex2f(float(r.x1), float(r.y1));
+        glTexCoord2f(r.x0 / w, r.y1 / h);
+        glVertex2f(float(r.x0), float(r.y1));
+    }
+    glEnd();
+    glEnable(GL_BLEND);
+}
+
 }  // namespace render
 }  // namespace platform

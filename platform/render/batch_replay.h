@@ -33,6 +33,16 @@ public:
     void Replay(const Recording& frame, const RepaintRegion::Rect* clip, int logical_w, int logical_h,
                 FrameTarget& target, TextureStore& textures, RenderStats* stats);
 
+    // Replays the clears and quads whose steps (batcher.h) lie in [from,
+    // to), inside clip when there is one, over what the target holds; the
+    // caller has started the frame and set the scissor.
+    void ReplaySteps(const Recording& frame, const RepaintRegion::Rect* clip, uint32_t from, uint32_t to,
+                     int logical_w, int logical_h, TextureStore& textures, RenderStats* stats);
+    // Copies a texture of the logical size onto each rectangle, pixel for
+    // pixel, its rows taken top to bottom: one draw call.
+    void DrawCopy(uint32_t gl_texture, const std::vector<RepaintRegion::Rect>& rects, int logical_w, int logical_h,
+                  RenderStats* stats);
+
 private:
     // A batch drawn again for one rectangle: of a long batch, only its quads
     // that reach into it (the driver sets up every triangle it is given,

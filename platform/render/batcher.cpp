@@ -9,7 +9,9 @@ void Batcher::Drop() {
     recording_.vertices.clear();
     recording_.batches.clear();
     recording_.quad_batch.clear();
+    recording_.quad_step.clear();
     recording_.joined_back = false;
+    steps_ = 0;
 }
 
 void Batcher::BeginFrame(int logical_w, int logical_h) {
@@ -24,6 +26,7 @@ void Batcher::Clear(uint32_t argb) {
     Batch c{};
     c.kind = Batch::kClear;
     c.argb = argb;
+    c.step = steps_++;
     recording_.batches.push_back(c);
 }
 
@@ -78,6 +81,7 @@ void Batcher::AddQuad(const hgeQuad& quad, int blend, bool linear, bool nearest_
     }
     ++batches[at].count;
     recording_.quad_batch.push_back(uint32_t(at));
+    recording_.quad_step.push_back(steps_++);
     const size_t first = recording_.vertices.size();
     recording_.vertices.resize(first + 4);
     Vertex* out = &recording_.vertices[first];
@@ -94,23 +98,27 @@ void Batcher::AddQuad(const hgeQuad& quad, int blend, bool linear, bool nearest_
     }
 }
 
-void Batcher::LayOut() {
-    std::vector<Batch>& batches = recording_.batches;
+void Batcher::LayOut(Recording& recording) {
+    std::vector<Batch>& batches = recording.batches;
     uint32_t first = 0;
     for (Batch& b : batches) {
         if (b.kind != Batch::kQuads) continue;
         b.first = first;
         first += b.count;
     }
-    if (!recording_.joined_back) return;
-    laid_out_.resize(recording_.vertices.size());
+    if (!recording.joined_back) return;
+    laid_out_.resize(recording.vertices.size());
+    laid_out_steps_.resize(recording.quad_step.size());
+    const bool steps = recording.quad_step.size() == recording.quad_batch.size();
     next_slot_.assign(batches.size(), 0);
     for (size_t i = 0; i < batches.size(); ++i) next_slot_[i] = batches[i].first;
-    for (size_t q = 0; q < recording_.quad_batch.size(); ++q) {
-        const uint32_t slot = next_slot_[recording_.quad_batch[q]]++;
-        std::copy_n(&recording_.vertices[q * 4], 4, &laid_out_[size_t(slot) * 4]);
+    for (size_t q = 0; q < recording.quad_batch.size(); ++q) {
+        const uint32_t slot = next_slot_[recording.quad_batch[q]]++;
+        std::copy_n(&recording.vertices[q * 4], 4, &laid_out_[size_t(slot) * 4]);
+        if (steps) laid_out_steps_[slot] = recording.quad_step[q];
     }
-    recording_.vertices.swap(laid_out_);
+    recording.vertices.swap(laid_out_);
+    if (steps) recording.quad_step.swap(laid_out_steps_);
 }
 
 }  // namespace render

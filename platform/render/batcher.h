@@ -30,6 +30,7 @@ namespace render {
 struct Batch {
     enum Kind { kFrameStart, kClear, kQuads } kind;
     uint32_t argb;      // kClear
+    uint32_t step;      // kClear: its place among the frame's clears and quads
     HTEXTURE tex;       // kQuads
     int blend;
     bool linear;        // the filter the game asked for
@@ -52,6 +53,9 @@ struct Recording {
     std::vector<Vertex> vertices;       // four a quad
     std::vector<Batch> batches;
     std::vector<uint32_t> quad_batch;   // the batch of each quad, in recording order
+    // Each quad's place among the clears and quads in the order they came
+    // (a piece cut from a quad keeps the quad's); laid out with the vertices.
+    std::vector<uint32_t> quad_step;
     bool joined_back = false;           // some quad joined a batch before the last
     size_t Quads() const { return quad_batch.size(); }
 };
@@ -71,7 +75,9 @@ public:
     // the quad's bounds.
     void AddQuad(const hgeQuad& quad, int blend, bool linear, bool nearest_as_exact, const Box& box);
     // Each batch's quads together, for the vertex buffer.
-    void LayOut();
+    void LayOut() { LayOut(recording_); }
+    // The same for a copy of the recording.
+    void LayOut(Recording& recording);
     void Drop();
 
     Recording& recording() { return recording_; }
@@ -85,6 +91,8 @@ private:
     CellGrid grid_;
     std::vector<Vertex> laid_out_;     // LayOut's work space, kept for its capacity
     std::vector<uint32_t> next_slot_;
+    std::vector<uint32_t> laid_out_steps_;
+    uint32_t steps_ = 0;  // clears and quads recorded since the drop
 };
 
 }  // namespace render

@@ -42,6 +42,9 @@ public:
     // Whether this frame's clears and quads are signed, as the frame the
     // next one is compared with.
     void Sign(bool on) { signing_ = on; }
+    bool Signing() const { return signing_; }
+    // This frame's signatures so far, in drawing order.
+    const std::vector<RepaintRegion::Signature>& Signed() const { return signatures_; }
     void AddClear(uint32_t argb, int w, int h);
     void AddQuad(const hgeQuad& quad, int blend, bool linear, const Box& box);
     // A texture may be written before the next quad: its version is looked

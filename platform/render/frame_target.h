@@ -49,6 +49,7 @@ public:
     // The context is going, and its framebuffer with it.
     void Detach();
     bool Attached() const { return attached_; }
+    bool FramebuffersAvailable() const { return attached_ && !framebuffers_unavailable_; }
 
     // Where the frame is drawn: kept when asked for and possible. Sets
     // *holds_last to whether a kept target still holds the frame last

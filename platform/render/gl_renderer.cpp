@@ -13,6 +13,8 @@ void GlRenderer::SetupContext(SDL_Window* window) {
     replay_.Setup();
     batcher_.Drop();
     target_.Attach(window);
+    layer_texture_.Attach(target_.FramebuffersAvailable());
+    layers_.Forget();
     fragments_.Forget();
     compare_.Forget();
 }
@@ -21,6 +23,8 @@ void GlRenderer::ReleaseContext() {
     batcher_.Drop();
     replay_.Release();
     target_.Detach();
+    layer_texture_.Detach();
+    layers_.Forget();
     fragments_.Forget();
     compare_.Forget();
 }
@@ -78,28 +82,135 @@ void GlRenderer::Draw(bool frame_end, bool show) {
     // where the two differ; one drawn in parts is painted whole, as each
     // part may paint over what the last one left.
     const bool from_start = frame.batches.front().kind == Batch::kFrameStart;
-    const std::vector<RepaintRegion::Rect>* rects =
-        frame_end && from_start && options_.compare_frames ? compare_.Find(w, h) : nullptr;
+    const bool in_one = frame_end && from_start && options_.compare_frames;
+    const std::vector<RepaintRegion::Rect>* rects = in_one ? compare_.Find(w, h) : nullptr;
+    // The cache is drawn over the frame's first clears: a clear after a
+    // quad would wipe it.
+    clears_first_ = 0;
+    bool clear_after_quad = false;
+    for (const Batch& b : frame.batches) {
+        if (b.kind != Batch::kClear) continue;
+        if (b.step == clears_first_) {
+            ++clears_first_;
+        } else {
+            clear_after_quad = true;
+        }
+    }
+    const bool cached = in_one && !clear_after_quad && LayerCacheServes(w, h);
+    if (!cached) layers_.Skip();
+    if (cached) {
+        // The cache is drawn from the quads uncut: what hides a part of
+        // one may move away while the cache still holds it.
+        uncut_.vertices = frame.vertices;
+        uncut_.batches = frame.batches;
+        uncut_.quad_batch = frame.quad_batch;
+        uncut_.quad_step = frame.quad_step;
+        uncut_.joined_back = frame.joined_back;
+    }
+    if (!frame.vertices.empty() && options_.cull && target_.OneToOne()) cull_.Apply(frame, textures_, w, h, &stats_);
+    if (cached) {
+        UpdateLayerCache(frame, w, h);
+        layers_.LeaveOutCached(frame);
+    }
     if (!frame.vertices.empty()) {
-        if (options_.cull && target_.OneToOne()) cull_.Apply(frame, textures_, w, h, &stats_);
         batcher_.LayOut();
         replay_.Upload(frame);
     }
     if (!from_start) target_.Resume();
     if (rects) {
         for (const RepaintRegion::Rect& r : *rects) {
-            replay_.Replay(frame, &r, w, h, target_, textures_, &stats_);
+            if (cached) {
+                ReplayOverCache(frame, r, false, w, h);
+            } else {
+                replay_.Replay(frame, &r, w, h, target_, textures_, &stats_);
+            }
             target_.Drew(r);
         }
         stats_.rects_repainted += rects->size();
     } else {
-        replay_.Replay(frame, nullptr, w, h, target_, textures_, &stats_);
+        if (cached) {
+            ReplayOverCache(frame, RepaintRegion::Rect{0, 0, w, h}, true, w, h);
+        } else {
+            replay_.Replay(frame, nullptr, w, h, target_, textures_, &stats_);
+        }
         target_.DrewWhole();
         stats_.frames_painted_whole = 1;
     }
     target_.Flushed(show);
     batcher_.Drop();
     if (frame_end) compare_.EndFrame();
+}
+
+bool GlRenderer::LayerCacheServes(int w, int h) {
+    bool made = false;
+    if (!compare_.Signing() || !target_.OneToOne() || !layer_texture_.Ready(w, h, &made)) {
+        layers_.Skip();
+        return false;
+    }
+    if (made) layers_.Forget();
+    return true;
+}
+
+void GlRenderer::UpdateLayerCache(const Recording& frame, int w, int h) {
+    // The frame's clears and pieces in drawing order, by their steps'
+    // signatures.
+    const std::vector<RepaintRegion::Signature>& signed_steps = compare_.Signed();
+    pieces_.clear();
+    auto add_clears_before = [&](uint32_t step, size_t* next_batch) {
+        for (; *next_batch < frame.batches.size(); ++*next_batch) {
+            const Batch& b = frame.batches[*next_batch];
+            if (b.kind != Batch::kClear) continue;
+            if (b.step >= step) return;
+            if (b.step < signed_steps.size()) {
+                pieces_.push_back(LayerCache::Piece{signed_steps[b.step].hash, b.step, 0, 0, float(w), float(h), true});
+            }
+        }
+    };
+    size_t next_batch = 0;
+    for (size_t q = 0; q < frame.quad_step.size(); ++q) {
+        const uint32_t step = frame.quad_step[q];
+        add_clears_before(step, &next_batch);
+        if (step >= signed_steps.size()) continue;
+        const Vertex* v = &frame.vertices[q * 4];
+        const Box box = BoundsOf(v);
+        pieces_.push_back(LayerCache::Piece{signed_steps[step].hash, step, box.x0, box.y0, box.x1, box.y1, IsPlainRect(v)});
+    }
+    add_clears_before(UINT32_MAX, &next_batch);
+    layers_.Update(pieces_, w, h);
+    const std::vector<size_t>& cells = layers_.Redraw();
+    if (cells.empty()) return;
+    batcher_.LayOut(uncut_);
+    replay_.Upload(uncut_);
+    for (size_t i = 0; i < cells.size();) {
+        // Neighbouring cells of a row with the same run are drawn together.
+        size_t j = i + 1;
+        const uint32_t until = layers_.CachedUntil(cells[i]);
+        while (j < cells.size() && cells[j] == cells[j - 1] + 1 && cells[j] % size_t(layers_.Columns()) != 0 &&
+               layers_.CachedUntil(cells[j]) == until) {
+            ++j;
+        }
+        const RepaintRegion::Rect r = layers_.CellsRect(cells[i], cells[j - 1]);
+        layer_texture_.StartRows(r);
+        replay_.ReplaySteps(uncut_, &r, 0, until, w, h, textures_, &stats_);
+        i = j;
+    }
+    layer_texture_.End();
+    stats_.cells_redrawn += cells.size();
+}
+
+void GlRenderer::ReplayOverCache(const Recording& frame, const RepaintRegion::Rect& r, bool whole, int w, int h) {
+    const RepaintRegion::Rect* clip = whole ? nullptr : &r;
+    target_.StartFrame(clip);
+    // The frame's clears come before its quads, and before the cache.
+    replay_.ReplaySteps(frame, clip, 0, clears_first_, w, h, textures_, &stats_);
+    layers_.Segments(r, &segments_);
+    copies_.clear();
+    for (const LayerCache::Segment& s : segments_) {
+        if (s.cached_until > 0) copies_.push_back(s.r);
+    }
+    replay_.DrawCopy(layer_texture_.Texture(), copies_, w, h, &stats_);
+    stats_.parts_from_cache += copies_.size();
+    replay_.ReplaySteps(frame, clip, clears_first_, UINT32_MAX, w, h, textures_, &stats_);
 }
 
 void GlRenderer::FinishFrame(bool show) {

@@ -10,11 +10,14 @@
 //   occlusion_cull.h  leaves out what changes no pixel (coverage_map.h)
 //   batch_replay.h    uploads the vertices and replays the batches, whole
 //                     or in the repaint region's rectangles
+//   layer_cache.h     keeps a picture of the layers that stay still, strip
+//                     by strip, drawn under what changes in a repaint
+//                     (layer_cache_texture.h)
 //   frame_target.h    where the frame is drawn and when it is shown
 //   driver_quirks.h   what is done for one driver (Mesa's llvmpipe)
 //
-// Culling, the batcher, outlines and the repaint region are plain
-// functions of plain data, tested without GL.
+// Culling, the batcher, outlines, the repaint region and the layer cache's
+// bookkeeping are plain functions of plain data, tested without GL.
 //
 // Words used here, and what they stood for in older code and history:
 //   batch         a run of quads of one texture, blend and filter
@@ -36,6 +39,8 @@
 #include "platform/render/fragment_counter.h"
 #include "platform/render/frame_compare.h"
 #include "platform/render/frame_target.h"
+#include "platform/render/layer_cache.h"
+#include "platform/render/layer_cache_texture.h"
 #include "platform/render/occlusion_cull.h"
 #include "platform/render/render_stats.h"
 #include "platform/sdl_letterbox.h"
@@ -83,6 +88,15 @@ public:
 
 private:
     void Draw(bool frame_end, bool show);
+    // Whether the layer cache can serve this frame, drawn whole in one
+    // flush over a kept target at the logical size.
+    bool LayerCacheServes(int w, int h);
+    // Decides what the cache holds from what culling left of the frame, and
+    // draws the cells it is to hold anew from the quads uncut (uncut_).
+    void UpdateLayerCache(const Recording& frame, int w, int h);
+    // Paints r (the whole screen when whole): the frame's first clears, the
+    // cache where it serves, then the quads (cut around it).
+    void ReplayOverCache(const Recording& frame, const RepaintRegion::Rect& r, bool whole, int w, int h);
 
     TextureStore& textures_;
     RenderOptions options_;
@@ -92,6 +106,14 @@ private:
     BatchReplay replay_;
     FrameTarget target_;
     FragmentCounter fragments_;
+    LayerCache layers_;
+    LayerCacheTexture layer_texture_;
+    // Work space, kept for its capacity.
+    Recording uncut_;
+    std::vector<LayerCache::Piece> pieces_;
+    std::vector<LayerCache::Segment> segments_;
+    std::vector<RepaintRegion::Rect> copies_;
+    uint32_t clears_first_ = 0;  // the frame's clears before its first quad
     FrameGeometry frame_{};
     bool nearest_when_exact_ = false;  // for this frame
     RenderStats stats_, finished_stats_, last_stats_;

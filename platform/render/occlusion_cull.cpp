@@ -198,6 +198,11 @@ void OcclusionCull::Apply(Recording& frame, const TextureFacts& textures, int w,
     }
     frame.vertices.swap(cut_vertices_);
     frame.quad_batch.swap(cut_batches_);
+    if (frame.quad_step.size() == quads) {
+        cut_steps_.resize(sources_.size());
+        for (size_t i = 0; i < sources_.size(); ++i) cut_steps_[i] = frame.quad_step[sources_[i]];
+        frame.quad_step.swap(cut_steps_);
+    }
 }
 
 }  // namespace render

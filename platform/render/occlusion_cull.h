@@ -81,7 +81,7 @@ private:
     std::vector<PixelRect> over_, pieces_;
     std::vector<float> edges_;
     std::vector<std::pair<float, float>> spans_, rows_, last_rows_;
-    std::vector<uint32_t> cut_batches_, sources_;
+    std::vector<uint32_t> cut_batches_, sources_, cut_steps_;
     std::vector<Vertex> cut_vertices_;
 };
 

@@ -40,6 +40,8 @@ struct RenderStats {
     uint64_t quads_cut = 0;        // drawn as pieces around what hides them
     uint64_t pieces = 0;           // what those were cut into
     uint64_t fragments = 0;        // where counted
+    uint64_t cells_redrawn = 0;     // into the cache of still layers (layer_cache.h)
+    uint64_t parts_from_cache = 0;  // parts of repaint rects drawn from it
 
     RenderStats& operator+=(const RenderStats& o) {
         frames += o.frames;
@@ -52,6 +54,8 @@ struct RenderStats {
         quads_cut += o.quads_cut;
         pieces += o.pieces;
         fragments += o.fragments;
+        cells_redrawn += o.cells_redrawn;
+        parts_from_cache += o.parts_from_cache;
         return *this;
     }
 };

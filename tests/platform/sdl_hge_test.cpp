@@ -515,6 +515,66 @@ protected:
         RendererOf(current_)->SetOptions(options);
     }
     static const render::RenderStats& Stats() { return RendererOf(current_)->LastFrameStats(); }
+    // A level's background in miniature: still layers under and over a
+    // band of fog that drifts across the whole width, a sprite moving on
+    // top, a picture rewritten on the way. Once the still layers have held,
+    // repaints draw them from the layer cache; every frame is that of
+    // painting it whole.
+    void ExpectStillLayersFromTheCacheAsDrawnOverAgain() {
+        const HTEXTURE hill = hge_->Texture_Create(32, 32);
+        Fill(hill, 0xA0306020);
+        auto scene = [&](int t) {
+            // Nothing opaque: a layer drawn twice would show.
+            Rect(0, 0, 1024, 768, 0xC0204060, 0, BLEND_DEFAULT);
+            Rect(0, 200, 1024, 568, 0xC0608020, 0, BLEND_DEFAULT);
+            Rect(-300.0f + 23 * t, 300, 1024, 120, 0x80C0C0C0, 0, BLEND_DEFAULT);  // the fog
+            Rect(0, 350, 1024, 418, 0xFFFFFFFF, hill, BLEND_DEFAULT);
+            Rect(100, 50, 200, 100, 0x80FFFF00, 0, BLEND_DEFAULT | BLEND_ALPHAADD);
+            Rect(500.0f + 5 * t, 600, 40, 40, 0xFFFF0000, 0, BLEND_DEFAULT);  // the sprite
+        };
+        auto shot = [&](const std::string& name) {
+            const std::string path = OwnFile(name);
+            std::remove(path.c_str());
+            hge_->System_Snapshot(path.c_str());  // the frame just shown
+            Image img = LoadPng(path);
+            std::remove(path.c_str());
+            return img;
+        };
+        const int kRewritten = render::LayerCache::kFramesHeld + 8;
+        const std::vector<int> looked_at = {render::LayerCache::kFramesHeld + 4, kRewritten, kRewritten + 1,
+                                            kRewritten + render::LayerCache::kFramesHeld + 4};
+        std::vector<Image> painted;
+        uint64_t from_cache = 0, redrawn = 0;
+        UseReference(false);
+        for (int t = 0; t <= looked_at.back(); ++t) {
+            if (t == kRewritten) Fill(hill, 0xA0802060);
+            ASSERT_TRUE(hge_->Gfx_BeginScene());
+            scene(t);
+            hge_->Gfx_EndScene();
+            from_cache += Stats().parts_from_cache;
+            redrawn += Stats().cells_redrawn;
+            if (std::find(looked_at.begin(), looked_at.end(), t) != looked_at.end()) {
+                EXPECT_GT(Stats().parts_from_cache, 0u) << "frame " << t << " is drawn over the cache";
+                painted.push_back(shot("cached.png"));
+            }
+        }
+        EXPECT_GT(redrawn, 0u);
+        Fill(hill, 0xA0306020);
+        UseReference(true);
+        for (size_t i = 0; i < looked_at.size(); ++i) {
+            const int t = looked_at[i];
+            if (t == kRewritten) Fill(hill, 0xA0802060);
+            ASSERT_TRUE(hge_->Gfx_BeginScene());
+            scene(t);
+            hge_->Gfx_EndScene();
+            const Image whole = shot("whole.png");
+            ASSERT_EQ(painted[i].rgb.size(), whole.rgb.size());
+            ASSERT_FALSE(whole.rgb.empty());
+            size_t differ = 0;
+            for (size_t k = 0; k < whole.rgb.size(); ++k) differ += painted[i].rgb[k] != whole.rgb[k];
+            EXPECT_EQ(differ, 0u) << "frame " << t;
+        }
+    }
     static void PushKey(SDL_Scancode sc, SDL_Keycode sym, Uint16 mod) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
@@ -893,6 +953,11 @@ TEST_F(SdlHgeWindow, ATurningPictureIsPaintedAgainOnlyWhereItShows) {
     }
 }
 
+// Still layers drawn from the layer cache, into a framebuffer of our own.
+TEST_F(SdlHgeWindow, StillLayersDrawnFromTheCacheLookAsDrawnOverAgain) {
+    ExpectStillLayersFromTheCacheAsDrawnOverAgain();
+}
+
 // A screen-wide layer that steps now and then (a band of waves) changes
 // one frame wholly; the frames after it are compared again at once and
 // painted only where they differ.
@@ -1103,6 +1168,11 @@ TEST_F(SdlHgeX11Window, ShowsEachFrameWholeWhenOnlyPartsChanged) {
         EXPECT_EQ(Differ(shown, painted), 0u) << "frame " << t;
         EXPECT_EQ(Differ(shown_whole, whole), 0u) << "frame " << t;
     }
+}
+
+// Still layers drawn from the layer cache, into the kept back buffer.
+TEST_F(SdlHgeX11Window, StillLayersDrawnFromTheCacheLookAsDrawnOverAgain) {
+    ExpectStillLayersFromTheCacheAsDrawnOverAgain();
 }
 
 // Full screen as shown is what the X server does with the window: on a

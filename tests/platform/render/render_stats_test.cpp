@@ -17,6 +17,8 @@ TEST(RenderStats, SumsFramesIntoALineOfFiguresAFrame) {
     frame.quads_cut = 3;
     frame.pieces = 9;
     frame.rects_repainted = 4;
+    frame.cells_redrawn = 3;
+    frame.parts_from_cache = 5;
     RenderStats whole = frame;
     whole.rects_repainted = 0;
     whole.frames_painted_whole = 1;
@@ -27,7 +29,8 @@ TEST(RenderStats, SumsFramesIntoALineOfFiguresAFrame) {
     const std::string line = StatsLine(sum, 1024, 768);
     for (const char* figure : {"render: frames=2 ", "draw_calls_per_frame=30.0 ", "quads_per_frame=200.0 ",
                                "quads_cut_per_frame=3.0 ", "pieces_per_frame=9.0 ", "rects_per_frame=2.00 ",
-                               "painted_whole_share=0.50", "fill_screens_per_frame=1.00"}) {
+                               "painted_whole_share=0.50", "cells_redrawn_per_frame=3.00 ",
+                               "parts_from_cache_per_frame=5.0", "fill_screens_per_frame=1.00"}) {
         EXPECT_NE(line.find(figure), std::string::npos) << figure << " in " << line;
     }
     EXPECT_EQ(StatsLine(frame, 1024, 768).find("fill"), std::string::npos) << "no fragments counted";

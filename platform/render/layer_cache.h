@@ -1,0 +1,132 @@
+// Which of a frame's layers a screen-sized cache holds, cell by cell, so
+// that a repaint draws the cached picture instead of the still layers under
+// what moves. A level's background stacks still planes with moving ones
+// between them (fog drifting across the width, birds on slanting paths,
+// the board over it all): the repaint region then covers most of the
+// screen, and every still plane was painted again each frame.
+//
+// The screen is cut into cells of kCellWidth x kCellHeight. A cell's list
+// is what the frame draws there, in drawing order: each clear and quad
+// whose piece (what culling left of it, occlusion_cull.h) reaches into the
+// cell, by its signature (repaint_region.h). What an opaque layer hides
+// is in no list, so a moving layer under the board changes no list there.
+// The cache holds, for each cell, the picture of a run from the start of
+// its list (the frame's start, black, then each step in turn, drawn
+// whole): only a run from the start gives a picture that stands for those
+// layers whatever lies under them. It serves a frame whose list in the
+// cell begins with the same signatures; the rest is drawn over it, the
+// quads of the run cut away where their cells are drawn from the cache (as
+// culling cuts what is hidden: a run ends before a quad that cannot be cut,
+// one turned or of several colours).
+//
+// The run a cell caches:
+//  - nothing, until a run of the list has stayed the same for kFramesHeld
+//    frames and covers the cell at least kLeastLayers times over (the
+//    cached picture costs a layer of its own to draw);
+//  - when the list no longer begins with the cached run (something in it
+//    changed), the run the list kept over the last two frames, drawn again
+//    at once, unless the cell was drawn again less than kFramesHeld frames
+//    ago (a layer that changes often then waits for the longer test);
+//  - a cached run that stays the same for longer is drawn again longer once
+//    it has held kFramesHeld frames and adds kLeastGrowth layers.
+//
+// A cell's run ends at a step (the place of a clear or quad among the
+// frame's, in the order they came): steps before it are cached there. A
+// run that holds the whole list ends at kWholeList, the same for every such
+// cell (later steps draw nothing there), so that they join.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/batcher.h"
+#include "platform/render/repaint_region.h"
+
+namespace platform {
+namespace render {
+
+class LayerCache {
+public:
+    // Narrower cells keep more of the screen apart from a small thing that
+    // moves, and cut a repaint into more parts to draw.
+    static constexpr int kCellWidth = 64, kCellHeight = 32;
+    static constexpr int kFramesHeld = 20;
+    static constexpr float kLeastLayers = 2.0f;
+    static constexpr float kLeastGrowth = 0.5f;
+    static constexpr uint32_t kWholeList = UINT32_MAX;
+
+    // Of a clear or quad, or a piece of one, in drawing order.
+    struct Piece {
+        uint64_t hash;  // its signature's
+        uint32_t step;
+        float x0, y0, x1, y1;  // bounds in logical pixels
+        bool cuttable;         // an upright rectangle of one colour (or a clear)
+    };
+    // Part of a repaint rectangle whose cells' runs end at the same step
+    // (0: nothing cached there).
+    struct Segment {
+        RepaintRegion::Rect r;
+        uint32_t cached_until;
+    };
+
+    // Decides for a frame of these pieces on a screen of w x h what the
+    // cache holds; Redraw lists the cells to draw into it now.
+    void Update(const std::vector<Piece>& pieces, int w, int h);
+    // A frame that did not use the cache: the next one finds nothing held
+    // since (the cache keeps its pictures).
+    void Skip();
+    // The cache holds nothing (made anew, or lost with the context).
+    void Forget();
+
+    // Per cell (row * columns + column), for the last Update.
+    uint32_t CachedUntil(size_t cell) const { return cells_[cell].until; }
+    // Cells to draw into the cache this frame, with steps before
+    // CachedUntil, in order.
+    const std::vector<size_t>& Redraw() const { return redraw_; }
+    // The cells first to last of one row, within the screen.
+    RepaintRegion::Rect CellsRect(size_t first, size_t last) const;
+    int Columns() const { return columns_; }
+
+    // Cuts r into segments, neighbouring cells of the same run joined.
+    void Segments(const RepaintRegion::Rect& r, std::vector<Segment>* out) const;
+    // Cuts out of a recording not yet laid out (what culling left of the
+    // frame Update was given) the parts of quads in the cells whose cached
+    // runs hold them. Returns the quads cut.
+    size_t LeaveOutCached(Recording& frame);
+
+private:
+    struct Entry {
+        uint64_t hash;
+        uint32_t step;
+        float area;  // of the cell the piece covers
+        bool cuttable;
+    };
+    struct Cell {
+        std::vector<Entry> now, last;
+        std::vector<uint64_t> cached;  // the run the cache holds
+        bool have_last = false;
+        uint32_t last_kept = 0;  // of the list over the frame before
+        uint32_t held = 0;       // the run kept over held_frames frames
+        int held_frames = 0;
+        int since_redraw = kFramesHeld;
+        uint32_t until = 0;
+    };
+
+    // Whether entries [from, to) cover the cell `layers` times over.
+    bool Covers(const Cell& c, size_t from, size_t to, float layers) const;
+    void Cache(Cell& c, size_t run, size_t index);
+    void Decide(Cell& c, size_t index);
+
+    int w_ = 0, h_ = 0, columns_ = 0, rows_ = 0;
+    std::vector<Cell> cells_;
+    std::vector<size_t> redraw_;
+    mutable std::vector<Segment> row_;
+    // LeaveOutCached's work space.
+    std::vector<Vertex> cut_vertices_;
+    std::vector<uint32_t> cut_batches_, cut_steps_;
+    std::vector<PixelRect> pieces_;
+};
+
+}  // namespace render
+}  // namespace platform

@@ -1,0 +1,39 @@
+// Where the cache of still layers (layer_cache.h) keeps its pictures: a
+// texture of the logical size, RGB as a framebuffer target's (no blend
+// reads the alpha drawn), with a framebuffer to draw its cells into. Its rows run top to bottom
+// as a framebuffer target's do (frame_target.h), so that every triangle
+// is met and rounded as it is there.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/render/repaint_region.h"
+
+namespace platform {
+namespace render {
+
+class LayerCacheTexture {
+public:
+    // With a new context current, where framebuffers can be made.
+    void Attach(bool framebuffers_available);
+    // The context is going, and the texture with it.
+    void Detach();
+    // True when ready at w x h; *made when made anew (it holds nothing).
+    bool Ready(int w, int h, bool* made);
+    // Binds the framebuffer to draw the rows r into, cleared black as a
+    // frame starts, with the logical screen's projection.
+    void StartRows(const RepaintRegion::Rect& r);
+    // The window's framebuffer bound again.
+    void End();
+    uint32_t Texture() const { return texture_; }
+
+private:
+    void Delete();
+
+    bool unavailable_ = true;
+    uint32_t fbo_ = 0, texture_ = 0;
+    int w_ = 0, h_ = 0;
+};
+
+}  // namespace render
+}  // namespace platform

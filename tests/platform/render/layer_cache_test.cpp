@@ -1,0 +1,196 @@
+#include "platform/render/layer_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using platform::render::LayerCache;
+using platform::render::RepaintRegion;
+using Piece = LayerCache::Piece;
+
+Piece P(uint64_t hash, uint32_t step, float x0, float y0, float x1, float y1, bool cuttable = true) {
+    return Piece{hash, step, x0, y0, x1, y1, cuttable};
+}
+
+constexpr int kW = 2 * LayerCache::kCellWidth, kH = 2 * LayerCache::kCellHeight;  // four cells
+constexpr float kCW = LayerCache::kCellWidth, kCH = LayerCache::kCellHeight;
+
+// A background in miniature: a sky and a ridge over the whole screen, a
+// layer drifting across the top row only (step 2, its hash the frame's),
+// a hill over everything, and a sprite in the bottom right cell.
+std::vector<Piece> Scene(uint64_t drift) {
+    return {P(1, 0, 0, 0, kW, kH), P(2, 1, 0, 0, kW, kH), P(100 + drift, 2, 0, 2, kW, kCH - 2),
+            P(3, 3, 0, 0, kW, kH), P(4, 4, kCW + 4, kCH + 4, kW - 4, kH - 4)};
+}
+
+// Frames of the scene until every cell has held kFramesHeld frames.
+void Settle(LayerCache& cache, uint64_t* t, const std::function<std::vector<Piece>(uint64_t)>& scene) {
+    for (int i = 0; i <= LayerCache::kFramesHeld; ++i) cache.Update(scene((*t)++), kW, kH);
+}
+
+TEST(LayerCache, CachesTheRunEachCellKeptAndDrawsItOnce) {
+    LayerCache cache;
+    uint64_t t = 0;
+    std::vector<size_t> first_redraw;
+    for (int i = 0; i <= LayerCache::kFramesHeld; ++i) {
+        cache.Update(Scene(t++), kW, kH);
+        if (!cache.Redraw().empty()) first_redraw = cache.Redraw();
+    }
+    // Top row: the run ends where the drifting layer comes; bottom row:
+    // the whole list is still.
+    EXPECT_EQ(first_redraw, (std::vector<size_t>{0, 1, 2, 3}));
+    EXPECT_EQ(cache.CachedUntil(0), 2u);
+    EXPECT_EQ(cache.CachedUntil(1), 2u);
+    EXPECT_EQ(cache.CachedUntil(2), LayerCache::kWholeList);
+    EXPECT_EQ(cache.CachedUntil(3), LayerCache::kWholeList);
+    // Held runs are not drawn again, frame after frame.
+    for (int i = 0; i < 3 * LayerCache::kFramesHeld; ++i) {
+        cache.Update(Scene(t++), kW, kH);
+        ASSERT_TRUE(cache.Redraw().empty()) << "frame " << i;
+        ASSERT_EQ(cache.CachedUntil(0), 2u);
+    }
+
+    // A still sprite turned under the hill in the bottom left cannot be cut
+    // away where the cache would hold it: the run there ends before it.
+    LayerCache turned;
+    t = 0;
+    Settle(turned, &t, [](uint64_t frame) {
+        std::vector<Piece> s = Scene(frame);
+        s.insert(s.begin() + 3, P(10, 2, 4, kCH + 4, 20, kH - 4, false));
+        return s;
+    });
+    EXPECT_EQ(turned.CachedUntil(2), 2u);
+    EXPECT_EQ(turned.CachedUntil(3), LayerCache::kWholeList);
+}
+
+TEST(LayerCache, AChangeInsideARunEndsItThereOnlyInTheCellsItReaches) {
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<Piece>&)> change;  // from one frame on
+        std::vector<uint32_t> until;                      // per cell, the frame after
+        std::vector<size_t> redraw;                       // over the two frames
+    };
+    const uint32_t kWhole = LayerCache::kWholeList;
+    const Case cases[] = {
+        {"nothing", [](std::vector<Piece>&) {}, {2, 2, kWhole, kWhole}, {}},
+        {"the sprite moved: its cell keeps the run under it",
+         [](std::vector<Piece>& s) { s[4].hash = 5, s[4].x0 += 1; },
+         {2, 2, kWhole, 4},
+         {3}},
+        {"the hill rose: the top row keeps its run, the bottom row's ends at it",
+         [](std::vector<Piece>& s) { s[3].hash = 6; },
+         {2, 2, 3, 3},
+         {2, 3}},
+        {"the ridge changed under everything",
+         [](std::vector<Piece>& s) { s[1].hash = 7; },
+         {0, 0, 0, 0},
+         {}},
+        {"a quad came in the bottom left cell only, at the top",
+         [](std::vector<Piece>& s) { s.push_back(P(8, 5, 4, kCH + 4, 20, kH - 4)); },
+         {2, 2, 5, kWhole},
+         {}},
+        {"bounds that are not numbers reach every cell",
+         [](std::vector<Piece>& s) { s.insert(s.begin() + 1, P(9, 50, NAN, NAN, NAN, NAN)); },
+         {0, 0, 0, 0},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayerCache cache;
+        uint64_t t = 0;
+        Settle(cache, &t, Scene);
+        Settle(cache, &t, Scene);  // redrawn long enough ago to redraw at once
+        auto changed = [&c](uint64_t frame) {
+            std::vector<Piece> s = Scene(frame);
+            c.change(s);
+            return s;
+        };
+        std::vector<size_t> redraw;
+        for (int i = 0; i < 2; ++i) {
+            cache.Update(changed(t++), kW, kH);
+            redraw.insert(redraw.end(), cache.Redraw().begin(), cache.Redraw().end());
+        }
+        std::vector<uint32_t> until;
+        for (size_t i = 0; i < 4; ++i) until.push_back(cache.CachedUntil(i));
+        EXPECT_EQ(until, c.until);
+        EXPECT_EQ(redraw, c.redraw);
+    }
+}
+
+TEST(LayerCache, ALayerThatChangesOftenIsNotDrawnAgainEachTime) {
+    LayerCache cache;
+    uint64_t t = 0;
+    Settle(cache, &t, Scene);
+    Settle(cache, &t, Scene);
+    // The hill flickers every third frame: the bottom cells draw their run
+    // again under the hill once, and keep it.
+    int redraws = 0;
+    for (int i = 0; i < 4 * LayerCache::kFramesHeld; ++i) {
+        std::vector<Piece> s = Scene(t++);
+        if (i % 3 == 0) s[3].hash = 1000 + uint64_t(i);
+        cache.Update(s, kW, kH);
+        for (size_t cell : cache.Redraw()) redraws += cell >= 2;
+    }
+    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(cache.CachedUntil(2), 3u) << "the run under the hill";
+}
+
+TEST(LayerCache, ThinRunsAreLeftOutAndSkippedFramesKeepThePictures) {
+    LayerCache cache;
+    uint64_t t = 0;
+    // One layer and a small sprite: the cached picture would cost what it
+    // saves.
+    auto thin = [](uint64_t) { return std::vector<Piece>{P(1, 0, 0, 0, kW, kH), P(2, 1, 4, 4, 20, 20)}; };
+    Settle(cache, &t, thin);
+    Settle(cache, &t, thin);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(cache.CachedUntil(i), 0u) << "cell " << i;
+
+    LayerCache kept;
+    t = 0;
+    Settle(kept, &t, Scene);
+    kept.Skip();  // a frame drawn otherwise
+    EXPECT_EQ(kept.CachedUntil(2), 0u) << "serves no frame it was not asked for";
+    kept.Update(Scene(t++), kW, kH);
+    EXPECT_TRUE(kept.Redraw().empty());
+    EXPECT_EQ(kept.CachedUntil(2), LayerCache::kWholeList) << "the pictures it holds serve again";
+    kept.Forget();
+    kept.Update(Scene(t++), kW, kH);
+    EXPECT_EQ(kept.CachedUntil(2), 0u) << "forgotten pictures serve nothing";
+}
+
+TEST(LayerCache, SegmentsJoinNeighboursOfOneRunWithinTheRect) {
+    LayerCache cache;
+    uint64_t t = 0;
+    Settle(cache, &t, Scene);
+    std::vector<LayerCache::Segment> segments;
+    cache.Segments(RepaintRegion::Rect{0, 0, kW, kH}, &segments);
+    ASSERT_EQ(segments.size(), 2u);
+    EXPECT_EQ(segments[0].r.y1, int(kCH));
+    EXPECT_EQ(segments[0].r.x1, kW) << "the top row's cells join across";
+    EXPECT_EQ(segments[0].cached_until, 2u);
+    EXPECT_EQ(segments[1].r.y0, int(kCH));
+    EXPECT_EQ(segments[1].cached_until, LayerCache::kWholeList);
+
+    // A rect within one column: the rows keep to it.
+    cache.Segments(RepaintRegion::Rect{10, 5, 30, kH - 3}, &segments);
+    ASSERT_EQ(segments.size(), 2u);
+    EXPECT_EQ(segments[0].r.x0, 10);
+    EXPECT_EQ(segments[0].r.y0, 5);
+    EXPECT_EQ(segments[1].r.y1, kH - 3);
+
+    // Rows of one run join down.
+    LayerCache still;
+    t = 0;
+    Settle(still, &t, [](uint64_t) {
+        return std::vector<Piece>{P(1, 0, 0, 0, kW, kH), P(2, 1, 0, 0, kW, kH), P(3, 2, 0, 0, kW, kH)};
+    });
+    still.Segments(RepaintRegion::Rect{0, 0, kW, kH}, &segments);
+    ASSERT_EQ(segments.size(), 1u);
+    EXPECT_EQ(segments[0].r.y1, kH);
+}
+
+}  // namespace
