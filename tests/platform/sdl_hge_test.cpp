@@ -1170,8 +1170,9 @@ TEST_F(SdlHgeX11Window, ShowsEachFrameWholeWhenOnlyPartsChanged) {
     }
 }
 
-// Still layers drawn from the layer cache, into the kept back buffer.
-TEST_F(SdlHgeX11Window, StillLayersDrawnFromTheCacheLookAsDrawnOverAgain) {
+// Still layers drawn from the layer cache, into the kept back buffer (a
+// name of its own: its files share a folder with the test above).
+TEST_F(SdlHgeX11Window, StillLayersDrawnFromTheCacheIntoTheWindowLookAsDrawnOverAgain) {
     ExpectStillLayersFromTheCacheAsDrawnOverAgain();
 }
 
