@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 
+#include "platform/render/driver_quirks.h"
 #include "platform/texture_rules.h"
 
 namespace platform {
@@ -87,10 +88,18 @@ bool TextureStore::Ready(HTEXTURE tex) {
     if (t.decoding.valid()) {
         if (t.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     } else if (Undecoded(t) && MayEvict(t)) {
-        DecodeAhead(tex);
+        // One at a time, so that their pixels are not all held at once.
+        auto busy = textures_.find(readying_);
+        if (busy == textures_.end() || !busy->second.decoding.valid()) {
+            DecodeAhead(tex);
+            readying_ = tex;
+        }
         return false;
     }
     Upload(t);
+    // A large picture's CPU copy went with the upload: its megabytes go
+    // back to the system rather than wait in the kept storage.
+    if (MayEvict(t)) render::ReturnFreedStorage();
     return true;
 }
 

@@ -55,8 +55,9 @@ public:
     // long, so that the pictures of a screen about to come up can be readied
     // over the frames before it instead of all in its first: a large one
     // (kEvictTexels or more) not yet decoded starts decoding on a worker
-    // thread, and a later call that finds the decode done uploads it; any
-    // other is decoded and uploaded at once. True once it is on the GPU, and
+    // thread once no other large one readied is decoding, and a later call
+    // that finds the decode done uploads it; any other is decoded and
+    // uploaded at once. True once it is on the GPU, and
     // for an unknown texture, without a context (nothing to do ahead) and
     // for a picture evicted since its last draw (of a screen left behind,
     // decoded again only if drawn again). A readied picture counts as drawn
@@ -145,6 +146,7 @@ private:
     HTEXTURE next_handle_ = 1;
     bool has_context_ = false;
     unsigned long frame_ = 0;
+    HTEXTURE readying_ = 0;  // the large picture Ready is decoding, if any
 };
 
 }  // namespace platform
