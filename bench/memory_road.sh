@@ -45,13 +45,21 @@ game_pid() {
 }
 status_mb() { awk -v k="$1:" '$1 == k { printf "%.1f", $2 / 1024 }' "/proc/$2/status" 2>/dev/null; }
 
-pid="" start=0 level=0 floor=""
+pid="" rss="" start=0 level=0 floor="" partial=""
 {
     $pin "$here/../tests/e2e/campaign_road.sh" "$exe" "$build/aurenfield3-game" "$player" "" "${ROAD:-whole}" 2>&1
 } | while true; do
     line=""
     IFS= read -r -t 1 line
     got=$?
+    # A timeout may split a line: its start waits for the rest.
+    if [ "$got" -gt 128 ]; then
+        partial+=$line
+        line=""
+    else
+        line=$partial$line
+        partial=""
+    fi
     if [ -z "$pid" ] || [ ! -d "/proc/$pid" ]; then
         pid=$(game_pid)
         if [ -n "$pid" ]; then start=$((start + 1)) level=0 floor=""; fi
