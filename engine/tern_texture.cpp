@@ -122,6 +122,19 @@ bool ReadyHeldTextures(double budget_ms, const std::vector<std::string>& groups)
     return all_ready;
 }
 
+void EvictUnheldTextures(const std::vector<std::string>& groups) {
+    HGE* hge = GetHge();
+    if (!hge) return;
+    ForEachResource([&](const ResourceRef& resource) {
+        auto* texture = dynamic_cast<Texture*>(resource.Get());
+        // Made in memory, a texture has nothing to decode again. The
+        // manager's own handle is one use: a second one is a holder.
+        if (!texture || !texture->GetHandle() || texture->GetFile().empty() || resource.UseCount() >= 2) return;
+        if (std::find(groups.begin(), groups.end(), texture->GetGroup()) != groups.end()) return;
+        hge->Texture_Evict(texture->GetHandle());
+    });
+}
+
 namespace {
 std::vector<std::string> g_startup_textures;
 }  // namespace

@@ -84,6 +84,12 @@ void LoadStartupTextures();
 // Called on the frames before a screen comes up, so that its first frame
 // does not read, decode and upload every picture it shows.
 bool ReadyHeldTextures(double budget_ms, const std::vector<std::string>& groups = {});
+// For a change of screen, once the next screen is made: the device lets go
+// of its copies of the pictures loaded from files that nothing besides the
+// resource manager holds (those of a closed screen whose group stays
+// loaded) and that are not of the named groups (the next screen's); each
+// is decoded again if drawn again.
+void EvictUnheldTextures(const std::vector<std::string>& groups);
 TextureRef GetTexture(const std::string& name);
 // GetTexture, or "texture.default" when the name is unknown.
 TextureRef GetTextureOrDefault(const std::string& name);

@@ -62,6 +62,8 @@ public:
     std::vector<std::pair<HTEXTURE, bool>> decodes_ahead;
     // Each Texture_Ready.
     std::vector<HTEXTURE> readied;
+    // Each Texture_Evict.
+    std::vector<HTEXTURE> evicted;
 
     // ---- HGE -----------------------------------------------------------
     bool System_Initiate() override;
@@ -97,6 +99,8 @@ public:
         readied.push_back(tex);
         return true;
     }
+    // Nothing to let go: the pixels are all a recording keeps. Only recorded.
+    void Texture_Evict(HTEXTURE tex) override { evicted.push_back(tex); }
     void Texture_Free(HTEXTURE tex) override { textures_.erase(tex); }
     int Texture_GetWidth(HTEXTURE tex, bool original) override;
     int Texture_GetHeight(HTEXTURE tex, bool original) override;

@@ -282,22 +282,33 @@ bool TextureStore::Bind(HTEXTURE tex, bool linear) {
     return true;
 }
 
+void TextureStore::DropGlTexture(Texture& t) {
+    GLuint name = t.gl_name;
+    glDeleteTextures(1, &name);
+    t.gl_name = 0;
+    t.linear = -1;
+    t.on_gpu_only = false;
+    t.evicted = true;
+}
+
 bool TextureStore::EvictIdle() {
     ++frame_;
     if (!has_context_ || frame_ % 60 != 0) return false;
     bool evicted = false;
     for (auto& entry : textures_) {
         Texture& t = entry.second;
-        if (!t.on_gpu_only || t.encoded.empty() || t.locked || frame_ - t.bound_frame < kEvictFrames) continue;
-        GLuint name = t.gl_name;
-        glDeleteTextures(1, &name);
-        t.gl_name = 0;
-        t.linear = -1;
-        t.on_gpu_only = false;
-        t.evicted = true;
+        if (!Evictable(t) || frame_ - t.bound_frame < kEvictFrames) continue;
+        DropGlTexture(t);
         evicted = true;
     }
     return evicted;
+}
+
+bool TextureStore::Evict(HTEXTURE tex) {
+    auto it = textures_.find(tex);
+    if (it == textures_.end() || !has_context_ || !Evictable(it->second)) return false;
+    DropGlTexture(it->second);
+    return true;
 }
 
 }  // namespace platform

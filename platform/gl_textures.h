@@ -93,6 +93,11 @@ public:
     static constexpr int kEvictFrames = 300;
     static constexpr size_t kEvictTexels = 256 * 256;
     bool EvictIdle();
+    // Evicts the picture now if EvictIdle would once it idled, drawn lately
+    // or not: for one that a closed screen leaves loaded, whose GL texture
+    // would otherwise stay beside the next screen's while these arrive.
+    // True when it went.
+    bool Evict(HTEXTURE tex);
 
     int SurfaceWidth(HTEXTURE tex) const override { return Width(tex, false); }
     int SurfaceHeight(HTEXTURE tex) const override { return Height(tex, false); }
@@ -135,6 +140,10 @@ private:
     static bool MayEvict(const Texture& t) {
         return !t.keep_copy && size_t(t.surface_w) * size_t(t.surface_h) >= kEvictTexels;
     }
+    // Its copy went to the GPU and it keeps its file; not locked.
+    static bool Evictable(const Texture& t) { return t.on_gpu_only && !t.encoded.empty() && !t.locked; }
+    // Deletes the GL texture of an evictable one: it keeps its file only.
+    static void DropGlTexture(Texture& t);
     // Only its file holds the pixels (neither a CPU copy nor the GPU).
     static bool Undecoded(const Texture& t) { return !t.on_gpu_only && t.pixels.empty() && !t.encoded.empty(); }
     // Brings back the CPU copy of a texture that let it go; from the GL

@@ -194,6 +194,11 @@ public:
     // screen about to come up will show, readied over the frames before it:
     // true once nothing is left to do. See TextureStore::Ready.
     virtual bool Texture_Ready(HTEXTURE tex) = 0;
+    // Lets the device's copy of a picture loaded from a file go now, for
+    // one that a closed screen leaves loaded: it would otherwise hold memory
+    // beside the next screen's pictures until idle a while. It is decoded
+    // again if drawn again. See TextureStore::Evict.
+    virtual void Texture_Evict(HTEXTURE tex) = 0;
     virtual void Texture_Free(HTEXTURE tex) = 0;
     virtual int Texture_GetWidth(HTEXTURE tex, bool original = false) = 0;
     virtual int Texture_GetHeight(HTEXTURE tex, bool original = false) = 0;

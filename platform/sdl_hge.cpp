@@ -19,6 +19,7 @@
 #include "platform/hge_base.h"
 #include "platform/os.h"
 #include "platform/render/driver_quirks.h"
+#include "platform/render/freed_storage_watch.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/sdl_cursor.h"
 #include "platform/sdl_frame_clock.h"
@@ -85,6 +86,10 @@ public:
     }
     void Texture_DecodeAhead(HTEXTURE tex) override { textures_.DecodeAhead(tex); }
     bool Texture_Ready(HTEXTURE tex) override { return textures_.Ready(tex); }
+    void Texture_Evict(HTEXTURE tex) override {
+        renderer_.Flush();  // queued quads would bring it back
+        textures_.Evict(tex);
+    }
     void Texture_Free(HTEXTURE tex) override {
         renderer_.Flush();  // queued quads may still use it
         textures_.Free(tex);
@@ -142,10 +147,15 @@ private:
     void ShowFinishedFrame();
     void PresentFrame();
     void EvictIdleTextures();
+    void WatchFreedStorage();
+    void ReturnFreedStorage();
     void LogRenderStats();
 
     TextureStore textures_;
     GlRenderer renderer_;
+    // Read once a second: the frames' own churn stays below its mark.
+    render::FreedStorageWatch freed_storage_;
+    int frames_to_storage_watch_ = 60;
     InputQueue input_;
     FrameClock clock_;
     std::chrono::steady_clock::time_point created_;
@@ -536,6 +546,7 @@ void SdlHge::ShowFinishedFrame() {
 void SdlHge::PresentFrame() {
     renderer_.Present(window_px_w_, window_px_h_);
     EvictIdleTextures();
+    WatchFreedStorage();
     if (log_render_stats_) LogRenderStats();
 }
 
@@ -549,7 +560,18 @@ void SdlHge::LogRenderStats() {
 }
 
 void SdlHge::EvictIdleTextures() {
-    if (textures_.EvictIdle()) render::ReturnFreedStorage();
+    if (textures_.EvictIdle()) ReturnFreedStorage();
+}
+
+void SdlHge::WatchFreedStorage() {
+    if (--frames_to_storage_watch_ > 0) return;
+    frames_to_storage_watch_ = 60;
+    if (freed_storage_.ShouldReturn(render::FreedStorageBytes())) ReturnFreedStorage();
+}
+
+void SdlHge::ReturnFreedStorage() {
+    render::ReturnFreedStorage();
+    freed_storage_.Returned(render::FreedStorageBytes());
 }
 
 void SdlHge::System_Snapshot(const char* filename) {

@@ -182,6 +182,11 @@ void StepTransition() {
         const std::string end = EndOverlayName(g_current);
         if (!end.empty()) MakeOverlay(end);
         if (TransitionSwitch) TransitionSwitch(g_current);
+        // A screen loaded under the clouds: the one it replaced may leave
+        // its pictures loaded (the map's stay while a level plays), and
+        // their copies would stay on the device beside the new screen's
+        // until idle a while.
+        if (UsesLoadingClouds(g_current)) EvictUnheldTextures(g_groups_ahead);
     }
     if (g_ending && OverlayFinished()) {
         g_starting = false;

@@ -41,5 +41,13 @@ void ReturnFreedStorage() {
 #endif
 }
 
+size_t FreedStorageBytes() {
+#if defined(__GLIBC__)
+    return mallinfo2().fordblks;
+#else
+    return 0;
+#endif
+}
+
 }  // namespace render
 }  // namespace platform

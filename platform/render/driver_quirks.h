@@ -47,6 +47,9 @@ void KeepFreedStorageForReuse();
 // The limits above keep freed storage; after evicting textures, megabytes
 // that the frames will not ask for again soon go back to the system.
 void ReturnFreedStorage();
+// The bytes the allocator holds free (resident or not): for
+// FreedStorageWatch. 0 without glibc.
+size_t FreedStorageBytes();
 
 }  // namespace render
 }  // namespace platform

@@ -236,6 +236,27 @@ TEST_F(TextureTest, ReadiesThePicturesHeldAndThoseOfTheGroupsNamed) {
     EXPECT_TRUE(fake->readied.empty());
 }
 
+// At a change of screen only the loaded pictures that nothing besides the
+// manager holds, outside the groups named (the next screen's), let their
+// device copies go.
+TEST_F(TextureTest, EvictsThePicturesNothingHoldsOutsideTheGroupsNamed) {
+    WritePng(scratch + "/pic.png", 4, 4);
+    const std::string file = "file = '" + scratch + "/pic.png'";
+    Init("TEXTURES = { held = { " + file + " }, loose = { " + file + " }, unloaded = { " + file + " }, next = { " +
+         file + ", group = 'next' } }");
+    TextureRef held = GetTexture("held");
+    ASSERT_TRUE(held->Load());
+    ASSERT_TRUE(GetTexture("next")->Load());
+    HTEXTURE loose = 0;
+    {
+        TextureRef ref = GetTexture("loose");
+        ASSERT_TRUE(ref->Load());
+        loose = ref->GetHandle();
+    }
+    EvictUnheldTextures({"next"});
+    EXPECT_EQ(fake->evicted, std::vector<HTEXTURE>{loose});
+}
+
 // A missing file leaves no line (a texture may name a file that comes
 // later); a file that is there but is refused names itself in one line.
 TEST_F(TextureTest, AFileThatIsMissingOrRefusedLeavesTheTextureUnloaded) {

@@ -161,6 +161,36 @@ TEST_F(ShellTransitionTest, ALevelsPicturesAreReadiedBeforeItsSwitch) {
     }
 }
 
+// A screen loaded under the clouds lets the device copies of the pictures
+// the closed screen leaves loaded go at the switch, and not the next
+// screen's; a fade changes nothing.
+TEST_F(ShellTransitionTest, AScreenLoadedUnderTheCloudsLetsTheLastOnesPicturesGo) {
+    CurrentLevelMode = "normal";
+    const unsigned char pixel[4] = {255, 255, 255, 255};
+    ASSERT_TRUE(stbi_write_png((scratch + "/pic.png").c_str(), 1, 1, 4, pixel, 4));
+    ASSERT_EQ(tern_engine::Lua::GetEngineState()->DoString(
+                  "TEXTURES.shell_left = { file = '" + scratch + "/pic.png', group = 'shell_left' }; " +
+                  "TEXTURES.shell_board = { file = '" + scratch + "/pic.png', group = '100' }"),
+              0);
+    tern_engine::LoadTextureTable();
+    tern_engine::LoadResourceGroup("shell_left");
+    const HTEXTURE left = tern_engine::GetTexture("shell_left")->GetHandle();
+    ASSERT_NE(left, 0u);
+    for (const Transition code : {T::kMapToMainMenu, T::kMapToLevel}) {
+        ResetScreens();
+        ScreenOn(S::kMap);
+        ScreenOn(S::kCity);
+        fake->evicted.clear();
+        StartTransition(code);
+        RunStartPhase();
+        const bool clouds = code == T::kMapToLevel;
+        EXPECT_EQ(std::count(fake->evicted.begin(), fake->evicted.end(), left) > 0, clouds) << TransitionCode(code);
+        const HTEXTURE board = tern_engine::GetTexture("shell_board")->GetHandle();
+        EXPECT_EQ(std::count(fake->evicted.begin(), fake->evicted.end(), board), 0) << TransitionCode(code);
+        RunToEnd();
+    }
+}
+
 TEST_F(ShellTransitionTest, ScreenFieldsWrittenBySwitches) {
     ScreenOn(S::kMainMenu);
     StartTransition(T::kMainMenuToOlive);

@@ -46,6 +46,7 @@ public:
     }
     void Texture_DecodeAhead(HTEXTURE tex) override { real_->Texture_DecodeAhead(tex); }
     bool Texture_Ready(HTEXTURE tex) override { return real_->Texture_Ready(tex); }
+    void Texture_Evict(HTEXTURE tex) override { real_->Texture_Evict(tex); }
     void Texture_Free(HTEXTURE tex) override { real_->Texture_Free(tex); }
     int Texture_GetWidth(HTEXTURE tex, bool original) override { return real_->Texture_GetWidth(tex, original); }
     int Texture_GetHeight(HTEXTURE tex, bool original) override { return real_->Texture_GetHeight(tex, original); }

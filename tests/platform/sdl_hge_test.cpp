@@ -1020,8 +1020,8 @@ TEST_F(SdlHgeWindow, PictureReadsItsPixelsBackAfterUpload) {
     EXPECT_EQ(img.At(5, 5)[0], 0);
 }
 
-// A large picture left undrawn gives its GL texture up; drawn or locked
-// again, it has its file's pixels.
+// A large picture left undrawn, or evicted at a change of screen, gives its
+// GL texture up; drawn or locked again, it has its file's pixels.
 TEST_F(SdlHgeWindow, PictureLeftUndrawnComesBackWhole) {
     const int side = 256;
     std::vector<unsigned char> rgba(size_t(side) * side * 4);
@@ -1052,6 +1052,15 @@ TEST_F(SdlHgeWindow, PictureLeftUndrawnComesBackWhole) {
     EXPECT_TRUE(again.rgb == first.rgb) << "the picture drawn again differs";
     EXPECT_EQ(again.At(10, 100)[0], 255);
     EXPECT_EQ(again.At(200, 100)[2], 255);
+
+    // Evicted at once, even with a quad of it queued in the scene.
+    ASSERT_TRUE(hge_->Gfx_BeginScene());
+    hge_->Gfx_Clear(0xFF000000);
+    Rect(0, 0, side, side, 0xFFFFFFFF, tex, BLEND_DEFAULT);
+    hge_->Texture_Evict(tex);
+    EXPECT_TRUE(ShotOfFrame("sdl_hge_test_rest_3.png").rgb == first.rgb) << "the quad queued before the eviction";
+    hge_->Texture_Evict(tex);
+    EXPECT_TRUE(draw("sdl_hge_test_rest_4.png").rgb == first.rgb) << "the picture drawn after the eviction";
 
     for (int i = 0; i < TextureStore::kEvictFrames + 60; ++i) {
         ASSERT_TRUE(hge_->Gfx_BeginScene());

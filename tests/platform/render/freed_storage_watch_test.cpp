@@ -1,0 +1,56 @@
+// When freed storage should go back to the system: readings of the
+// allocator's free bytes, step by step.
+#include "platform/render/freed_storage_watch.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace platform {
+namespace render {
+namespace {
+
+constexpr size_t kMB = size_t(1) << 20;
+constexpr size_t kMark = FreedStorageWatch::kReturnAbove;
+
+struct Step {
+    bool returned;  // Returned(free) rather than ShouldReturn(free)
+    size_t free;
+    bool should_return;
+};
+
+TEST(FreedStorageWatch, ReturnsWhatWasFreedAndNotTakenAgain) {
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"the frames' churn stays below the mark",
+         {{false, 40 * kMB, false}, {false, 40 * kMB + kMark, false}, {false, 41 * kMB, false}}},
+        {"a screen's worth freed",
+         {{false, 40 * kMB, false}, {false, 40 * kMB + kMark + 1, true}}},
+        {"counted from the lowest reading: allocated, then freed",
+         {{false, 40 * kMB, false}, {false, 10 * kMB, false}, {false, 10 * kMB + kMark + 1, true}}},
+        {"counted anew once returned: the holes stay free, and count no more",
+         {{false, 40 * kMB, false},
+          {false, 60 * kMB, true},
+          {true, 60 * kMB, false},
+          {false, 60 * kMB + kMark, false},
+          {false, 60 * kMB + kMark + 1, true}}},
+    };
+    for (const Case& c : cases) {
+        FreedStorageWatch watch;
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& s = c.steps[i];
+            if (s.returned) {
+                watch.Returned(s.free);
+            } else {
+                EXPECT_EQ(watch.ShouldReturn(s.free), s.should_return) << c.what << ", step " << i;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace render
+}  // namespace platform
