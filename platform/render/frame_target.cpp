@@ -22,8 +22,7 @@ void FrameTarget::Attach(SDL_Window* window) {
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     framebuffers_unavailable_ = !((version && std::atoi(version) >= 3) ||
                                   (extensions && std::strstr(extensions, "GL_ARB_framebuffer_object")));
-    fbo_ = fbo_texture_ = 0;
-    fbo_w_ = fbo_h_ = 0;
+    fb_.Forget();
     kept_w_ = kept_h_ = 0;
     if (window) part_present_.Attach();
     kind_ = Kind::kWindow;
@@ -34,8 +33,7 @@ void FrameTarget::Attach(SDL_Window* window) {
 void FrameTarget::Detach() {
     part_present_.Detach();
     // The framebuffer's names go with the context.
-    fbo_ = fbo_texture_ = 0;
-    fbo_w_ = fbo_h_ = 0;
+    fb_.Forget();
     kept_w_ = kept_h_ = 0;
     window_ = nullptr;
     attached_ = false;
@@ -75,46 +73,20 @@ bool FrameTarget::OneToOne() const {
 
 bool FrameTarget::ReadyFramebuffer(int w, int h, bool* made) {
     if (framebuffers_unavailable_) return false;
-    if (fbo_ != 0 && fbo_w_ == w && fbo_h_ == h) return true;
-    DeleteFramebuffer();
+    if (fb_.Holds(w, h)) return true;
     *made = true;
-    GLuint texture = 0, fbo = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    fbo_ = fbo, fbo_texture_ = texture;
-    if (!complete) {
-        DeleteFramebuffer();
-        framebuffers_unavailable_ = true;
-        return false;
-    }
-    fbo_w_ = w, fbo_h_ = h;
-    return true;
-}
-
-void FrameTarget::DeleteFramebuffer() {
-    GLuint fbo = fbo_, texture = fbo_texture_;
-    if (fbo != 0) glDeleteFramebuffers(1, &fbo);
-    if (texture != 0) glDeleteTextures(1, &texture);
-    fbo_ = fbo_texture_ = 0;
-    fbo_w_ = fbo_h_ = 0;
+    if (!fb_.Make(w, h)) framebuffers_unavailable_ = true;
+    return !framebuffers_unavailable_;
 }
 
 void FrameTarget::StartFrame(const RepaintRegion::Rect* clip) {
     if (InFramebuffer()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-        glViewport(0, 0, fbo_w_, fbo_h_);
+        glBindFramebuffer(GL_FRAMEBUFFER, fb_.fbo);
+        glViewport(0, 0, fb_.w, fb_.h);
         if (clip) {
             glScissor(clip->x0, clip->y0, clip->x1 - clip->x0, clip->y1 - clip->y0);
         } else {
-            glScissor(0, 0, fbo_w_, fbo_h_);
+            glScissor(0, 0, fb_.w, fb_.h);
         }
         glEnable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
@@ -153,9 +125,9 @@ void FrameTarget::StartFrame(const RepaintRegion::Rect* clip) {
 
 void FrameTarget::Resume() {
     if (!InFramebuffer()) return;  // the window's state stands
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glViewport(0, 0, fbo_w_, fbo_h_);
-    glScissor(0, 0, fbo_w_, fbo_h_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb_.fbo);
+    glViewport(0, 0, fb_.w, fb_.h);
+    glScissor(0, 0, fb_.w, fb_.h);
     glEnable(GL_SCISSOR_TEST);
 }
 
@@ -181,7 +153,7 @@ void FrameTarget::Resolve() {
 
 void FrameTarget::Blit() {
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fb_.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     const ViewRect& view = frame_.view;
     if (view.w != frame_.drawable_w || view.h != frame_.drawable_h) {  // letterbox bars
@@ -190,7 +162,7 @@ void FrameTarget::Blit() {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     const int gl_y = frame_.drawable_h - view.y - view.h;
-    glBlitFramebuffer(0, 0, fbo_w_, fbo_h_, view.x, gl_y + view.h, view.x + view.w, gl_y, GL_COLOR_BUFFER_BIT,
+    glBlitFramebuffer(0, 0, fb_.w, fb_.h, view.x, gl_y + view.h, view.x + view.w, gl_y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -25,6 +25,7 @@
 
 #include "platform/render/glx_part_present.h"
 #include "platform/render/repaint_region.h"
+#include "platform/render/screen_framebuffer.h"
 #include "platform/sdl_letterbox.h"
 
 struct SDL_Window;
@@ -91,7 +92,6 @@ private:
     // True when the framebuffer is ready at the logical size; *made when
     // it was made anew.
     bool ReadyFramebuffer(int w, int h, bool* made);
-    void DeleteFramebuffer();
     // Copies the framebuffer to the window's view, turned over, and leaves
     // the window's framebuffer bound.
     void Blit();
@@ -104,8 +104,7 @@ private:
     FrameGeometry frame_{};
     Kind kind_ = Kind::kWindow;
     bool framebuffers_unavailable_ = false;
-    uint32_t fbo_ = 0, fbo_texture_ = 0;
-    int fbo_w_ = 0, fbo_h_ = 0;
+    ScreenFramebuffer fb_;
     // The kept back buffer's size when last drawn (0: holds nothing known).
     int kept_w_ = 0, kept_h_ = 0;
     // What this frame drew, in logical pixels, when not the whole drawable.

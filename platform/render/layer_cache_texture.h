@@ -1,13 +1,14 @@
 // Where the cache of still layers (layer_cache.h) keeps its pictures: a
 // texture of the logical size, RGB as a framebuffer target's (no blend
-// reads the alpha drawn), with a framebuffer to draw its cells into. Its rows run top to bottom
-// as a framebuffer target's do (frame_target.h), so that every triangle
+// reads the alpha drawn), with a framebuffer to draw its cells into
+// (screen_framebuffer.h). Its rows run top to bottom as a framebuffer target's do (frame_target.h), so that every triangle
 // is met and rounded as it is there.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/render/repaint_region.h"
+#include "platform/render/screen_framebuffer.h"
 
 namespace platform {
 namespace render {
@@ -25,14 +26,11 @@ public:
     void StartRows(const RepaintRegion::Rect& r);
     // The window's framebuffer bound again.
     void End();
-    uint32_t Texture() const { return texture_; }
+    uint32_t Texture() const { return fb_.texture; }
 
 private:
-    void Delete();
-
     bool unavailable_ = true;
-    uint32_t fbo_ = 0, texture_ = 0;
-    int w_ = 0, h_ = 0;
+    ScreenFramebuffer fb_;
 };
 
 }  // namespace render

@@ -1172,7 +1172,9 @@ TEST_F(SdlHgeX11Window, ShowsEachFrameWholeWhenOnlyPartsChanged) {
         hge_->Gfx_EndScene();
         UseReference(false);
         const Image whole = Snapshot(), shown_whole = Shown();
-        if (t > 0) EXPECT_EQ(painted_stats.frames_painted_whole, 0u) << "frame " << t;
+        if (t > 0) {
+            EXPECT_EQ(painted_stats.frames_painted_whole, 0u) << "frame " << t;
+        }
         EXPECT_EQ(Differ(painted, whole), 0u) << "frame " << t;
         EXPECT_EQ(Differ(shown, painted), 0u) << "frame " << t;
         EXPECT_EQ(Differ(shown_whole, whole), 0u) << "frame " << t;
