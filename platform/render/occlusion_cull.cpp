@@ -180,16 +180,9 @@ void OcclusionCull::Apply(Recording& frame, const TextureFacts& textures, int w,
                 stats->pieces += pieces_.size();
             }
         }
-        const float su = (v[1].u - v[0].u) / (v[1].x - v[0].x), sv = (v[3].v - v[0].v) / (v[3].y - v[0].y);
         for (const PixelRect& p : pieces_) {
-            Vertex c[4] = {v[0], v[1], v[2], v[3]};
-            c[0].x = c[3].x = p.x0, c[1].x = c[2].x = p.x1;
-            c[0].y = c[1].y = p.y0, c[2].y = c[3].y = p.y1;
-            // The quad's own edges keep their own coordinates.
-            c[0].u = c[3].u = p.x0 == v[0].x ? v[0].u : v[0].u + (p.x0 - v[0].x) * su;
-            c[1].u = c[2].u = p.x1 == v[1].x ? v[1].u : v[0].u + (p.x1 - v[0].x) * su;
-            c[0].v = c[1].v = p.y0 == v[0].y ? v[0].v : v[0].v + (p.y0 - v[0].y) * sv;
-            c[2].v = c[3].v = p.y1 == v[3].y ? v[3].v : v[0].v + (p.y1 - v[0].y) * sv;
+            Vertex c[4];
+            CutPiece(v, p, c);
             cut_vertices_.insert(cut_vertices_.end(), c, c + 4);
             cut_batches_.push_back(batch);
             sources_.push_back(uint32_t(q));

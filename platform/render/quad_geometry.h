@@ -44,5 +44,10 @@ struct PixelRect {
 // An upright rectangle with the texture laid the same way, of one colour.
 bool IsPlainRect(const Vertex* v);
 
+// The part of a plain rectangle v (IsPlainRect) that lies in p, as a quad
+// of its own into out: the texture follows, and where p meets one of v's
+// own edges that edge keeps its own coordinates.
+void CutPiece(const Vertex* v, const PixelRect& p, Vertex* out);
+
 }  // namespace render
 }  // namespace platform

@@ -505,6 +505,15 @@ protected:
         std::remove(path.c_str());
         return img;
     }
+    // Reads back the frame just shown.
+    Image ShotOfShownFrame(const std::string& name) {
+        const std::string path = OwnFile(name);
+        std::remove(path.c_str());
+        hge_->System_Snapshot(path.c_str());
+        Image img = LoadPng(path);
+        std::remove(path.c_str());
+        return img;
+    }
     // The renderer's options: the reference path (nothing left out, every
     // frame painted whole, every quad filtered as asked) or the usual one,
     // with fragments counted.
@@ -532,14 +541,6 @@ protected:
             Rect(100, 50, 200, 100, 0x80FFFF00, 0, BLEND_DEFAULT | BLEND_ALPHAADD);
             Rect(500.0f + 5 * t, 600, 40, 40, 0xFFFF0000, 0, BLEND_DEFAULT);  // the sprite
         };
-        auto shot = [&](const std::string& name) {
-            const std::string path = OwnFile(name);
-            std::remove(path.c_str());
-            hge_->System_Snapshot(path.c_str());  // the frame just shown
-            Image img = LoadPng(path);
-            std::remove(path.c_str());
-            return img;
-        };
         const int kRewritten = render::LayerCache::kFramesHeld + 8;
         const std::vector<int> looked_at = {render::LayerCache::kFramesHeld + 4, kRewritten, kRewritten + 1,
                                             kRewritten + render::LayerCache::kFramesHeld + 4};
@@ -555,7 +556,7 @@ protected:
             redrawn += Stats().cells_redrawn;
             if (std::find(looked_at.begin(), looked_at.end(), t) != looked_at.end()) {
                 EXPECT_GT(Stats().parts_from_cache, 0u) << "frame " << t << " is drawn over the cache";
-                painted.push_back(shot("cached.png"));
+                painted.push_back(ShotOfShownFrame("cached.png"));
             }
         }
         EXPECT_GT(redrawn, 0u);
@@ -567,7 +568,7 @@ protected:
             ASSERT_TRUE(hge_->Gfx_BeginScene());
             scene(t);
             hge_->Gfx_EndScene();
-            const Image whole = shot("whole.png");
+            const Image whole = ShotOfShownFrame("whole.png");
             ASSERT_EQ(painted[i].rgb.size(), whole.rgb.size());
             ASSERT_FALSE(whole.rgb.empty());
             size_t differ = 0;
@@ -860,14 +861,6 @@ TEST_F(SdlHgeWindow, PaintsOnlyWhatChangedAndShowsWhatTheWholeFrameShows) {
         }
         current_->Gfx_RenderQuad(&q);
     };
-    auto shot = [&](const std::string& name) {
-        const std::string path = OwnFile(name);
-        std::remove(path.c_str());
-        hge_->System_Snapshot(path.c_str());  // the frame just shown
-        Image img = LoadPng(path);
-        std::remove(path.c_str());
-        return img;
-    };
     for (int t = 0; t < 5; ++t) {
         if (t == 2) Fill(pic, 0xFFC08030);
         UseReference(false);
@@ -875,14 +868,14 @@ TEST_F(SdlHgeWindow, PaintsOnlyWhatChangedAndShowsWhatTheWholeFrameShows) {
         scene(t);
         hge_->Gfx_EndScene();
         const render::RenderStats painted_stats = Stats();
-        const Image painted = shot("sdl_hge_test_painted.png");
+        const Image painted = ShotOfShownFrame("sdl_hge_test_painted.png");
         // The same frame on the reference path.
         UseReference(true);
         ASSERT_TRUE(hge_->Gfx_BeginScene());
         scene(t);
         hge_->Gfx_EndScene();
         const render::RenderStats whole_stats = Stats();
-        const Image whole = shot("sdl_hge_test_whole.png");
+        const Image whole = ShotOfShownFrame("sdl_hge_test_whole.png");
         EXPECT_EQ(whole_stats.frames_painted_whole, 1u);
         ASSERT_EQ(painted.w, 1024);
         ASSERT_EQ(painted.rgb.size(), whole.rgb.size());

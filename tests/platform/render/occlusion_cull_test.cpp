@@ -201,7 +201,9 @@ TEST(OcclusionCull, PiecesAndCullRectsTileEachQuadAndEveryRectTellsTheTruth) {
             const Vertex* q = &c.before.vertices[s * 4];
             const std::vector<const Vertex*> left = c.Of(s);
             for (size_t i = 0; i < c.sources.size(); ++i) {
-                if (c.sources[i] == s) ASSERT_EQ(c.after.quad_batch[i], c.before.quad_batch[s]) << at << ": its batch";
+                if (c.sources[i] == s) {
+                    ASSERT_EQ(c.after.quad_batch[i], c.before.quad_batch[s]) << at << ": its batch";
+                }
             }
             if (q[0].rgba[3] == 0) {
                 ASSERT_TRUE(left.empty()) << at << ": a quad of no alpha";
