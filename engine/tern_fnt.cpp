@@ -1,6 +1,7 @@
 #include "engine/tern_fnt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/tern_image_node.h"
@@ -110,14 +111,20 @@ FontPtr LoadFont(const std::string& name) {
                       kMaxGlyphExtent);
     }
 
+    // The map holds a few hundred of its code units: walked once rather than
+    // looked up at each of them. A missing map fails as any missing table.
     Lua::StackValue map = d["char_map"];
-    for (int c = 0; c < Font::kCharMapSize; ++c) {
-        Lua::StackValue entry = map[c];
-        if (!entry.IsNumber()) continue;
-        const int frame = entry.ToInt();
-        // A frame the font has no glyph for would be read outside the
-        // width and offset arrays: it counts as no glyph.
-        if (frame >= 0 && frame < font->num_symbols_) font->char_map_[static_cast<size_t>(c)] = static_cast<uint16_t>(frame);
+    if (!map.IsTable()) map.GetIndex(0);  // throws
+    for (const std::pair<double, double>& entry : map.NumberEntries()) {
+        const double c = entry.first;
+        if (c != std::floor(c) || c < 0 || c >= Font::kCharMapSize) continue;
+        // Truncated as a number read as an int is. A frame the font has no
+        // glyph for would be read outside the width and offset arrays: it
+        // counts as no glyph.
+        const double frame = std::isnan(entry.second) ? 0 : std::trunc(entry.second);
+        if (frame >= 0 && frame < font->num_symbols_) {
+            font->char_map_[static_cast<size_t>(c)] = static_cast<uint16_t>(frame);
+        }
     }
 
     Registry()[name] = font;

@@ -242,6 +242,19 @@ std::vector<std::string> StackValue::Keys() const {
     return keys;
 }
 
+std::vector<std::pair<double, double>> StackValue::NumberEntries() const {
+    std::vector<std::pair<double, double>> entries;
+    if (lua_type(L_, index_) != LUA_TTABLE || !lua_checkstack(L_, 3)) return entries;
+    lua_pushnil(L_);
+    while (lua_next(L_, index_) != 0) {
+        if (lua_type(L_, -2) == LUA_TNUMBER && lua_type(L_, -1) == LUA_TNUMBER) {
+            entries.emplace_back(lua_tonumber(L_, -2), lua_tonumber(L_, -1));
+        }
+        lua_pop(L_, 1);  // the value; the key stays for next
+    }
+    return entries;
+}
+
 // ---- readers ---------------------------------------------------------------
 
 void ReadVector(hgeVector& out, const StackValue& v) {

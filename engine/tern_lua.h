@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/tern_color.h"
@@ -89,6 +90,10 @@ public:
     bool IsNumber() const { return Type() == 3; }
     // The keys of a table, in the order of Lua's `next`; empty for a non-table.
     std::vector<std::string> Keys() const;
+    // The entries whose key and value are both numbers, (key, value) in the
+    // order of Lua's `next`; empty for a non-table. One walk of the table
+    // instead of a look-up for every key a sparse map might hold.
+    std::vector<std::pair<double, double>> NumberEntries() const;
 
     lua_State* Handle() const { return L_; }
     int Index() const { return index_; }

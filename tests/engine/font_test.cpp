@@ -44,7 +44,8 @@ TEST_F(FontTest, CharactersMapToGlyphFramesAndAnythingElseToFrameZero) {
     Run("FONTS = { f = { image = 'glyphs', num_symbols = 5, fw = 8, fh = 10, dh = 2,"
         "  w = { 4, 6, 8, 5, 7 }, k = { 0, 0, 1, 0, 2 },"
         "  char_map = { [0] = 4, [65] = 1, [66] = 2, [228] = 3, [65535] = 1, [65534] = 2,"
-        "    [67] = 5, [68] = -1, [69] = 1500, [70] = 70000, [71] = '2', [72] = 2.9 } } }");
+        "    [67] = 5, [68] = -1, [69] = 1500, [70] = 70000, [71] = '2', [72] = 2.9,"
+        "    [73.5] = 1, ['74'] = 1, [-1] = 1, [65536] = 1 } } }");
     FontPtr font = LoadFont("f");
     ASSERT_TRUE(font);
     EXPECT_EQ(font->GetSymbolCount(), 5);
@@ -71,6 +72,8 @@ TEST_F(FontTest, CharactersMapToGlyphFramesAndAnythingElseToFrameZero) {
         {u'F', 0, "a frame past any code unit"},
         {u'G', 0, "a string entry is no number"},
         {u'H', 2, "a fractional frame is truncated"},
+        {u'I', 0, "a fractional key is no code unit"},
+        {u'J', 0, "a string key is no code unit"},
     };
     for (const Case& c : cases) EXPECT_EQ(font->GetCharFrame(c.c), c.frame) << c.why;
     // Frames outside the glyphs measure nothing instead of reading past the arrays.
