@@ -5,6 +5,7 @@
 #include "engine/tern_core.h"
 #include "engine/tern_cursor.h"
 #include "engine/tern_sound.h"
+#include "game/backgrounds/background_manager.h"
 #include "game/city/city_map.h"
 #include "game/city/save_points.h"
 #include "game/level/a1_level.h"
@@ -12,6 +13,7 @@
 #include "game/minigames/hidden_object_game.h"
 #include "game/minigames/picture_game.h"
 #include "game/profiles/game_options.h"
+#include "game/profiles/game_scripts.h"
 #include "game/profiles/gameplay_log.h"
 #include "game/profiles/new_player.h"
 #include "game/profiles/player_profile.h"
@@ -91,6 +93,17 @@ bool EndSoundAfterSwitch(Transition t) {
     }
 }
 
+// A board level's own group, its interface's and its background's.
+std::vector<std::string> BoardLevelGroups() {
+    std::vector<std::string> groups = {"100", "interface"};
+    const Lua::StackValue backs = GameScript.GetGlobal("levels_back");
+    if (!backs.IsTable()) return groups;
+    const Lua::StackValue back = backs[CurrentLevelName];
+    if (!back.IsTable()) return groups;
+    for (std::string& group : BackgroundGroupsOf(back["name"].ToString())) groups.push_back(std::move(group));
+    return groups;
+}
+
 }  // namespace
 
 std::vector<std::string> GroupsShownAfter(Transition t) {
@@ -99,7 +112,7 @@ std::vector<std::string> GroupsShownAfter(Transition t) {
         case T::kMapToLevel:
         case T::kRestartLevel:
         case T::kExtraToLevel:
-            if (IsBoardMode(CurrentLevelMode)) return {"100", "interface"};
+            if (IsBoardMode(CurrentLevelMode)) return BoardLevelGroups();
             return {};
         default:
             return {};

@@ -15,8 +15,8 @@ namespace game {
 void PerformTransitionSwitch(Transition transition);
 
 // The groups whose pictures the screens that transition opens show, readied
-// ahead (see TransitionGroupsAhead): a board level's own and its interface,
-// whose nodes the switch makes.
+// ahead (see TransitionGroupsAhead): a board level's own, its interface's
+// and its background's, whose nodes the switch makes.
 std::vector<std::string> GroupsShownAfter(Transition transition);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/backgrounds/background_manager.h"
 
 #include <boost/format.hpp>
+#include <algorithm>
 
 #include "engine/tern_core.h"
 #include "engine/tern_log.h"
@@ -10,6 +11,7 @@
 #include "game/backgrounds/background_kinds.h"
 #include "game/backgrounds/background_script.h"
 #include "game/shell/random_geometry.h"
+#include "platform/os.h"
 
 namespace game {
 
@@ -24,6 +26,19 @@ std::string GroupName(int number) { return (boost::format("%1%") % number).str()
 std::string BackgroundFile(const std::string& kind) { return "config_gamedata\\g_back\\" + kind + ".lua"; }
 
 }  // namespace
+
+std::vector<std::string> BackgroundGroupsOf(const std::string& kind) {
+    std::vector<std::string> groups;
+    tern_engine::Lua::State script;
+    if (kind.empty() || !platform::FileExists(platform::NormalizePath(BackgroundFile(kind))) || script.DoFile(BackgroundFile(kind)) != 0) {
+        return groups;
+    }
+    const StackValue numbers = script.GetGlobal("tex_num");
+    if (!numbers.IsTable()) return groups;
+    const int count = std::min(script.GetGlobal("max_textures").ToInt(), BackgroundManager::kMaxTextureGroups);
+    for (int i = 1; i <= count; ++i) groups.push_back(GroupName(numbers.GetIndex(i).ToInt()));
+    return groups;
+}
 
 void BackgroundManager::Load(const std::string& kind, int scenario) {
     if (textures_loaded_) Unload();

@@ -13,10 +13,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace game {
 
 class BackgroundKind;
+
+// The texture groups ("3", ...) a background of that kind name loads, read
+// from its file in an interpreter of their own, the level's untouched: what
+// a screen change readies while it covers the picture. Empty when the file
+// is missing or names none.
+std::vector<std::string> BackgroundGroupsOf(const std::string& kind);
 
 class BackgroundManager {
 public:

@@ -131,33 +131,43 @@ TEST_F(ShellTransitionTest, SwitchesOpenAndCloseTheirScreens) {
     }
 }
 
-// A board level's own pictures are read and readied while the picture is
+// A board level's own pictures and its background's (those of the groups
+// its background file names) are read and readied while the picture is
 // covered, before the switch makes the level's nodes; a transition that
 // opens no level leaves them unread.
 TEST_F(ShellTransitionTest, ALevelsPicturesAreReadiedBeforeItsSwitch) {
-    CurrentLevelMode = "normal";
+    ASSERT_EQ(GameScript.DoString("levels_back = levels_back or {}; "
+                                  "levels_back.shell_back_level = { name = 'shell_back', scenario = 1 }"),
+              0);
+    WriteFile(scratch + "/config_gamedata/g_back/shell_back.lua", "max_textures = 1\ntex_num = { 7, 9 }\n");
     const unsigned char pixel[4] = {255, 255, 255, 255};
     ASSERT_TRUE(stbi_write_png((scratch + "/board.png").c_str(), 1, 1, 4, pixel, 4));
-    ASSERT_EQ(tern_engine::Lua::GetEngineState()->DoString("TEXTURES.shell_board = { file = '" + scratch +
-                                                             "/board.png', group = '100' }"),
+    ASSERT_EQ(tern_engine::Lua::GetEngineState()->DoString(
+                  "TEXTURES.shell_board = { file = '" + scratch + "/board.png', group = '100' }; " +
+                  "TEXTURES.shell_meadow = { file = '" + scratch + "/board.png', group = '7' }"),
               0);
     tern_engine::LoadTextureTable();
-    const tern_engine::TextureRef chips = tern_engine::GetTexture("shell_board");
-    ASSERT_TRUE(chips);
-    for (const Transition code : {T::kMapToMainMenu, T::kMapToLevel}) {
-        ResetScreens();
-        ScreenOn(S::kMap);
-        ScreenOn(S::kCity);
-        tern_engine::UnloadResourceGroup("100");
-        fake->readied.clear();
-        StartTransition(code);
-        for (int i = 0; i < 5; ++i) Frame(20);
-        ASSERT_TRUE(IsTransitionStarting()) << "still covering";
-        const bool level = code == T::kMapToLevel;
-        EXPECT_EQ(chips->IsLoaded(), level) << TransitionCode(code);
-        EXPECT_EQ(std::count(fake->readied.begin(), fake->readied.end(), chips->GetHandle()) > 0, level)
-            << TransitionCode(code);
-        RunToEnd();
+    for (const char* name : {"shell_board", "shell_meadow"}) {
+        const tern_engine::TextureRef picture = tern_engine::GetTexture(name);
+        ASSERT_TRUE(picture) << name;
+        for (const Transition code : {T::kMapToMainMenu, T::kMapToLevel}) {
+            ResetScreens();
+            ScreenOn(S::kMap);
+            ScreenOn(S::kCity);
+            tern_engine::UnloadResourceGroup(picture->GetGroup());
+            fake->readied.clear();
+            // As the map left them: a level opened there chooses anew.
+            CurrentLevelMode = "normal";
+            CurrentLevelName = "shell_back_level";
+            StartTransition(code);
+            for (int i = 0; i < 5; ++i) Frame(20);
+            ASSERT_TRUE(IsTransitionStarting()) << "still covering";
+            const bool level = code == T::kMapToLevel;
+            EXPECT_EQ(picture->IsLoaded(), level) << name << " " << TransitionCode(code);
+            EXPECT_EQ(std::count(fake->readied.begin(), fake->readied.end(), picture->GetHandle()) > 0, level)
+                << name << " " << TransitionCode(code);
+            RunToEnd();
+        }
     }
 }
 
