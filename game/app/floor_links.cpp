@@ -35,6 +35,7 @@ void LinkProfiles() { ClearMapDanger = [] { MapDanger = false; }; }
 void LinkShell() {
     TransitionSwitch = PerformTransitionSwitch;
     TransitionGroupsAhead = GroupsShownAfter;
+    TransitionPartAhead = BuildPartAhead;
     SetScreenOpener(Screen::kInGameMenu, A4_Open);
     SetScreenOpener(Screen::kLevelResults, A7_Open);
     SetScreenOpener(Screen::kLevelStart, A35_Open);

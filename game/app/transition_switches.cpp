@@ -8,6 +8,7 @@
 #include "game/backgrounds/background_manager.h"
 #include "game/city/city_map.h"
 #include "game/city/save_points.h"
+#include "game/interface/level_interface.h"
 #include "game/level/a1_level.h"
 #include "game/level/level_flow.h"
 #include "game/minigames/hidden_object_game.h"
@@ -27,6 +28,7 @@
 #include "game/screens/a26_castle.h"
 #include "game/screens/a2_main_menu.h"
 #include "game/screens/a31_view.h"
+#include "game/screens/a35_level_start.h"
 #include "game/screens/a36_level_failed.h"
 #include "game/screens/a3_map.h"
 #include "game/screens/a48_new_player_prompt.h"
@@ -93,9 +95,10 @@ bool EndSoundAfterSwitch(Transition t) {
     }
 }
 
-// A board level's own group, its interface's and its background's.
+// A board level's own group, its interface's, the fonts' and its
+// background's.
 std::vector<std::string> BoardLevelGroups() {
-    std::vector<std::string> groups = {"100", "interface"};
+    std::vector<std::string> groups = {"100", "interface", "text"};
     const Lua::StackValue backs = GameScript.GetGlobal("levels_back");
     if (!backs.IsTable()) return groups;
     const Lua::StackValue back = backs[CurrentLevelName];
@@ -116,6 +119,19 @@ std::vector<std::string> GroupsShownAfter(Transition t) {
             return {};
         default:
             return {};
+    }
+}
+
+bool BuildPartAhead(Transition t) {
+    switch (t) {
+        case T::kStartUpToLevel:
+        case T::kMapToLevel:
+        case T::kExtraToLevel:
+            if (LevelInterface.LoadLayoutPartAhead()) return true;
+            A35_MakeAhead();
+            return false;
+        default:
+            return false;
     }
 }
 
@@ -394,6 +410,7 @@ void PerformTransitionSwitch(Transition t) {
             break;
     }
     if (EndSoundAfterSwitch(t)) PlayEndSound();
+    A35_ForgetAhead();
 }
 
 }  // namespace game

@@ -15,8 +15,13 @@ namespace game {
 void PerformTransitionSwitch(Transition transition);
 
 // The groups whose pictures the screens that transition opens show, readied
-// ahead (see TransitionGroupsAhead): a board level's own, its interface's
-// and its background's, whose nodes the switch makes.
+// ahead (see TransitionGroupsAhead): a board level's own, its interface's,
+// the fonts' and its background's, whose nodes the switch makes.
 std::vector<std::string> GroupsShownAfter(Transition transition);
+
+// A part of the screens that transition opens built ahead (see
+// TransitionPartAhead): a board level's panels when no level is open, then
+// its start scroll.
+bool BuildPartAhead(Transition transition);
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
 #include "game/profiles/game_options.h"
+#include "game/profiles/player_profile.h"
 #include "game/shell/screen_table.h"
 
 namespace game {
@@ -53,6 +54,29 @@ void QueueSound(const char* name, int delay_ms) {
 
 }  // namespace
 
+LevelInterfaceModule::LayoutKey LevelInterfaceModule::KeyOf(bool timed) {
+    const PlayerProfile& p = CurrentProfile;
+    return LayoutKey{CurrentLevelName, CurrentLevelMode, timed, CastleFlag,
+                     {CastleLevelIndex, p.chapter, p.level_common, p.supertime}};
+}
+
+void LevelInterfaceModule::LoadLayoutPart(int part) {
+    switch (part) {
+        case 0: Guarded("menu panel", [] { MenuPanel.Load(); }); break;
+        case 1: Guarded("view window", [] { ViewPanel.Load(); }); break;
+        case 2: Guarded("upper panel", [] { UpPanel.Load(); }); break;
+        case 3: Guarded("timer panel", [] { TimerPanel.Load(); }); break;
+        case 4: Guarded("heroes panel", [] { HeroPanel.LoadLevelHeroes(); }); break;
+        case 5: {
+            hints = CoverNodeSet();
+            const std::string list = HintListName();
+            if (!list.empty()) Guarded("hover hints", [this, &list] { hints.LoadManager(list); });
+            break;
+        }
+        default: break;
+    }
+}
+
 bool LevelInterfaceModule::LoadLayout() {
     won = lost = starting = winning = failing = false;
     fail_begun = false;
@@ -60,16 +84,27 @@ bool LevelInterfaceModule::LoadLayout() {
     phase = 0;
     countdown.Reset();
     effects.Reset(kEffectsLayer);
-    Guarded("menu panel", [] { MenuPanel.Load(); });
-    Guarded("view window", [] { ViewPanel.Load(); });
-    Guarded("upper panel", [] { UpPanel.Load(); });
-    Guarded("timer panel", [] { TimerPanel.Load(); });
+    const int kept = ahead_key_ == KeyOf(LevelTimed) ? parts_ahead_ : 0;
+    parts_ahead_ = 0;
+    for (int part = kept; part < kLayoutParts; ++part) LoadLayoutPart(part);
     LevelStats.Reset();
-    Guarded("heroes panel", [] { HeroPanel.LoadLevelHeroes(); });
-    hints = CoverNodeSet();
-    const std::string list = HintListName();
-    if (!list.empty()) Guarded("hover hints", [this, &list] { hints.LoadManager(list); });
     return true;
+}
+
+bool LevelInterfaceModule::LoadLayoutPartAhead() {
+    if (IsScreenActive(Screen::kLevel) || !IsBoardMode(CurrentLevelMode)) return false;
+    // Timed play is the player's until the level starts and takes it.
+    const LayoutKey key = KeyOf(CurrentProfile.is_time);
+    if (!(ahead_key_ == key)) {
+        ahead_key_ = key;
+        parts_ahead_ = 0;
+    }
+    if (parts_ahead_ >= kLayoutParts) return false;
+    const bool timed = LevelTimed;
+    LevelTimed = key.timed;
+    LoadLayoutPart(parts_ahead_++);
+    LevelTimed = timed;
+    return parts_ahead_ < kLayoutParts;
 }
 
 void LevelInterfaceModule::BeginLevel() {
@@ -203,7 +238,9 @@ void LevelInterfaceModule::StepStart() {
 }
 
 void LevelInterfaceModule::Clear() {
-    // A level that closed is neither begun nor won nor lost any more.
+    // A level that closed is neither begun nor won nor lost any more, and
+    // the panels it cleared are built for none.
+    parts_ahead_ = 0;
     won = lost = starting = winning = failing = false;
     fail_begun = false;
     level_begun = false;

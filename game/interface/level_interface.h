@@ -11,6 +11,7 @@
 // a1_level.h).
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "game/shell/countdown.h"
@@ -23,10 +24,20 @@ class LevelInterfaceModule {
 public:
     static constexpr int kEffectsLayer = 100;
 
+    // The panels and the hover hints, in the order they load.
+    static constexpr int kLayoutParts = 6;
+
     // Before the tasks load: clears the flags, loads the panels and the
     // hints. A panel whose tables are missing logs one Error and stays
-    // drawable.
+    // drawable. Parts built ahead for this very level are kept.
     bool LoadLayout();
+    // While a screen change that opens a level covers the picture, one part
+    // of that level's layout a call (no level being open, the panels are
+    // free, and nothing shows them before it opens); false when none is
+    // left to build. The level is the one chosen now, played timed or not
+    // as the player plays; LoadLayout builds anew what it finds built for
+    // another.
+    bool LoadLayoutPartAhead();
     void BeginLevel();
     void ShowStartBanner();
     void Input();
@@ -58,6 +69,24 @@ public:
     bool level_begun = false;
 
 private:
+    // What the panels read when they load: the level, its mode, timed play,
+    // its place (a castle's, or the chapter and the count of levels played),
+    // the player's longer time.
+    struct LayoutKey {
+        std::string level, mode;
+        bool timed = false, castle = false;
+        int place[4] = {};  // castle level, chapter, level_common, supertime
+        bool operator==(const LayoutKey& o) const {
+            return level == o.level && mode == o.mode && timed == o.timed && castle == o.castle &&
+                   std::equal(place, place + 4, o.place);
+        }
+    };
+    static LayoutKey KeyOf(bool timed);
+    void LoadLayoutPart(int part);
+
+    LayoutKey ahead_key_;
+    int parts_ahead_ = 0;  // the first parts built ahead for ahead_key_
+
     void DispatchInput();
     void StepLevelEnd();
     bool HintsShown() const;

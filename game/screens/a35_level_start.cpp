@@ -36,7 +36,15 @@ bool g_prompt_shown = false;
 unsigned char g_saved_modal = 0;
 Countdown g_prompt_wait;
 
+// Made ahead for g_mode_ahead (see A35_MakeAhead).
+NodePtr g_window_ahead, g_logo_ahead;
+std::string g_mode_ahead;
+
 NodePtr Create(const std::string& name) { return NodeFactory::Instance().CreateNode(name); }
+
+bool HasScroll(const std::string& mode) {
+    return mode == "normal" || mode == "bonus" || mode == "crash" || mode == "puzzle";
+}
 
 void Adopt(const NodePtr& child) {
     if (g_window && child) g_window->AddChild(child, false);
@@ -75,13 +83,15 @@ void BeginLevel() {
 
 void A35_Open() {
     const std::string mode = CurrentLevelModeForWindows();
-    if (mode != "normal" && mode != "bonus" && mode != "crash" && mode != "puzzle") {
+    if (!HasScroll(mode)) {
         BeginLevel();
         return;
     }
     ScreenOn(Screen::kLevelStart);
-    g_window = Create("a35_win_" + mode);
-    g_logo = Create("a35_logo_" + mode);
+    const bool ahead = g_window_ahead && g_mode_ahead == mode;
+    g_window = ahead ? g_window_ahead : Create("a35_win_" + mode);
+    g_logo = ahead ? g_logo_ahead : Create("a35_logo_" + mode);
+    A35_ForgetAhead();
     // Every mode's scroll tells the player what the level asks of them.
     BuildTasks();
     g_continue = CreateTextNode("nt_a35_continue");
@@ -105,6 +115,21 @@ void A35_Open() {
     g_saved_modal = ModalState;
     ModalState = 1;
     PlaySound("win_scrool_app", -1000);
+}
+
+void A35_MakeAhead() {
+    const std::string mode = CurrentLevelModeForWindows();
+    if (IsScreenActive(Screen::kLevelStart) || !HasScroll(mode)) return;
+    if (g_window_ahead && g_mode_ahead == mode) return;
+    g_mode_ahead = mode;
+    g_window_ahead = Create("a35_win_" + mode);
+    g_logo_ahead = Create("a35_logo_" + mode);
+}
+
+void A35_ForgetAhead() {
+    g_window_ahead.reset();
+    g_logo_ahead.reset();
+    g_mode_ahead.clear();
 }
 
 void A35_Update() {
@@ -150,5 +175,7 @@ bool A35Appearing() { return g_appearing; }
 bool A35Closing() { return g_closing; }
 bool A35PromptShown() { return g_prompt_shown; }
 int A35TaskCount() { return g_task_count; }
+const NodePtr& A35Scroll() { return g_window; }
+const NodePtr& A35ScrollAhead() { return g_window_ahead; }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 // its start banner.
 #pragma once
 
+#include "engine/tern_node.h"
+
 namespace game {
 
 // A level that is not played on the board has no scroll: it begins at once.
@@ -14,10 +16,21 @@ void A35_Update();
 void A35_Render();
 void A35_CloseAnimation();
 
+// The scroll and the mode's logo of the level chosen now, made while a
+// screen change that opens the level covers the picture, so that their
+// pictures are readied before it opens; A35_Open takes them for that mode.
+// Nothing while the scroll is open or for a level without one.
+void A35_MakeAhead();
+// What was made ahead and not taken goes (the screen change is over).
+void A35_ForgetAhead();
+
 // For tests.
 bool A35Appearing();
 bool A35Closing();
 bool A35PromptShown();
 int A35TaskCount();
+// The scroll open last, and the one made ahead.
+const tern_engine::NodePtr& A35Scroll();
+const tern_engine::NodePtr& A35ScrollAhead();
 
 }  // namespace game

@@ -16,6 +16,7 @@ using namespace tern_engine;
 
 void (*TransitionSwitch)(Transition transition) = nullptr;
 std::vector<std::string> (*TransitionGroupsAhead)(Transition transition) = nullptr;
+bool (*TransitionPartAhead)(Transition transition) = nullptr;
 
 namespace {
 
@@ -29,6 +30,7 @@ bool g_ending = false;
 Transition g_current = T::kNone;
 NodePtr g_overlay;
 std::vector<std::string> g_groups_ahead;  // of the running transition
+bool g_parts_ahead_left = false;          // of the running transition
 
 bool Valid(Transition t) { return TransitionCode(t) >= 0 && TransitionCode(t) < kTransitionCount; }
 
@@ -166,15 +168,18 @@ void StartTransition(Transition t) {
     }
     if (t == T::kQuit) StopMusic(1000);
     g_groups_ahead = TransitionGroupsAhead ? TransitionGroupsAhead(t) : std::vector<std::string>();
+    g_parts_ahead_left = TransitionPartAhead != nullptr;
     MakeOverlay(StartOverlayName(t));
     if (StartsWithClouds(t)) PlaySound("trans_cloud_start", -1000);
 }
 
 void StepTransition() {
-    // While the picture is being covered, the pictures that nodes already
-    // made hold (the next screen's, built ahead) and those of the groups
-    // the next screen will show are readied a few a frame, so that the
-    // frame that switches need not read and decode them all.
+    // While the picture is being covered, the next screen's parts are built
+    // one a frame, and the pictures that nodes already made hold (the next
+    // screen's, built ahead) and those of the groups the next screen will
+    // show are readied a few a frame, so that the frame that switches need
+    // not build, read and decode them all.
+    if (g_starting && g_parts_ahead_left) g_parts_ahead_left = TransitionPartAhead(g_current);
     if (g_starting) ReadyHeldTextures(kReadyingMsAFrame, g_groups_ahead);
     if (g_starting && OverlayFinished()) {
         g_starting = false;

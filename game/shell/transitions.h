@@ -104,6 +104,11 @@ extern void (*TransitionSwitch)(Transition transition);
 // like TransitionSwitch; without it, only the pictures held are readied.
 extern std::vector<std::string> (*TransitionGroupsAhead)(Transition transition);
 
+// One part of what the switch of a transition will make (a level's
+// panels), built while the picture is covered, a part a frame; false when
+// none is left. Filled at start-up like TransitionSwitch.
+extern bool (*TransitionPartAhead)(Transition transition);
+
 // The covering node of the current phase (kept after the transition ends).
 const tern_engine::NodePtr& GetTransitionOverlay();
 

@@ -81,6 +81,36 @@ TEST_F(FrontLevelWindowsTest, StartWindowByMode) {
     }
 }
 
+// A scroll made ahead opens the window of its mode, once; a scroll made
+// ahead for another mode, or forgotten, does not.
+TEST_F(FrontLevelWindowsTest, AScrollMadeAheadOpensTheWindowOfItsModeOnce) {
+    struct Case {
+        const char* ahead;
+        const char* opened;
+        bool forgotten;
+        bool taken;
+    };
+    const Case cases[] = {{"normal", "normal", false, true},
+                          {"puzzle", "puzzle", false, true},
+                          {"normal", "bonus", false, false},
+                          {"normal", "normal", true, false},
+                          {"med", "med", false, false}};
+    for (const Case& c : cases) {
+        g_mode = c.ahead;
+        A35_MakeAhead();
+        const tern_engine::NodePtr ahead = A35ScrollAhead();
+        EXPECT_EQ(ahead != nullptr, std::string(c.ahead) != "med") << c.ahead << ": a level without a scroll";
+        if (c.forgotten) A35_ForgetAhead();
+        g_mode = c.opened;
+        A35_Open();
+        EXPECT_EQ(ahead && A35Scroll() == ahead, c.taken) << c.ahead << " -> " << c.opened;
+        EXPECT_FALSE(A35ScrollAhead()) << "taken or dropped at the opening";
+        A35_MakeAhead();
+        EXPECT_FALSE(A35ScrollAhead()) << "none made while the scroll is open";
+        ScreenOff(Screen::kLevelStart);
+    }
+}
+
 TEST_F(FrontLevelWindowsTest, FailedWindowVariants) {
     struct Case {
         const char* what;

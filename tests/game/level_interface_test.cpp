@@ -10,6 +10,7 @@
 #include "game/interface/timer_panel.h"
 #include "game/level/board.h"
 #include "game/level/level_flow.h"
+#include "game/profiles/player_profile.h"
 #include "game/shell/cover_node.h"
 #include "tests/game/shell_fixture.h"
 #include "tests/support/demo_data.h"
@@ -100,6 +101,50 @@ TEST_F(LevelInterfaceTest, EveryDemoBoardLevelLoadsItsInterfaceWithoutErrors) {
         }
     }
     EXPECT_GE(board_levels, 5);
+}
+
+// The panels built ahead while no level is open are the ones the level's
+// layout keeps, when they were built for that level as it is played;
+// anything else is built anew.
+TEST_F(LevelInterfaceTest, PanelsBuiltAheadAreKeptOnlyForTheLevelTheyWereBuiltFor) {
+    struct Case {
+        const char* what;
+        void (*between)();
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the same level", [] {}, true},
+        {"another mode", [] { CurrentLevelMode = "puzzle"; }, false},
+        {"another level", [] { CurrentLevelName = "lv2"; }, false},
+        {"timed play switched", [] { CurrentProfile.is_time = true; }, false},
+        {"another chapter", [] { CurrentProfile.chapter = 1; }, false},
+        {"the panels cleared by a level that closed", [] { LevelInterface.Clear(); }, false},
+    };
+    for (const Case& c : cases) {
+        CurrentLevelName = "lv";
+        CurrentLevelMode = "normal";
+        CurrentProfile.is_time = false;
+        CurrentProfile.chapter = 0;
+        LevelTimed = true;  // the last level's, until the next one starts
+        int parts = 1;
+        while (LevelInterface.LoadLayoutPartAhead()) ++parts;
+        EXPECT_EQ(parts, LevelInterfaceModule::kLayoutParts) << c.what << ": a part a call";
+        EXPECT_TRUE(LevelTimed) << c.what << ": built as the player plays, the last level's flag kept";
+        const tern_engine::NodePtr timer = TimerPanel.main_node;
+        ASSERT_TRUE(timer) << c.what;
+        c.between();
+        LevelTimed = CurrentProfile.is_time;  // as the level starts
+        LevelInterface.LoadLayout();
+        EXPECT_EQ(TimerPanel.main_node == timer, c.kept) << c.what;
+        // Taken once: the next level builds its own.
+        const tern_engine::NodePtr loaded = TimerPanel.main_node;
+        LevelInterface.LoadLayout();
+        EXPECT_NE(TimerPanel.main_node, loaded) << c.what;
+    }
+    ScreenOn(Screen::kLevel);
+    const tern_engine::NodePtr shown = TimerPanel.main_node;
+    EXPECT_FALSE(LevelInterface.LoadLayoutPartAhead());
+    EXPECT_EQ(TimerPanel.main_node, shown) << "an open level's panels are left alone";
 }
 
 TEST_F(LevelInterfaceTest, MissingLevelDataEndsTheFrameWithALuaError) {

@@ -201,6 +201,29 @@ TEST_F(ShellTransitionTest, AScreenLoadedUnderTheCloudsLetsTheLastOnesPicturesGo
     }
 }
 
+// While the picture is covered, the next screen's parts are built one a
+// frame, and none is asked for once none is left.
+TEST_F(ShellTransitionTest, PartsAheadAreBuiltOneAFrameWhileCovering) {
+    static int calls, left;
+    calls = 0;
+    left = 3;
+    bool (*const floor_parts)(Transition) = TransitionPartAhead;
+    TransitionPartAhead = [](Transition) { return ++calls, --left > 0; };
+    ScreenOn(S::kMap);
+    ScreenOn(S::kCity);
+    StartTransition(T::kMapToLevel);
+    EXPECT_EQ(calls, 0) << "nothing in the frame that starts it";
+    Frame(20);
+    EXPECT_EQ(calls, 1);
+    Frame(20);
+    EXPECT_EQ(calls, 2);
+    RunStartPhase();
+    EXPECT_EQ(calls, 3);
+    RunToEnd();
+    EXPECT_EQ(calls, 3);
+    TransitionPartAhead = floor_parts;
+}
+
 TEST_F(ShellTransitionTest, ScreenFieldsWrittenBySwitches) {
     ScreenOn(S::kMainMenu);
     StartTransition(T::kMainMenuToOlive);
