@@ -1,7 +1,9 @@
 #include "engine/tern_core.h"
 
 #include <cmath>
+#include <exception>
 #include <filesystem>
+#include <thread>
 
 #include "engine/tern_config.h"
 #include "engine/tern_cursor.h"
@@ -37,6 +39,7 @@ struct CoreState {
     GameFunc focus_gain_func = nullptr;
     GameFunc exit_func = nullptr;
     GameFunc fullscreen_switch_func = nullptr;
+    std::function<void()> window_opening_work;
     bool exit_requested = false;
     bool other_copy_runs = false;  // then the storage folder is not ours to write
     bool app_active = true;
@@ -155,6 +158,7 @@ void SetFullscreenSwitchFunc(GameFunc f) { Core().fullscreen_switch_func = f; }
 void SetLocalStorage(bool local) { Core().local_storage = local; }
 void SetIconId(uint16_t id) { Core().icon_id = id; }
 void SetGameName(const std::string& name) { Core().game_name = name; }
+void SetWindowOpeningWork(std::function<void()> work) { Core().window_opening_work = std::move(work); }
 
 std::string ChooseStorageDir(const std::string& data_home, const std::string& game_name, bool local) {
     if (local || data_home.empty()) return UserDataFallback();
@@ -256,7 +260,21 @@ bool StartEngine(void* parent) {
     // decode on a worker while the window opens.
     InitTextures();
     LoadStartupTextures();
-    if (!InitiateWindow(c.hge, asked_width, asked_height)) {
+    std::exception_ptr work_failure;
+    std::thread work;
+    if (c.window_opening_work) {
+        work = std::thread([&c, &work_failure] {
+            try {
+                c.window_opening_work();
+            } catch (...) {
+                work_failure = std::current_exception();
+            }
+        });
+    }
+    const bool window_opened = InitiateWindow(c.hge, asked_width, asked_height);
+    if (work.joinable()) work.join();
+    if (work_failure) std::rethrow_exception(work_failure);
+    if (!window_opened) {
         platform::ShowErrorBox(c.hge->System_GetErrorMessage(), "Error");
         return false;
     }

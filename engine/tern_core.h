@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/hge.h"
@@ -21,6 +22,13 @@ void SetFullscreenSwitchFunc(GameFunc f);
 void SetLocalStorage(bool local);
 void SetIconId(uint16_t id);
 void SetGameName(const std::string& name);
+// Work of the program's own that needs no window (running scripts in
+// interpreters of its own, say): StartEngine runs it on a worker once the
+// engine script has run, while the main thread does nothing but open the
+// window, and waits for it before going on. It may read the engine
+// script's globals and must change nothing the engine holds. What it
+// throws, StartEngine throws again.
+void SetWindowOpeningWork(std::function<void()> work);
 
 // False when the engine cannot run; see AnotherCopyRuns for the one case
 // that is no failure.

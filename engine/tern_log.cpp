@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "engine/tern_config.h"
 #include "engine/tern_core.h"
@@ -39,6 +40,9 @@ void Log(int level, const char* file, int line, const std::string& message) {
     if (!LogEnabled(level)) return;
     HGE* hge = GetHge();
     if (!hge) return;
+    // A line at a time, from whichever thread logs (SetWindowOpeningWork).
+    static std::mutex one_line_at_a_time;
+    const std::lock_guard<std::mutex> lock(one_line_at_a_time);
     hge->System_Log(FormatLogLine(GetTimeMs(), level, file, line, message).c_str());
 }
 

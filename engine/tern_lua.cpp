@@ -6,6 +6,7 @@ extern "C" {
 #include <lualib.h>
 }
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -50,7 +51,8 @@ void RaiseDataError(const std::string& context) { Throw(context); }
 // ---- State ---------------------------------------------------------------
 
 namespace {
-unsigned long g_script_generation = 0;
+// Atomic: a program may run scripts of its own on a worker (SetWindowOpeningWork).
+std::atomic<unsigned long> g_script_generation{0};
 
 lua_State* NewInterpreter() {
     ++g_script_generation;

@@ -71,10 +71,11 @@ int RunGame() {
     EngineConfig.music_volume = 50;
 
     // The start-up screen's logos come up first, the first one decoded
-    // while the window opens; the other screens' descriptors load under its
-    // loading bar.
+    // while the window opens, as the game's own scripts run; the other
+    // screens' descriptors load under its loading bar.
     DeferDescriptors();
     SetStartupTextures({A13FirstLogoTexture()});
+    SetWindowOpeningWork(RunGameScriptsAhead);
     int code = 0;
     try {
         if (StartEngine(nullptr)) {

@@ -41,6 +41,7 @@ using namespace tern_engine;
 namespace {
 
 bool g_started = false;
+bool g_scripts_run_ahead = false;
 std::string g_problem;
 
 std::string TwoDigits(int v) { return (boost::format(v < 10 ? "0%1%" : "%1%") % v).str(); }
@@ -62,6 +63,13 @@ void RunScripts() {
     for (int i = 0; i < kMapScriptCount; ++i) {
         MapScripts[i].DoFile(dir_gamedata + "\\m_map\\" + kMapScriptNames[i] + ".lua");
     }
+}
+
+void RunOwnScripts() {
+    LoadIntersects();
+    LoadCoverTexts();
+    LoadCoverNodes();
+    RunScripts();
 }
 
 void ReadSettings() {
@@ -132,16 +140,19 @@ void LoadGameData() {
     NodeFactory::Instance().Register(kBombNodeType, CreateBombNode);
     ResetScreens();
     ResetTick();
-    LoadIntersects();
-    LoadCoverTexts();
-    LoadCoverNodes();
-    RunScripts();
+    if (!g_scripts_run_ahead) RunOwnScripts();
+    g_scripts_run_ahead = false;
     ReadSettings();
     BindKeys();
     TipQueue.LoadSettings();
     LoadBorderNodes();
     ForgetPlaces();
     TellGuiPlaces();
+}
+
+void RunGameScriptsAhead() {
+    RunOwnScripts();
+    g_scripts_run_ahead = true;
 }
 
 void CloseGameScripts() {

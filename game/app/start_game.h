@@ -17,6 +17,13 @@ namespace game {
 // line naming it.
 void LoadGameData();
 
+// The scripts LoadGameData runs, each in an interpreter of its own (the hit
+// shapes', the hover texts', the cover nodes', tern_game.lua and the city
+// map's), run ahead: the game runs them while the window opens
+// (tern_engine::SetWindowOpeningWork), and the next LoadGameData takes
+// them as run instead of running them again.
+void RunGameScriptsAhead();
+
 // Closes the interpreters LoadGameData ran the scripts in: before the
 // engine shuts down, not in the undefined order of static destruction.
 void CloseGameScripts();

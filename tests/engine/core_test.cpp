@@ -6,6 +6,7 @@
 
 #include "engine/tern_config.h"
 #include "engine/tern_core.h"
+#include "engine/tern_lua.h"
 #include "engine/tern_texture.h"
 #include "platform/os.h"
 #include "tests/support/engine_fixture.h"
@@ -51,6 +52,24 @@ TEST_F(CoreTest, StartRunAndShutDown) {
     EXPECT_NE(log.find("| Notice    | average update time: "), std::string::npos);
     EXPECT_NE(log.find("| Notice    | average FPS: "), std::string::npos);
     EXPECT_EQ(ReadFile(Storage() + "/config.lua").rfind("CONFIG = {\n", 0), 0u);
+}
+
+// The program's work beside the window's opening runs after the engine
+// script (it reads its globals) and is done when StartEngine returns; what
+// it throws comes out of StartEngine.
+TEST_F(CoreTest, WindowOpeningWorkRunsAfterTheEngineScriptAndIsWaitedFor) {
+    std::string seen;
+    SetWindowOpeningWork([&seen] { seen = Lua::GetEngineState()->GetGlobal("dir_gamedata").ToString(); });
+    ASSERT_TRUE(StartEngine(nullptr));
+    EXPECT_EQ(seen, "gd\\");
+    ShutdownEngine();
+
+    ResetEngineForTests();
+    SetGameName("Test Game");
+    SetFrameFunc(CountFrames);
+    SetWindowOpeningWork([] { Lua::RaiseDataError("a table the work lacks"); });
+    EXPECT_THROW(StartEngine(nullptr), Lua::Error);
+    ShutdownEngine();
 }
 
 TEST_F(CoreTest, StartUpFailures) {
