@@ -64,7 +64,9 @@ lua_State* NewInterpreter() {
 }
 }  // namespace
 
-State::State() : L_(NewInterpreter()) {}
+// Made on first use: a program may keep many states as globals (made
+// before main), most of them unused at its start.
+State::State() : L_(nullptr) {}
 
 State::~State() { Close(); }
 

@@ -29,7 +29,7 @@ class StackValue;
 
 class State {
 public:
-    State();  // a fresh interpreter with the standard libraries
+    State();  // a fresh interpreter with the standard libraries, made on first use
     ~State();
     // Frees the interpreter and everything it holds now, rather than in
     // whatever order static objects go at exit. A closed state opens a
