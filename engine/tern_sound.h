@@ -38,6 +38,10 @@ void LoadSoundGroup(int group);
 // True when the sound is loaded afterwards.
 bool LoadSound(const std::string& name);
 
+// For a change of screen: the effects and sample music not sounding now let
+// their decoded sound go; each is decoded again when next played.
+void RestIdleSounds();
+
 // -1000 is the usual fade argument of callers that want the default.
 void PlaySound(const std::string& name, int fade);
 // An effect or sample music with its own attributes (no group volume);

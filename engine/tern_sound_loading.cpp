@@ -123,6 +123,13 @@ void LoadSoundGroup(int group) {
     }
 }
 
+void RestIdleSounds() {
+    if (!SoundState.sound_on) return;
+    for (const auto& [name, sound] : SoundState.sounds) {
+        if (sound.sample != 0) BASS_SampleRest(sound.sample);
+    }
+}
+
 SoundRecord* FindSound(const std::string& name) {
     auto it = SoundState.sounds.find(name);
     if (it == SoundState.sounds.end()) {

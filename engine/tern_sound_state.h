@@ -42,7 +42,7 @@ struct SoundServiceState {
     int group_volume[kSoundGroupCount] = {};
     int fade_in_default_ms = 5000;
     int fade_out_default_ms = 3000;
-    // Loaded sounds; entries are only ever added.
+    // Loaded sounds; entries are only ever added (resting ones included).
     std::map<std::string, SoundRecord> sounds;
     std::vector<DuckEntry> duck_list;
 };

@@ -27,13 +27,14 @@ struct Output {
     std::unique_ptr<Mixer> mixer;
     SDL_AudioDeviceID device = 0;
     platform::audio::SoundShelf sounds;
-    // Samples loaded from a file rest until first played: the game loads
-    // all its sound effects up front, and a screen plays a few of them.
+    // Samples loaded from a file rest until first played, and again when
+    // told to: the game loads all its sound effects up front, and a screen
+    // plays a few of them. Their files are read again to wake them.
     struct FilePart {
         std::string path;
         uint32_t offset = 0, length = 0;
     };
-    std::map<HSAMPLE, FilePart> resting;
+    std::map<HSAMPLE, FilePart> from_files;
 };
 
 Output& TheOutput() {
@@ -103,7 +104,7 @@ bool BASS_Free() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     output.device = 0;
     output.mixer.reset();
-    output.resting.clear();
+    output.from_files.clear();
     return Record(BASS_OK);
 }
 
@@ -133,19 +134,25 @@ HSAMPLE BASS_SampleLoad(bool mem, const void* file, uint32_t offset, uint32_t le
     }
     platform::audio::SourceBytes bytes;
     if (!Record(platform::audio::ReadSourceBytes(mem, file, offset, length, &bytes))) return 0;
+    HSAMPLE sample = 0;
+    if (!mem) {
+        // Measured, not decoded (where the header tells all): the game loads
+        // all its effects in one frame, and a decoding of each would take
+        // tens of milliseconds there.
+        platform::audio::SoundShape shape;
+        if (!Record(platform::audio::ReadSoundShape(bytes.data, bytes.size, &shape))) return 0;
+        if (!Record(mixer->AddRestingSample(shape, max, flags, &sample))) return 0;
+        TheOutput().from_files[sample] = {static_cast<const char*>(file), offset, length};
+        return sample;
+    }
     std::shared_ptr<const platform::audio::PcmSound> pcm;
     if (!Record(TheOutput().sounds.Decode(bytes.data, bytes.size, &pcm))) return 0;
-    HSAMPLE sample = 0;
     if (!Record(mixer->AddSample(std::move(pcm), max, flags, &sample))) return 0;
-    if (!mem) {
-        mixer->RestSample(sample);
-        TheOutput().resting[sample] = {static_cast<const char*>(file), offset, length};
-    }
     return sample;
 }
 
 bool BASS_SampleFree(HSAMPLE sample) {
-    TheOutput().resting.erase(sample);
+    TheOutput().from_files.erase(sample);
     Mixer* mixer = MixerOrFail();
     return mixer != nullptr && Record(mixer->FreeSample(sample));
 }
@@ -168,21 +175,27 @@ HCHANNEL BASS_SampleGetChannel(HSAMPLE sample, bool onlynew) {
     Mixer* mixer = MixerOrFail();
     if (mixer == nullptr) return 0;
     Output& output = TheOutput();
-    auto it = output.resting.find(sample);
-    if (it != output.resting.end()) {
+    auto it = output.from_files.find(sample);
+    if (it != output.from_files.end() && mixer->IsResting(sample)) {
         // Decoded here, not in the mixer: the audio thread waits on no file.
         platform::audio::SourceBytes bytes;
         std::shared_ptr<const platform::audio::PcmSound> pcm;
         if (platform::audio::ReadSourceBytes(false, it->second.path.c_str(), it->second.offset, it->second.length,
                                              &bytes) == BASS_OK &&
-            output.sounds.Decode(bytes.data, bytes.size, &pcm) == BASS_OK &&
-            mixer->WakeSample(sample, std::move(pcm)) == BASS_OK) {
-            output.resting.erase(it);
+            output.sounds.Decode(bytes.data, bytes.size, &pcm) == BASS_OK) {
+            mixer->WakeSample(sample, std::move(pcm));
         }
     }
     HCHANNEL channel = 0;
     Record(mixer->GetChannel(sample, onlynew, &channel));
     return channel;
+}
+
+bool BASS_SampleRest(HSAMPLE sample) {
+    Mixer* mixer = MixerOrFail();
+    if (mixer == nullptr) return false;
+    if (TheOutput().from_files.count(sample) == 0) return Record(BASS_OK);  // nothing to read it back from
+    return Record(mixer->RestSample(sample));
 }
 
 bool BASS_SampleStop(HSAMPLE sample) {

@@ -78,9 +78,9 @@ bool BASS_Pause();
 
 // `file` is a path, or with `mem` a pointer to `length` bytes. From a file,
 // `offset` is where the data starts and `length` 0 means "to the end".
-// WAV and Ogg Vorbis. A sample from a file is decoded to check it and for
-// its info, then lets its sound go until its first BASS_SampleGetChannel
-// decodes it again.
+// WAV and Ogg Vorbis. A sample from a file rests: it is checked and
+// measured (decoded only where its header cannot tell its length), and its
+// first BASS_SampleGetChannel decodes it.
 HSAMPLE BASS_SampleLoad(bool mem, const void* file, uint32_t offset, uint32_t length,
                         uint32_t max, uint32_t flags);
 bool BASS_SampleFree(HSAMPLE sample);
@@ -91,6 +91,10 @@ bool BASS_SampleSetInfo(HSAMPLE sample, const BASS_SAMPLE* info);
 // takes over its longest-playing playback; otherwise it fails (NOCHAN).
 HCHANNEL BASS_SampleGetChannel(HSAMPLE sample, bool onlynew);
 bool BASS_SampleStop(HSAMPLE sample);
+// Not in BASS: a sample loaded from a file lets its sound go again, unless
+// a playback of it is in use, until its next BASS_SampleGetChannel; one
+// from memory keeps it.
+bool BASS_SampleRest(HSAMPLE sample);
 
 // MOD, XM, IT, S3M and the other formats libxmp reads. `flags` and `freq`
 // are accepted and ignored: modules always loop, at the output rate.

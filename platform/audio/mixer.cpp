@@ -68,17 +68,30 @@ void Mixer::SetOutputPaused(bool paused) {
 
 int Mixer::AddSample(std::shared_ptr<const PcmSound> pcm, uint32_t max, uint32_t flags, HSAMPLE* sample) {
     *sample = 0;
-    if (max < 1 || !pcm || pcm->Frames() == 0 || pcm->channels < 1 || pcm->channels > 2 || pcm->rate <= 0) {
+    if (!pcm) return BASS_ERROR_ILLPARAM;
+    const SoundShape shape{pcm->channels, pcm->rate, pcm->Frames()};
+    return AddSampleOfShape(shape, std::move(pcm), max, flags, sample);
+}
+
+int Mixer::AddRestingSample(const SoundShape& shape, uint32_t max, uint32_t flags, HSAMPLE* sample) {
+    return AddSampleOfShape(shape, nullptr, max, flags, sample);
+}
+
+int Mixer::AddSampleOfShape(const SoundShape& shape, std::shared_ptr<const PcmSound> pcm, uint32_t max,
+                            uint32_t flags, HSAMPLE* sample) {
+    *sample = 0;
+    if (max < 1 || shape.frames == 0 || shape.channels < 1 || shape.channels > 2 || shape.rate <= 0 ||
+        shape.frames > 0x7FFFFFFF / 4) {
         return BASS_ERROR_ILLPARAM;
     }
     auto entry = std::make_unique<Sample>();
-    entry->info.freq = static_cast<uint32_t>(pcm->rate);
+    entry->info.freq = static_cast<uint32_t>(shape.rate);
     entry->info.volume = 100;
     entry->info.pan = 0;
     entry->info.flags = flags & (BASS_SAMPLE_LOOP | BASS_SAMPLE_OVER_POS);
-    entry->info.length = static_cast<uint32_t>(pcm->samples.size() * 2);
+    entry->info.length = static_cast<uint32_t>(shape.frames * shape.channels * 2);
     entry->info.max = max;
-    entry->info.chans = static_cast<uint32_t>(pcm->channels);
+    entry->info.chans = static_cast<uint32_t>(shape.channels);
     entry->pcm = std::move(pcm);
     std::lock_guard<std::mutex> lock(mutex_);
     entry->handle = NextHandle(kSampleKind);
@@ -128,7 +141,12 @@ int Mixer::RestSample(HSAMPLE sample) {
     Sample* entry = FindSample(sample);
     if (entry == nullptr) return BASS_ERROR_HANDLE;
     for (const auto& voice : voices_) {
-        if (voice.sample == sample && voice.state != State::Free) return BASS_OK;  // it keeps its sound
+        const bool in_use = voice.state != State::Free && voice.state != State::Stopped;
+        if (voice.sample == sample && in_use) return BASS_OK;  // it keeps its sound
+    }
+    // Finished playbacks point at the sound: they go with it.
+    for (auto& voice : voices_) {
+        if (voice.sample == sample) voice = Voice();
     }
     doomed = std::move(entry->pcm);
     entry->pcm.reset();

@@ -18,6 +18,7 @@
 #include "platform/audio/channel_controls.h"
 #include "platform/audio/music_source.h"
 #include "platform/audio/pcm_sound.h"
+#include "platform/audio/sound_decoder.h"
 
 namespace platform::audio {
 
@@ -41,14 +42,17 @@ public:
 
     // Samples may share one decoded sound (SoundShelf).
     int AddSample(std::shared_ptr<const PcmSound> pcm, uint32_t max, uint32_t flags, HSAMPLE* sample);
+    // A sample that starts resting (below): its shape alone, no sound yet.
+    int AddRestingSample(const SoundShape& shape, uint32_t max, uint32_t flags, HSAMPLE* sample);
     int FreeSample(HSAMPLE sample);
     int GetSampleInfo(HSAMPLE sample, BASS_SAMPLE* info);
     int SetSampleInfo(HSAMPLE sample, const BASS_SAMPLE& info);
     int GetChannel(HSAMPLE sample, bool only_new, HCHANNEL* channel);
     // A sample may rest: it lets its sound go (keeping its info) unless a
-    // channel of it is in use, and takes it back, decoded again, before it
-    // plays. A resting sample gives no channel. Wake takes only a sound of
-    // the sample's length and channels.
+    // channel of it is in use (playing, paused, or handed out and not yet
+    // played; the handles of its finished ones go stale), and takes it back,
+    // decoded again, before it plays. A resting sample gives no channel.
+    // Wake takes only a sound of the sample's length and channels.
     int RestSample(HSAMPLE sample);
     bool IsResting(HSAMPLE sample);
     int WakeSample(HSAMPLE sample, std::shared_ptr<const PcmSound> pcm);
@@ -101,6 +105,8 @@ private:
 
     static Target TargetOf(Voice& v) { return {&v.state, &v.controls, &v, nullptr}; }
     static Target TargetOf(Music& m) { return {&m.state, &m.controls, nullptr, &m}; }
+    int AddSampleOfShape(const SoundShape& shape, std::shared_ptr<const PcmSound> pcm, uint32_t max,
+                         uint32_t flags, HSAMPLE* sample);
     Sample* FindSample(HSAMPLE handle);
     Target Find(uint32_t handle);
     Voice* PickVoice(HSAMPLE sample, const BASS_SAMPLE& info, bool only_new, int* error);

@@ -13,4 +13,16 @@ namespace platform::audio {
 // BASS_OK, or BASS_ERROR_FILEFORM for anything else or a broken file.
 int DecodeSound(const uint8_t* data, size_t size, PcmSound* out);
 
+// What DecodeSound would give, without its samples.
+struct SoundShape {
+    int channels = 0;
+    int rate = 0;
+    size_t frames = 0;
+};
+
+// The shape of the sound DecodeSound makes of these bytes, and its error
+// code. A plain PCM WAV whose data chunk is whole (the game's effects) is
+// measured from its header alone; anything else is decoded to find out.
+int ReadSoundShape(const uint8_t* data, size_t size, SoundShape* out);
+
 }  // namespace platform::audio

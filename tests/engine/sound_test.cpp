@@ -435,6 +435,29 @@ TEST_F(SoundTest, PlayingStateFollowsTheOutput) {
     EXPECT_FALSE(IsSoundPlaying("music_a"));  // loaded, never played
 }
 
+// At a change of screen, sounds no longer sounding let their decoded sound
+// go and play again when asked; those still sounding go on.
+TEST_F(SoundTest, IdleSoundsRestAndPlayAgainWhileSoundingOnesGoOn) {
+    PlaySound("beep", 0);  // 200 ms long, not looping
+    const uint32_t finished = Playing("beep");
+    ASSERT_TRUE(WaitUntil([] { return !IsSoundPlaying("beep"); }));
+    PlaySound("effect", 0);  // looping
+    PlaySound("tracker", 0);
+    const uint32_t looping = Playing("effect");
+
+    RestIdleSounds();
+    EXPECT_TRUE(Active(looping));
+    EXPECT_TRUE(Active(Playing("tracker")));
+    EXPECT_FALSE(BASS_ChannelPlay(finished, true)) << "the finished playback went with its sound";
+    EXPECT_EQ(BASS_ERROR_HANDLE, BASS_ErrorGetCode());
+
+    PlaySound("beep", 0);
+    EXPECT_NE(finished, Playing("beep"));
+    EXPECT_TRUE(IsSoundPlaying("beep"));
+    EXPECT_EQ(40u, SampleVolume("effect"));
+    EXPECT_EQ(50u, SampleVolume("beep"));
+}
+
 TEST_F(SoundTest, PlayWithOwnAttributesBypassesTheGroupVolume) {
     struct Case {
         int volume, pan, frequency;

@@ -28,6 +28,8 @@ using platform::audio::SoundShelf;
 using platform::audio::Mixer;
 using platform::audio::MusicSource;
 using platform::audio::PcmSound;
+using platform::audio::ReadSoundShape;
+using platform::audio::SoundShape;
 using platform::audio::TrackerMusic;
 
 constexpr int kRate = 44100;
@@ -428,6 +430,25 @@ TEST(AudioMixer, RestingSampleLetsItsSoundGoUntilWoken) {
     EXPECT_NEAR(0.5f, out[0], 1e-3);
     EXPECT_EQ(BASS_OK, mixer.RestSample(sample));
     EXPECT_FALSE(mixer.IsResting(sample)) << "a sample with a channel keeps its sound";
+
+    // Once its playback has finished, it may rest again, and the finished
+    // playback's handle goes with its sound.
+    MixFrames(mixer, 200);
+    ASSERT_EQ(BASS_ACTIVE_STOPPED, Activity(mixer, channel));
+    EXPECT_EQ(BASS_OK, mixer.RestSample(sample));
+    EXPECT_TRUE(mixer.IsResting(sample));
+    EXPECT_EQ(BASS_ERROR_HANDLE, mixer.Play(channel, true));
+    MixFrames(mixer, 10);
+
+    // A sample added resting has the shape it was given and no sound yet.
+    HSAMPLE measured = 0;
+    ASSERT_EQ(BASS_OK, mixer.AddRestingSample(SoundShape{2, 22050, 50}, 3, 0, &measured));
+    EXPECT_TRUE(mixer.IsResting(measured));
+    ASSERT_EQ(BASS_OK, mixer.GetSampleInfo(measured, &info));
+    EXPECT_EQ(200u, info.length);
+    EXPECT_EQ(2u, info.chans);
+    EXPECT_EQ(22050u, info.freq);
+    EXPECT_EQ(BASS_ERROR_ILLPARAM, mixer.AddRestingSample(SoundShape{2, 22050, 0}, 3, 0, &measured));
 }
 
 TEST(AudioMixer, FrequencySetsThePlaybackRate) {
@@ -823,6 +844,65 @@ TEST(SoundDecoder, OggVorbisDecodes) {
         EXPECT_EQ(c.rate, pcm.rate);
         EXPECT_EQ(1280u, pcm.Frames());
         EXPECT_TRUE(std::all_of(pcm.samples.begin(), pcm.samples.end(), [](int16_t s) { return s == 0; }));
+    }
+}
+
+// Effects are measured from their headers when loaded and decoded when first
+// played: the two must agree on every file, or the sound would never play.
+TEST(SoundDecoder, ShapeReadAheadIsWhatTheDecodingGives) {
+    auto with_riff_size = [](std::vector<uint8_t> wav) {
+        const uint32_t riff = static_cast<uint32_t>(wav.size() - 8);
+        for (int i = 0; i < 4; ++i) wav[4 + i] = static_cast<uint8_t>(riff >> (8 * i));
+        return wav;
+    };
+    // A chunk of odd length (padded) between "fmt " and the data.
+    std::vector<uint8_t> listed = MakeWav(2, 16, 44100, {1, 2, 3, 4, 5, 6});
+    const std::vector<uint8_t> list = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
+    listed.insert(listed.begin() + 36, list.begin(), list.end());
+    listed = with_riff_size(listed);
+    // Stereo data of an odd number of samples: a frame and a half.
+    std::vector<uint8_t> half_frame = MakeWav(2, 16, 22050, {1, 2, 3});
+    // The data chunk says more than the file holds.
+    std::vector<uint8_t> cut = MakeWav(1, 16, 22050, {1, 2, 3, 4, 5, 6});
+    cut.resize(cut.size() - 4);
+    // The RIFF header says less than the file holds.
+    std::vector<uint8_t> short_riff = MakeWav(1, 16, 22050, {1, 2, 3, 4});
+    short_riff[4] = 20;
+    // 32-bit floats (format 3) and 24-bit PCM: only a decoding measures them.
+    std::vector<uint8_t> floats = MakeWav(1, 32, 8000, {0x3F000000, static_cast<int>(0xBF000000u)});
+    floats[20] = 3;
+    const std::vector<uint8_t> pcm24 = MakeWav(2, 24, 48000, {1, 2, 3, 4});
+    std::vector<uint8_t> bad_align = MakeWav(1, 16, 22050, {1, 2, 3, 4});
+    bad_align[32] = 4;
+    std::vector<uint8_t> no_fmt = MakeWav(1, 16, 22050, {1, 2});
+    no_fmt[12] = 'x';
+    const struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"mono 16 bits", MakeWav(1, 16, 22050, {0, 16384, -32768, 32767})},
+        {"stereo 16 bits", MakeWav(2, 16, 44100, {16384, -16384, 0, 8192})},
+        {"8 bits", MakeWav(1, 8, 11025, {128, 192, 0})},
+        {"a padded chunk before the data", listed},
+        {"half a frame", half_frame},
+        {"data cut short", cut},
+        {"short RIFF size", short_riff},
+        {"floats", floats},
+        {"24 bits", pcm24},
+        {"block size not the frame's", bad_align},
+        {"no fmt chunk", no_fmt},
+        {"Ogg Vorbis", MakeSilentOgg(2, 44100, 11)},
+        {"garbage", std::vector<uint8_t>(100, 0)},
+        {"RIFF alone", {'R', 'I', 'F', 'F'}},
+    };
+    for (const Case& c : cases) {
+        PcmSound pcm;
+        const int decoded = DecodeSound(c.bytes.data(), c.bytes.size(), &pcm);
+        SoundShape shape;
+        EXPECT_EQ(decoded, ReadSoundShape(c.bytes.data(), c.bytes.size(), &shape)) << c.what;
+        EXPECT_EQ(pcm.channels, shape.channels) << c.what;
+        EXPECT_EQ(pcm.rate, shape.rate) << c.what;
+        EXPECT_EQ(pcm.Frames(), shape.frames) << c.what;
     }
 }
 
