@@ -192,6 +192,8 @@ void StepTransition() {
         // their copies would stay on the device beside the new screen's
         // until idle a while.
         if (UsesLoadingClouds(g_current)) EvictUnheldTextures(g_groups_ahead);
+        // Sounds played once would otherwise stay decoded all session.
+        RestIdleSounds();
     }
     if (g_ending && OverlayFinished()) {
         g_starting = false;
