@@ -133,18 +133,26 @@ HSAMPLE BASS_SampleLoad(bool mem, const void* file, uint32_t offset, uint32_t le
         return 0;
     }
     platform::audio::SourceBytes bytes;
-    if (!Record(platform::audio::ReadSourceBytes(mem, file, offset, length, &bytes))) return 0;
     HSAMPLE sample = 0;
     if (!mem) {
-        // Measured, not decoded (where the header tells all): the game loads
-        // all its effects in one frame, and a decoding of each would take
-        // tens of milliseconds there.
+        // Measured from the file's head, not read whole and decoded, where
+        // the header tells all: the game loads all its effects in one frame,
+        // and reading and decoding each would take tens of milliseconds.
+        constexpr size_t kHeadBytes = 4096;
+        const char* path = static_cast<const char*>(file);
+        size_t whole = 0;
         platform::audio::SoundShape shape;
-        if (!Record(platform::audio::ReadSoundShape(bytes.data, bytes.size, &shape))) return 0;
+        if (!Record(platform::audio::ReadSourceHead(path, offset, length, kHeadBytes, &bytes, &whole))) return 0;
+        if (!platform::audio::ReadPlainWavShape(bytes.data, bytes.size, whole, &shape) &&
+            (!Record(platform::audio::ReadSourceBytes(false, file, offset, length, &bytes)) ||
+             !Record(platform::audio::ReadSoundShape(bytes.data, bytes.size, &shape)))) {
+            return 0;
+        }
         if (!Record(mixer->AddRestingSample(shape, max, flags, &sample))) return 0;
-        TheOutput().from_files[sample] = {static_cast<const char*>(file), offset, length};
+        TheOutput().from_files[sample] = {path, offset, length};
         return sample;
     }
+    if (!Record(platform::audio::ReadSourceBytes(mem, file, offset, length, &bytes))) return 0;
     std::shared_ptr<const platform::audio::PcmSound> pcm;
     if (!Record(TheOutput().sounds.Decode(bytes.data, bytes.size, &pcm))) return 0;
     if (!Record(mixer->AddSample(std::move(pcm), max, flags, &sample))) return 0;

@@ -89,42 +89,43 @@ uint32_t ReadLE(const uint8_t* at, int bytes) {
     return value;
 }
 
-// The shape of a WAV holding 8- or 16-bit PCM in one or two channels, its
-// "fmt " chunk before a data chunk that the file holds whole, in whole
-// frames; false for any other file, which only a decoding can measure.
-bool PlainPcmWavShape(const uint8_t* data, size_t size, SoundShape* out) {
-    if (!StartsWith(data, size, 0, "RIFF") || !StartsWith(data, size, 8, "WAVE")) return false;
-    const size_t riff_end = 8 + static_cast<size_t>(ReadLE(data + 4, 4));
+}  // namespace
+
+bool ReadPlainWavShape(const uint8_t* head, size_t head_size, size_t whole_size, SoundShape* out) {
+    *out = SoundShape();
+    if (head == nullptr || head_size > whole_size || whole_size > 0x7FFFFFFF) return false;
+    if (!StartsWith(head, head_size, 0, "RIFF") || !StartsWith(head, head_size, 8, "WAVE")) return false;
+    const size_t riff_end = 8 + static_cast<size_t>(ReadLE(head + 4, 4));
     uint32_t block_align = 0;
+    SoundShape shape;
     size_t at = 12;
-    while (at + 8 <= size) {
-        const uint8_t* chunk = data + at;
+    while (at + 8 <= head_size) {
+        const uint8_t* chunk = head + at;
         const size_t length = ReadLE(chunk + 4, 4);
         const size_t body = at + 8;
         // Cut short, or past what the RIFF header says: the decoder decides.
-        if (length > size - body || body + length > riff_end) return false;
+        if (length > whole_size - body || body + length > riff_end) return false;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (length < 16 || block_align != 0) return false;
-            const uint32_t tag = ReadLE(data + body, 2), channels = ReadLE(data + body + 2, 2);
-            const uint32_t rate = ReadLE(data + body + 4, 4), bits = ReadLE(data + body + 14, 2);
-            block_align = ReadLE(data + body + 12, 2);
+            if (length < 16 || body + 16 > head_size || block_align != 0) return false;
+            const uint32_t tag = ReadLE(head + body, 2), channels = ReadLE(head + body + 2, 2);
+            const uint32_t rate = ReadLE(head + body + 4, 4), bits = ReadLE(head + body + 14, 2);
+            block_align = ReadLE(head + body + 12, 2);
             if (tag != 1 || channels < 1 || channels > 2 || (bits != 8 && bits != 16) || rate == 0 ||
                 rate > 0x7FFFFFFF || block_align != channels * bits / 8) {
                 return false;
             }
-            out->channels = static_cast<int>(channels);
-            out->rate = static_cast<int>(rate);
+            shape.channels = static_cast<int>(channels);
+            shape.rate = static_cast<int>(rate);
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             if (block_align == 0 || length == 0 || length % block_align != 0) return false;
-            out->frames = length / block_align;
+            shape.frames = length / block_align;
+            *out = shape;
             return true;
         }
         at = body + length + (length & 1);  // chunks are padded to even sizes
     }
     return false;
 }
-
-}  // namespace
 
 int DecodeSound(const uint8_t* data, size_t size, PcmSound* out) {
     *out = PcmSound();
@@ -138,8 +139,7 @@ int DecodeSound(const uint8_t* data, size_t size, PcmSound* out) {
 
 int ReadSoundShape(const uint8_t* data, size_t size, SoundShape* out) {
     *out = SoundShape();
-    if (data != nullptr && size <= 0x7FFFFFFF && PlainPcmWavShape(data, size, out)) return BASS_OK;
-    *out = SoundShape();
+    if (ReadPlainWavShape(data, size, size, out)) return BASS_OK;
     PcmSound pcm;
     const int error = DecodeSound(data, size, &pcm);
     if (error != BASS_OK) return error;

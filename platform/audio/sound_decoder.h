@@ -21,8 +21,15 @@ struct SoundShape {
 };
 
 // The shape of the sound DecodeSound makes of these bytes, and its error
-// code. A plain PCM WAV whose data chunk is whole (the game's effects) is
-// measured from its header alone; anything else is decoded to find out.
+// code. A plain PCM WAV (below) is measured from its header alone; anything
+// else is decoded to find out.
 int ReadSoundShape(const uint8_t* data, size_t size, SoundShape* out);
+
+// The shape of a plain PCM WAV from the first `head_size` bytes of its
+// `whole_size`: 8- or 16-bit PCM in one or two channels, its "fmt " chunk
+// before a data chunk of whole frames that the file holds whole, both
+// chunks' headers within the head. False for any other file (or a head too
+// short), which only a decoding can measure.
+bool ReadPlainWavShape(const uint8_t* head, size_t head_size, size_t whole_size, SoundShape* out);
 
 }  // namespace platform::audio

@@ -19,5 +19,9 @@ struct SourceBytes {
 // may use backslashes. Returns a BASS error code.
 int ReadSourceBytes(bool mem, const void* file, uint32_t offset, uint32_t length,
                     SourceBytes* out);
+// The first `head_bytes` (at most) of a file's part, as above, and the
+// part's whole size.
+int ReadSourceHead(const char* path, uint32_t offset, uint32_t length, size_t head_bytes, SourceBytes* out,
+                   size_t* whole_size);
 
 }  // namespace platform::audio

@@ -28,6 +28,7 @@ using platform::audio::SoundShelf;
 using platform::audio::Mixer;
 using platform::audio::MusicSource;
 using platform::audio::PcmSound;
+using platform::audio::ReadPlainWavShape;
 using platform::audio::ReadSoundShape;
 using platform::audio::SoundShape;
 using platform::audio::TrackerMusic;
@@ -876,24 +877,26 @@ TEST(SoundDecoder, ShapeReadAheadIsWhatTheDecodingGives) {
     bad_align[32] = 4;
     std::vector<uint8_t> no_fmt = MakeWav(1, 16, 22050, {1, 2});
     no_fmt[12] = 'x';
+    // plain: measured from the header alone (the rest are decoded to tell).
     const struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
+        bool plain;
     } cases[] = {
-        {"mono 16 bits", MakeWav(1, 16, 22050, {0, 16384, -32768, 32767})},
-        {"stereo 16 bits", MakeWav(2, 16, 44100, {16384, -16384, 0, 8192})},
-        {"8 bits", MakeWav(1, 8, 11025, {128, 192, 0})},
-        {"a padded chunk before the data", listed},
-        {"half a frame", half_frame},
-        {"data cut short", cut},
-        {"short RIFF size", short_riff},
-        {"floats", floats},
-        {"24 bits", pcm24},
-        {"block size not the frame's", bad_align},
-        {"no fmt chunk", no_fmt},
-        {"Ogg Vorbis", MakeSilentOgg(2, 44100, 11)},
-        {"garbage", std::vector<uint8_t>(100, 0)},
-        {"RIFF alone", {'R', 'I', 'F', 'F'}},
+        {"mono 16 bits", MakeWav(1, 16, 22050, {0, 16384, -32768, 32767}), true},
+        {"stereo 16 bits", MakeWav(2, 16, 44100, {16384, -16384, 0, 8192}), true},
+        {"8 bits", MakeWav(1, 8, 11025, {128, 192, 0}), true},
+        {"a padded chunk before the data", listed, true},
+        {"half a frame", half_frame, false},
+        {"data cut short", cut, false},
+        {"short RIFF size", short_riff, false},
+        {"floats", floats, false},
+        {"24 bits", pcm24, false},
+        {"block size not the frame's", bad_align, false},
+        {"no fmt chunk", no_fmt, false},
+        {"Ogg Vorbis", MakeSilentOgg(2, 44100, 11), false},
+        {"garbage", std::vector<uint8_t>(100, 0), false},
+        {"RIFF alone", {'R', 'I', 'F', 'F'}, false},
     };
     for (const Case& c : cases) {
         PcmSound pcm;
@@ -903,7 +906,23 @@ TEST(SoundDecoder, ShapeReadAheadIsWhatTheDecodingGives) {
         EXPECT_EQ(pcm.channels, shape.channels) << c.what;
         EXPECT_EQ(pcm.rate, shape.rate) << c.what;
         EXPECT_EQ(pcm.Frames(), shape.frames) << c.what;
+        EXPECT_EQ(c.plain, ReadPlainWavShape(c.bytes.data(), c.bytes.size(), c.bytes.size(), &shape)) << c.what;
+        // From a file's head: the whole shape, or none while the data
+        // chunk's header is not in it yet.
+        for (size_t head : {size_t(12), size_t(40), size_t(44), size_t(56)}) {
+            const size_t n = std::min(head, c.bytes.size());
+            if (!ReadPlainWavShape(c.bytes.data(), n, c.bytes.size(), &shape)) continue;
+            EXPECT_TRUE(c.plain) << c.what << ", head " << head;
+            EXPECT_EQ(pcm.Frames(), shape.frames) << c.what << ", head " << head;
+            EXPECT_EQ(pcm.channels, shape.channels) << c.what << ", head " << head;
+        }
     }
+    // The header of plain PCM is 44 bytes: it is enough.
+    const std::vector<uint8_t> second = MakeWav(1, 16, 22050, std::vector<int>(1000, 7));
+    SoundShape from_head;
+    ASSERT_TRUE(ReadPlainWavShape(second.data(), 44, second.size(), &from_head));
+    EXPECT_EQ(1000u, from_head.frames);
+    EXPECT_FALSE(ReadPlainWavShape(second.data(), 44, second.size() - 2, &from_head)) << "the file ends early";
 }
 
 TEST(SoundDecoder, BrokenFilesAreRefused) {
