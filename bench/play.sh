@@ -5,6 +5,9 @@
 # bench/window/frame_probe.c preloaded writing a line for every presented
 # frame, and the renderer logging its own counters each second with the
 # fragments counted (AURENFIELD_RENDER_STATS=fragments). The moments:
+#   prompt_loading           the loading bar behind the start-up prompt,
+#                            from the logos' end to the prompt (the map's
+#                            groups and the sounds load there);
 #   fade_prompt_menu, fade_menu_map, fade_map_level_start,
 #   fade_level_start_level   each fade of the road from the start-up prompt
 #                            into the first level, click to the end of its
@@ -99,7 +102,10 @@ front() {
     e2e_new_home
     e2e_plant_player "$template" Tester level_basic 0 0
     start_game
+    e2e_wait_log "$(e2e_event transition_started logos_end)" 120
+    moment_begin
     e2e_wait_prompt
+    moment_end prompt_loading
     moment_begin
     e2e_click_prompt_for "$(e2e_event screen_on main_menu)"
     e2e_wait_transitions
