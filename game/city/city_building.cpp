@@ -243,6 +243,8 @@ void CityBuilding::RegisterEvent(const std::string& event, int chance, int group
         Lua::StackValue men = data.GetField("man");
         if (men.IsTable()) {
             slot.man_count = Limited(men.Length(), BuildEventSlot::kMaxMen, name, event + ".man");
+            slot.man_name.resize(slot.man_count);
+            slot.quest_name.resize(slot.man_count);
             for (int i = 0; i < slot.man_count; ++i) {
                 Lua::StackValue man = men.GetIndex(i + 1);
                 if (!man.IsTable()) continue;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/tern_lua.h"
 #include "engine/tern_math.h"
@@ -51,8 +52,10 @@ struct BuildEventSlot {
     bool used = false;
     std::string name;
     int chance = 0, time_ms = 0, group = 0, kind = 0, man_count = 0;
-    std::string man_name[kMaxMen];
-    std::string quest_name[kMaxMen];
+    // man_count of each: a map's thirty slots of each of its buildings would
+    // hold a hundred strings each, megabytes for the few men events name.
+    std::vector<std::string> man_name;
+    std::vector<std::string> quest_name;
 };
 
 struct RunningBuildEvent {
