@@ -41,7 +41,11 @@ void GlRenderer::BeginFrame(int drawable_w, int drawable_h, const ViewRect& view
     const FrameTarget::Kind kind = target_.Begin(frame_, compare, &holds_last);
     if (!holds_last) compare_.Forget();
     compare_.Sign(kind != FrameTarget::Kind::kWindow);
-    nearest_when_exact_ = options_.nearest_when_exact && view.w == logical_w && view.h == logical_h;
+    // Not in a context's first frame: the nearest texel is another shader
+    // variant for the driver to compile before anything is on screen,
+    // where the linear filter gives the same pixels (driver_quirks.h).
+    nearest_when_exact_ = options_.nearest_when_exact && target_.AnyPresented() && view.w == logical_w &&
+                          view.h == logical_h;
     if (target_.Attached() && options_.count_fragments) fragments_.Begin();
 }
 
@@ -142,12 +146,10 @@ void GlRenderer::Draw(bool frame_end, bool show) {
 }
 
 bool GlRenderer::LayerCacheServes(int w, int h) {
-    bool made = false;
-    if (!compare_.Signing() || !target_.OneToOne() || !layer_texture_.Ready(w, h, &made)) {
+    if (!compare_.Signing() || !target_.OneToOne() || !layer_texture_.MayServe(w, h)) {
         layers_.Skip();
         return false;
     }
-    if (made) layers_.Forget();
     return true;
 }
 
@@ -179,6 +181,15 @@ void GlRenderer::UpdateLayerCache(const Recording& frame, int w, int h) {
     layers_.Update(pieces_, w, h);
     const std::vector<size_t>& cells = layers_.Redraw();
     if (cells.empty()) return;
+    // The texture is made for the first cells drawn into it, so that the
+    // first frames, and screens that never hold still, need none. Made anew
+    // it holds nothing, and nothing else is cached then: no cell is before
+    // its first redraw, and a new size or context starts the cache afresh.
+    bool made = false;
+    if (!layer_texture_.Ready(w, h, &made)) {
+        layers_.Forget();  // the cells just decided have no picture
+        return;
+    }
     batcher_.LayOut(uncut_);
     replay_.Upload(uncut_);
     for (size_t i = 0; i < cells.size();) {

@@ -19,6 +19,8 @@ public:
     void Attach(bool framebuffers_available);
     // The context is going, and the texture with it.
     void Detach();
+    // Whether it can be made at w x h (it is made only by Ready).
+    bool MayServe(int w, int h) const { return !unavailable_ && w > 0 && h > 0; }
     // True when ready at w x h; *made when made anew (it holds nothing).
     bool Ready(int w, int h, bool* made);
     // Binds the framebuffer to draw the rows r into, cleared black as a

@@ -822,14 +822,19 @@ TEST_F(SdlHgeWindow, PicturesLaidTexelForPixelLookAsTheLinearFilterDrawsThem) {
         std::remove(path.c_str());
         return std::make_pair(img, stats);
     };
-    const auto linear = frame(true), nearest = frame(false);
+    // A context's first frame keeps the linear filter (one shader variant
+    // fewer for the driver to compile before anything is shown).
+    const auto first = frame(false), linear = frame(true), nearest = frame(false);
+    EXPECT_EQ(first.second.quads_nearest, 0u);
     EXPECT_EQ(linear.second.quads_nearest, 0u);
     EXPECT_EQ(nearest.second.quads_nearest, 4u * 6 * 2) << "the whole pictures and their parts";
     ASSERT_FALSE(linear.first.rgb.empty());
-    ASSERT_EQ(linear.first.rgb.size(), nearest.first.rgb.size());
-    size_t differ = 0;
-    for (size_t i = 0; i < linear.first.rgb.size(); ++i) differ += linear.first.rgb[i] != nearest.first.rgb[i];
-    EXPECT_EQ(differ, 0u);
+    for (const auto* other : {&first, &nearest}) {
+        ASSERT_EQ(linear.first.rgb.size(), other->first.rgb.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < linear.first.rgb.size(); ++i) differ += linear.first.rgb[i] != other->first.rgb[i];
+        EXPECT_EQ(differ, 0u) << (other == &first ? "first frame" : "nearest");
+    }
 }
 
 // A frame that differs from the one before in a few places is painted
