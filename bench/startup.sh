@@ -21,8 +21,9 @@
 #          seconds in each mode, then starting once more to its first frame
 #          (a start after the first two: the game's second start still
 #          found one of its first frame's variants missing, compiled again).
-# At the end, the medians of the game's first frame over the bare program's
-# (of the same round, mode and state), per build, mode and state.
+# At the end, per build, mode and state, the game's first frame over the
+# bare program's (of the same round, mode and state) round by round, and
+# the medians of that and of the same ratio of their CPU times.
 # Not part of the test suite.
 #
 # usage: bench/startup.sh <build dir> [<other build dir>]
@@ -109,7 +110,7 @@ while [ "$r" -le "${ROUNDS:-5}" ]; do
                 rm -rf "$home"
                 printf 'round=%s mode=%s cache=%s build=%s game_first_frame_s=%s game_cpu_s=%s\n' \
                     "$r" "$mode" "$state" "$dir" $t
-                echo "$r $mode $state $n $t" >>"$results"
+                echo "$r $mode $state $n" $t >>"$results"
                 [ "$state" = first ] && rm -rf "$cache"
             done
             full=0
@@ -120,7 +121,7 @@ while [ "$r" -le "${ROUNDS:-5}" ]; do
                 LD_PRELOAD="$probe" "$build/bench/plain_gl_sprites" 1 1000)
             printf 'round=%s mode=%s cache=%s build=reference bare_first_frame_s=%s bare_cpu_s=%s\n' \
                 "$r" "$mode" "$state" $t
-            echo "$r $mode $state 0 $t" >>"$results"
+            echo "$r $mode $state 0" $t >>"$results"
             [ "$state" = first ] && rm -rf "$cache"
         done
     done
@@ -132,14 +133,19 @@ for dir in "$build" $other; do
     n=$((n + 1))
     for mode in fullscreen windowed; do
         for state in first later; do
-            ratios=$(awk -v m="$mode" -v s="$state" -v b="$n" '
-                $2 == m && $3 == s && $4 == 0 { bare[$1] = $5 }
-                $2 == m && $3 == s && $4 == b { game[$1] = $5 }
-                END { for (r = 1; r in game; ++r) if (r in bare) printf "%.3f\n", game[r] / bare[r] }' "$results")
-            median=$(echo "$ratios" | sort -n | awk '{ v[NR] = $1 } END {
-                if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
-            printf 'build=%s mode=%s cache=%s ratios=%s median=%s\n' "$dir" "$mode" "$state" \
-                "$(echo $ratios | tr ' ' ',')" "$median"
+            for col in 5 6; do
+                awk -v m="$mode" -v s="$state" -v b="$n" -v c="$col" '
+                    $2 == m && $3 == s && $4 == 0 && $c > 0 { bare[$1] = $c }
+                    $2 == m && $3 == s && $4 == b { game[$1] = $c }
+                    END { for (r = 1; r in game; ++r) if (r in bare) printf "%.3f\n", game[r] / bare[r] }' \
+                    "$results" >"$work/ratios$col"
+            done
+            median() {
+                sort -n "$1" | awk '{ v[NR] = $1 } END {
+                    if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+            }
+            printf 'build=%s mode=%s cache=%s ratios=%s median=%s cpu_median=%s\n' "$dir" "$mode" "$state" \
+                "$(paste -sd, "$work/ratios5")" "$(median "$work/ratios5")" "$(median "$work/ratios6")"
         done
     done
 done
