@@ -523,6 +523,12 @@ protected:
         options.count_fragments = true;
         RendererOf(current_)->SetOptions(options);
     }
+    // Every frame painted whole, however like the one before.
+    static void PaintWhole() {
+        render::RenderOptions options = RendererOf(current_)->Options();
+        options.compare_frames = false;
+        RendererOf(current_)->SetOptions(options);
+    }
     static const render::RenderStats& Stats() { return RendererOf(current_)->LastFrameStats(); }
     // A level's background in miniature: still layers under and over a
     // band of fog that drifts across the whole width, a sprite moving on
@@ -802,6 +808,7 @@ TEST_F(SdlHgeWindow, PicturesLaidTexelForPixelLookAsTheLinearFilterDrawsThem) {
     };
     auto frame = [&](bool reference) {
         UseReference(reference);
+        PaintWhole();
         EXPECT_TRUE(hge_->Gfx_BeginScene());
         hge_->Gfx_Clear(0xFF406080);
         for (int b = 0; b < 4; ++b) {
@@ -823,7 +830,9 @@ TEST_F(SdlHgeWindow, PicturesLaidTexelForPixelLookAsTheLinearFilterDrawsThem) {
         return std::make_pair(img, stats);
     };
     // A context's first frame keeps the linear filter (one shader variant
-    // fewer for the driver to compile before anything is shown).
+    // fewer for the driver to compile before anything is shown). Frames of
+    // the usual path are painted whole: one drawn as the frame before it
+    // would be compared with it, found the same and not painted.
     const auto first = frame(false), linear = frame(true), nearest = frame(false);
     EXPECT_EQ(first.second.quads_nearest, 0u);
     EXPECT_EQ(linear.second.quads_nearest, 0u);
