@@ -215,6 +215,7 @@ void TextureStore::Upload(Texture& t) {
     t.dirty = false;
     if (t.pixels.size() >= size_t(t.surface_w) * size_t(t.surface_h)) {
         t.coverage = render::CoverageMap(t.pixels.data(), t.surface_w, t.surface_h);
+        t.facts_version = t.version;
     } else {
         t.coverage = render::CoverageMap();
     }
@@ -226,8 +227,7 @@ void TextureStore::Upload(Texture& t) {
 
 const render::CoverageMap* TextureStore::Coverage(HTEXTURE tex) const {
     const Texture* t = Find(tex);
-    if (!t || t->dirty || t->coverage.Rows() != t->surface_h) return nullptr;
-    return &t->coverage;
+    return t && FactsHold(*t) ? &t->coverage : nullptr;
 }
 
 void TextureStore::ReadBack(Texture& t) {

@@ -130,6 +130,9 @@ private:
         // Empty until the first upload; an evicted texture keeps it, as its
         // file gives the same pixels again.
         render::CoverageMap coverage;
+        // The version it was found for: a part written since (and uploaded
+        // alone) may have changed it.
+        uint32_t facts_version = 0;
     };
 
     HTEXTURE Add(int image_w, int image_h, bool allocate);
@@ -139,6 +142,10 @@ private:
     void Upload(Texture& t);
     static bool MayEvict(const Texture& t) {
         return !t.keep_copy && size_t(t.surface_w) * size_t(t.surface_h) >= kEvictTexels;
+    }
+    // Its coverage is of the texels on the GPU.
+    static bool FactsHold(const Texture& t) {
+        return !t.dirty && t.facts_version == t.version && t.coverage.Rows() == t.surface_h;
     }
     // Its copy went to the GPU and it keeps its file; not locked.
     static bool Evictable(const Texture& t) { return t.on_gpu_only && !t.encoded.empty() && !t.locked; }

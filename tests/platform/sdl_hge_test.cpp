@@ -846,6 +846,36 @@ TEST_F(SdlHgeWindow, PicturesLaidTexelForPixelLookAsTheLinearFilterDrawsThem) {
     }
 }
 
+// A picture rewritten in part once it is on the GPU is drawn as its new
+// texels: what was clear and is now opaque is not culled away.
+TEST_F(SdlHgeWindow, APictureRewrittenInPartDrawsItsNewTexels) {
+    const HTEXTURE tex = hge_->Texture_Create(64, 64);
+    uint32_t* p = hge_->Texture_Lock(tex, false);
+    ASSERT_NE(p, nullptr);
+    for (int i = 0; i < 64 * 64; ++i) p[i] = (i % 64) < 16 ? 0u : 0xFFC03020u;
+    hge_->Texture_Unlock(tex);
+    auto frame = [&](bool reference) {
+        UseReference(reference);
+        EXPECT_TRUE(hge_->Gfx_BeginScene());
+        hge_->Gfx_Clear(0xFF204080);
+        Rect(100, 100, 512, 512, 0xFFFFFFFF, tex, BLEND_DEFAULT);
+        hge_->Gfx_EndScene();
+        return ShotOfShownFrame(reference ? "whole.png" : "usual.png");
+    };
+    frame(false);
+    p = hge_->Texture_Lock(tex, false, 0, 0, 64, 64);
+    ASSERT_NE(p, nullptr);
+    for (int i = 0; i < 64 * 64; ++i) p[i] = (i % 64) < 16 ? 0xFF10E010u : 0xFF3070F0u;
+    hge_->Texture_Unlock(tex);
+    const Image usual = frame(false), whole = frame(true);
+    ASSERT_FALSE(whole.rgb.empty());
+    EXPECT_EQ(whole.At(120, 300)[1], 0xE0) << "the new texels";
+    ASSERT_EQ(usual.rgb.size(), whole.rgb.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < whole.rgb.size(); ++i) differ += usual.rgb[i] != whole.rgb[i];
+    EXPECT_EQ(differ, 0u);
+}
+
 // A frame that differs from the one before in a few places is painted
 // only there, over what that one left, and shows what painting it whole
 // shows: quads moved, turned, recoloured and drawn in another order, and a
