@@ -215,9 +215,11 @@ void TextureStore::Upload(Texture& t) {
     t.dirty = false;
     if (t.pixels.size() >= size_t(t.surface_w) * size_t(t.surface_h)) {
         t.coverage = render::CoverageMap(t.pixels.data(), t.surface_w, t.surface_h);
+        t.flat = render::FindFlatTexels(t.pixels.data(), t.surface_w, t.surface_h);
         t.facts_version = t.version;
     } else {
         t.coverage = render::CoverageMap();
+        t.flat = render::FlatTexels();
     }
     if (!t.keep_copy && !t.locked) {
         std::vector<uint32_t>().swap(t.pixels);
@@ -228,6 +230,11 @@ void TextureStore::Upload(Texture& t) {
 const render::CoverageMap* TextureStore::Coverage(HTEXTURE tex) const {
     const Texture* t = Find(tex);
     return t && FactsHold(*t) ? &t->coverage : nullptr;
+}
+
+const render::FlatTexels* TextureStore::Flat(HTEXTURE tex) const {
+    const Texture* t = Find(tex);
+    return t && FactsHold(*t) ? &t->flat : nullptr;
 }
 
 void TextureStore::ReadBack(Texture& t) {

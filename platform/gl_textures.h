@@ -104,6 +104,7 @@ public:
     // Read at each upload: none for a texture that has not reached the GPU
     // since its pixels were last set.
     const render::CoverageMap* Coverage(HTEXTURE tex) const override;
+    const render::FlatTexels* Flat(HTEXTURE tex) const override;
     // Handles are never used twice, so a version is never met again.
     uint32_t Version(HTEXTURE tex) const override;
 
@@ -130,8 +131,9 @@ private:
         // Empty until the first upload; an evicted texture keeps it, as its
         // file gives the same pixels again.
         render::CoverageMap coverage;
-        // The version it was found for: a part written since (and uploaded
-        // alone) may have changed it.
+        render::FlatTexels flat;  // likewise
+        // The version the two were found for: a part written since (and
+        // uploaded alone) may have changed them.
         uint32_t facts_version = 0;
     };
 
@@ -143,7 +145,7 @@ private:
     static bool MayEvict(const Texture& t) {
         return !t.keep_copy && size_t(t.surface_w) * size_t(t.surface_h) >= kEvictTexels;
     }
-    // Its coverage is of the texels on the GPU.
+    // Its coverage and flat texels are of the texels on the GPU.
     static bool FactsHold(const Texture& t) {
         return !t.dirty && t.facts_version == t.version && t.coverage.Rows() == t.surface_h;
     }

@@ -41,6 +41,27 @@ void Batcher::ReadyCells(Batch& batch) {
 }
 
 void Batcher::AddQuad(const hgeQuad& quad, int blend, bool linear, bool nearest_as_exact, const Box& box) {
+    Vertex* out = Record(quad.tex, blend, linear, nearest_as_exact, box, steps_++);
+    for (const hgeVertex& v : quad.v) {
+        out->x = v.x;
+        out->y = v.y;
+        out->u = v.tx;
+        out->v = v.ty;
+        out->rgba[0] = uint8_t(v.col >> 16);
+        out->rgba[1] = uint8_t(v.col >> 8);
+        out->rgba[2] = uint8_t(v.col);
+        out->rgba[3] = uint8_t(v.col >> 24);
+        ++out;
+    }
+}
+
+void Batcher::AddQuad(const Vertex* v, HTEXTURE tex, int blend, bool linear, bool nearest_as_exact,
+                      bool piece_of_last) {
+    const uint32_t step = piece_of_last && steps_ > 0 ? steps_ - 1 : steps_++;
+    std::copy_n(v, 4, Record(tex, blend, linear, nearest_as_exact, BoundsOf(v), step));
+}
+
+Vertex* Batcher::Record(HTEXTURE tex, int blend, bool linear, bool nearest_as_exact, const Box& box, uint32_t step) {
     std::vector<Batch>& batches = recording_.batches;
     CellGrid::Mask cells;
     bool have_cells = false;
@@ -54,7 +75,7 @@ void Batcher::AddQuad(const hgeQuad& quad, int blend, bool linear, bool nearest_
     for (size_t back = 0; back < kBatchesLookedBack && back < batches.size(); ++back) {
         Batch& b = batches[batches.size() - 1 - back];
         if (b.kind != Batch::kQuads) break;
-        if (b.tex == quad.tex && b.blend == blend && b.linear == linear && b.nearest_as_exact == nearest_as_exact) {
+        if (b.tex == tex && b.blend == blend && b.linear == linear && b.nearest_as_exact == nearest_as_exact) {
             at = batches.size() - 1 - back;
             break;
         }
@@ -66,7 +87,7 @@ void Batcher::AddQuad(const hgeQuad& quad, int blend, bool linear, bool nearest_
     if (at == batches.size()) {
         Batch b{};
         b.kind = Batch::kQuads;
-        b.tex = quad.tex;
+        b.tex = tex;
         b.blend = blend;
         b.linear = linear;
         b.nearest_as_exact = nearest_as_exact;
@@ -81,21 +102,10 @@ void Batcher::AddQuad(const hgeQuad& quad, int blend, bool linear, bool nearest_
     }
     ++batches[at].count;
     recording_.quad_batch.push_back(uint32_t(at));
-    recording_.quad_step.push_back(steps_++);
+    recording_.quad_step.push_back(step);
     const size_t first = recording_.vertices.size();
     recording_.vertices.resize(first + 4);
-    Vertex* out = &recording_.vertices[first];
-    for (const hgeVertex& v : quad.v) {
-        out->x = v.x;
-        out->y = v.y;
-        out->u = v.tx;
-        out->v = v.ty;
-        out->rgba[0] = uint8_t(v.col >> 16);
-        out->rgba[1] = uint8_t(v.col >> 8);
-        out->rgba[2] = uint8_t(v.col);
-        out->rgba[3] = uint8_t(v.col >> 24);
-        ++out;
-    }
+    return &recording_.vertices[first];
 }
 
 void Batcher::LayOut(Recording& recording) {

@@ -74,6 +74,10 @@ public:
     // blend as the quad's, less what has no meaning here (z-write); box is
     // the quad's bounds.
     void AddQuad(const hgeQuad& quad, int blend, bool linear, bool nearest_as_exact, const Box& box);
+    // The same for a quad's vertices. A piece of the quad added last takes
+    // its place in the order: the parts of one quad split before it is
+    // recorded (flat_texels.h), drawn over nothing of each other.
+    void AddQuad(const Vertex* v, HTEXTURE tex, int blend, bool linear, bool nearest_as_exact, bool piece_of_last);
     // Each batch's quads together, for the vertex buffer.
     void LayOut() { LayOut(recording_); }
     // The same for a copy of the recording.
@@ -86,6 +90,8 @@ public:
 private:
     // Fills in a batch's cells from its quads recorded so far.
     void ReadyCells(Batch& batch);
+    // Puts the quad into a batch and returns its four vertices to fill in.
+    Vertex* Record(HTEXTURE tex, int blend, bool linear, bool nearest_as_exact, const Box& box, uint32_t step);
 
     Recording recording_;
     CellGrid grid_;

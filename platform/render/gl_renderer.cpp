@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/flat_texels.h"
 #include "platform/render/texel_for_pixel.h"
 
 namespace platform {
@@ -41,11 +42,13 @@ void GlRenderer::BeginFrame(int drawable_w, int drawable_h, const ViewRect& view
     const FrameTarget::Kind kind = target_.Begin(frame_, compare, &holds_last);
     if (!holds_last) compare_.Forget();
     compare_.Sign(kind != FrameTarget::Kind::kWindow);
-    // Not in a context's first frame: the nearest texel is another shader
-    // variant for the driver to compile before anything is on screen,
-    // where the linear filter gives the same pixels (driver_quirks.h).
-    nearest_when_exact_ = options_.nearest_when_exact && target_.AnyPresented() && view.w == logical_w &&
-                          view.h == logical_h;
+    // Not in a context's first frame: the nearest texel and a quad of no
+    // texture are other shader variants for the driver to compile before
+    // anything is on screen, where the linear filter gives the same pixels
+    // (driver_quirks.h).
+    const bool other_variants = target_.AnyPresented() && view.w == logical_w && view.h == logical_h;
+    nearest_when_exact_ = options_.nearest_when_exact && other_variants;
+    plain_where_flat_ = options_.plain_where_flat && other_variants;
     if (target_.Attached() && options_.count_fragments) fragments_.Begin();
 }
 
@@ -65,9 +68,29 @@ void GlRenderer::AddQuad(const hgeQuad& quad, bool linear) {
     }
     const bool nearest_as_exact = linear && nearest_when_exact_ && LaysTexelForPixel(quad, textures_);
     stats_.quads_nearest += nearest_as_exact;
-    batcher_.AddQuad(quad, blend, linear, nearest_as_exact, box);
+    if (!nearest_as_exact && linear && plain_where_flat_ && !(blend & BLEND_COLORADD) && AddSplitAtFlatTexels(quad, blend)) {
+        ++stats_.quads_flat;
+    } else {
+        batcher_.AddQuad(quad, blend, linear, nearest_as_exact, box);
+    }
     compare_.AddQuad(quad, blend, linear, box);
     ++stats_.quads;
+}
+
+bool GlRenderer::AddSplitAtFlatTexels(const hgeQuad& quad, int blend) {
+    const FlatTexels* flat = textures_.Flat(quad.tex);
+    if (!flat || flat->Empty()) return false;
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const hgeVertex& q = quad.v[i];
+        v[i] = Vertex{q.x, q.y, q.tx, q.ty, {uint8_t(q.col >> 16), uint8_t(q.col >> 8), uint8_t(q.col), uint8_t(q.col >> 24)}};
+    }
+    if (!SplitAtFlatTexels(v, textures_.SurfaceWidth(quad.tex), textures_.SurfaceHeight(quad.tex), *flat, &split_)) {
+        return false;
+    }
+    batcher_.AddQuad(split_.flat, 0, blend, false, false, false);
+    for (int i = 0; i < split_.piece_count; ++i) batcher_.AddQuad(split_.pieces[i], quad.tex, blend, true, false, true);
+    return true;
 }
 
 void GlRenderer::Draw(bool frame_end, bool show) {

@@ -3,7 +3,8 @@
 //
 //   batcher.h         records clears and quads as batches (a draw call each),
 //                     those laid texel for pixel to be drawn with the
-//                     nearest texel (texel_for_pixel.h)
+//                     nearest texel (texel_for_pixel.h), stretched ones
+//                     untextured where they show one colour (flat_texels.h)
 //   frame_compare.h   signs each clear and quad, and finds where a frame
 //                     differs from the one before (repaint_region.h,
 //                     outline.h)
@@ -36,6 +37,7 @@
 #include "platform/hge.h"
 #include "platform/render/batch_replay.h"
 #include "platform/render/batcher.h"
+#include "platform/render/flat_texels.h"
 #include "platform/render/fragment_counter.h"
 #include "platform/render/frame_compare.h"
 #include "platform/render/frame_target.h"
@@ -88,6 +90,9 @@ public:
 
 private:
     void Draw(bool frame_end, bool show);
+    // Records the quad as its untextured flat part and the pieces around
+    // it (flat_texels.h); false when it is not to be split.
+    bool AddSplitAtFlatTexels(const hgeQuad& quad, int blend);
     // Whether the layer cache can serve this frame, drawn whole in one
     // flush over a kept target at the logical size.
     bool LayerCacheServes(int w, int h);
@@ -116,6 +121,8 @@ private:
     uint32_t clears_first_ = 0;  // the frame's clears before its first quad
     FrameGeometry frame_{};
     bool nearest_when_exact_ = false;  // for this frame
+    bool plain_where_flat_ = false;    // for this frame
+    FlatSplit split_;
     RenderStats stats_, finished_stats_, last_stats_;
 };
 

@@ -23,6 +23,10 @@ struct RenderOptions {
     // less work (texel_for_pixel.h). Off, every quad keeps the filter the
     // game set.
     bool nearest_when_exact = true;
+    // A stretched picture's pixels that show one colour of it are drawn as
+    // a quad of that colour, without the texture (flat_texels.h). Off,
+    // every quad keeps its texture.
+    bool plain_where_flat = true;
     // An occlusion query counts the fragments each frame draws (it is read
     // when the frame is shown, which waits for the driver as the showing
     // does anyway).
@@ -36,6 +40,7 @@ struct RenderStats {
     uint64_t draw_calls = 0;
     uint64_t quads = 0;            // as the game gave them
     uint64_t quads_nearest = 0;    // asked for linear, drawn nearest as exact
+    uint64_t quads_flat = 0;       // drawn in part untextured where one colour
     uint64_t quads_left_out = 0;   // of no alpha, or wholly hidden
     uint64_t quads_cut = 0;        // drawn as pieces around what hides them
     uint64_t pieces = 0;           // what those were cut into
@@ -50,6 +55,7 @@ struct RenderStats {
         draw_calls += o.draw_calls;
         quads += o.quads;
         quads_nearest += o.quads_nearest;
+        quads_flat += o.quads_flat;
         quads_left_out += o.quads_left_out;
         quads_cut += o.quads_cut;
         pieces += o.pieces;

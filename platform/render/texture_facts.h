@@ -7,6 +7,7 @@
 
 #include "platform/hge.h"
 #include "platform/render/coverage_map.h"
+#include "platform/render/flat_texels.h"
 
 namespace platform {
 namespace render {
@@ -20,6 +21,8 @@ public:
     // The coverage of the texels the GPU holds now; null when that is not
     // known (unknown, or written since its last upload).
     virtual const CoverageMap* Coverage(HTEXTURE tex) const = 0;
+    // Its flat texels, known as its coverage is.
+    virtual const FlatTexels* Flat(HTEXTURE tex) const = 0;
     // Goes up each time the texture's pixels are written: a quad drawn with
     // the same version shows the same texels.
     virtual uint32_t Version(HTEXTURE tex) const = 0;

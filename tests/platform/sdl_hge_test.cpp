@@ -519,7 +519,7 @@ protected:
     // with fragments counted.
     static void UseReference(bool reference) {
         render::RenderOptions options;
-        options.cull = options.compare_frames = options.nearest_when_exact = !reference;
+        options.cull = options.compare_frames = options.nearest_when_exact = options.plain_where_flat = !reference;
         options.count_fragments = true;
         RendererOf(current_)->SetOptions(options);
     }
@@ -846,8 +846,74 @@ TEST_F(SdlHgeWindow, PicturesLaidTexelForPixelLookAsTheLinearFilterDrawsThem) {
     }
 }
 
+// Stretched panels (a border of noise, a glint, an inside of one colour)
+// are drawn untextured where their pixels read the inside alone, and show
+// exactly what the linear filter shows: over the screen as the clouds
+// between screens lie, stretched a little and a lot, at fractions of a
+// pixel, mirrored, in each colour's alpha and each blend.
+TEST_F(SdlHgeWindow, StretchedPanelsDrawnUntexturedWhereFlatLookAsTheLinearFilterDrawsThem) {
+    uint32_t seed = 4321;
+    auto panel = [&](uint32_t inside) {
+        const HTEXTURE tex = hge_->Texture_Create(128, 64);
+        uint32_t* p = hge_->Texture_Lock(tex, false);
+        EXPECT_NE(p, nullptr);
+        for (int y = 0; p && y < 64; ++y) {
+            for (int x = 0; x < 128; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const bool border = x < 4 || y < 4 || x >= 124 || y >= 60;
+                p[y * 128 + x] = border ? seed : (x == 5 || y == 5) ? 0x40FFFFFF : inside;
+            }
+        }
+        hge_->Texture_Unlock(tex);
+        return tex;
+    };
+    const HTEXTURE panels[] = {panel(0xFFE8DCC0), panel(0xC0183040)};
+    auto quad = [&](HTEXTURE tex, float x, float y, float w, float h, bool mirrored, uint32_t col, int blend) {
+        hgeQuad q;
+        q.tex = tex;
+        q.blend = blend;
+        const float xs[] = {x, x + w, x + w, x}, ys[] = {y, y, y + h, y + h};
+        const float us[] = {0, 1, 1, 0}, vs[] = {0, 0, 1, 1};
+        for (int i = 0; i < 4; ++i) {
+            q.v[i].x = xs[i], q.v[i].y = ys[i], q.v[i].tx = mirrored ? 1 - us[i] : us[i], q.v[i].ty = vs[i];
+            q.v[i].col = col;
+        }
+        current_->Gfx_RenderQuad(&q);
+    };
+    auto frame = [&](bool reference) {
+        UseReference(reference);
+        PaintWhole();
+        EXPECT_TRUE(hge_->Gfx_BeginScene());
+        hge_->Gfx_Clear(0xFF406080);
+        Rect(0, 0, 1024, 768, 0xFFFFFFFF, panels[1], BLEND_DEFAULT);
+        for (int b = 0; b < 4; ++b) {
+            for (int i = 0; i < 2; ++i) {
+                const float x = float(3 + 256 * b) + 0.37f * i, y = float(11 + 380 * i) + 0.61f * b;
+                const uint32_t col = i ? 0x80C8D7FF : 0xE7FFFFFF;
+                quad(panels[i], x, y, 240, 150 + 60 * i, b == 1, col, b);
+                quad(panels[1 - i], x + 20, y + 20, 130.5f, 90, i == 1, col ^ 0x3F204010, b);
+            }
+        }
+        for (uint32_t alpha : {0x19u, 0x80u, 0xFFu}) quad(panels[0], 0, 0, 1024, 768, false, (alpha << 24) | 0xC8D7FF, BLEND_DEFAULT);
+        hge_->Gfx_EndScene();
+        const render::RenderStats stats = Stats();
+        return std::make_pair(ShotOfShownFrame(reference ? "textured.png" : "flat.png"), stats);
+    };
+    // A context's first frame draws every quad with its texture.
+    const auto first = frame(false), flat = frame(false), textured = frame(true);
+    EXPECT_EQ(first.second.quads_flat, 0u);
+    EXPECT_EQ(textured.second.quads_flat, 0u);
+    EXPECT_EQ(flat.second.quads_flat, 1u + 2 * 2 * 2 + 3) << "the whole screen's, those of the two blends that modulate, the clouds";
+    ASSERT_FALSE(textured.first.rgb.empty());
+    ASSERT_EQ(textured.first.rgb.size(), flat.first.rgb.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < textured.first.rgb.size(); ++i) differ += textured.first.rgb[i] != flat.first.rgb[i];
+    EXPECT_EQ(differ, 0u);
+}
+
 // A picture rewritten in part once it is on the GPU is drawn as its new
-// texels: what was clear and is now opaque is not culled away.
+// texels: what was clear and is now opaque is not culled away, and the
+// colour of its one-coloured inside is the new one.
 TEST_F(SdlHgeWindow, APictureRewrittenInPartDrawsItsNewTexels) {
     const HTEXTURE tex = hge_->Texture_Create(64, 64);
     uint32_t* p = hge_->Texture_Lock(tex, false);

@@ -75,6 +75,33 @@ TEST(Batcher, JoinsAQuadToAnEarlierBatchOnlyOverWhatItDoesNotTouch) {
     EXPECT_EQ(BatchesOf(many).back(), 0) << "the last batch looked at";
 }
 
+// The parts of a split quad share its place among the clears and quads,
+// whatever batches they join; the next quad takes the next place.
+TEST(Batcher, PiecesOfAQuadKeepItsPlaceInTheOrder) {
+    Batcher batcher;
+    batcher.BeginFrame(1024, 768);
+    const hgeQuad first = RectQuad(0, 0, 10, 10, 0xFFFFFFFF, 1);
+    batcher.AddQuad(first, BLEND_ALPHABLEND, false, false, BoxOf(first));
+    batcher.Clear(0xFF000000);
+    Vertex flat[4], piece[4];
+    const hgeQuad parts[2] = {RectQuad(100, 100, 50, 50, 0xFFFFFFFF), RectQuad(100, 150, 50, 10, 0xFFFFFFFF, 2)};
+    for (int i = 0; i < 4; ++i) {
+        flat[i] = Vertex{parts[0].v[i].x, parts[0].v[i].y, 0, 0, {255, 255, 255, 255}};
+        piece[i] = Vertex{parts[1].v[i].x, parts[1].v[i].y, parts[1].v[i].tx, parts[1].v[i].ty, {255, 255, 255, 255}};
+    }
+    batcher.AddQuad(flat, 0, BLEND_ALPHABLEND, false, false, false);
+    batcher.AddQuad(piece, 2, BLEND_ALPHABLEND, true, false, true);
+    batcher.AddQuad(piece, 2, BLEND_ALPHABLEND, true, false, true);
+    const hgeQuad last = RectQuad(500, 0, 10, 10, 0xFFFFFFFF, 1);
+    batcher.AddQuad(last, BLEND_ALPHABLEND, false, false, BoxOf(last));
+    const Recording& r = batcher.recording();
+    EXPECT_EQ(r.quad_step, (std::vector<uint32_t>{0, 2, 2, 2, 3}));
+    EXPECT_EQ(r.batches[r.quad_batch[1]].tex, 0u);
+    EXPECT_EQ(r.batches[r.quad_batch[2]].tex, 2u);
+    EXPECT_TRUE(r.batches[r.quad_batch[2]].linear);
+    EXPECT_EQ(r.vertices[2 * 4 + 1].x, 150) << "the vertices as given";
+}
+
 // Random quads of a few pictures: after laying out, any two quads that
 // overlap are drawn in the order they came, and every quad is drawn once.
 TEST(Batcher, KeepsTheOrderOfQuadsThatOverlap) {

@@ -24,6 +24,7 @@ public:
             for (int x = 0; x < w; ++x) p.pixels[size_t(y) * w + x] = argb(x, y);
         }
         p.coverage = CoverageMap(p.pixels.data(), w, h);
+        p.flat = FindFlatTexels(p.pixels.data(), w, h);
         return next_++;
     }
     uint32_t Alpha(HTEXTURE tex, int x, int y) const {
@@ -36,6 +37,7 @@ public:
     int SurfaceWidth(HTEXTURE tex) const override { return Find(tex) ? Find(tex)->w : 0; }
     int SurfaceHeight(HTEXTURE tex) const override { return Find(tex) ? Find(tex)->h : 0; }
     const CoverageMap* Coverage(HTEXTURE tex) const override { return Find(tex) ? &Find(tex)->coverage : nullptr; }
+    const FlatTexels* Flat(HTEXTURE tex) const override { return Find(tex) ? &Find(tex)->flat : nullptr; }
     uint32_t Version(HTEXTURE tex) const override { return Find(tex) ? Find(tex)->version : 0; }
 
 private:
@@ -43,6 +45,7 @@ private:
         int w = 0, h = 0;
         std::vector<uint32_t> pixels;
         CoverageMap coverage;
+        FlatTexels flat;
         uint32_t version = 0;
     };
     const Picture* Find(HTEXTURE tex) const {

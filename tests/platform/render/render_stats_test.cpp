@@ -14,6 +14,7 @@ TEST(RenderStats, SumsFramesIntoALineOfFiguresAFrame) {
     frame.frames = 1;
     frame.draw_calls = 30;
     frame.quads = 200;
+    frame.quads_flat = 2;
     frame.quads_cut = 3;
     frame.pieces = 9;
     frame.rects_repainted = 4;
@@ -28,7 +29,7 @@ TEST(RenderStats, SumsFramesIntoALineOfFiguresAFrame) {
     sum += whole;
     const std::string line = StatsLine(sum, 1024, 768);
     for (const char* figure : {"render: frames=2 ", "draw_calls_per_frame=30.0 ", "quads_per_frame=200.0 ",
-                               "quads_cut_per_frame=3.0 ", "pieces_per_frame=9.0 ", "rects_per_frame=2.00 ",
+                               "quads_flat_per_frame=2.0 ",                               "quads_cut_per_frame=3.0 ", "pieces_per_frame=9.0 ", "rects_per_frame=2.00 ",
                                "painted_whole_share=0.50", "cells_redrawn_per_frame=3.00 ",
                                "parts_from_cache_per_frame=5.0", "fill_screens_per_frame=1.00"}) {
         EXPECT_NE(line.find(figure), std::string::npos) << figure << " in " << line;
