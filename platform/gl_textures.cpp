@@ -64,15 +64,10 @@ void TextureStore::DecodeAhead(HTEXTURE tex) {
     if (it == textures_.end()) return;
     Texture& t = it->second;
     if (!Undecoded(t) || t.decoding.valid()) return;
-    // The worker gets the file and its own pixel buffer: it shares nothing
-    // with the store, and the store's map may change while it runs. A
-    // picture that may be evicted keeps its file, as a decode on use does.
-    std::vector<unsigned char> file;
-    if (MayEvict(t)) {
-        file = t.encoded;
-    } else {
-        file.swap(t.encoded);
-    }
+    // The worker gets a copy of the file and its own pixel buffer: it
+    // shares nothing with the store, and the store's map may change while
+    // it runs. The picture keeps its file, as a decode on use does.
+    std::vector<unsigned char> file = t.encoded;
     t.decoding = std::async(std::launch::async,
                             [file = std::move(file), w = t.image_w, h = t.image_h, sw = t.surface_w,
                              sh = t.surface_h] { return DecodeSurface(file, w, h, sw, sh); });
@@ -114,7 +109,6 @@ void TextureStore::EnsurePixels(Texture& t) {
     }
     if (t.encoded.empty() || !t.pixels.empty()) return;
     t.pixels = DecodeSurface(t.encoded, t.image_w, t.image_h, t.surface_w, t.surface_h);
-    if (!MayEvict(t)) std::vector<unsigned char>().swap(t.encoded);
 }
 
 void TextureStore::Free(HTEXTURE tex) {
@@ -304,7 +298,7 @@ bool TextureStore::EvictIdle() {
     bool evicted = false;
     for (auto& entry : textures_) {
         Texture& t = entry.second;
-        if (!Evictable(t) || frame_ - t.bound_frame < kEvictFrames) continue;
+        if (!Evictable(t) || !MayEvict(t) || frame_ - t.bound_frame < kEvictFrames) continue;
         DropGlTexture(t);
         evicted = true;
     }

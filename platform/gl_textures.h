@@ -11,10 +11,13 @@
 // copy, like every texture that is written. A file whose header reads well
 // but whose pixels do not decode stays transparent black.
 //
-// A large picture that has not been drawn for a while (a screen left
-// behind another) is evicted: its GL texture goes and it keeps its file's
-// bytes, which it decodes again when it is next drawn. The software
-// driver holds every texture in the process's memory.
+// A picture never locked keeps its file's bytes (a few KB for most, a
+// tenth or less of its texels) so that it can be evicted: its GL texture
+// goes, and it decodes the file again when it is next drawn. A large one
+// is evicted when it has not been drawn for a while (a screen left behind
+// another); one of any size when the game asks, at a change of screen, for
+// the pictures no screen holds. The software driver holds every texture in
+// the process's memory.
 //
 // A picture wanted first can be decoded ahead on a worker thread while the
 // main thread does other work (the game: while its window opens); the first
@@ -93,10 +96,11 @@ public:
     static constexpr int kEvictFrames = 300;
     static constexpr size_t kEvictTexels = 256 * 256;
     bool EvictIdle();
-    // Evicts the picture now if EvictIdle would once it idled, drawn lately
-    // or not: for one that a closed screen leaves loaded, whose GL texture
-    // would otherwise stay beside the next screen's while these arrive.
-    // True when it went.
+    // Evicts a picture loaded from a file and never locked now, whatever
+    // its size and drawn lately or not: for one that a closed screen leaves
+    // loaded, whose GL texture would otherwise stay beside the next
+    // screen's, and, if small, for the rest of the session. True when it
+    // went.
     bool Evict(HTEXTURE tex);
 
     int SurfaceWidth(HTEXTURE tex) const override { return Width(tex, false); }
@@ -113,9 +117,9 @@ private:
         int surface_w = 0, surface_h = 0;
         int image_w = 0, image_h = 0;
         std::vector<uint32_t> pixels;
-        // The file, until it is decoded; a picture that may be evicted keeps it.
+        // The file; kept until the picture is locked, so that it may be evicted.
         std::vector<unsigned char> encoded;
-        // The pixels a decode ahead gives; it owns the file meanwhile.
+        // The pixels a decode ahead gives, from its own copy of the file.
         std::future<std::vector<uint32_t>> decoding;
         unsigned gl_name = 0;
         bool dirty = true;  // the CPU copy is newer than the GPU's
@@ -142,6 +146,7 @@ private:
     // its decode ahead), read back from the GPU, or already there.
     void EnsurePixels(Texture& t);
     void Upload(Texture& t);
+    // Evicted when idle, and readied ahead on a worker thread.
     static bool MayEvict(const Texture& t) {
         return !t.keep_copy && size_t(t.surface_w) * size_t(t.surface_h) >= kEvictTexels;
     }

@@ -1176,6 +1176,49 @@ TEST_F(SdlHgeWindow, PictureLeftUndrawnComesBackWhole) {
     hge_->Texture_Unlock(tex);
 }
 
+// At a change of screen a picture of any size may be evicted and comes
+// back whole from its file; left idle, only a large one goes by itself (a
+// small one costs more to decode again than it holds). A picture that was
+// written has no file to come back from and stays.
+TEST_F(SdlHgeWindow, PicturesOfAnySizeEvictedComeBackFromTheirFiles) {
+    struct Case {
+        int side;
+        bool goes_when_idle;
+    };
+    for (const Case c : {Case{256, true}, Case{64, false}, Case{8, false}}) {
+        std::vector<unsigned char> rgba(size_t(c.side) * c.side * 4);
+        for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<unsigned char>(i % 4 == 3 ? 255 : i * 7 + 3);
+        const auto png = EncodePng(c.side, c.side, rgba);
+        TextureStore store;
+        store.AttachContext();
+        const HTEXTURE tex = store.LoadFromMemory(png.data(), png.size(), nullptr);
+        const HTEXTURE written = store.LoadFromMemory(png.data(), png.size(), nullptr);
+        ASSERT_TRUE(store.Bind(tex, false)) << c.side;
+        ASSERT_TRUE(store.Bind(written, false)) << c.side;
+        std::vector<uint32_t> decoded(size_t(c.side) * c.side);
+        uint32_t* px = store.Lock(written, false, 0, 0, 0, 0);
+        ASSERT_NE(px, nullptr) << c.side;
+        std::copy(px, px + decoded.size(), decoded.begin());
+        store.Unlock(written);
+
+        bool idle_evicted = false;
+        for (int i = 0; i < TextureStore::kEvictFrames + 60; ++i) idle_evicted |= store.EvictIdle();
+        EXPECT_EQ(idle_evicted, c.goes_when_idle) << c.side;
+        ASSERT_TRUE(store.Bind(tex, false)) << c.side;
+        EXPECT_TRUE(store.Evict(tex)) << c.side;
+        EXPECT_FALSE(store.Evict(tex)) << c.side << ": already gone";
+        EXPECT_FALSE(store.Evict(written)) << c.side;
+        ASSERT_TRUE(store.Bind(tex, false)) << c.side;
+        px = store.Lock(tex, true, 0, 0, 0, 0);
+        ASSERT_NE(px, nullptr) << c.side;
+        EXPECT_TRUE(std::equal(decoded.begin(), decoded.end(), px)) << c.side << ": drawn again after the eviction";
+        store.Unlock(tex);
+        store.Free(tex);
+        store.Free(written);
+        store.DetachContext();
+    }
+}
+
 // A large picture readied ahead decodes on a worker and is uploaded by the
 // call that finds it decoded; a small one at once. Either draws as a
 // picture decoded on its first draw does, and a readied large one keeps
