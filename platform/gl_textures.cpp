@@ -126,6 +126,13 @@ const TextureStore::Texture* TextureStore::Find(HTEXTURE tex) const {
     return it == textures_.end() ? nullptr : &it->second;
 }
 
+size_t TextureStore::BytesHeld(HTEXTURE tex) const {
+    const Texture* t = Find(tex);
+    if (!t) return 0;
+    const size_t on_gpu = t->gl_name ? size_t(t->surface_w) * size_t(t->surface_h) * sizeof(uint32_t) : 0;
+    return on_gpu + t->pixels.size() * sizeof(uint32_t);
+}
+
 int TextureStore::Width(HTEXTURE tex, bool original) const {
     const Texture* t = Find(tex);
     return t ? (original ? t->image_w : t->surface_w) : 0;

@@ -103,6 +103,10 @@ public:
     // went.
     bool Evict(HTEXTURE tex);
 
+    // What the texture holds in the process: its CPU copy and its GL
+    // texture (the software driver keeps that in the process too).
+    size_t BytesHeld(HTEXTURE tex) const;
+
     int SurfaceWidth(HTEXTURE tex) const override { return Width(tex, false); }
     int SurfaceHeight(HTEXTURE tex) const override { return Height(tex, false); }
     // Read at each upload: none for a texture that has not reached the GPU

@@ -88,10 +88,12 @@ public:
     bool Texture_Ready(HTEXTURE tex) override { return textures_.Ready(tex); }
     void Texture_Evict(HTEXTURE tex) override {
         renderer_.Flush();  // queued quads would bring it back
-        textures_.Evict(tex);
+        const size_t held = textures_.BytesHeld(tex);
+        if (textures_.Evict(tex)) freed_storage_.LetGo(held - textures_.BytesHeld(tex));
     }
     void Texture_Free(HTEXTURE tex) override {
         renderer_.Flush();  // queued quads may still use it
+        freed_storage_.LetGo(textures_.BytesHeld(tex));
         textures_.Free(tex);
     }
     int Texture_GetWidth(HTEXTURE tex, bool original) override {
@@ -153,7 +155,8 @@ private:
 
     TextureStore textures_;
     GlRenderer renderer_;
-    // Read once a second: the frames' own churn stays below its mark.
+    // Read once a second: the frames' own churn stays below its mark; told
+    // of the textures that go.
     render::FreedStorageWatch freed_storage_;
     int frames_to_storage_watch_ = 60;
     InputQueue input_;
@@ -564,6 +567,10 @@ void SdlHge::EvictIdleTextures() {
 }
 
 void SdlHge::WatchFreedStorage() {
+    if (freed_storage_.ShouldReturnNow()) {
+        ReturnFreedStorage();
+        return;
+    }
     if (--frames_to_storage_watch_ > 0) return;
     frames_to_storage_watch_ = 60;
     if (freed_storage_.ShouldReturn(render::FreedStorageBytes())) ReturnFreedStorage();

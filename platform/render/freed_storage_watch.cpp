@@ -14,6 +14,7 @@ bool FreedStorageWatch::ShouldReturn(size_t free_bytes) {
 void FreedStorageWatch::Returned(size_t free_bytes) {
     lowest_ = free_bytes;
     counting_ = true;
+    let_go_ = 0;
 }
 
 }  // namespace render

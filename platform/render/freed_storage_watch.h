@@ -11,6 +11,12 @@
 // (ReturnFreedStorage), after which Returned starts counting anew. Freed
 // storage the frames reuse stays below the mark: a frame's buffers come and
 // go within it.
+//
+// Pictures let go at a change of screen (a closed screen's freed, one left
+// behind evicted) are told as they go (LetGo): once they reach the mark,
+// the storage should go back at the end of that frame (ShouldReturnNow),
+// before the next screen's frames allocate around it, rather than at the
+// next reading.
 #pragma once
 
 #include <cstddef>
@@ -28,10 +34,14 @@ public:
     bool ShouldReturn(size_t free_bytes);
     // Given its free bytes once the storage went back.
     void Returned(size_t free_bytes);
+    // Given the bytes a picture held (its pixels and its GL texture) as it goes.
+    void LetGo(size_t bytes) { let_go_ += bytes; }
+    bool ShouldReturnNow() const { return let_go_ >= kReturnAbove; }
 
 private:
     size_t lowest_ = 0;
     bool counting_ = false;
+    size_t let_go_ = 0;  // since the storage last went back
 };
 
 }  // namespace render

@@ -51,6 +51,21 @@ TEST(FreedStorageWatch, ReturnsWhatWasFreedAndNotTakenAgain) {
     }
 }
 
+// Pictures let go at a change of screen send the storage back at the end of
+// that frame once they reach the mark, whatever the readings say; what went
+// back counts no more.
+TEST(FreedStorageWatch, ReturnsAtOnceWhenPicturesWorthTheMarkWent) {
+    FreedStorageWatch watch;
+    EXPECT_FALSE(watch.ShouldReturn(40 * kMB));
+    watch.LetGo(kMark / 2);
+    EXPECT_FALSE(watch.ShouldReturnNow()) << "half the mark";
+    watch.LetGo(kMark / 2);
+    EXPECT_TRUE(watch.ShouldReturnNow()) << "the mark, in two pictures";
+    watch.Returned(40 * kMB);
+    EXPECT_FALSE(watch.ShouldReturnNow()) << "counted anew once returned";
+    EXPECT_FALSE(watch.ShouldReturn(40 * kMB));
+}
+
 }  // namespace
 }  // namespace render
 }  // namespace platform
