@@ -14,7 +14,9 @@
 //     of at least kLeastArea, is drawn as that rectangle of whole pixels,
 //     untextured in the colour the texel modulated by the quad's colour
 //     gives (rounded as the driver rounds the product of two 8-bit
-//     values), and the pieces of the quad around it (CutPiece). A linear
+//     values), and the pieces of the quad around it (CutPiece: their
+//     coordinates interpolated afresh at the new edges may put a pixel
+//     beside one a rounding step away, as culling's pieces may). A linear
 //     sample reads the texels either side of its point, so the rectangle
 //     takes the pixels whose points lie a margin inside the flat texels'
 //     centres.
@@ -40,7 +42,10 @@ FlatTexels FindFlatTexels(const uint32_t* argb, int w, int h);
 // A quad split at its flat texels: the untextured rectangle and up to four
 // pieces of the quad that keep the texture.
 struct FlatSplit {
-    static constexpr float kLeastArea = 64 * 64;
+    // Splitting costs pieces and draw calls: effects' sprites, many and
+    // overlapping, would break into batches of a quad or two each. Panels
+    // and covers have far more than this.
+    static constexpr float kLeastArea = 256 * 256;
 
     Vertex flat[4];
     Vertex pieces[4][4];

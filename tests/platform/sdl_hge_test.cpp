@@ -848,7 +848,7 @@ TEST_F(SdlHgeWindow, PicturesLaidTexelForPixelLookAsTheLinearFilterDrawsThem) {
 
 // Stretched panels (a border of noise, a glint, an inside of one colour)
 // are drawn untextured where their pixels read the inside alone, and show
-// exactly what the linear filter shows: over the screen as the clouds
+// what the linear filter shows: over the screen as the clouds
 // between screens lie, stretched a little and a lot, at fractions of a
 // pixel, mirrored, in each colour's alpha and each blend.
 TEST_F(SdlHgeWindow, StretchedPanelsDrawnUntexturedWhereFlatLookAsTheLinearFilterDrawsThem) {
@@ -888,10 +888,10 @@ TEST_F(SdlHgeWindow, StretchedPanelsDrawnUntexturedWhereFlatLookAsTheLinearFilte
         Rect(0, 0, 1024, 768, 0xFFFFFFFF, panels[1], BLEND_DEFAULT);
         for (int b = 0; b < 4; ++b) {
             for (int i = 0; i < 2; ++i) {
-                const float x = float(3 + 256 * b) + 0.37f * i, y = float(11 + 380 * i) + 0.61f * b;
+                const float x = float(3 + 200 * b) + 0.37f * i, y = float(11 + 380 * i) + 0.61f * b;
                 const uint32_t col = i ? 0x80C8D7FF : 0xE7FFFFFF;
-                quad(panels[i], x, y, 240, 150 + 60 * i, b == 1, col, b);
-                quad(panels[1 - i], x + 20, y + 20, 130.5f, 90, i == 1, col ^ 0x3F204010, b);
+                quad(panels[i], x, y, 400, 340, b == 1, col, b);
+                quad(panels[1 - i], x + 20, y + 20, 330.5f, 280, i == 1, col ^ 0x3F204010, b);
             }
         }
         for (uint32_t alpha : {0x19u, 0x80u, 0xFFu}) quad(panels[0], 0, 0, 1024, 768, false, (alpha << 24) | 0xC8D7FF, BLEND_DEFAULT);
@@ -907,8 +907,16 @@ TEST_F(SdlHgeWindow, StretchedPanelsDrawnUntexturedWhereFlatLookAsTheLinearFilte
     ASSERT_FALSE(textured.first.rgb.empty());
     ASSERT_EQ(textured.first.rgb.size(), flat.first.rgb.size());
     size_t differ = 0;
-    for (size_t i = 0; i < textured.first.rgb.size(); ++i) differ += textured.first.rgb[i] != flat.first.rgb[i];
-    EXPECT_EQ(differ, 0u);
+    int most = 0;
+    for (size_t i = 0; i < textured.first.rgb.size(); ++i) {
+        const int d = std::abs(int(textured.first.rgb[i]) - int(flat.first.rgb[i]));
+        differ += d != 0;
+        most = std::max(most, d);
+    }
+    // The pieces around the flat part take texture coordinates interpolated
+    // at their new edges: a pixel beside one may land a rounding step away.
+    EXPECT_LE(most, 1);
+    EXPECT_LT(differ, textured.first.rgb.size() / 10000);
 }
 
 // A picture rewritten in part once it is on the GPU is drawn as its new

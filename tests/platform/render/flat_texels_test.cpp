@@ -115,9 +115,9 @@ TEST(FlatTexels, SplitsAStretchedQuadAtThePixelsThatReadFlatTexelsAlone) {
         {"at fractions of pixels", Quad(10.3f, -7.6f, 700.5f, 333.25f, 0, 0, 1, 1), true},
         {"mirrored", mirrored, true},
         {"a part of the inside, shrunk", Quad(0, 0, 40, 20, 10 / 128.0f, 10 / 64.0f, 110 / 128.0f, 50 / 64.0f), false},
-        {"a part of the inside, stretched", Quad(5, 5, 300, 200, 10 / 128.0f, 10 / 64.0f, 40 / 128.0f, 30 / 64.0f), true},
+        {"a part of the inside, stretched", Quad(5, 5, 400, 300, 10 / 128.0f, 10 / 64.0f, 40 / 128.0f, 30 / 64.0f), true},
         {"the border alone", Quad(0, 0, 400, 400, 0, 0, 3 / 128.0f, 1), false},
-        {"too small", Quad(0, 0, 60, 60, 0, 0, 1, 1), false},
+        {"too small", Quad(0, 0, 250, 250, 0, 0, 1, 1), false},
         {"turned", turned, false},
         {"of more than one colour", shaded, false},
     };
