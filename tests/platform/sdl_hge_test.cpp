@@ -461,11 +461,17 @@ protected:
         current_->Texture_Unlock(tex);
     }
     static void Rect(float x, float y, float w, float h, uint32_t col, HTEXTURE tex, int blend) {
+        TexturedRect(x, y, w, h, 0, 0, 1, 1, col, tex, blend);
+    }
+    // A rectangle showing the texels from (u0, v0) to (u1, v1): u0 > u1
+    // mirrors it.
+    static void TexturedRect(float x, float y, float w, float h, float u0, float v0, float u1, float v1, uint32_t col,
+                             HTEXTURE tex, int blend) {
         hgeQuad q;
         q.tex = tex;
         q.blend = blend;
         const float xs[] = {x, x + w, x + w, x}, ys[] = {y, y, y + h, y + h};
-        const float us[] = {0, 1, 1, 0}, vs[] = {0, 0, 1, 1};
+        const float us[] = {u0, u1, u1, u0}, vs[] = {v0, v0, v1, v1};
         for (int i = 0; i < 4; ++i) {
             q.v[i].x = xs[i];
             q.v[i].y = ys[i];
@@ -795,16 +801,7 @@ TEST_F(SdlHgeWindow, PicturesLaidTexelForPixelLookAsTheLinearFilterDrawsThem) {
     }
     hge_->Texture_Unlock(noise);
     auto quad = [&](float x, float y, float w, float h, float u0, float v0, float u1, float v1, int blend) {
-        hgeQuad q;
-        q.tex = noise;
-        q.blend = blend;
-        const float xs[] = {x, x + w, x + w, x}, ys[] = {y, y, y + h, y + h};
-        const float us[] = {u0, u1, u1, u0}, vs[] = {v0, v0, v1, v1};
-        for (int i = 0; i < 4; ++i) {
-            q.v[i].x = xs[i], q.v[i].y = ys[i], q.v[i].tx = us[i], q.v[i].ty = vs[i];
-            q.v[i].col = 0xFFFFFFFF;
-        }
-        current_->Gfx_RenderQuad(&q);
+        TexturedRect(x, y, w, h, u0, v0, u1, v1, 0xFFFFFFFF, noise, blend);
     };
     auto frame = [&](bool reference) {
         UseReference(reference);
@@ -869,16 +866,7 @@ TEST_F(SdlHgeWindow, StretchedPanelsDrawnUntexturedWhereFlatLookAsTheLinearFilte
     };
     const HTEXTURE panels[] = {panel(0xFFE8DCC0), panel(0xC0183040)};
     auto quad = [&](HTEXTURE tex, float x, float y, float w, float h, bool mirrored, uint32_t col, int blend) {
-        hgeQuad q;
-        q.tex = tex;
-        q.blend = blend;
-        const float xs[] = {x, x + w, x + w, x}, ys[] = {y, y, y + h, y + h};
-        const float us[] = {0, 1, 1, 0}, vs[] = {0, 0, 1, 1};
-        for (int i = 0; i < 4; ++i) {
-            q.v[i].x = xs[i], q.v[i].y = ys[i], q.v[i].tx = mirrored ? 1 - us[i] : us[i], q.v[i].ty = vs[i];
-            q.v[i].col = col;
-        }
-        current_->Gfx_RenderQuad(&q);
+        TexturedRect(x, y, w, h, mirrored ? 1 : 0, 0, mirrored ? 0 : 1, 1, col, tex, blend);
     };
     auto frame = [&](bool reference) {
         UseReference(reference);
