@@ -557,14 +557,13 @@ protected:
         const std::vector<int> looked_at = {render::LayerCache::kFramesHeld + 4, kRewritten, kRewritten + 1,
                                             kRewritten + render::LayerCache::kFramesHeld + 4};
         std::vector<Image> painted;
-        uint64_t from_cache = 0, redrawn = 0;
+        uint64_t redrawn = 0;
         UseReference(false);
         for (int t = 0; t <= looked_at.back(); ++t) {
             if (t == kRewritten) Fill(hill, 0xA0802060);
             ASSERT_TRUE(hge_->Gfx_BeginScene());
             scene(t);
             hge_->Gfx_EndScene();
-            from_cache += Stats().parts_from_cache;
             redrawn += Stats().cells_redrawn;
             if (std::find(looked_at.begin(), looked_at.end(), t) != looked_at.end()) {
                 EXPECT_GT(Stats().parts_from_cache, 0u) << "frame " << t << " is drawn over the cache";
