@@ -14,7 +14,7 @@ std::string StatsLine(const RenderStats& sum, int w, int h) {
                           "rects_per_frame=%.2f painted_whole_share=%.2f cells_redrawn_per_frame=%.2f "
                           "parts_from_cache_per_frame=%.1f",
                           (unsigned long long)sum.frames, sum.draw_calls / frames, sum.quads / frames, sum.quads_nearest / frames,
-                          sum.quads_flat / frames,                          sum.quads_left_out / frames, sum.quads_cut / frames, sum.pieces / frames,
+                          sum.quads_flat / frames, sum.quads_left_out / frames, sum.quads_cut / frames, sum.pieces / frames,
                           sum.rects_repainted / frames, sum.frames_painted_whole / frames, sum.cells_redrawn / frames,
                           sum.parts_from_cache / frames);
     if (sum.fragments > 0 && w > 0 && h > 0 && n > 0 && size_t(n) < sizeof line) {
