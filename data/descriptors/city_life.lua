@@ -326,7 +326,7 @@ texts.man_edip = {
     },
     edip_idle = { { "Hm... the city is quiet.", "A good time for another trial, perhaps?" } },
     edip_click = { { "Yes? I am listening." }, { "Mind the pillars, they are older than I am!" } },
-    edip_menu = { { "Welcome back to Aurenfield!" } },
+    edip_menu = { { "Welcome to Aurenfield!" } },
     edip_monolog = { { "I remember when the forum was full of voices." } },
     edip_restore = { { "Look, it rises again!", "The builders are proud of it." } },
     edip_parfenon_u = { { "Do you see those lights in the ruins?", "The old temple remembers its glory." } },
