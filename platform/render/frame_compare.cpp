@@ -69,7 +69,7 @@ uint64_t FrameCompare::QuadHash(const hgeQuad& quad, int blend, bool linear) {
 }
 
 const std::vector<RepaintRegion::Rect>* FrameCompare::Find(int w, int h) {
-    if (!signing_ || !last_valid_) return nullptr;
+    if (!kept_ || !last_valid_) return nullptr;
     const bool in_parts = region_.Find(last_, signatures_, w, h);
     if (in_parts) {
         wholly_changed_in_a_row_ = 0;
@@ -84,7 +84,7 @@ void FrameCompare::EndFrame() {
     signatures_.clear();
     last_shapes_.swap(shapes_);
     shapes_.clear();
-    last_valid_ = signing_;
+    last_valid_ = kept_;
 }
 
 }  // namespace render

@@ -6,10 +6,12 @@
 // (outline.h).
 //
 // Frames whose comparison finds nearly everything changed twice in a row
-// (thousands of moving sprites) stop the comparison for kFramesUncompared
-// frames: it only costs them. One such frame alone is often a screen-wide
-// layer that steps now and then (a band of waves drawn at whole pixels),
-// and the frames after it change little.
+// (thousands of moving sprites, a cover fading over the screen) stop the
+// comparison for kFramesUncompared frames: it only costs them. One such
+// frame alone is often a screen-wide layer that steps now and then (a band
+// of waves drawn at whole pixels), and the frames after it change little.
+// Frames the comparison pauses for may still be signed: the cache of still
+// layers (layer_cache.h) goes by the signatures too.
 #pragma once
 
 #include <cstddef>
@@ -39,9 +41,13 @@ public:
     // A new frame: false while the comparison pauses, and the frame is not
     // to be kept for it.
     bool StartFrame();
-    // Whether this frame's clears and quads are signed, as the frame the
-    // next one is compared with.
-    void Sign(bool on) { signing_ = on; }
+    // Whether this frame's clears and quads are signed and, kept (drawn
+    // into a target that keeps it), whether it is the frame the next one
+    // is compared with. A frame not kept is compared with none.
+    void Sign(bool on, bool kept) {
+        signing_ = on;
+        kept_ = on && kept;
+    }
     bool Signing() const { return signing_; }
     // This frame's signatures so far, in drawing order.
     const std::vector<RepaintRegion::Signature>& Signed() const { return signatures_; }
@@ -66,6 +72,7 @@ private:
     std::vector<RepaintRegion::Signature> signatures_, last_;
     std::vector<QuadShape> shapes_, last_shapes_;
     bool signing_ = false;
+    bool kept_ = false;
     bool last_valid_ = false;  // the target holds what last_ drew
     int frames_uncompared_ = 0;
     int wholly_changed_in_a_row_ = 0;

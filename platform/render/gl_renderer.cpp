@@ -36,12 +36,14 @@ void GlRenderer::BeginFrame(int drawable_w, int drawable_h, const ViewRect& view
     stats_ = RenderStats{};
     stats_.frames = 1;
     // Frames the comparison pauses for go straight to the window: a kept
-    // target would only add its copy. Only frames in a kept one are signed.
+    // target would only add its copy. They are signed still where the cache
+    // of still layers may serve them (a cover fading over a still screen).
     const bool compare = compare_.StartFrame();
     bool holds_last = false;
     const FrameTarget::Kind kind = target_.Begin(frame_, compare, &holds_last);
     if (!holds_last) compare_.Forget();
-    compare_.Sign(kind != FrameTarget::Kind::kWindow);
+    const bool kept = kind != FrameTarget::Kind::kWindow;
+    compare_.Sign(kept || (options_.compare_frames && LayerCacheMayServe(logical_w, logical_h)), kept);
     // Not in a context's first frame: the nearest texel and a quad of no
     // texture are other shader variants for the driver to compile before
     // anything is on screen, where the linear filter gives the same pixels
@@ -123,7 +125,7 @@ void GlRenderer::Draw(bool frame_end, bool show) {
             clear_after_quad = true;
         }
     }
-    const bool cached = in_one && !clear_after_quad && LayerCacheServes(w, h);
+    const bool cached = in_one && !clear_after_quad && compare_.Signing() && LayerCacheMayServe(w, h);
     if (!cached) layers_.Skip();
     if (cached) {
         // The cache is drawn from the quads uncut: what hides a part of
@@ -168,12 +170,8 @@ void GlRenderer::Draw(bool frame_end, bool show) {
     if (frame_end) compare_.EndFrame();
 }
 
-bool GlRenderer::LayerCacheServes(int w, int h) {
-    if (!compare_.Signing() || !target_.OneToOne() || !layer_texture_.MayServe(w, h)) {
-        layers_.Skip();
-        return false;
-    }
-    return true;
+bool GlRenderer::LayerCacheMayServe(int w, int h) const {
+    return target_.OneToOne() && layer_texture_.MayServe(w, h);
 }
 
 void GlRenderer::UpdateLayerCache(const Recording& frame, int w, int h) {

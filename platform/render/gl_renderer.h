@@ -12,8 +12,8 @@
 //   batch_replay.h    uploads the vertices and replays the batches, whole
 //                     or in the repaint region's rectangles
 //   layer_cache.h     keeps a picture of the layers that stay still, strip
-//                     by strip, drawn under what changes in a repaint
-//                     (layer_cache_texture.h)
+//                     by strip, drawn under what changes in a repaint or
+//                     a frame painted whole (layer_cache_texture.h)
 //   frame_target.h    where the frame is drawn and when it is shown
 //   driver_quirks.h   what is done for one driver (Mesa's llvmpipe)
 //
@@ -93,9 +93,9 @@ private:
     // Records the quad as its untextured flat part and the pieces around
     // it (flat_texels.h); false when it is not to be split.
     bool AddSplitAtFlatTexels(const hgeQuad& quad, int blend);
-    // Whether the layer cache can serve this frame, drawn whole in one
-    // flush over a kept target at the logical size.
-    bool LayerCacheServes(int w, int h);
+    // Whether the layer cache can serve a frame of w x h in this target; it
+    // serves frames signed and drawn in one flush, whole or in parts.
+    bool LayerCacheMayServe(int w, int h) const;
     // Decides what the cache holds from what culling left of the frame, and
     // draws the cells it is to hold anew from the quads uncut (uncut_).
     void UpdateLayerCache(const Recording& frame, int w, int h);

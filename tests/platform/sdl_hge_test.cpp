@@ -538,12 +538,15 @@ protected:
     static const render::RenderStats& Stats() { return RendererOf(current_)->LastFrameStats(); }
     // A level's background in miniature: still layers under and over a
     // band of fog that drifts across the whole width, a sprite moving on
-    // top, a picture rewritten on the way. Once the still layers have held,
-    // repaints draw them from the layer cache; every frame is that of
-    // painting it whole.
+    // top, a picture rewritten on the way, then a cover fading in over it
+    // all (the comparison pauses, and frames are painted whole). Once the
+    // still layers have held, repaints and frames painted whole draw them
+    // from the layer cache; every frame is that of painting it whole.
     void ExpectStillLayersFromTheCacheAsDrawnOverAgain() {
         const HTEXTURE hill = hge_->Texture_Create(32, 32);
         Fill(hill, 0xA0306020);
+        const int kRewritten = render::LayerCache::kFramesHeld + 8;
+        const int kCovered = kRewritten + render::LayerCache::kFramesHeld + 8;
         auto scene = [&](int t) {
             // Nothing opaque: a layer drawn twice would show.
             Rect(0, 0, 1024, 768, 0xC0204060, 0, BLEND_DEFAULT);
@@ -552,10 +555,14 @@ protected:
             Rect(0, 350, 1024, 418, 0xFFFFFFFF, hill, BLEND_DEFAULT);
             Rect(100, 50, 200, 100, 0x80FFFF00, 0, BLEND_DEFAULT | BLEND_ALPHAADD);
             Rect(500.0f + 5 * t, 600, 40, 40, 0xFFFF0000, 0, BLEND_DEFAULT);  // the sprite
+            if (t >= kCovered) Rect(0, 0, 1024, 768, uint32_t(0x20 + 0x10 * (t - kCovered)) << 24 | 0xE0E8F0, 0, BLEND_DEFAULT);
         };
-        const int kRewritten = render::LayerCache::kFramesHeld + 8;
-        const std::vector<int> looked_at = {render::LayerCache::kFramesHeld + 4, kRewritten, kRewritten + 1,
-                                            kRewritten + render::LayerCache::kFramesHeld + 4};
+        const std::vector<int> looked_at = {render::LayerCache::kFramesHeld + 4,
+                                            kRewritten,
+                                            kRewritten + 1,
+                                            kRewritten + render::LayerCache::kFramesHeld + 4,
+                                            kCovered + 3,
+                                            kCovered + 6};
         std::vector<Image> painted;
         uint64_t redrawn = 0;
         UseReference(false);
@@ -567,6 +574,9 @@ protected:
             redrawn += Stats().cells_redrawn;
             if (std::find(looked_at.begin(), looked_at.end(), t) != looked_at.end()) {
                 EXPECT_GT(Stats().parts_from_cache, 0u) << "frame " << t << " is drawn over the cache";
+                if (t >= kCovered + 2) {
+                    EXPECT_EQ(Stats().frames_painted_whole, 1u) << "frame " << t << " is not compared";
+                }
                 painted.push_back(ShotOfShownFrame("cached.png"));
             }
         }
