@@ -213,18 +213,12 @@ void GlRenderer::UpdateLayerCache(const Recording& frame, int w, int h) {
     }
     batcher_.LayOut(uncut_);
     replay_.Upload(uncut_);
-    for (size_t i = 0; i < cells.size();) {
-        // Neighbouring cells of a row with the same run are drawn together.
-        size_t j = i + 1;
-        const uint32_t until = layers_.CachedUntil(cells[i]);
-        while (j < cells.size() && cells[j] == cells[j - 1] + 1 && cells[j] % size_t(layers_.Columns()) != 0 &&
-               layers_.CachedUntil(cells[j]) == until) {
-            ++j;
-        }
-        const RepaintRegion::Rect r = layers_.CellsRect(cells[i], cells[j - 1]);
-        layer_texture_.StartRows(r);
-        replay_.ReplaySteps(uncut_, &r, 0, until, w, h, textures_, &stats_);
-        i = j;
+    // Each replay sets up every triangle of the batches it draws, however
+    // few pixels it keeps: cells of one run are drawn together.
+    layers_.RedrawSegments(&segments_);
+    for (const LayerCache::Segment& s : segments_) {
+        layer_texture_.StartRows(s.r);
+        replay_.ReplaySteps(uncut_, &s.r, 0, s.cached_until, w, h, textures_, &stats_);
     }
     layer_texture_.End();
     stats_.cells_redrawn += cells.size();

@@ -131,6 +131,28 @@ RepaintRegion::Rect LayerCache::CellsRect(size_t first, size_t last) const {
                                std::min(h_, (row + 1) * kCellHeight)};
 }
 
+void LayerCache::RedrawSegments(std::vector<Segment>* out) const {
+    out->clear();
+    for (size_t i = 0; i < redraw_.size();) {
+        const uint32_t until = cells_[redraw_[i]].until;
+        size_t j = i + 1;
+        while (j < redraw_.size() && redraw_[j] == redraw_[j - 1] + 1 && redraw_[j] % size_t(columns_) != 0 &&
+               cells_[redraw_[j]].until == until) {
+            ++j;
+        }
+        const RepaintRegion::Rect r = CellsRect(redraw_[i], redraw_[j - 1]);
+        auto above = std::find_if(out->begin(), out->end(), [&r, until](const Segment& a) {
+            return a.r.x0 == r.x0 && a.r.x1 == r.x1 && a.r.y1 == r.y0 && a.cached_until == until;
+        });
+        if (above != out->end()) {
+            above->r.y1 = r.y1;
+        } else {
+            out->push_back(Segment{r, until});
+        }
+        i = j;
+    }
+}
+
 void LayerCache::Segments(const RepaintRegion::Rect& r, std::vector<Segment>* out) const {
     out->clear();
     if (r.y1 <= r.y0 || r.x1 <= r.x0 || cells_.empty()) return;

@@ -84,8 +84,10 @@ public:
     // Cells to draw into the cache this frame, with steps before
     // CachedUntil, in order.
     const std::vector<size_t>& Redraw() const { return redraw_; }
-    // The cells first to last of one row, within the screen.
-    RepaintRegion::Rect CellsRect(size_t first, size_t last) const;
+    // The cells to draw as rectangles of one run each, to be drawn with a
+    // replay each: neighbouring cells of a row joined, and a rectangle the
+    // same across as one of the row above grown down.
+    void RedrawSegments(std::vector<Segment>* out) const;
     int Columns() const { return columns_; }
 
     // Cuts r into segments, neighbouring cells of the same run joined.
@@ -113,6 +115,8 @@ private:
         uint32_t until = 0;
     };
 
+    // The cells first to last of one row, within the screen.
+    RepaintRegion::Rect CellsRect(size_t first, size_t last) const;
     // Whether entries [from, to) cover the cell `layers` times over.
     bool Covers(const Cell& c, size_t from, size_t to, float layers) const;
     void Cache(Cell& c, size_t run, size_t index);

@@ -193,4 +193,47 @@ TEST(LayerCache, SegmentsJoinNeighboursOfOneRunWithinTheRect) {
     EXPECT_EQ(segments[0].r.y1, kH);
 }
 
+// The cells drawn into the cache when the runs settle, as the rectangles
+// drawn: each is one run, as large as its cells allow.
+TEST(LayerCache, CellsToDrawJoinAcrossAndDownByRun) {
+    struct Case {
+        const char* name;
+        std::function<std::vector<Piece>(uint64_t)> scene;
+        std::vector<std::vector<int>> rects;  // x0, y0, x1, y1, and the run's end (-1: the whole list)
+    };
+    const int kWhole = -1;
+    const int cw = int(kCW), ch = int(kCH);
+    const std::vector<Case> cases = {
+        {"still", [](uint64_t) { return std::vector<Piece>{P(1, 0, 0, 0, kW, kH), P(2, 1, 0, 0, kW, kH)}; },
+         {{0, 0, kW, kH, kWhole}}},
+        {"a layer drifting across the top row", Scene, {{0, 0, kW, ch, 2}, {0, ch, kW, kH, kWhole}}},
+        {"a sprite changing in the top right cell",
+         [](uint64_t frame) {
+             return std::vector<Piece>{P(1, 0, 0, 0, kW, kH), P(2, 1, 0, 0, kW, kH),
+                                       P(100 + frame, 2, kCW + 4, 4, kW - 4, kCH - 4)};
+         },
+         {{0, 0, cw, ch, kWhole}, {cw, 0, kW, ch, 2}, {0, ch, kW, kH, kWhole}}},
+        {"a layer drifting down the left column",
+         [](uint64_t frame) {
+             return std::vector<Piece>{P(1, 0, 0, 0, kW, kH), P(2, 1, 0, 0, kW, kH),
+                                       P(100 + frame, 2, 2, 0, kCW - 2, kH), P(3, 3, 0, 0, kW, kH)};
+         },
+         {{0, 0, cw, kH, 2}, {cw, 0, kW, kH, kWhole}}},
+    };
+    for (const Case& c : cases) {
+        LayerCache cache;
+        std::vector<LayerCache::Segment> segments;
+        for (uint64_t t = 0; t <= LayerCache::kFramesHeld && segments.empty(); ++t) {
+            cache.Update(c.scene(t), kW, kH);
+            cache.RedrawSegments(&segments);
+        }
+        std::vector<std::vector<int>> rects;
+        for (const LayerCache::Segment& s : segments) {
+            const int until = s.cached_until == LayerCache::kWholeList ? kWhole : int(s.cached_until);
+            rects.push_back({s.r.x0, s.r.y0, s.r.x1, s.r.y1, until});
+        }
+        EXPECT_EQ(rects, c.rects) << c.name;
+    }
+}
+
 }  // namespace
