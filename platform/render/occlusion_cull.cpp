@@ -11,6 +11,60 @@ namespace {
 
 bool NoAlpha(const Vertex* v) { return (v[0].rgba[3] | v[1].rgba[3] | v[2].rgba[3] | v[3].rgba[3]) == 0; }
 
+bool OutsideView(const Box& box, int w, int h) { return box.x1 <= 0 || box.y1 <= 0 || box.x0 >= w || box.y0 >= h; }
+
+// Alpha-blended black: the texture's colour times black is black, so it
+// only darkens what lies under it.
+bool BlackBlended(const Vertex* v, int blend) {
+    if (!(blend & BLEND_ALPHABLEND) || (blend & BLEND_COLORADD)) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (v[i].rgba[0] | v[i].rgba[1] | v[i].rgba[2]) return false;
+    }
+    return true;
+}
+
+// The bounds of what a frame has drawn that is not black, quad by quad in
+// their order, with the clears between them. Outside them a frame recorded
+// from its start is still black.
+class DrawnSoFar {
+public:
+    explicit DrawnSoFar(const Recording& frame)
+        : frame_(frame),
+          everywhere_(frame.batches.empty() || frame.batches.front().kind != Batch::kFrameStart ||
+                      frame.quad_step.size() != frame.quad_batch.size()) {}
+
+    // Takes in the clears before the quad of this step.
+    void ClearsBefore(uint32_t step) {
+        if (frame_.quad_step.empty()) return;
+        for (; next_ < frame_.batches.size(); ++next_) {
+            const Batch& b = frame_.batches[next_];
+            if (b.kind != Batch::kClear) continue;
+            if (b.step > step) return;
+            if ((b.argb & 0xFFFFFFu) == 0) {
+                everywhere_ = any_ = false;
+            } else {
+                everywhere_ = true;
+            }
+        }
+    }
+    void Add(const Box& box) {
+        if (!any_) bounds_ = box;
+        bounds_.Add(box);
+        any_ = true;
+    }
+    bool Everywhere() const { return everywhere_; }
+    bool Meets(const Box& box) const { return everywhere_ || (any_ && box.Overlaps(bounds_)); }
+    // When neither everywhere nor empty.
+    const Box& Bounds() const { return bounds_; }
+
+private:
+    const Recording& frame_;
+    size_t next_ = 0;
+    bool everywhere_;
+    bool any_ = false;
+    Box bounds_{};
+};
+
 }  // namespace
 
 void OcclusionCull::AddCullRects(const Recording& frame, const TextureFacts& textures, size_t quad) {
@@ -77,6 +131,22 @@ void OcclusionCull::AddCullRects(const Recording& frame, const TextureFacts& tex
     }
 }
 
+void OcclusionCull::AddBlackOverBlack(const Vertex* v, size_t quad, const Box& drawn) {
+    // To whole pixels outwards: a pixel whose centre lies in the bounds is
+    // wholly inside these.
+    const float x0 = std::floor(drawn.x0), y0 = std::floor(drawn.y0), x1 = std::ceil(drawn.x1), y1 = std::ceil(drawn.y1);
+    const PixelRect q{v[0].x, v[0].y, v[1].x, v[3].y};
+    const PixelRect around[4] = {
+        {q.x0, q.y0, q.x1, std::min(y0, q.y1)},                                       // above
+        {q.x0, std::max(y1, q.y0), q.x1, q.y1},                                       // below
+        {q.x0, std::max(y0, q.y0), std::min(x0, q.x1), std::min(y1, q.y1)},           // left
+        {std::max(x1, q.x0), std::max(y0, q.y0), q.x1, std::min(y1, q.y1)},           // right
+    };
+    for (const PixelRect& r : around) {
+        if (r.x1 > r.x0 && r.y1 > r.y0) rects_.push_back(CullRect{quad, true, r});
+    }
+}
+
 bool OcclusionCull::CutAround(const Vertex* v, size_t quad, size_t first_rect) {
     const PixelRect q{v[0].x, v[0].y, v[1].x, v[3].y};
     over_.clear();
@@ -127,12 +197,26 @@ void OcclusionCull::Apply(Recording& frame, const TextureFacts& textures, int w,
     grid_.Resize(w, h);
     rects_.clear();
     const size_t quads = frame.quad_batch.size();
-    bool unseen = false;  // a quad of no alpha anywhere
+    left_out_.assign(quads, 0);
+    bool unseen = false;  // a quad left out whole
+    DrawnSoFar drawn(frame);
     for (size_t q = 0; q < quads; ++q) {
         const Vertex* v = &frame.vertices[q * 4];
-        unseen = unseen || NoAlpha(v);
+        const Box box = BoundsOf(v);
+        if (NoAlpha(v) || OutsideView(box, w, h)) {
+            left_out_[q] = 1, unseen = true;
+            continue;
+        }
+        if (!frame.quad_step.empty()) drawn.ClearsBefore(frame.quad_step[q]);
+        const bool black = BlackBlended(v, frame.batches[frame.quad_batch[q]].blend);
+        if (black && !drawn.Meets(box)) {
+            left_out_[q] = 1, unseen = true;
+            continue;
+        }
+        if (!black) drawn.Add(box);
         if ((v[1].x - v[0].x) * (v[3].y - v[0].y) < kLeastArea || !IsPlainRect(v)) continue;
         AddCullRects(frame, textures, q);
+        if (black && !drawn.Everywhere()) AddBlackOverBlack(v, q, drawn.Bounds());
     }
     if (rects_.empty() && !unseen) {
         sources_.resize(quads);
@@ -154,8 +238,7 @@ void OcclusionCull::Apply(Recording& frame, const TextureFacts& textures, int w,
         while (first_rect < rects_.size() && rects_[first_rect].quad < q) ++first_rect;
         const Vertex* v = &frame.vertices[q * 4];
         const uint32_t batch = frame.quad_batch[q];
-        // A quad of no alpha anywhere leaves every pixel as it was.
-        if (NoAlpha(v)) {
+        if (left_out_[q]) {
             frame.batches[batch].count -= 1;
             if (stats) ++stats->quads_left_out;
             continue;

@@ -1,12 +1,23 @@
 // Leaves out the parts of a frame's quads that change no pixel, before the
 // frame goes to the driver: what a later quad paints over with opaque
-// texels, what shows clear texels only, and quads of no alpha. On a
-// software renderer every blended pixel costs, and a level's background
-// stacks planes that each run down to the screen's bottom edge,
-// transparent above their ridges.
+// texels, what shows clear texels only, black blended over black, quads of
+// no alpha and quads outside the view. On a software renderer every
+// blended pixel costs, and a level's background stacks planes that each
+// run down to the screen's bottom edge, transparent above their ridges; a
+// fade's black panel covers the whole screen, most of it still black.
 //
 // The algorithm, for a view of the logical size (everything here is in
 // whole pixels):
+//  0. A quad of no alpha, or wholly outside the view, is left out. In a
+//     frame recorded from its start (which clears the target black), a
+//     black quad (its colour's red, green and blue 0, alpha-blended, the
+//     texture's colour not added) blends black over black where the
+//     quads before it that are not black have not drawn (outside the
+//     bounds of them all, to whole pixels; a clear that is not black
+//     counts as drawing everywhere, a black one starts them afresh). Such
+//     a quad wholly outside those bounds is left out; a plain one (below)
+//     takes the part outside them as empty rects of its own, cut away in
+//     step 3 like its clear texels.
 //  1. Each plain quad (an upright rectangle of one colour, the texture laid
 //     the same way) of at least kLeastArea finds its cull rects, slice by
 //     slice kSliceWidth pixels wide, from its texture's coverage map: the
@@ -51,7 +62,8 @@ public:
     static constexpr float kSliceWidth = 32;
 
     // A rectangle of one quad's pixels that show opaque texels only (an
-    // occluder of earlier quads) or clear texels only (empty).
+    // occluder of earlier quads) or change nothing (empty): clear texels
+    // only, or black over black.
     struct CullRect {
         size_t quad;
         bool clear;
@@ -69,6 +81,9 @@ public:
 
 private:
     void AddCullRects(const Recording& frame, const TextureFacts& textures, size_t quad);
+    // Empty rects of a plain black quad v where it lies outside drawn, the
+    // bounds of what the quads before it drew (step 0).
+    void AddBlackOverBlack(const Vertex* v, size_t quad, const Box& drawn);
     // The pieces of a plain quad that its own empty rects and the
     // occluders of later quads (from first_rect on) leave, into pieces_;
     // false when they take none of it.
@@ -78,6 +93,7 @@ private:
     // Work space, kept for its capacity.
     std::vector<CullRect> rects_;
     std::vector<uint32_t> latest_occluder_;  // a cell's latest quad with one, plus one
+    std::vector<uint8_t> left_out_;          // of each quad: it changes no pixel
     std::vector<PixelRect> over_, pieces_;
     std::vector<float> edges_;
     std::vector<std::pair<float, float>> spans_, rows_, last_rows_;

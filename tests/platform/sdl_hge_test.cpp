@@ -794,6 +794,58 @@ TEST_F(SdlHgeWindow, LeavesOutOnlyWhatChangesNoPixel) {
         << cut.second.fragments << " fragments against " << whole.second.fragments;
 }
 
+// A fade's black panel, under a picture and over it as the fade begins,
+// and copies of it beyond the view: over what only black has drawn it
+// changes nothing, and is left out there; the picture is the reference
+// path's exactly, the panel over the pictures still darkening every pixel
+// of them, also those a picture at a fraction of a pixel touches.
+TEST_F(SdlHgeWindow, BlackOverTheFramesBlackStartIsLeftOutAndChangesNoPixel) {
+    // As the game's: an opaque rim, an inside of alpha 224, a line of 64.
+    const HTEXTURE panel = hge_->Texture_Create(256, 128);
+    uint32_t* p = hge_->Texture_Lock(panel, false);
+    ASSERT_NE(p, nullptr);
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const bool rim = x < 4 || y < 4 || x >= 252 || y >= 124;
+            p[y * 256 + x] = rim ? 0xFFC8A040 : (y == 6 || y == 7) && x >= 6 && x < 250 ? 0x40182840 : 0xE0182840;
+        }
+    }
+    hge_->Texture_Unlock(panel);
+    const HTEXTURE picture = hge_->Texture_Create(64, 32);
+    p = hge_->Texture_Lock(picture, false);
+    ASSERT_NE(p, nullptr);
+    uint32_t seed = 777;
+    for (int i = 0; i < 64 * 32; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        p[i] = seed | 0xFF000000;
+    }
+    hge_->Texture_Unlock(picture);
+    auto frame = [&](bool reference) {
+        UseReference(reference);
+        PaintWhole();
+        EXPECT_TRUE(hge_->Gfx_BeginScene());
+        Rect(0, 0, 1024, 768, 0xFF000000, panel, BLEND_DEFAULT);
+        Rect(192, 224, 640, 320, 0xFFFFFFFF, picture, BLEND_DEFAULT);
+        Rect(700.5f, 40.25f, 100, 50, 0xFFFFFFFF, picture, BLEND_DEFAULT);
+        Rect(0, 0, 1024, 768, 0xFF000000, panel, BLEND_DEFAULT);
+        Rect(-256, 0, 256, 768, 0xFFFFFFFF, panel, BLEND_DEFAULT);
+        Rect(0, 768, 1024, 128, 0xFF000000, panel, BLEND_DEFAULT);
+        hge_->Gfx_EndScene();
+        const render::RenderStats stats = Stats();
+        return std::make_pair(ShotOfShownFrame(reference ? "whole.png" : "cut.png"), stats);
+    };
+    const auto whole = frame(true), cut = frame(false);
+    EXPECT_EQ(whole.second.quads_cut + whole.second.quads_left_out, 0u);
+    EXPECT_GE(cut.second.quads_left_out, 3u) << "the panel under the pictures, the copies beyond the view";
+    ASSERT_FALSE(whole.first.rgb.empty());
+    ASSERT_EQ(whole.first.rgb.size(), cut.first.rgb.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < whole.first.rgb.size(); ++i) differ += whole.first.rgb[i] != cut.first.rgb[i];
+    EXPECT_EQ(differ, 0u);
+    EXPECT_LT(cut.second.fragments, whole.second.fragments * 0.35)
+        << cut.second.fragments << " fragments against " << whole.second.fragments;
+}
+
 // Pictures laid texel for pixel are drawn with the nearest texel, and show
 // exactly what the linear filter shows: a picture of noise (every texel
 // and alpha its own) and a part of it, at whole pixels all over the view,

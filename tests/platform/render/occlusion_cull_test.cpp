@@ -86,6 +86,18 @@ TEST(OcclusionCull, LeavesOutWhatALaterOpaqueQuadHidesOrWhatShowsNothing) {
         {"turned", {{MakeQuad({10, 200, 210, 20}, {0, 10, 200, 190}, {0, 1, 1, 0}, {0, 0, 1, 1}, 0xFFFFFFFF, ridge, BLEND_DEFAULT), false}},
          0, Case::kWhole},
         {"texture repeated", {{RectQuad(0, 0, 256, 256, 0xFFFFFFFF, ridge, BLEND_DEFAULT, 0, 0, 2, 2), false}}, 0, Case::kWhole},
+        {"outside the view", {{RectQuad(kW, 0, 100, kH, 0xFFFFFFFF), false}}, 0, Case::kNone},
+        {"a pixel inside the view", {{RectQuad(-100, 0, 101, kH, 0xFFFFFFFF), false}}, 0, Case::kWhole},
+        {"black over the frame's black start", {{RectQuad(0, 0, kW, kH, 0xFF000000, half), true}}, 0, Case::kNone},
+        {"black beside a quad before it", {{RectQuad(10, 10, 50, 50, 0xFFFF0000), false}, {RectQuad(100, 100, 80, 80, 0x80000000), false}},
+         1, Case::kNone},
+        {"black over a quad before it", {{RectQuad(10, 10, 100, 100, 0xFFFF0000), false}, {RectQuad(0, 0, 200, 200, 0x80000000), false}},
+         1, Case::kPieces},
+        {"black under a quad after it", {{RectQuad(0, 0, 200, 200, 0x80000000), false}, {RectQuad(10, 10, 100, 100, 0x80FF0000), false}},
+         0, Case::kNone},
+        {"black, its texture's colour added", {{RectQuad(0, 0, 200, 200, 0xFF000000, half, BLEND_DEFAULT | BLEND_COLORADD), true}},
+         0, Case::kWhole},
+        {"black added", {{RectQuad(0, 0, 200, 200, 0xFF000000, half, BLEND_ALPHAADD), true}}, 0, Case::kWhole},
     };
     for (const Case& c : cases) {
         const Culled culled = Cull(c.quads, textures);
@@ -102,6 +114,33 @@ TEST(OcclusionCull, LeavesOutWhatALaterOpaqueQuadHidesOrWhatShowsNothing) {
             EXPECT_GE(left.size(), 1u) << c.what;
             EXPECT_EQ(culled.stats.quads_cut, 1u) << c.what;
             break;
+        }
+    }
+}
+
+// A red quad, a clear, then a black quad over the red one: a clear of a
+// colour leaves no black to blend over, a black one leaves nothing else.
+TEST(OcclusionCull, BlackIsLeftOutWhereTheClearsBeforeItLeftBlack) {
+    const struct Case {
+        uint32_t clear;
+        bool left_out;
+    } cases[] = {{0xFF204060, false}, {0x00000100, false}, {0xFF000000, true}, {0x00000000, true}};
+    for (const Case& c : cases) {
+        Batcher batcher;
+        batcher.BeginFrame(kW, kH);
+        const hgeQuad red = RectQuad(10, 10, 100, 100, 0xFFFF0000), black = RectQuad(0, 0, 200, 200, 0x80000000);
+        batcher.AddQuad(red, red.blend & BLEND_ALPHABLEND, false, false, BoxOf(red));
+        batcher.Clear(c.clear);
+        batcher.AddQuad(black, black.blend & BLEND_ALPHABLEND, false, false, BoxOf(black));
+        const Recording before = batcher.recording();
+        OcclusionCull cull;
+        RenderStats stats;
+        cull.Apply(batcher.recording(), FakeTextures(), kW, kH, &stats);
+        const std::vector<uint32_t>& sources = cull.Sources();
+        const size_t left = size_t(std::count(sources.begin(), sources.end(), 1u));
+        EXPECT_EQ(left, c.left_out ? 0u : 1u) << std::hex << c.clear;
+        if (!c.left_out && left == 1) {
+            EXPECT_TRUE(SameQuad(&batcher.recording().vertices[4], &before.vertices[4])) << std::hex << c.clear;
         }
     }
 }
@@ -167,10 +206,27 @@ TEST(OcclusionCull, PiecesAndCullRectsTileEachQuadAndEveryRectTellsTheTruth) {
             const float u1 = pick(2) ? 1 : u0 + float(8 + pick(24)) / 64;
             const float v1 = pick(2) ? 1 : v0 + float(8 + pick(24)) / 64;
             const int blend = pick(4) == 0 ? BLEND_ALPHAADD : BLEND_DEFAULT;
-            quads.push_back({RectQuad(x, y, w, h, alpha << 24 | 0xFFFFFF, tex, blend, u0, v0, u1, v1), pick(2) == 0});
+            const uint32_t rgb = pick(3) == 0 ? 0 : 0xFFFFFF;
+            quads.push_back({RectQuad(x, y, w, h, alpha << 24 | rgb, tex, blend, u0, v0, u1, v1), pick(2) == 0});
         }
         const Culled c = Cull(quads, textures);
         const std::string at = "frame " + std::to_string(frame);
+        // Whether a quad blends black, and whether the quads before it that
+        // are not black draw at a pixel (or within a box).
+        auto black = [&](size_t q) {
+            const Vertex* v = &c.before.vertices[q * 4];
+            const int blend = c.before.batches[c.before.quad_batch[q]].blend;
+            return (blend & BLEND_ALPHABLEND) && !(blend & BLEND_COLORADD) && (v[0].rgba[0] | v[0].rgba[1] | v[0].rgba[2]) == 0;
+        };
+        auto outside = [](const Vertex* v) { return v[1].x <= 0 || v[0].x >= kW || v[3].y <= 0 || v[0].y >= kH; };
+        auto drawn_before = [&](size_t q, float x0, float y0, float x1, float y1) {
+            for (size_t e = 0; e < q; ++e) {
+                const Vertex* v = &c.before.vertices[e * 4];
+                if (black(e) || v[0].rgba[3] == 0 || outside(v)) continue;
+                if (v[0].x <= x1 && v[1].x >= x0 && v[0].y <= y1 && v[3].y >= y0) return true;
+            }
+            return false;
+        };
         // Every cull rect is of its kind where the sampler reads.
         for (const OcclusionCull::CullRect& r : c.rects) {
             const Vertex* v = &c.before.vertices[r.quad * 4];
@@ -179,6 +235,8 @@ TEST(OcclusionCull, PiecesAndCullRectsTileEachQuadAndEveryRectTellsTheTruth) {
             for (float py = r.r.y0 + 0.5f; py < r.r.y1; ++py) {
                 for (float px = r.r.x0 + 0.5f; px < r.r.x1; ++px) {
                     ASSERT_TRUE(px > v[0].x && px < v[1].x && py > v[0].y && py < v[3].y) << at << ": outside its quad";
+                    // Black over what is still black.
+                    if (r.clear && black(r.quad) && !drawn_before(r.quad, px, py, px, py)) continue;
                     if (batch.tex == 0) continue;
                     const float tx = (v[0].u + (px - v[0].x) / (v[1].x - v[0].x) * (v[1].u - v[0].u)) * 64;
                     const float ty = (v[0].v + (py - v[0].y) / (v[3].y - v[0].y) * (v[3].v - v[0].v)) * 64;
@@ -209,6 +267,9 @@ TEST(OcclusionCull, PiecesAndCullRectsTileEachQuadAndEveryRectTellsTheTruth) {
                 ASSERT_TRUE(left.empty()) << at << ": a quad of no alpha";
                 continue;
             }
+            if (left.empty() && outside(q)) continue;
+            // Black over black only (otherwise what covers it must tile it).
+            if (left.empty() && black(s) && !drawn_before(s, q[0].x, q[0].y, q[1].x, q[3].y)) continue;
             if (left.size() == 1 && SameQuad(left[0], q)) continue;  // whole
             ++cut;
             const PixelRect quad{q[0].x, q[0].y, q[1].x, q[3].y};
