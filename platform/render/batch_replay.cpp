@@ -75,13 +75,24 @@ void BatchReplay::ApplyState(HTEXTURE tex, int blend) {
     }
     if (blend != gl_blend_) {
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, (blend & BLEND_COLORADD) ? GL_COMBINE : GL_MODULATE);
-        if (blend & BLEND_ALPHABLEND) {
+        if (premultiplied_) {
+            if (blend & BLEND_ALPHABLEND) {
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            } else {
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            }
+        } else if (blend & BLEND_ALPHABLEND) {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         } else {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         }
         gl_blend_ = blend;
     }
+}
+
+void BatchReplay::BlendPremultiplied(bool on) {
+    premultiplied_ = on;
+    gl_blend_ = -1;
 }
 
 void BatchReplay::CoverQuads(size_t quads) {
@@ -213,10 +224,14 @@ void BatchReplay::ReplaySteps(const Recording& frame, const RepaintRegion::Rect*
 }
 
 void BatchReplay::DrawCopy(uint32_t gl_texture, const std::vector<RepaintRegion::Rect>& rects, int logical_w,
-                           int logical_h, RenderStats* stats) {
+                           int logical_h, RenderStats* stats, bool premultiplied) {
     if (rects.empty()) return;
     ++stats->draw_calls;
-    glDisable(GL_BLEND);
+    if (premultiplied) {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
     if (gl_textured_ != 1) glEnable(GL_TEXTURE_2D);
     gl_textured_ = 1;
     glBindTexture(GL_TEXTURE_2D, gl_texture);

@@ -39,9 +39,15 @@ public:
     void ReplaySteps(const Recording& frame, const RepaintRegion::Rect* clip, uint32_t from, uint32_t to,
                      int logical_w, int logical_h, TextureStore& textures, RenderStats* stats);
     // Copies a texture of the logical size onto each rectangle, pixel for
-    // pixel, its rows taken top to bottom: one draw call.
+    // pixel, its rows taken top to bottom: one draw call. A premultiplied
+    // one is laid over what is there (GL_ONE, GL_ONE_MINUS_SRC_ALPHA).
     void DrawCopy(uint32_t gl_texture, const std::vector<RepaintRegion::Rect>& rects, int logical_w, int logical_h,
-                  RenderStats* stats);
+                  RenderStats* stats, bool premultiplied = false);
+    // Quads replayed from now on blend into a target of premultiplied alpha
+    // (the top picture of the layer cache): the colour as usual, the alpha
+    // as coverage, an added colour leaving it as it was. Off again before
+    // drawing into a frame.
+    void BlendPremultiplied(bool on);
 
 private:
     // A batch drawn again for one rectangle: of a long batch, only its quads
@@ -63,6 +69,7 @@ private:
     // The state last set on the context, to skip redundant calls.
     int gl_blend_ = -1;
     int gl_textured_ = -1;
+    bool premultiplied_ = false;
 };
 
 }  // namespace render

@@ -8,6 +8,7 @@
 namespace platform {
 namespace render {
 
+
 GlRenderer::GlRenderer(TextureStore& textures) : textures_(textures), compare_(textures) {}
 
 void GlRenderer::SetupContext(SDL_Window* window) {
@@ -15,6 +16,7 @@ void GlRenderer::SetupContext(SDL_Window* window) {
     batcher_.Drop();
     target_.Attach(window);
     layer_texture_.Attach(target_.FramebuffersAvailable());
+    top_texture_.Attach(target_.FramebuffersAvailable());
     layers_.Forget();
     fragments_.Forget();
     compare_.Forget();
@@ -25,6 +27,7 @@ void GlRenderer::ReleaseContext() {
     replay_.Release();
     target_.Detach();
     layer_texture_.Detach();
+    top_texture_.Detach();
     layers_.Forget();
     fragments_.Forget();
     compare_.Forget();
@@ -201,27 +204,42 @@ void GlRenderer::UpdateLayerCache(const Recording& frame, int w, int h) {
     add_clears_before(UINT32_MAX, &next_batch);
     layers_.Update(pieces_, w, h);
     const std::vector<size_t>& cells = layers_.Redraw();
-    if (cells.empty()) return;
-    // The texture is made for the first cells drawn into it, so that the
+    const std::vector<size_t>& top_cells = layers_.RedrawTop();
+    if (cells.empty() && top_cells.empty()) return;
+    // A texture is made for the first cells drawn into it, so that the
     // first frames, and screens that never hold still, need none. Made anew
     // it holds nothing, and nothing else is cached then: no cell is before
     // its first redraw, and a new size or context starts the cache afresh.
     bool made = false;
-    if (!layer_texture_.Ready(w, h, &made)) {
+    if ((!cells.empty() && !layer_texture_.Ready(w, h, &made)) ||
+        (!top_cells.empty() && !top_texture_.Ready(w, h, &made))) {
         layers_.Forget();  // the cells just decided have no picture
         return;
     }
     batcher_.LayOut(uncut_);
     replay_.Upload(uncut_);
+    RedrawCells(cells, false, w, h);
+    RedrawCells(top_cells, true, w, h);
+    stats_.cells_redrawn += cells.size() + top_cells.size();
+}
+
+void GlRenderer::RedrawCells(const std::vector<size_t>& cells, bool top, int w, int h) {
+    if (cells.empty()) return;
+    LayerCacheTexture& texture = top ? top_texture_ : layer_texture_;
+    replay_.BlendPremultiplied(top);
     // Each replay sets up every triangle of the batches it draws, however
     // few pixels it keeps: cells of one run are drawn together.
-    layers_.RedrawSegments(&segments_);
+    layers_.RedrawSegments(&segments_, top);
     for (const LayerCache::Segment& s : segments_) {
-        layer_texture_.StartRows(s.r);
-        replay_.ReplaySteps(uncut_, &s.r, 0, s.cached_until, w, h, textures_, &stats_);
+        texture.StartRows(s.r);
+        if (top) {
+            replay_.ReplaySteps(uncut_, &s.r, s.cached_until, UINT32_MAX, w, h, textures_, &stats_);
+        } else {
+            replay_.ReplaySteps(uncut_, &s.r, 0, s.cached_until, w, h, textures_, &stats_);
+        }
     }
-    layer_texture_.End();
-    stats_.cells_redrawn += cells.size();
+    replay_.BlendPremultiplied(false);
+    texture.End();
 }
 
 void GlRenderer::ReplayOverCache(const Recording& frame, const RepaintRegion::Rect& r, bool whole, int w, int h) {
@@ -237,6 +255,13 @@ void GlRenderer::ReplayOverCache(const Recording& frame, const RepaintRegion::Re
     replay_.DrawCopy(layer_texture_.Texture(), copies_, w, h, &stats_);
     stats_.parts_from_cache += copies_.size();
     replay_.ReplaySteps(frame, clip, clears_first_, UINT32_MAX, w, h, textures_, &stats_);
+    layers_.TopSegments(r, &segments_);
+    copies_.clear();
+    for (const LayerCache::Segment& s : segments_) {
+        if (s.cached_until != LayerCache::kNoTop) copies_.push_back(s.r);
+    }
+    replay_.DrawCopy(top_texture_.Texture(), copies_, w, h, &stats_, true);
+    stats_.parts_from_cache += copies_.size();
 }
 
 void GlRenderer::FinishFrame(bool show) {

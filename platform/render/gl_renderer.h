@@ -11,9 +11,10 @@
 //   occlusion_cull.h  leaves out what changes no pixel (coverage_map.h)
 //   batch_replay.h    uploads the vertices and replays the batches, whole
 //                     or in the repaint region's rectangles
-//   layer_cache.h     keeps a picture of the layers that stay still, strip
-//                     by strip, drawn under what changes in a repaint or
-//                     a frame painted whole (layer_cache_texture.h)
+//   layer_cache.h     keeps a picture of the layers that stay still, cell
+//                     by cell, drawn under what changes in a repaint or
+//                     a frame painted whole, and one of the still layers
+//                     over it (layer_cache_texture.h)
 //   frame_target.h    where the frame is drawn and when it is shown
 //   driver_quirks.h   what is done for one driver (Mesa's llvmpipe)
 //
@@ -99,8 +100,12 @@ private:
     // Decides what the cache holds from what culling left of the frame, and
     // draws the cells it is to hold anew from the quads uncut (uncut_).
     void UpdateLayerCache(const Recording& frame, int w, int h);
+    // Draws the cells into the cache's picture: of the runs from the start,
+    // or of the top runs.
+    void RedrawCells(const std::vector<size_t>& cells, bool top, int w, int h);
     // Paints r (the whole screen when whole): the frame's first clears, the
-    // cache where it serves, then the quads (cut around it).
+    // cache where it serves, then the quads (cut around it), then the top
+    // runs' picture where it serves.
     void ReplayOverCache(const Recording& frame, const RepaintRegion::Rect& r, bool whole, int w, int h);
 
     TextureStore& textures_;
@@ -113,6 +118,7 @@ private:
     FragmentCounter fragments_;
     LayerCache layers_;
     LayerCacheTexture layer_texture_;
+    LayerCacheTexture top_texture_{true};
     // Work space, kept for its capacity.
     Recording uncut_;
     std::vector<LayerCache::Piece> pieces_;

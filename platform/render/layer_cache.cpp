@@ -7,17 +7,22 @@ namespace render {
 
 void LayerCache::Forget() {
     for (Cell& c : cells_) {
-        c.cached.clear();
+        c.bottom.cached.clear();
+        c.top.cached.clear();
         c.until = 0;
+        c.top_from = kNoTop;
     }
 }
 
 void LayerCache::Skip() {
     redraw_.clear();
+    redraw_top_.clear();
     for (Cell& c : cells_) {
         c.have_last = false;
-        c.held_frames = 0;
+        c.bottom.held_frames = 0;
+        c.top.held_frames = 0;
         c.until = 0;
+        c.top_from = kNoTop;
     }
 }
 
@@ -27,55 +32,74 @@ bool LayerCache::Covers(const Cell& c, size_t from, size_t to, float layers) con
     return area >= layers * float(kCellWidth) * float(kCellHeight);
 }
 
-void LayerCache::Cache(Cell& c, size_t run, size_t index) {
-    c.cached.resize(run);
-    for (size_t i = 0; i < run; ++i) c.cached[i] = c.now[i].hash;
-    c.since_redraw = 0;
-    c.held_frames = 0;
-    redraw_.push_back(index);
+void LayerCache::DecideRun(Cell& c, Run& run, bool from_end, size_t kept, size_t room, size_t index,
+                           std::vector<size_t>* redraw) {
+    kept = std::min(kept, room);
+    // A frame after none known says nothing of what held.
+    if (c.have_last) {
+        run.held = run.held_frames == 0 ? uint32_t(kept) : std::min(run.held, uint32_t(kept));
+        ++run.held_frames;
+    }
+    const bool settled = run.held_frames >= kFramesHeld;
+    // Entries [from, to) in the order the run reads them.
+    auto covers = [&](size_t from, size_t to, float layers) {
+        const size_t n = c.now.size();
+        return from_end ? Covers(c, n - to, n - from, layers) : Covers(c, from, to, layers);
+    };
+    auto cache = [&](size_t length) {
+        run.cached.resize(length);
+        for (size_t i = 0; i < length; ++i) run.cached[i] = At(c.now, i, from_end).hash;
+        run.since_redraw = 0;
+        run.held_frames = 0;
+        redraw->push_back(index);
+    };
+    bool hit = !run.cached.empty() && run.cached.size() <= room;
+    for (size_t i = 0; hit && i < run.cached.size(); ++i) hit = run.cached[i] == At(c.now, i, from_end).hash;
+    if (hit) {
+        if (settled && run.held > run.cached.size() && covers(run.cached.size(), run.held, kLeastGrowth)) {
+            cache(run.held);
+        }
+    } else if (!run.cached.empty()) {
+        const size_t length = std::min<size_t>(kept, run.last_kept);
+        if (run.since_redraw >= kFramesHeld && covers(0, length, kLeastLayers)) {
+            cache(length);
+        } else {
+            run.cached.clear();
+        }
+    } else if (settled && covers(0, run.held, kLeastLayers)) {
+        cache(run.held);
+    }
+    if (settled) run.held_frames = 0;  // a new window
+    run.last_kept = uint32_t(kept);
+    if (run.since_redraw < kFramesHeld) ++run.since_redraw;
 }
 
 void LayerCache::Decide(Cell& c, size_t index) {
     // A run ends before what cannot be cut away where it is cached.
-    size_t kept = 0;
+    size_t kept = 0, kept_at_end = 0;
     if (c.have_last) {
-        while (kept < c.now.size() && kept < c.last.size() && c.now[kept].hash == c.last[kept].hash &&
-               c.now[kept].cuttable) {
-            ++kept;
-        }
+        auto same = [&c](size_t i, bool from_end) {
+            const Entry& e = At(c.now, i, from_end);
+            return i < c.last.size() && e.hash == At(c.last, i, from_end).hash && e.cuttable;
+        };
+        while (kept < c.now.size() && same(kept, false)) ++kept;
+        while (kept_at_end < c.now.size() && same(kept_at_end, true)) ++kept_at_end;
     }
-    // A frame after none known says nothing of what held.
-    if (c.have_last) {
-        c.held = c.held_frames == 0 ? uint32_t(kept) : std::min(c.held, uint32_t(kept));
-        ++c.held_frames;
-    }
-    const bool settled = c.held_frames >= kFramesHeld;
-    bool hit = !c.cached.empty() && c.cached.size() <= c.now.size();
-    for (size_t i = 0; hit && i < c.cached.size(); ++i) hit = c.cached[i] == c.now[i].hash;
-    if (hit) {
-        if (settled && c.held > c.cached.size() && Covers(c, c.cached.size(), c.held, kLeastGrowth)) {
-            Cache(c, c.held, index);
-        }
-    } else if (!c.cached.empty()) {
-        const size_t run = std::min<size_t>(kept, c.last_kept);
-        if (c.since_redraw >= kFramesHeld && Covers(c, 0, run, kLeastLayers)) {
-            Cache(c, run, index);
-        } else {
-            c.cached.clear();
-        }
-    } else if (settled && Covers(c, 0, c.held, kLeastLayers)) {
-        Cache(c, c.held, index);
-    }
-    const size_t run = c.cached.size();
+    DecideRun(c, c.bottom, false, kept, c.now.size(), index, &redraw_);
+    const size_t run = c.bottom.cached.size();
     c.until = run == 0 ? 0 : run < c.now.size() ? c.now[run].step : kWholeList;
-    if (settled) c.held_frames = 0;  // a new window
-    c.last_kept = uint32_t(kept);
+    // The top run leaves at least one entry after the run from the start:
+    // with nothing between them, that run grows instead.
+    const size_t room = c.now.size() > run ? c.now.size() - run - 1 : 0;
+    DecideRun(c, c.top, true, kept_at_end, room, index, &redraw_top_);
+    const size_t top = c.top.cached.size();
+    c.top_from = top == 0 ? kNoTop : At(c.now, top - 1, true).step;
     c.have_last = true;
-    if (c.since_redraw < kFramesHeld) ++c.since_redraw;
 }
 
 void LayerCache::Update(const std::vector<Piece>& pieces, int w, int h) {
     redraw_.clear();
+    redraw_top_.clear();
     if (w != w_ || h != h_ || cells_.empty()) {
         w_ = w, h_ = h;
         columns_ = std::max(0, (w + kCellWidth - 1) / kCellWidth);
@@ -131,16 +155,18 @@ RepaintRegion::Rect LayerCache::CellsRect(size_t first, size_t last) const {
                                std::min(h_, (row + 1) * kCellHeight)};
 }
 
-void LayerCache::RedrawSegments(std::vector<Segment>* out) const {
+void LayerCache::RedrawSegments(std::vector<Segment>* out, bool top) const {
     out->clear();
-    for (size_t i = 0; i < redraw_.size();) {
-        const uint32_t until = cells_[redraw_[i]].until;
+    const std::vector<size_t>& redraw = top ? redraw_top_ : redraw_;
+    auto run_of = [this, top](size_t cell) { return top ? cells_[cell].top_from : cells_[cell].until; };
+    for (size_t i = 0; i < redraw.size();) {
+        const uint32_t until = run_of(redraw[i]);
         size_t j = i + 1;
-        while (j < redraw_.size() && redraw_[j] == redraw_[j - 1] + 1 && redraw_[j] % size_t(columns_) != 0 &&
-               cells_[redraw_[j]].until == until) {
+        while (j < redraw.size() && redraw[j] == redraw[j - 1] + 1 && redraw[j] % size_t(columns_) != 0 &&
+               run_of(redraw[j]) == until) {
             ++j;
         }
-        const RepaintRegion::Rect r = CellsRect(redraw_[i], redraw_[j - 1]);
+        const RepaintRegion::Rect r = CellsRect(redraw[i], redraw[j - 1]);
         auto above = std::find_if(out->begin(), out->end(), [&r, until](const Segment& a) {
             return a.r.x0 == r.x0 && a.r.x1 == r.x1 && a.r.y1 == r.y0 && a.cached_until == until;
         });
@@ -154,6 +180,14 @@ void LayerCache::RedrawSegments(std::vector<Segment>* out) const {
 }
 
 void LayerCache::Segments(const RepaintRegion::Rect& r, std::vector<Segment>* out) const {
+    SegmentsOf(r, false, out);
+}
+
+void LayerCache::TopSegments(const RepaintRegion::Rect& r, std::vector<Segment>* out) const {
+    SegmentsOf(r, true, out);
+}
+
+void LayerCache::SegmentsOf(const RepaintRegion::Rect& r, bool top, std::vector<Segment>* out) const {
     out->clear();
     if (r.y1 <= r.y0 || r.x1 <= r.x0 || cells_.empty()) return;
     const int r0 = std::max(0, r.y0 / kCellHeight), r1 = std::min(rows_ - 1, (r.y1 - 1) / kCellHeight);
@@ -162,7 +196,8 @@ void LayerCache::Segments(const RepaintRegion::Rect& r, std::vector<Segment>* ou
         const int y0 = std::max(r.y0, row * kCellHeight), y1 = std::min(r.y1, (row + 1) * kCellHeight);
         row_.clear();
         for (int k = c0; k <= c1; ++k) {
-            const uint32_t until = cells_[size_t(row) * size_t(columns_) + size_t(k)].until;
+            const Cell& c = cells_[size_t(row) * size_t(columns_) + size_t(k)];
+            const uint32_t until = top ? c.top_from : c.until;
             const int x0 = std::max(r.x0, k * kCellWidth), x1 = std::min(r.x1, (k + 1) * kCellWidth);
             if (!row_.empty() && row_.back().cached_until == until) {
                 row_.back().r.x1 = x1;
@@ -201,9 +236,13 @@ size_t LayerCache::LeaveOutCached(Recording& frame) {
         const int c1 = on_screen ? std::min(columns_ - 1, int(std::min(float(w_ - 1), box.x1)) / kCellWidth) : -1;
         const int r0 = on_screen ? int(std::max(0.0f, box.y0)) / kCellHeight : 0;
         const int r1 = on_screen ? std::min(rows_ - 1, int(std::min(float(h_ - 1), box.y1)) / kCellHeight) : -1;
+        auto holds = [this, step](int r, int k) {
+            const Cell& c = cells_[size_t(r) * size_t(columns_) + size_t(k)];
+            return c.until > step || c.top_from <= step;
+        };
         bool held = false;
         for (int r = r0; r <= r1 && !held; ++r) {
-            for (int k = c0; k <= c1 && !held; ++k) held = cells_[size_t(r) * size_t(columns_) + size_t(k)].until > step;
+            for (int k = c0; k <= c1 && !held; ++k) held = holds(r, k);
         }
         if (!held || !IsPlainRect(v)) {
             cut_vertices_.insert(cut_vertices_.end(), v, v + 4);
@@ -219,12 +258,12 @@ size_t LayerCache::LeaveOutCached(Recording& frame) {
             const float y0 = std::max(box.y0, float(r * kCellHeight)), y1 = std::min(box.y1, float((r + 1) * kCellHeight));
             const size_t row_start = pieces_.size();
             for (int k = c0; k <= c1;) {
-                if (cells_[size_t(r) * size_t(columns_) + size_t(k)].until > step) {
+                if (holds(r, k)) {
                     ++k;
                     continue;
                 }
                 int e = k + 1;
-                while (e <= c1 && cells_[size_t(r) * size_t(columns_) + size_t(e)].until <= step) ++e;
+                while (e <= c1 && !holds(r, e)) ++e;
                 const float x0 = std::max(box.x0, float(k * kCellWidth));
                 const float x1 = e > c1 ? box.x1 : std::min(box.x1, float(e * kCellWidth));
                 bool grown = false;

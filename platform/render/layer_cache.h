@@ -30,6 +30,16 @@
 //  - a cached run that stays the same for longer is drawn again longer once
 //    it has held kFramesHeld frames and adds kLeastGrowth layers.
 //
+// A second picture, of premultiplied alpha (drawn from transparent black,
+// laid over what is under it with GL_ONE, GL_ONE_MINUS_SRC_ALPHA), holds a
+// cell's top run: the still layers at the end of its list, drawn over
+// something that moves (the board and its panels over drifting fog). It is
+// kept as the run from the start is, by the same tests, the list read from
+// its end; it begins after something that is not in the run from the
+// start. Blending the layers into the picture first and the picture over
+// the rest then rounds anew: a pixel may differ by a step from drawing
+// the layers in turn.
+//
 // A cell's run ends at a step (the place of a clear or quad among the
 // frame's, in the order they came): steps before it are cached there. A
 // run that holds the whole list ends at kWholeList, the same for every such
@@ -55,6 +65,7 @@ public:
     static constexpr float kLeastLayers = 2.0f;
     static constexpr float kLeastGrowth = 0.5f;
     static constexpr uint32_t kWholeList = UINT32_MAX;
+    static constexpr uint32_t kNoTop = UINT32_MAX;
 
     // Of a clear or quad, or a piece of one, in drawing order.
     struct Piece {
@@ -64,14 +75,15 @@ public:
         bool cuttable;         // an upright rectangle of one colour (or a clear)
     };
     // Part of a repaint rectangle whose cells' runs end at the same step
-    // (0: nothing cached there).
+    // (0: nothing cached there); of TopSegments, whose top runs begin at
+    // the same step (kNoTop: none there).
     struct Segment {
         RepaintRegion::Rect r;
         uint32_t cached_until;
     };
 
     // Decides for a frame of these pieces on a screen of w x h what the
-    // cache holds; Redraw lists the cells to draw into it now.
+    // cache holds; Redraw and RedrawTop list the cells to draw into it now.
     void Update(const std::vector<Piece>& pieces, int w, int h);
     // A frame that did not use the cache: the next one finds nothing held
     // since (the cache keeps its pictures).
@@ -81,20 +93,28 @@ public:
 
     // Per cell (row * columns + column), for the last Update.
     uint32_t CachedUntil(size_t cell) const { return cells_[cell].until; }
+    // The step the cell's top run begins at: that and every later step are
+    // in the top picture (kNoTop: no top run).
+    uint32_t TopFrom(size_t cell) const { return cells_[cell].top_from; }
     // Cells to draw into the cache this frame, with steps before
     // CachedUntil, in order.
     const std::vector<size_t>& Redraw() const { return redraw_; }
-    // The cells to draw as rectangles of one run each, to be drawn with a
-    // replay each: neighbouring cells of a row joined, and a rectangle the
-    // same across as one of the row above grown down.
-    void RedrawSegments(std::vector<Segment>* out) const;
+    // Cells to draw into the top picture this frame, from TopFrom on.
+    const std::vector<size_t>& RedrawTop() const { return redraw_top_; }
+    // The cells to draw as rectangles of one run each (of the top runs
+    // when top), to be drawn with a replay each: neighbouring cells of a
+    // row joined, and a rectangle the same across as one of the row above
+    // grown down.
+    void RedrawSegments(std::vector<Segment>* out, bool top = false) const;
     int Columns() const { return columns_; }
 
     // Cuts r into segments, neighbouring cells of the same run joined.
     void Segments(const RepaintRegion::Rect& r, std::vector<Segment>* out) const;
+    // The same by the top runs' first steps.
+    void TopSegments(const RepaintRegion::Rect& r, std::vector<Segment>* out) const;
     // Cuts out of a recording not yet laid out (what culling left of the
     // frame Update was given) the parts of quads in the cells whose cached
-    // runs hold them. Returns the quads cut.
+    // runs, or top runs, hold them. Returns the quads cut.
     size_t LeaveOutCached(Recording& frame);
 
 private:
@@ -104,27 +124,41 @@ private:
         float area;  // of the cell the piece covers
         bool cuttable;
     };
-    struct Cell {
-        std::vector<Entry> now, last;
-        std::vector<uint64_t> cached;  // the run the cache holds
-        bool have_last = false;
-        uint32_t last_kept = 0;  // of the list over the frame before
-        uint32_t held = 0;       // the run kept over held_frames frames
+    // What is kept of a run, from the start of the list or from its end.
+    struct Run {
+        std::vector<uint64_t> cached;  // the run the cache holds, in the order read
+        uint32_t last_kept = 0;        // of the list over the frame before
+        uint32_t held = 0;             // the run kept over held_frames frames
         int held_frames = 0;
         int since_redraw = kFramesHeld;
+    };
+    struct Cell {
+        std::vector<Entry> now, last;
+        bool have_last = false;
+        Run bottom, top;
         uint32_t until = 0;
+        uint32_t top_from = kNoTop;
     };
 
     // The cells first to last of one row, within the screen.
     RepaintRegion::Rect CellsRect(size_t first, size_t last) const;
     // Whether entries [from, to) cover the cell `layers` times over.
     bool Covers(const Cell& c, size_t from, size_t to, float layers) const;
-    void Cache(Cell& c, size_t run, size_t index);
+    // The entry i places from the start of the list, or from its end.
+    static const Entry& At(const std::vector<Entry>& list, size_t i, bool from_end) {
+        return list[from_end ? list.size() - 1 - i : i];
+    }
+    // Decides a run: kept entries of the list stayed the same over the
+    // frame before, at most `room` of them may be held; Redraw gets the
+    // cell when the run is to be drawn anew.
+    void DecideRun(Cell& c, Run& run, bool from_end, size_t kept, size_t room, size_t index,
+                   std::vector<size_t>* redraw);
     void Decide(Cell& c, size_t index);
+    void SegmentsOf(const RepaintRegion::Rect& r, bool top, std::vector<Segment>* out) const;
 
     int w_ = 0, h_ = 0, columns_ = 0, rows_ = 0;
     std::vector<Cell> cells_;
-    std::vector<size_t> redraw_;
+    std::vector<size_t> redraw_, redraw_top_;
     mutable std::vector<Segment> row_;
     // LeaveOutCached's work space.
     std::vector<Vertex> cut_vertices_;

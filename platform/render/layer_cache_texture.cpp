@@ -22,7 +22,7 @@ bool LayerCacheTexture::Ready(int w, int h, bool* made) {
     if (unavailable_ || w <= 0 || h <= 0) return false;
     if (fb_.Holds(w, h)) return true;
     *made = true;
-    if (!fb_.Make(w, h)) unavailable_ = true;
+    if (!fb_.Make(w, h, premultiplied_)) unavailable_ = true;
     return !unavailable_;
 }
 
@@ -31,7 +31,7 @@ void LayerCacheTexture::StartRows(const RepaintRegion::Rect& r) {
     glViewport(0, 0, fb_.w, fb_.h);
     glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
     glEnable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
+    glClearColor(0, 0, 0, premultiplied_ ? 0 : 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

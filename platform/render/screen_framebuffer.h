@@ -1,5 +1,6 @@
 // A framebuffer that draws into a texture of the logical screen's size:
-// RGB (no blend reads the alpha drawn), read with the nearest texel. The
+// RGB (no blend reads the alpha drawn) unless asked for alpha, read with
+// the nearest texel. The
 // frame target keeps its frames in one (frame_target.h), the cache of still
 // layers its pictures (layer_cache_texture.h).
 #pragma once
@@ -15,7 +16,7 @@ struct ScreenFramebuffer {
 
     // Makes it anew at w x h, dropping what it held; false, with nothing
     // made, where the driver cannot draw into such a texture.
-    bool Make(int w, int h);
+    bool Make(int w, int h, bool alpha = false);
     // Deletes its GL objects, with the context current.
     void Delete();
     // The context went, and its names with it: nothing to delete.

@@ -1118,6 +1118,54 @@ TEST_F(SdlHgeWindow, StillLayersDrawnFromTheCacheLookAsDrawnOverAgain) {
     ExpectStillLayersFromTheCacheAsDrawnOverAgain();
 }
 
+// Still layers over a band of fog that drifts across the whole width (a
+// board and its panels over a level's background): once held they are
+// drawn from the top picture of the layer cache, blended into it first and
+// laid over the rest after, which rounds anew. A pixel may differ by one
+// step from drawing the layers in turn, never more.
+TEST_F(SdlHgeWindow, StillLayersOverAMovingOneFromTheCacheDifferByARoundingStepAtMost) {
+    const HTEXTURE hill = hge_->Texture_Create(32, 32);
+    Fill(hill, 0xA0306020);
+    auto scene = [&](int t) {
+        Rect(0, 0, 1024, 768, 0xC0204060, 0, BLEND_DEFAULT);
+        Rect(-300.0f + 23 * t, 300, 1024, 120, 0x80C0C0C0, 0, BLEND_DEFAULT);  // the fog
+        Rect(0, 280, 1024, 488, 0xFFFFFFFF, hill, BLEND_DEFAULT);
+        Rect(200, 250, 600, 450, 0xB0503010, 0, BLEND_DEFAULT);                // the board
+        Rect(300, 320, 200, 80, 0x60FFFF00, 0, BLEND_DEFAULT | BLEND_ALPHAADD);  // a glow
+        Rect(37, 301, 90, 77, 0x7F10E0F0, 0, BLEND_DEFAULT);                   // a panel
+        Rect(900, 40.0f + 3 * t, 40, 40, 0xFFFF0000, 0, BLEND_DEFAULT);          // a sprite
+    };
+    const std::vector<int> looked_at = {render::LayerCache::kFramesHeld + 4, 2 * render::LayerCache::kFramesHeld + 4};
+    std::vector<Image> painted;
+    UseReference(false);
+    for (int t = 0; t <= looked_at.back(); ++t) {
+        ASSERT_TRUE(hge_->Gfx_BeginScene());
+        scene(t);
+        hge_->Gfx_EndScene();
+        if (std::find(looked_at.begin(), looked_at.end(), t) != looked_at.end()) {
+            EXPECT_GT(Stats().parts_from_cache, 0u) << "frame " << t;
+            painted.push_back(ShotOfShownFrame("cached.png"));
+        }
+    }
+    UseReference(true);
+    for (size_t i = 0; i < looked_at.size(); ++i) {
+        ASSERT_TRUE(hge_->Gfx_BeginScene());
+        scene(looked_at[i]);
+        hge_->Gfx_EndScene();
+        const Image whole = ShotOfShownFrame("whole.png");
+        ASSERT_EQ(painted[i].rgb.size(), whole.rgb.size());
+        ASSERT_FALSE(whole.rgb.empty());
+        int most = 0;
+        size_t differ = 0;
+        for (size_t k = 0; k < whole.rgb.size(); ++k) {
+            const int d = std::abs(int(painted[i].rgb[k]) - int(whole.rgb[k]));
+            most = std::max(most, d);
+            differ += d != 0;
+        }
+        EXPECT_LE(most, 1) << "frame " << looked_at[i] << ", " << differ << " values differ";
+    }
+}
+
 // A screen-wide layer that steps now and then (a band of waves) changes
 // one frame wholly; the frames after it are compared again at once and
 // painted only where they differ.

@@ -236,4 +236,101 @@ TEST(LayerCache, CellsToDrawJoinAcrossAndDownByRun) {
     }
 }
 
+// The scene with a board over it all (step 5): in the top row the hill and
+// the board, still over the drifting layer, make a top run.
+std::vector<Piece> Boarded(uint64_t drift) {
+    std::vector<Piece> s = Scene(drift);
+    s.push_back(P(5, 5, 0, 0, kW, kH));
+    return s;
+}
+
+TEST(LayerCache, KeepsTheStillLayersOverAMovingOneAsATopRun) {
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<Piece>&, uint64_t)> change;  // from one frame on
+        std::vector<uint32_t> top_from;                             // per cell, the frame after
+        std::vector<size_t> redraw_top;                             // over the two frames
+    };
+    const uint32_t kNo = LayerCache::kNoTop;
+    const Case cases[] = {
+        {"nothing: the top row's top run begins at the hill, the bottom row caches it all from the start",
+         [](std::vector<Piece>&, uint64_t) {}, {3, 3, kNo, kNo}, {}},
+        {"the board changed once: the top runs go, and come back only once held again",
+         [](std::vector<Piece>& s, uint64_t) { s[5].hash = 50; }, {kNo, kNo, kNo, kNo}, {}},
+        {"a sprite moves over the board in the top left cell: its top run goes there only",
+         [](std::vector<Piece>& s, uint64_t frame) { s.push_back(P(60 + frame, 6, 4, 4, 20, 20)); },
+         {kNo, 3, kNo, kNo}, {}},
+        {"a still sprite over the hill that cannot be cut: the top run after it would hold the board alone",
+         [](std::vector<Piece>& s, uint64_t) { s.insert(s.begin() + 5, P(10, 4, 4, 4, 20, 20, false)); },
+         {kNo, 3, kNo, kNo}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayerCache cache;
+        uint64_t t = 0;
+        std::vector<size_t> first_redraw;
+        std::vector<LayerCache::Segment> drawn;
+        for (int i = 0; i <= LayerCache::kFramesHeld; ++i) {
+            cache.Update(Boarded(t++), kW, kH);
+            first_redraw.insert(first_redraw.end(), cache.RedrawTop().begin(), cache.RedrawTop().end());
+            if (drawn.empty()) cache.RedrawSegments(&drawn, true);
+        }
+        EXPECT_EQ(first_redraw, (std::vector<size_t>{0, 1})) << "drawn once, where held";
+        ASSERT_EQ(drawn.size(), 1u) << "the top row's cells in one rectangle";
+        EXPECT_EQ(drawn[0].r.x1, kW);
+        EXPECT_EQ(drawn[0].r.y1, int(kCH));
+        EXPECT_EQ(drawn[0].cached_until, 3u);
+        Settle(cache, &t, Boarded);
+        auto changed = [&c](uint64_t frame) {
+            std::vector<Piece> s = Boarded(frame);
+            c.change(s, frame);
+            return s;
+        };
+        std::vector<size_t> redraw;
+        for (int i = 0; i < 2; ++i) {
+            cache.Update(changed(t++), kW, kH);
+            redraw.insert(redraw.end(), cache.RedrawTop().begin(), cache.RedrawTop().end());
+        }
+        std::vector<uint32_t> top_from;
+        for (size_t i = 0; i < 4; ++i) top_from.push_back(cache.TopFrom(i));
+        EXPECT_EQ(top_from, c.top_from);
+        EXPECT_EQ(redraw, c.redraw_top);
+        EXPECT_EQ(cache.CachedUntil(0), 2u) << "the run from the start stays";
+    }
+
+    // A single still layer over the moving one saves nothing: no top run.
+    LayerCache thin;
+    uint64_t t = 0;
+    Settle(thin, &t, Scene);
+    EXPECT_EQ(thin.TopFrom(0), kNo);
+}
+
+TEST(LayerCache, LeavesOutOfTheFrameWhatTheTopRunsHold) {
+    LayerCache cache;
+    uint64_t t = 0;
+    Settle(cache, &t, Boarded);
+    ASSERT_EQ(cache.TopFrom(0), 3u);
+    // The frame's hill (step 3) over the whole screen, and the drifting
+    // layer (step 2) across the top row.
+    platform::render::Recording frame;
+    auto add = [&frame](uint32_t step, float x0, float y0, float x1, float y1) {
+        const platform::render::Vertex v[4] = {{x0, y0, 0, 0, {9, 9, 9, 99}},
+                                               {x1, y0, 1, 0, {9, 9, 9, 99}},
+                                               {x1, y1, 1, 1, {9, 9, 9, 99}},
+                                               {x0, y1, 0, 1, {9, 9, 9, 99}}};
+        frame.vertices.insert(frame.vertices.end(), v, v + 4);
+        frame.quad_batch.push_back(uint32_t(frame.batches.size()));
+        frame.quad_step.push_back(step);
+        platform::render::Batch b{};
+        b.kind = platform::render::Batch::kQuads;
+        b.count = 1;
+        frame.batches.push_back(b);
+    };
+    add(2, 0, 2, kW, kCH - 2);
+    add(3, 0, 0, kW, kH);
+    EXPECT_EQ(cache.LeaveOutCached(frame), 1u);
+    ASSERT_EQ(frame.quad_step, (std::vector<uint32_t>{2}))
+        << "the drifting layer stays; the hill is held in the top row by the top runs, in the bottom by the runs from the start";
+}
+
 }  // namespace
