@@ -97,19 +97,26 @@ void Texture::DecodeAhead() {
     if (handle_ && hge) hge->Texture_DecodeAhead(handle_);
 }
 
-bool Texture::Ready() {
+bool Texture::Ready(bool evicted_too) {
     HGE* hge = GetHge();
-    return !handle_ || !hge || hge->Texture_Ready(handle_);
+    return !handle_ || !hge || hge->Texture_Ready(handle_, evicted_too);
 }
 
-bool ReadyHeldTextures(double budget_ms, const std::vector<std::string>& groups) {
+namespace {
+bool Names(const std::vector<std::string>& groups, const std::string& group) {
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+}  // namespace
+
+bool ReadyHeldTextures(double budget_ms, const std::vector<std::string>& groups,
+                       const std::vector<std::string>& brought_back) {
     const auto start = std::chrono::steady_clock::now();
     bool all_ready = true, out_of_time = false;
     ForEachResource([&](const ResourceRef& resource) {
         if (out_of_time) return;
         auto* texture = dynamic_cast<Texture*>(resource.Get());
         if (!texture) return;
-        const bool named = std::find(groups.begin(), groups.end(), texture->GetGroup()) != groups.end();
+        const bool named = Names(groups, texture->GetGroup());
         // The manager's own handle is one use: a second one is a holder.
         if (!named && (resource.UseCount() < 2 || !texture->IsLoaded())) return;
         if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budget_ms) {
@@ -117,7 +124,8 @@ bool ReadyHeldTextures(double budget_ms, const std::vector<std::string>& groups)
             all_ready = false;
             return;
         }
-        if (!texture->Load() || !texture->Ready()) all_ready = false;
+        const bool evicted_too = resource.UseCount() >= 2 && Names(brought_back, texture->GetGroup());
+        if (!texture->Load() || !texture->Ready(evicted_too)) all_ready = false;
     });
     return all_ready;
 }
@@ -130,8 +138,18 @@ void EvictUnheldTextures(const std::vector<std::string>& groups) {
         // Made in memory, a texture has nothing to decode again. The
         // manager's own handle is one use: a second one is a holder.
         if (!texture || !texture->GetHandle() || texture->GetFile().empty() || resource.UseCount() >= 2) return;
-        if (std::find(groups.begin(), groups.end(), texture->GetGroup()) != groups.end()) return;
+        if (Names(groups, texture->GetGroup())) return;
         hge->Texture_Evict(texture->GetHandle());
+    });
+}
+
+void EvictTexturesOfGroups(const std::vector<std::string>& groups) {
+    HGE* hge = GetHge();
+    if (!hge) return;
+    ForEachResource([&](const ResourceRef& resource) {
+        auto* texture = dynamic_cast<Texture*>(resource.Get());
+        if (!texture || !texture->GetHandle() || texture->GetFile().empty()) return;
+        if (Names(groups, texture->GetGroup())) hge->Texture_Evict(texture->GetHandle());
     });
 }
 

@@ -34,8 +34,9 @@ public:
     // ready by its first use (the pictures of the first screen).
     void DecodeAhead();
     // A step towards its first draw (see HGE::Texture_Ready): true once
-    // nothing is left to do, and while unloaded.
-    bool Ready();
+    // nothing is left to do, and while unloaded; evicted_too asks back a
+    // picture evicted since its last draw.
+    bool Ready(bool evicted_too = false);
 
     HTEXTURE GetHandle() const { return handle_; }  // 0 while unloaded
     // The surface the device made and the picture in its top-left corner.
@@ -82,14 +83,22 @@ void LoadStartupTextures();
 // of nodes already made) and that are not drawn yet, and the pictures of the
 // named groups, loaded first where they are not; false until all are ready.
 // Called on the frames before a screen comes up, so that its first frame
-// does not read, decode and upload every picture it shows.
-bool ReadyHeldTextures(double budget_ms, const std::vector<std::string>& groups = {});
+// does not read, decode and upload every picture it shows. A held picture
+// evicted since its last draw is readied only if of a group brought_back
+// names (a screen kept behind another that comes up again).
+bool ReadyHeldTextures(double budget_ms, const std::vector<std::string>& groups = {},
+                       const std::vector<std::string>& brought_back = {});
 // For a change of screen, once the next screen is made: the device lets go
 // of its copies of the pictures loaded from files that nothing besides the
 // resource manager holds (those of a closed screen whose group stays
 // loaded) and that are not of the named groups (the next screen's); each
 // is decoded again if drawn again.
 void EvictUnheldTextures(const std::vector<std::string>& groups);
+// For a screen kept whole behind another for a long while (the map while a
+// level plays): the device lets go of its copies of the named groups'
+// pictures loaded from files, held or not. Drawn again, each is decoded
+// again; ReadyHeldTextures brings the held ones back ahead when asked.
+void EvictTexturesOfGroups(const std::vector<std::string>& groups);
 TextureRef GetTexture(const std::string& name);
 // GetTexture, or "texture.default" when the name is unknown.
 TextureRef GetTextureOrDefault(const std::string& name);

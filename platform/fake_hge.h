@@ -60,8 +60,9 @@ public:
     std::pair<int, int> window_pos{-1, -1};
     // Each Texture_DecodeAhead, with whether the window was up by then.
     std::vector<std::pair<HTEXTURE, bool>> decodes_ahead;
-    // Each Texture_Ready.
+    // Each Texture_Ready, and those of them asked back if evicted.
     std::vector<HTEXTURE> readied;
+    std::vector<HTEXTURE> readied_evicted_too;
     // Each Texture_Evict.
     std::vector<HTEXTURE> evicted;
 
@@ -95,8 +96,9 @@ public:
     // Decoded when loaded already: only recorded.
     void Texture_DecodeAhead(HTEXTURE tex) override { decodes_ahead.push_back({tex, initiated_}); }
     // Ready from the start: only recorded.
-    bool Texture_Ready(HTEXTURE tex) override {
+    bool Texture_Ready(HTEXTURE tex, bool evicted_too) override {
         readied.push_back(tex);
+        if (evicted_too) readied_evicted_too.push_back(tex);
         return true;
     }
     // Nothing to let go: the pixels are all a recording keeps. Only recorded.

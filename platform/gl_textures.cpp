@@ -73,11 +73,11 @@ void TextureStore::DecodeAhead(HTEXTURE tex) {
                              sh = t.surface_h] { return DecodeSurface(file, w, h, sw, sh); });
 }
 
-bool TextureStore::Ready(HTEXTURE tex) {
+bool TextureStore::Ready(HTEXTURE tex, bool evicted_too) {
     auto it = textures_.find(tex);
     if (it == textures_.end() || !has_context_) return true;
     Texture& t = it->second;
-    if (t.evicted) return true;
+    if (t.evicted && !evicted_too) return true;
     t.bound_frame = frame_;
     if (!t.dirty && t.gl_name != 0) return true;
     if (t.decoding.valid()) {

@@ -63,9 +63,11 @@ public:
     // uploaded at once. True once it is on the GPU, and
     // for an unknown texture, without a context (nothing to do ahead) and
     // for a picture evicted since its last draw (of a screen left behind,
-    // decoded again only if drawn again). A readied picture counts as drawn
-    // in this frame, so that it is not evicted before it is shown.
-    bool Ready(HTEXTURE tex);
+    // decoded again only if drawn again) unless evicted_too asks for it
+    // back (a screen kept behind another, about to come up again). A
+    // readied picture counts as drawn in this frame, so that it is not
+    // evicted before it is shown.
+    bool Ready(HTEXTURE tex, bool evicted_too = false);
     // Waits for a decode ahead still running.
     void Free(HTEXTURE tex);
     bool Exists(HTEXTURE tex) const { return textures_.count(tex) != 0; }

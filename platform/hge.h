@@ -192,8 +192,9 @@ public:
     virtual void Texture_DecodeAhead(HTEXTURE tex) = 0;
     // Readies a texture for its first draw a step at a time, for pictures a
     // screen about to come up will show, readied over the frames before it:
-    // true once nothing is left to do. See TextureStore::Ready.
-    virtual bool Texture_Ready(HTEXTURE tex) = 0;
+    // true once nothing is left to do; a picture evicted since its last
+    // draw only with evicted_too. See TextureStore::Ready.
+    virtual bool Texture_Ready(HTEXTURE tex, bool evicted_too = false) = 0;
     // Lets the device's copy of a picture loaded from a file go now, for
     // one that a closed screen leaves loaded: it would otherwise hold memory
     // beside the next screen's pictures until idle a while. It is decoded

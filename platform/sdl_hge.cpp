@@ -85,7 +85,7 @@ public:
         return textures_.LoadFromMemory(data, size, info);
     }
     void Texture_DecodeAhead(HTEXTURE tex) override { textures_.DecodeAhead(tex); }
-    bool Texture_Ready(HTEXTURE tex) override { return textures_.Ready(tex); }
+    bool Texture_Ready(HTEXTURE tex, bool evicted_too) override { return textures_.Ready(tex, evicted_too); }
     void Texture_Evict(HTEXTURE tex) override {
         renderer_.Flush();  // queued quads would bring it back
         const size_t held = textures_.BytesHeld(tex);

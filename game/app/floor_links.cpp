@@ -36,6 +36,8 @@ void LinkShell() {
     TransitionSwitch = PerformTransitionSwitch;
     TransitionGroupsAhead = GroupsShownAfter;
     TransitionPartAhead = BuildPartAhead;
+    TransitionGroupsCovered = GroupsCoveredBy;
+    TransitionGroupsShownAgain = GroupsShownAgainBy;
     SetScreenOpener(Screen::kInGameMenu, A4_Open);
     SetScreenOpener(Screen::kLevelResults, A7_Open);
     SetScreenOpener(Screen::kLevelStart, A35_Open);

@@ -122,6 +122,46 @@ std::vector<std::string> GroupsShownAfter(Transition t) {
     }
 }
 
+std::vector<std::string> GroupsCoveredBy(Transition t) {
+    switch (t) {
+        case T::kStartUpToLevel:
+        case T::kMapToLevel:
+        case T::kExtraToLevel:
+        case T::kTreasuresToLevel:
+            return {kCityGroup};
+        default:
+            return {};
+    }
+}
+
+std::vector<std::string> GroupsShownAgainBy(Transition t) {
+    switch (t) {
+        case T::kStartUpToMainMenu:
+        case T::kMainMenuToMap:
+        case T::kMainMenuToNewGame:
+        case T::kMapToMainMenu:
+        case T::kLevelAbandonedToMainMenu:
+        case T::kComicToMap:
+        case T::kTreasuresToMainMenu:
+        case T::kTreasuresToMap:
+        case T::kTreasuresToMapAnew:
+        case T::kCastleToMainMenu:
+        case T::kLevelOverToMap:
+        case T::kLevelFailedToMainMenu:
+        case T::kHeroOpenToMap:
+        case T::kExtraToMainMenu:
+        case T::kPictureGameToMainMenu:
+        case T::kPictureGameToMap:
+        case T::kOliveToMap:
+        case T::kOliveToMainMenu:
+        case T::kComicToMainMenu:
+        case T::kHeroGalleryToMainMenu:
+            return {kCityGroup};
+        default:
+            return {};
+    }
+}
+
 bool BuildPartAhead(Transition t) {
     switch (t) {
         case T::kStartUpToLevel:

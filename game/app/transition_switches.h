@@ -19,6 +19,14 @@ void PerformTransitionSwitch(Transition transition);
 // the fonts' and its background's, whose nodes the switch makes.
 std::vector<std::string> GroupsShownAfter(Transition transition);
 
+// The city's group for the transitions to a level, which covers the city
+// for the whole level (see TransitionGroupsCovered); none for the others.
+std::vector<std::string> GroupsCoveredBy(Transition transition);
+
+// The city's group for the transitions to the map and to the main menu,
+// which show the city again (see TransitionGroupsShownAgain).
+std::vector<std::string> GroupsShownAgainBy(Transition transition);
+
 // A part of the screens that transition opens built ahead (see
 // TransitionPartAhead): a board level's panels when no level is open, then
 // its start scroll.

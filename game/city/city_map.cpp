@@ -71,7 +71,7 @@ void ReadSettings(CityMapSettings& s) {
 }  // namespace
 
 bool CityMapModule::Load() {
-    LoadResourceGroup("300");
+    LoadResourceGroup(kCityGroup);
     interactive = true;
     layer19_pool.Reset(19);
     layer20_pool.Reset(20);

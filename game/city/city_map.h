@@ -23,6 +23,9 @@
 
 namespace game {
 
+// The resource group of the city's pictures, loaded with the map.
+const char* const kCityGroup = "300";
+
 // The m_common values the city's objects share, read once at Load.
 struct CityMapSettings {
     int man_icon_general_time = 0;

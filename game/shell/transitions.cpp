@@ -17,6 +17,8 @@ using namespace tern_engine;
 void (*TransitionSwitch)(Transition transition) = nullptr;
 std::vector<std::string> (*TransitionGroupsAhead)(Transition transition) = nullptr;
 bool (*TransitionPartAhead)(Transition transition) = nullptr;
+std::vector<std::string> (*TransitionGroupsCovered)(Transition transition) = nullptr;
+std::vector<std::string> (*TransitionGroupsShownAgain)(Transition transition) = nullptr;
 
 namespace {
 
@@ -30,6 +32,7 @@ bool g_ending = false;
 Transition g_current = T::kNone;
 NodePtr g_overlay;
 std::vector<std::string> g_groups_ahead;  // of the running transition
+std::vector<std::string> g_groups_again;  // of the running transition
 bool g_parts_ahead_left = false;          // of the running transition
 
 bool Valid(Transition t) { return TransitionCode(t) >= 0 && TransitionCode(t) < kTransitionCount; }
@@ -168,6 +171,7 @@ void StartTransition(Transition t) {
     }
     if (t == T::kQuit) StopMusic(1000);
     g_groups_ahead = TransitionGroupsAhead ? TransitionGroupsAhead(t) : std::vector<std::string>();
+    g_groups_again = TransitionGroupsShownAgain ? TransitionGroupsShownAgain(t) : std::vector<std::string>();
     g_parts_ahead_left = TransitionPartAhead != nullptr;
     MakeOverlay(StartOverlayName(t));
     if (StartsWithClouds(t)) PlaySound("trans_cloud_start", -1000);
@@ -180,7 +184,7 @@ void StepTransition() {
     // show are readied a few a frame, so that the frame that switches need
     // not build, read and decode them all.
     if (g_starting && g_parts_ahead_left) g_parts_ahead_left = TransitionPartAhead(g_current);
-    if (g_starting) ReadyHeldTextures(kReadyingMsAFrame, g_groups_ahead);
+    if (g_starting) ReadyHeldTextures(kReadyingMsAFrame, g_groups_ahead, g_groups_again);
     if (g_starting && OverlayFinished()) {
         g_starting = false;
         g_ending = true;
@@ -192,6 +196,7 @@ void StepTransition() {
         // their copies would stay on the device beside the new screen's
         // until idle a while.
         if (UsesLoadingClouds(g_current)) EvictUnheldTextures(g_groups_ahead);
+        if (TransitionGroupsCovered) EvictTexturesOfGroups(TransitionGroupsCovered(g_current));
         // Sounds played once would otherwise stay decoded all session.
         RestIdleSounds();
     }

@@ -104,6 +104,17 @@ extern void (*TransitionSwitch)(Transition transition);
 // like TransitionSwitch; without it, only the pictures held are readied.
 extern std::vector<std::string> (*TransitionGroupsAhead)(Transition transition);
 
+// The resource groups of a screen that a transition covers for a long
+// while but keeps (the city's, behind a level): their pictures' device
+// copies go at the switch, held or not (see EvictTexturesOfGroups). Filled
+// at start-up like TransitionSwitch.
+extern std::vector<std::string> (*TransitionGroupsCovered)(Transition transition);
+
+// The groups of such a screen that a transition shows again: their held
+// pictures are readied while the picture is covered, evicted or not.
+// Filled at start-up like TransitionSwitch.
+extern std::vector<std::string> (*TransitionGroupsShownAgain)(Transition transition);
+
 // One part of what the switch of a transition will make (a level's
 // panels), built while the picture is covered, a part a frame; false when
 // none is left. Filled at start-up like TransitionSwitch.

@@ -257,6 +257,37 @@ TEST_F(TextureTest, EvictsThePicturesNothingHoldsOutsideTheGroupsNamed) {
     EXPECT_EQ(fake->evicted, std::vector<HTEXTURE>{loose});
 }
 
+// A screen kept behind another (the city behind a level) lets its groups'
+// pictures go, held or not; shown again, its held ones are readied even
+// though evicted, and no other picture is asked back.
+TEST_F(TextureTest, ACoveredScreensPicturesGoAndItsHeldOnesComeBack) {
+    WritePng(scratch + "/pic.png", 4, 4);
+    const std::string file = "file = '" + scratch + "/pic.png'";
+    Init("TEXTURES = { held = { " + file + ", group = 'city' }, loose = { " + file + ", group = 'city' }, other = { " +
+         file + " } }");
+    TextureRef held = GetTexture("held");
+    TextureRef other = GetTexture("other");
+    ASSERT_TRUE(held->Load());
+    ASSERT_TRUE(other->Load());
+    HTEXTURE loose = 0;
+    {
+        TextureRef ref = GetTexture("loose");
+        ASSERT_TRUE(ref->Load());
+        loose = ref->GetHandle();
+    }
+    EvictTexturesOfGroups({"city"});
+    std::vector<HTEXTURE> evicted = fake->evicted;
+    std::sort(evicted.begin(), evicted.end());
+    std::vector<HTEXTURE> expected{held->GetHandle(), loose};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(evicted, expected);
+
+    EXPECT_TRUE(ReadyHeldTextures(1000.0, {}, {"city"}));
+    EXPECT_EQ(fake->readied_evicted_too, std::vector<HTEXTURE>{held->GetHandle()});
+    EXPECT_EQ(std::count(fake->readied.begin(), fake->readied.end(), other->GetHandle()), 1)
+        << "other held pictures are readied as before";
+}
+
 // A missing file leaves no line (a texture may name a file that comes
 // later); a file that is there but is refused names itself in one line.
 TEST_F(TextureTest, AFileThatIsMissingOrRefusedLeavesTheTextureUnloaded) {

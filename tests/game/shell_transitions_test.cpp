@@ -201,6 +201,46 @@ TEST_F(ShellTransitionTest, AScreenLoadedUnderTheCloudsLetsTheLastOnesPicturesGo
     }
 }
 
+// The city's pictures, which its nodes hold behind a level, let their
+// device copies go at the switch to a level (not before: the clouds draw
+// over the city until then); a transition that shows the city again asks
+// its held pictures back while the picture is covered.
+TEST_F(ShellTransitionTest, TheCitysPicturesGoBehindALevelAndComeBackBeforeItShows) {
+    CurrentLevelMode = "normal";
+    const unsigned char pixel[4] = {255, 255, 255, 255};
+    ASSERT_TRUE(stbi_write_png((scratch + "/city.png").c_str(), 1, 1, 4, pixel, 4));
+    ASSERT_EQ(tern_engine::Lua::GetEngineState()->DoString("TEXTURES.shell_city = { file = '" + scratch +
+                                                           "/city.png', group = '300' }"),
+              0);
+    tern_engine::LoadTextureTable();
+    const tern_engine::TextureRef city = tern_engine::GetTexture("shell_city");
+    ASSERT_TRUE(city->Load());
+    struct Case {
+        Transition code;
+        bool goes;
+        bool asked_back;
+    };
+    for (const Case c : {Case{T::kMapToLevel, true, false}, Case{T::kMapToMainMenu, false, true}}) {
+        ResetScreens();
+        ScreenOn(S::kMap);
+        ScreenOn(S::kCity);
+        fake->evicted.clear();
+        fake->readied_evicted_too.clear();
+        StartTransition(c.code);
+        for (int i = 0; i < 3; ++i) Frame(20);
+        ASSERT_TRUE(IsTransitionStarting()) << TransitionCode(c.code);
+        EXPECT_EQ(std::count(fake->evicted.begin(), fake->evicted.end(), city->GetHandle()), 0)
+            << TransitionCode(c.code) << ": still drawn under the clouds";
+        EXPECT_EQ(std::count(fake->readied_evicted_too.begin(), fake->readied_evicted_too.end(), city->GetHandle()) > 0,
+                  c.asked_back)
+            << TransitionCode(c.code);
+        RunStartPhase();
+        EXPECT_EQ(std::count(fake->evicted.begin(), fake->evicted.end(), city->GetHandle()) > 0, c.goes)
+            << TransitionCode(c.code);
+        RunToEnd();
+    }
+}
+
 // While the picture is covered, the next screen's parts are built one a
 // frame, and none is asked for once none is left.
 TEST_F(ShellTransitionTest, PartsAheadAreBuiltOneAFrameWhileCovering) {

@@ -45,7 +45,7 @@ public:
         return real_->Texture_LoadFromMemory(data, size, info);
     }
     void Texture_DecodeAhead(HTEXTURE tex) override { real_->Texture_DecodeAhead(tex); }
-    bool Texture_Ready(HTEXTURE tex) override { return real_->Texture_Ready(tex); }
+    bool Texture_Ready(HTEXTURE tex, bool evicted_too) override { return real_->Texture_Ready(tex, evicted_too); }
     void Texture_Evict(HTEXTURE tex) override { real_->Texture_Evict(tex); }
     void Texture_Free(HTEXTURE tex) override { real_->Texture_Free(tex); }
     int Texture_GetWidth(HTEXTURE tex, bool original) override { return real_->Texture_GetWidth(tex, original); }

@@ -1282,9 +1282,10 @@ TEST_F(SdlHgeWindow, PictureLeftUndrawnComesBackWhole) {
 }
 
 // At a change of screen a picture of any size may be evicted and comes
-// back whole from its file; left idle, only a large one goes by itself (a
-// small one costs more to decode again than it holds). A picture that was
-// written has no file to come back from and stays.
+// back whole from its file, drawn or readied again; left idle, only a large
+// one goes by itself (a small one costs more to decode again than it
+// holds). A picture that was written has no file to come back from and
+// stays.
 TEST_F(SdlHgeWindow, PicturesOfAnySizeEvictedComeBackFromTheirFiles) {
     struct Case {
         int side;
@@ -1313,6 +1314,13 @@ TEST_F(SdlHgeWindow, PicturesOfAnySizeEvictedComeBackFromTheirFiles) {
         EXPECT_TRUE(store.Evict(tex)) << c.side;
         EXPECT_FALSE(store.Evict(tex)) << c.side << ": already gone";
         EXPECT_FALSE(store.Evict(written)) << c.side;
+        EXPECT_TRUE(store.Ready(tex)) << c.side << ": left for its next draw";
+        EXPECT_EQ(store.BytesHeld(tex), 0u) << c.side;
+        // Asked back (its screen shown again), it is on the GPU before a draw.
+        for (int i = 0; i < 2000 && !store.Ready(tex, true); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(store.BytesHeld(tex), decoded.size() * sizeof(uint32_t)) << c.side << ": readied again";
         ASSERT_TRUE(store.Bind(tex, false)) << c.side;
         px = store.Lock(tex, true, 0, 0, 0, 0);
         ASSERT_NE(px, nullptr) << c.side;
