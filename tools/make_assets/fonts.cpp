@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -17,6 +18,7 @@ namespace assets {
 namespace {
 
 const char* const kFontDir = "/usr/share/fonts/truetype/dejavu/";
+// The lists of numbers in the descriptors are written this many to a line.
 const int kColumns = 16;
 
 struct DemoFont {
@@ -66,7 +68,37 @@ struct Atlas {
     int cell_w = 0, cell_h = 0, line_height = 0;
     std::vector<Glyph> glyphs;  // frame i + 1
     int blank_width = 0;        // frame 0
+    int columns = 0;            // cells a row; frames run left to right, row by row
 };
+
+int PowerOfTwoAbove(int n) {
+    int p = 1;
+    while (p < n) p *= 2;
+    return p;
+}
+
+// The cells a row: kGlyphColumns, unless another count gives the atlas a
+// smaller surface once the game rounds its sides up to powers of two (the
+// padding is memory the driver holds all session); then the count that
+// gives the smallest, of those the squarest.
+const int kGlyphColumns = 16;
+int ColumnsForSmallestSurface(int frames, int cell_w, int cell_h) {
+    auto area = [&](int columns) {
+        const int rows = (frames + columns - 1) / columns;
+        return 1LL * PowerOfTwoAbove(columns * cell_w) * PowerOfTwoAbove(rows * cell_h);
+    };
+    auto skew = [&](int columns) {
+        const int rows = (frames + columns - 1) / columns;
+        return std::abs(PowerOfTwoAbove(columns * cell_w) - PowerOfTwoAbove(rows * cell_h));
+    };
+    int best = kGlyphColumns;
+    for (int columns = 1; columns <= frames; ++columns) {
+        const bool smaller = area(columns) < area(best);
+        const bool as_small_and_squarer = area(columns) == area(best) && best != kGlyphColumns && skew(columns) < skew(best);
+        if (smaller || as_small_and_squarer) best = columns;
+    }
+    return best;
+}
 
 bool ReadFile(const std::string& path, std::vector<unsigned char>* bytes) {
     std::ifstream in(path, std::ios::binary);
@@ -109,13 +141,14 @@ Atlas Measure(const stbtt_fontinfo& font, float scale, int outline, int* baselin
     *baseline -= top;
     atlas.cell_w = widest + 1;
     atlas.cell_h = bottom - top + 1;
+    atlas.columns = ColumnsForSmallestSurface(static_cast<int>(atlas.glyphs.size()) + 1, atlas.cell_w, atlas.cell_h);
     return atlas;
 }
 
 Image Rasterise(const stbtt_fontinfo& font, float scale, int outline, int baseline, const Atlas& atlas) {
     const int frames = static_cast<int>(atlas.glyphs.size()) + 1;
-    const int rows = (frames + kColumns - 1) / kColumns;
-    Image image(kColumns * atlas.cell_w, rows * atlas.cell_h);
+    const int rows = (frames + atlas.columns - 1) / atlas.columns;
+    Image image(atlas.columns * atlas.cell_w, rows * atlas.cell_h);
     std::vector<unsigned char> coverage;
     for (size_t i = 0; i < atlas.glyphs.size(); ++i) {
         const Glyph& g = atlas.glyphs[i];
@@ -125,8 +158,8 @@ Image Rasterise(const stbtt_fontinfo& font, float scale, int outline, int baseli
         coverage.assign(static_cast<size_t>(w) * h, 0);
         stbtt_MakeCodepointBitmap(&font, coverage.data() + outline * w + outline, iw, ih, w, scale, scale, g.code);
         const int frame = static_cast<int>(i) + 1;
-        const int left = (frame % kColumns) * atlas.cell_w + g.offset + g.x0;
-        const int top = (frame / kColumns) * atlas.cell_h + baseline + g.y0;
+        const int left = (frame % atlas.columns) * atlas.cell_w + g.offset + g.x0;
+        const int top = (frame / atlas.columns) * atlas.cell_h + baseline + g.y0;
         auto at = [&](int x, int y) -> uint32_t {
             if (x < 0 || y < 0 || x >= w || y >= h) return 0;
             return coverage[static_cast<size_t>(y) * w + x];
