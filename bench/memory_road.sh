@@ -82,8 +82,11 @@ pid="" rss="" start=0 level=0 floor="" parts="" partial="" won=0
         echo 5 >"/proc/$pid/clear_refs" 2>/dev/null
         floor=""
         won=$((won + 1))
-        # The road fails once its game is gone, and ends.
-        [ "$won" = "${LEVELS:-}" ] && kill "$pid"
+        # The road fails once its game is gone: its report is not read.
+        if [ "$won" = "${LEVELS:-}" ]; then
+            kill "$pid"
+            break
+        fi
         ;;
     "") ;;
     *) echo "# $line" >>"$out" ;;
