@@ -2,7 +2,7 @@
 # Start-up to the first presented frame: the game against the bare SDL2 +
 # GL program (plain_gl_sprites), in turn on one Xvfb server, round by round.
 # Both run with bench/window/frame_probe.c preloaded, which ends each right
-# after its first frame is on screen; the time is from exec to that end.
+# after its first frame is on screen; the time is from exec to that frame.
 # The game starts with a fresh home each time (a new player's first start).
 # Each round times both window modes, the game's and the bare program's
 # alike: over the whole desktop (a first start's default) and in a window
@@ -38,13 +38,19 @@ export vblank_mode=0 SDL_AUDIODRIVER=dummy TERN_NO_MESSAGE_BOXES=1
 probe="$build/bench/libframe_probe.so"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Wall seconds, then the process's CPU seconds (user + system): on a loaded
-# machine the wall time waits for the processor, the CPU time much less so.
+# Wall seconds from exec to the first frame on screen (the moment the probe
+# writes down, not the process's end: taking down its threads and memory
+# after that frame costs a larger process more), then the process's CPU
+# seconds (user + system, to its end): on a loaded machine the wall time
+# waits for the processor, the CPU time much less so.
 seconds() {
     cpu="$work/cpu"
+    shown="$work/shown"
+    rm -f "$shown"
     t0=$(date +%s.%N)
-    /usr/bin/time -o "$cpu" -f "%U + %S" "$@" >/dev/null 2>&1 || true
+    FRAME_PROBE_SHOWN_AT="$shown" /usr/bin/time -o "$cpu" -f "%U + %S" "$@" >/dev/null 2>&1 || true
     t1=$(date +%s.%N)
+    [ -s "$shown" ] && t1=$(cat "$shown")
     echo "$t1 - $t0" | bc
     tail -n 1 "$cpu" | bc
 }

@@ -2,7 +2,10 @@
    outside, without changing it:
    - FRAME_PROBE_EXIT=1: the process ends right after its first presented
      frame (the swap or copy to the window handed on, the driver finished): start-up time from
-     exec to the first frame on screen, the same way for any program.
+     exec to the first frame on screen, the same way for any program. With
+     FRAME_PROBE_SHOWN_AT=<file>, the wall clock (CLOCK_REALTIME, seconds) of
+     that moment is written there first: a process's end (its threads and
+     memory taken down) comes after its first frame and is no part of it.
    - FRAME_PROBE_OUT=<file>: every second a line is appended with the
      frames presented, the draw calls and the process CPU time a frame over
      that second, and the resident memory:
@@ -150,9 +153,21 @@ static void LogFrame(void) {
     g_last_fill = -1;
 }
 
+static void WriteShownAt(void) {
+    const char* path = getenv("FRAME_PROBE_SHOWN_AT");
+    if (!path || !*path) return;
+    struct timespec t;
+    clock_gettime(CLOCK_REALTIME, &t);
+    FILE* f = fopen(path, "w");
+    if (!f) return;
+    fprintf(f, "%ld.%09ld\n", (long)t.tv_sec, t.tv_nsec);
+    fclose(f);
+}
+
 static void FrameShown(void) {
     if (getenv("FRAME_PROBE_EXIT")) {
         glFinish();
+        WriteShownAt();
         _exit(0);
     }
     ++g_frames;
