@@ -32,6 +32,19 @@ void Settle(LayerCache& cache, uint64_t* t, const std::function<std::vector<Piec
     for (int i = 0; i <= LayerCache::kFramesHeld; ++i) cache.Update(scene((*t)++), kW, kH);
 }
 
+// Two frames of a changed scene, and the cells listed to draw into the
+// picture (the top runs' when top) over both.
+std::vector<size_t> RedrawnOverTwoFrames(LayerCache& cache, uint64_t* t,
+                                         const std::function<std::vector<Piece>(uint64_t)>& changed, bool top) {
+    std::vector<size_t> redraw;
+    for (int i = 0; i < 2; ++i) {
+        cache.Update(changed((*t)++), kW, kH);
+        const std::vector<size_t>& listed = top ? cache.RedrawTop() : cache.Redraw();
+        redraw.insert(redraw.end(), listed.begin(), listed.end());
+    }
+    return redraw;
+}
+
 TEST(LayerCache, CachesTheRunEachCellKeptAndDrawsItOnce) {
     LayerCache cache;
     uint64_t t = 0;
@@ -104,16 +117,14 @@ TEST(LayerCache, AChangeInsideARunEndsItThereOnlyInTheCellsItReaches) {
         uint64_t t = 0;
         Settle(cache, &t, Scene);
         Settle(cache, &t, Scene);  // redrawn long enough ago to redraw at once
-        auto changed = [&c](uint64_t frame) {
-            std::vector<Piece> s = Scene(frame);
-            c.change(s);
-            return s;
-        };
-        std::vector<size_t> redraw;
-        for (int i = 0; i < 2; ++i) {
-            cache.Update(changed(t++), kW, kH);
-            redraw.insert(redraw.end(), cache.Redraw().begin(), cache.Redraw().end());
-        }
+        const std::vector<size_t> redraw = RedrawnOverTwoFrames(
+            cache, &t,
+            [&c](uint64_t frame) {
+                std::vector<Piece> s = Scene(frame);
+                c.change(s);
+                return s;
+            },
+            false);
         std::vector<uint32_t> until;
         for (size_t i = 0; i < 4; ++i) until.push_back(cache.CachedUntil(i));
         EXPECT_EQ(until, c.until);
@@ -281,16 +292,14 @@ TEST(LayerCache, KeepsTheStillLayersOverAMovingOneAsATopRun) {
         EXPECT_EQ(drawn[0].r.y1, int(kCH));
         EXPECT_EQ(drawn[0].cached_until, 3u);
         Settle(cache, &t, Boarded);
-        auto changed = [&c](uint64_t frame) {
-            std::vector<Piece> s = Boarded(frame);
-            c.change(s, frame);
-            return s;
-        };
-        std::vector<size_t> redraw;
-        for (int i = 0; i < 2; ++i) {
-            cache.Update(changed(t++), kW, kH);
-            redraw.insert(redraw.end(), cache.RedrawTop().begin(), cache.RedrawTop().end());
-        }
+        const std::vector<size_t> redraw = RedrawnOverTwoFrames(
+            cache, &t,
+            [&c](uint64_t frame) {
+                std::vector<Piece> s = Boarded(frame);
+                c.change(s, frame);
+                return s;
+            },
+            true);
         std::vector<uint32_t> top_from;
         for (size_t i = 0; i < 4; ++i) top_from.push_back(cache.TopFrom(i));
         EXPECT_EQ(top_from, c.top_from);
