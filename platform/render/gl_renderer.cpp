@@ -8,7 +8,6 @@
 namespace platform {
 namespace render {
 
-
 GlRenderer::GlRenderer(TextureStore& textures) : textures_(textures), compare_(textures) {}
 
 void GlRenderer::SetupContext(SDL_Window* window) {
@@ -199,7 +198,9 @@ void GlRenderer::UpdateLayerCache(const Recording& frame, int w, int h) {
         if (step >= signed_steps.size()) continue;
         const Vertex* v = &frame.vertices[q * 4];
         const Box box = BoundsOf(v);
-        pieces_.push_back(LayerCache::Piece{signed_steps[step].hash, step, box.x0, box.y0, box.x1, box.y1, IsPlainRect(v)});
+        const bool added = !(frame.batches[frame.quad_batch[q]].blend & BLEND_ALPHABLEND);
+        pieces_.push_back(
+            LayerCache::Piece{signed_steps[step].hash, step, box.x0, box.y0, box.x1, box.y1, IsPlainRect(v), added});
     }
     add_clears_before(UINT32_MAX, &next_batch);
     layers_.Update(pieces_, w, h);

@@ -83,7 +83,13 @@ void LayerCache::Decide(Cell& c, size_t index) {
             return i < c.last.size() && e.hash == At(c.last, i, from_end).hash && e.cuttable;
         };
         while (kept < c.now.size() && same(kept, false)) ++kept;
-        while (kept_at_end < c.now.size() && same(kept_at_end, true)) ++kept_at_end;
+        bool blended_over = false;  // an entry above, not added, is in the run
+        while (kept_at_end < c.now.size() && same(kept_at_end, true)) {
+            const bool added = At(c.now, kept_at_end, true).added;
+            if (added && blended_over) break;
+            blended_over = blended_over || !added;
+            ++kept_at_end;
+        }
     }
     DecideRun(c, c.bottom, false, kept, c.now.size(), index, &redraw_);
     const size_t run = c.bottom.cached.size();
@@ -140,7 +146,7 @@ void LayerCache::Update(const std::vector<Piece>& pieces, int w, int h) {
                     list.back().area += area;
                     list.back().cuttable = list.back().cuttable && p.cuttable;
                 } else {
-                    list.push_back(Entry{p.hash, p.step, area, p.cuttable});
+                    list.push_back(Entry{p.hash, p.step, area, p.cuttable, p.added});
                 }
             }
         }

@@ -38,7 +38,10 @@
 // its end; it begins after something that is not in the run from the
 // start. Blending the layers into the picture first and the picture over
 // the rest then rounds anew: a pixel may differ by a step from drawing
-// the layers in turn.
+// the layers in turn. A layer added to what is under it ends the top run
+// below one blended over it: drawn in turn, what it adds is clamped at
+// white before the layer over it darkens it; in the picture it would be
+// darkened first, and a pixel could differ by far more than a step.
 //
 // A cell's run ends at a step (the place of a clear or quad among the
 // frame's, in the order they came): steps before it are cached there. A
@@ -73,6 +76,7 @@ public:
         uint32_t step;
         float x0, y0, x1, y1;  // bounds in logical pixels
         bool cuttable;         // an upright rectangle of one colour (or a clear)
+        bool added = false;    // blended by adding to what is under it
     };
     // Part of a repaint rectangle whose cells' runs end at the same step
     // (0: nothing cached there); of TopSegments, whose top runs begin at
@@ -123,6 +127,7 @@ private:
         uint32_t step;
         float area;  // of the cell the piece covers
         bool cuttable;
+        bool added;
     };
     // What is kept of a run, from the start of the list or from its end.
     struct Run {

@@ -314,6 +314,34 @@ TEST(LayerCache, KeepsTheStillLayersOverAMovingOneAsATopRun) {
     EXPECT_EQ(thin.TopFrom(0), kNo);
 }
 
+TEST(LayerCache, AnAddedLayerUnderOneBlendedOverItEndsTheTopRun) {
+    // In the top row the top run is the hill (step 3) and the board (step
+    // 5) over the drifting layer. What an added layer adds is clamped at
+    // white before a layer blended over it darkens it, which a picture of
+    // the two cannot do.
+    const uint32_t kNo = LayerCache::kNoTop;
+    const struct {
+        const char* what;
+        size_t added;       // the entry of the scene drawn by adding
+        uint32_t top_from;  // of the top row's cells
+    } cases[] = {
+        {"the hill added, under the board: the board alone is left, too thin", 3, kNo},
+        {"the board added, over the hill: both stay", 5, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayerCache cache;
+        uint64_t t = 0;
+        Settle(cache, &t, [&c](uint64_t frame) {
+            std::vector<Piece> s = Boarded(frame);
+            s[c.added].added = true;
+            return s;
+        });
+        EXPECT_EQ(cache.TopFrom(0), c.top_from);
+        EXPECT_EQ(cache.TopFrom(1), c.top_from);
+    }
+}
+
 TEST(LayerCache, LeavesOutOfTheFrameWhatTheTopRunsHold) {
     LayerCache cache;
     uint64_t t = 0;
