@@ -9,6 +9,7 @@ void LayerCache::Forget() {
     for (Cell& c : cells_) {
         c.bottom.cached.clear();
         c.top.cached.clear();
+        c.bottom.drawn = c.top.drawn = 0;
         c.until = 0;
         c.top_from = kNoTop;
     }
@@ -46,15 +47,16 @@ void LayerCache::DecideRun(Cell& c, Run& run, bool from_end, size_t kept, size_t
         const size_t n = c.now.size();
         return from_end ? Covers(c, n - to, n - from, layers) : Covers(c, from, to, layers);
     };
+    bool hit = !run.cached.empty() && run.cached.size() <= room;
+    for (size_t i = 0; hit && i < run.cached.size(); ++i) hit = run.cached[i] == At(c.now, i, from_end).hash;
     auto cache = [&](size_t length) {
+        // A picture of the run that grows from it stays good.
+        if (!hit) run.drawn = 0;
         run.cached.resize(length);
         for (size_t i = 0; i < length; ++i) run.cached[i] = At(c.now, i, from_end).hash;
         run.since_redraw = 0;
         run.held_frames = 0;
-        redraw->push_back(index);
     };
-    bool hit = !run.cached.empty() && run.cached.size() <= room;
-    for (size_t i = 0; hit && i < run.cached.size(); ++i) hit = run.cached[i] == At(c.now, i, from_end).hash;
     if (hit) {
         if (settled && run.held > run.cached.size() && covers(run.cached.size(), run.held, kLeastGrowth)) {
             cache(run.held);
@@ -65,11 +67,17 @@ void LayerCache::DecideRun(Cell& c, Run& run, bool from_end, size_t kept, size_t
             cache(length);
         } else {
             run.cached.clear();
+            run.drawn = 0;
         }
     } else if (settled && covers(0, run.held, kLeastLayers)) {
         cache(run.held);
     }
     if (settled) run.held_frames = 0;  // a new window
+    if (run.drawn < run.cached.size() && budget_left_ > 0) {
+        --budget_left_;
+        run.drawn = run.cached.size();
+        redraw->push_back(index);
+    }
     run.last_kept = uint32_t(kept);
     if (run.since_redraw < kFramesHeld) ++run.since_redraw;
 }
@@ -92,13 +100,13 @@ void LayerCache::Decide(Cell& c, size_t index) {
         }
     }
     DecideRun(c, c.bottom, false, kept, c.now.size(), index, &redraw_);
-    const size_t run = c.bottom.cached.size();
-    c.until = run == 0 ? 0 : run < c.now.size() ? c.now[run].step : kWholeList;
+    const size_t drawn = c.bottom.drawn, run = c.bottom.cached.size();
+    c.until = drawn == 0 ? 0 : drawn < c.now.size() ? c.now[drawn].step : kWholeList;
     // The top run leaves at least one entry after the run from the start:
     // with nothing between them, that run grows instead.
     const size_t room = c.now.size() > run ? c.now.size() - run - 1 : 0;
     DecideRun(c, c.top, true, kept_at_end, room, index, &redraw_top_);
-    const size_t top = c.top.cached.size();
+    const size_t top = c.top.drawn;
     c.top_from = top == 0 ? kNoTop : At(c.now, top - 1, true).step;
     c.have_last = true;
 }
@@ -151,6 +159,7 @@ void LayerCache::Update(const std::vector<Piece>& pieces, int w, int h) {
             }
         }
     }
+    budget_left_ = cells_a_frame_;
     for (size_t i = 0; i < cells_.size(); ++i) Decide(cells_[i], i);
 }
 

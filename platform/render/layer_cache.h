@@ -43,6 +43,15 @@
 // white before the layer over it darkens it; in the picture it would be
 // darkened first, and a pixel could differ by far more than a step.
 //
+// A frame draws at most cells_a_frame cells into the pictures (of both
+// runs): when a screen's background settles, most of its cells are to be
+// drawn at once, on top of the frame's own drawing. The others keep the
+// run they are to be drawn with and wait for a later frame, served
+// meanwhile by the picture they hold if it is of a part of that run (a run
+// that grew), else drawn plainly: the same pixels. Cells wait in the order
+// of the screen, and a run that changes before it is drawn is dropped as a
+// drawn one would be.
+//
 // A cell's run ends at a step (the place of a clear or quad among the
 // frame's, in the order they came): steps before it are cached there. A
 // run that holds the whole list ends at kWholeList, the same for every such
@@ -69,6 +78,11 @@ public:
     static constexpr float kLeastGrowth = 0.5f;
     static constexpr uint32_t kWholeList = UINT32_MAX;
     static constexpr uint32_t kNoTop = UINT32_MAX;
+    // About a twelfth of a screen of 1024 x 768: a settled background is
+    // drawn into the pictures over a few frames.
+    static constexpr size_t kCellsRedrawnAFrame = 32;
+
+    explicit LayerCache(size_t cells_a_frame = kCellsRedrawnAFrame) : cells_a_frame_(cells_a_frame) {}
 
     // Of a clear or quad, or a piece of one, in drawing order.
     struct Piece {
@@ -132,6 +146,7 @@ private:
     // What is kept of a run, from the start of the list or from its end.
     struct Run {
         std::vector<uint64_t> cached;  // the run the cache holds, in the order read
+        size_t drawn = 0;              // of it, in the picture (the rest waits)
         uint32_t last_kept = 0;        // of the list over the frame before
         uint32_t held = 0;             // the run kept over held_frames frames
         int held_frames = 0;
@@ -155,12 +170,14 @@ private:
     }
     // Decides a run: kept entries of the list stayed the same over the
     // frame before, at most `room` of them may be held; Redraw gets the
-    // cell when the run is to be drawn anew.
+    // cell when the run is drawn anew, within this frame's budget.
     void DecideRun(Cell& c, Run& run, bool from_end, size_t kept, size_t room, size_t index,
                    std::vector<size_t>* redraw);
     void Decide(Cell& c, size_t index);
     void SegmentsOf(const RepaintRegion::Rect& r, bool top, std::vector<Segment>* out) const;
 
+    size_t cells_a_frame_;
+    size_t budget_left_ = 0;  // of cells to draw this frame
     int w_ = 0, h_ = 0, columns_ = 0, rows_ = 0;
     std::vector<Cell> cells_;
     std::vector<size_t> redraw_, redraw_top_;

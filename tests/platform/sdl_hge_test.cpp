@@ -541,7 +541,8 @@ protected:
     // top, a picture rewritten on the way, then a cover fading in over it
     // all (the comparison pauses, and frames are painted whole). Once the
     // still layers have held, repaints and frames painted whole draw them
-    // from the layer cache; every frame is that of painting it whole.
+    // from the layer cache (the first frames after, a few cells of it, the
+    // others plainly); every frame is that of painting it whole.
     void ExpectStillLayersFromTheCacheAsDrawnOverAgain() {
         const HTEXTURE hill = hge_->Texture_Create(32, 32);
         Fill(hill, 0xA0306020);
@@ -557,7 +558,9 @@ protected:
             Rect(500.0f + 5 * t, 600, 40, 40, 0xFFFF0000, 0, BLEND_DEFAULT);  // the sprite
             if (t >= kCovered) Rect(0, 0, 1024, 768, uint32_t(0x20 + 0x10 * (t - kCovered)) << 24 | 0xE0E8F0, 0, BLEND_DEFAULT);
         };
-        const std::vector<int> looked_at = {render::LayerCache::kFramesHeld + 4,
+        const std::vector<int> looked_at = {render::LayerCache::kFramesHeld + 1,
+                                            render::LayerCache::kFramesHeld + 2,
+                                            render::LayerCache::kFramesHeld + 4,
                                             kRewritten,
                                             kRewritten + 1,
                                             kRewritten + render::LayerCache::kFramesHeld + 4,

@@ -173,6 +173,102 @@ TEST(LayerCache, ThinRunsAreLeftOutAndSkippedFramesKeepThePictures) {
     EXPECT_EQ(kept.CachedUntil(2), 0u) << "forgotten pictures serve nothing";
 }
 
+// The scene with a board over it all (step 5): in the top row the hill and
+// the board, still over the drifting layer, make a top run.
+std::vector<Piece> Boarded(uint64_t drift) {
+    std::vector<Piece> s = Scene(drift);
+    s.push_back(P(5, 5, 0, 0, kW, kH));
+    return s;
+}
+
+// The cells listed to draw into the pictures frame by frame once a scene
+// settles, a few a frame: waiting cells are drawn plainly, drawn ones are
+// served as they would be with every cell drawn at once.
+TEST(LayerCache, ASettledScreenIsDrawnIntoThePicturesAFewCellsAFrame) {
+    struct Case {
+        const char* what;
+        size_t cells_a_frame;
+        std::function<std::vector<Piece>(uint64_t)> scene;
+        std::vector<std::vector<size_t>> redraw, redraw_top;  // per frame from the first listing any
+    };
+    const Case cases[] = {
+        {"one a frame, in the screen's order", 1, Scene, {{0}, {1}, {2}, {3}, {}}, {{}, {}, {}, {}, {}}},
+        {"the top runs share the budget, cell by cell", 3, Boarded, {{0, 1}, {2, 3}, {}}, {{0}, {1}, {}}},
+        {"a budget the screen fits in", LayerCache::kCellsRedrawnAFrame, Boarded, {{0, 1, 2, 3}, {}}, {{0, 1}, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayerCache cache(c.cells_a_frame), at_once(4 * 2);
+        std::vector<std::vector<size_t>> redraw, redraw_top;
+        for (uint64_t t = 0; t < 2 * LayerCache::kFramesHeld; ++t) {
+            cache.Update(c.scene(t), kW, kH);
+            at_once.Update(c.scene(t), kW, kH);
+            if (redraw.empty() && cache.Redraw().empty() && cache.RedrawTop().empty()) continue;
+            if (redraw.size() == c.redraw.size()) break;
+            redraw.push_back(cache.Redraw());
+            redraw_top.push_back(cache.RedrawTop());
+            for (size_t i = 0; i < 4; ++i) {
+                const bool bottom_waits = cache.CachedUntil(i) == 0, top_waits = cache.TopFrom(i) == LayerCache::kNoTop;
+                if (!bottom_waits) EXPECT_EQ(cache.CachedUntil(i), at_once.CachedUntil(i)) << "cell " << i;
+                if (!top_waits) EXPECT_EQ(cache.TopFrom(i), at_once.TopFrom(i)) << "cell " << i;
+            }
+        }
+        EXPECT_EQ(redraw, c.redraw);
+        EXPECT_EQ(redraw_top, c.redraw_top);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(cache.CachedUntil(i), at_once.CachedUntil(i)) << "cell " << i << " at the end";
+            EXPECT_EQ(cache.TopFrom(i), at_once.TopFrom(i)) << "cell " << i << " at the end";
+        }
+    }
+}
+
+TEST(LayerCache, AWaitingCellKeepsThePictureOfWhatItsRunGrewFromAndDropsARunThatChanged) {
+    const uint32_t kWhole = LayerCache::kWholeList;
+    // The drift stops: once held, the top row's runs grow over it to the
+    // whole list. With one cell a frame, cell 1 waits a frame served by its
+    // picture up to the drifting layer.
+    LayerCache grows(1);
+    uint64_t t = 0;
+    for (int i = 0; i < 6; ++i) Settle(grows, &t, Scene);
+    std::vector<std::vector<uint32_t>> until;
+    for (int i = 0; i < 2 * LayerCache::kFramesHeld + 2 && until.size() < 2; ++i) {
+        grows.Update(Scene(0), kW, kH);
+        if (!grows.Redraw().empty()) until.push_back({grows.CachedUntil(0), grows.CachedUntil(1)});
+    }
+    EXPECT_EQ(until, (std::vector<std::vector<uint32_t>>{{kWhole, 2}, {kWhole, kWhole}}));
+
+    // A run that changes while it waits is dropped (no stale picture
+    // serves it); the cells it does not reach are drawn in turn.
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<Piece>&)> change;  // from the frame after the first listing
+        std::vector<size_t> redrawn_after;                // over the frames after
+        std::vector<uint32_t> until;                      // per cell, at the end
+    };
+    const Case cases[] = {
+        {"the sprite moved in cell 3", [](std::vector<Piece>& s) { s[4].hash = 5, s[4].x0 += 1; }, {1, 2}, {2, 2, kWhole, 0}},
+        {"the ridge changed under everything", [](std::vector<Piece>& s) { s[1].hash = 7; }, {}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayerCache cache(1);
+        t = 0;
+        while (cache.Redraw().empty() && t < 2 * LayerCache::kFramesHeld) cache.Update(Scene(t++), kW, kH);
+        ASSERT_EQ(cache.Redraw(), (std::vector<size_t>{0}));
+        std::vector<size_t> redrawn;
+        for (int i = 0; i < 6; ++i) {
+            std::vector<Piece> s = Scene(t++);
+            c.change(s);
+            cache.Update(s, kW, kH);
+            redrawn.insert(redrawn.end(), cache.Redraw().begin(), cache.Redraw().end());
+        }
+        EXPECT_EQ(redrawn, c.redrawn_after);
+        std::vector<uint32_t> until_now;
+        for (size_t i = 0; i < 4; ++i) until_now.push_back(cache.CachedUntil(i));
+        EXPECT_EQ(until_now, c.until);
+    }
+}
+
 TEST(LayerCache, SegmentsJoinNeighboursOfOneRunWithinTheRect) {
     LayerCache cache;
     uint64_t t = 0;
@@ -245,14 +341,6 @@ TEST(LayerCache, CellsToDrawJoinAcrossAndDownByRun) {
         }
         EXPECT_EQ(rects, c.rects) << c.name;
     }
-}
-
-// The scene with a board over it all (step 5): in the top row the hill and
-// the board, still over the drifting layer, make a top run.
-std::vector<Piece> Boarded(uint64_t drift) {
-    std::vector<Piece> s = Scene(drift);
-    s.push_back(P(5, 5, 0, 0, kW, kH));
-    return s;
 }
 
 TEST(LayerCache, KeepsTheStillLayersOverAMovingOneAsATopRun) {
