@@ -41,7 +41,10 @@ void LayerCache::DecideRun(Cell& c, Run& run, bool from_end, size_t kept, size_t
         run.held = run.held_frames == 0 ? uint32_t(kept) : std::min(run.held, uint32_t(kept));
         ++run.held_frames;
     }
-    const bool settled = run.held_frames >= kFramesHeld;
+    // A cell that holds nothing and was not drawn lately (a screen just
+    // shown) settles sooner: one whose run keeps changing waits longer.
+    const bool first = run.cached.empty() && run.since_redraw >= kFramesHeld;
+    const bool settled = run.held_frames >= (first ? kFramesHeldFirst : kFramesHeld);
     // Entries [from, to) in the order the run reads them.
     auto covers = [&](size_t from, size_t to, float layers) {
         const size_t n = c.now.size();

@@ -22,7 +22,9 @@
 // The run a cell caches:
 //  - nothing, until a run of the list has stayed the same for kFramesHeld
 //    frames and covers the cell at least kLeastLayers times over (the
-//    cached picture costs a layer of its own to draw);
+//    cached picture costs a layer of its own to draw); kFramesHeldFirst
+//    frames where the cell was not drawn again for kFramesHeld frames (a
+//    screen first shown under a fade is served before the fade ends);
 //  - when the list no longer begins with the cached run (something in it
 //    changed), the run the list kept over the last two frames, drawn again
 //    at once, unless the cell was drawn again less than kFramesHeld frames
@@ -74,6 +76,7 @@ public:
     // moves, and cut a repaint into more parts to draw.
     static constexpr int kCellWidth = 64, kCellHeight = 32;
     static constexpr int kFramesHeld = 20;
+    static constexpr int kFramesHeldFirst = 6;
     static constexpr float kLeastLayers = 2.0f;
     static constexpr float kLeastGrowth = 0.5f;
     static constexpr uint32_t kWholeList = UINT32_MAX;

@@ -558,8 +558,8 @@ protected:
             Rect(500.0f + 5 * t, 600, 40, 40, 0xFFFF0000, 0, BLEND_DEFAULT);  // the sprite
             if (t >= kCovered) Rect(0, 0, 1024, 768, uint32_t(0x20 + 0x10 * (t - kCovered)) << 24 | 0xE0E8F0, 0, BLEND_DEFAULT);
         };
-        const std::vector<int> looked_at = {render::LayerCache::kFramesHeld + 1,
-                                            render::LayerCache::kFramesHeld + 2,
+        const std::vector<int> looked_at = {render::LayerCache::kFramesHeldFirst + 2,
+                                            render::LayerCache::kFramesHeldFirst + 3,
                                             render::LayerCache::kFramesHeld + 4,
                                             kRewritten,
                                             kRewritten + 1,

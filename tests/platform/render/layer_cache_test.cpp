@@ -150,6 +150,45 @@ TEST(LayerCache, ALayerThatChangesOftenIsNotDrawnAgainEachTime) {
     EXPECT_EQ(cache.CachedUntil(2), 3u) << "the run under the hill";
 }
 
+// How many frames after a change a cell is first listed to draw: a screen
+// first shown settles sooner than a run that changed soon after it was
+// drawn.
+TEST(LayerCache, AScreenFirstShownSettlesSoonerThanARunThatKeepsChanging) {
+    const int kFirst = LayerCache::kFramesHeldFirst, kHeld = LayerCache::kFramesHeld;
+    // Another screen: every layer's hash differs from the scene's.
+    auto other = [](uint64_t frame) {
+        std::vector<Piece> s = Scene(frame);
+        for (Piece& p : s) p.hash += 1000000;
+        return s;
+    };
+    struct Case {
+        const char* what;
+        int frames_before;  // of the scene, from a new cache, before the other screen
+        int least, most;    // frames of the other screen until its cells are listed
+    };
+    const Case cases[] = {
+        {"a new cache", 0, kFirst, kFirst + 1},
+        {"after a screen held long", 4 * kHeld, kFirst, 2 * kFirst + 1},
+        {"two frames after the scene was drawn: it waits until that is kFramesHeld frames old", kFirst + 2,
+         kHeld - kFirst, kHeld + kFirst},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayerCache cache;
+        uint64_t t = 0;
+        for (int i = 0; i < c.frames_before; ++i) cache.Update(Scene(t++), kW, kH);
+        int frames = 0;
+        while (frames < 3 * kHeld) {
+            cache.Update(other(t++), kW, kH);
+            ++frames;
+            if (!cache.Redraw().empty()) break;
+        }
+        EXPECT_GE(frames, c.least);
+        EXPECT_LE(frames, c.most);
+        EXPECT_EQ(cache.Redraw(), (std::vector<size_t>{0, 1, 2, 3}));
+    }
+}
+
 TEST(LayerCache, ThinRunsAreLeftOutAndSkippedFramesKeepThePictures) {
     LayerCache cache;
     uint64_t t = 0;
