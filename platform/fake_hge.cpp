@@ -127,6 +127,9 @@ HTEXTURE FakeHge::Texture_LoadFromMemory(const void* data, size_t size, hgeTextu
     if (!ReadImageSize(data, size, &width, &height)) return 0;
     HTEXTURE tex = Texture_Create(width, height);
     Texture& t = textures_[tex];
+    t.info.surface_width = PictureSurfaceSize(width);
+    t.info.surface_height = PictureSurfaceSize(height);
+    t.pixels.assign(static_cast<size_t>(t.info.surface_width) * t.info.surface_height, 0);
     if (!DecodeIntoSurface(data, size, width, height, t.info.surface_width, t.pixels.data())) {
         textures_.erase(tex);
         return 0;

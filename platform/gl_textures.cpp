@@ -10,11 +10,12 @@
 
 namespace platform {
 
-HTEXTURE TextureStore::Add(int image_w, int image_h, bool allocate) {
+HTEXTURE TextureStore::Add(int image_w, int image_h, bool from_file) {
     if (image_w <= 0 || image_h <= 0 || image_w > kMaxTextureSize || image_h > kMaxTextureSize) {
         return 0;
     }
-    int sw = SurfaceSize(image_w), sh = SurfaceSize(image_h);
+    const int sw = from_file ? PictureSurfaceSize(image_w) : SurfaceSize(image_w);
+    const int sh = from_file ? PictureSurfaceSize(image_h) : SurfaceSize(image_h);
     HTEXTURE handle = next_handle_++;
     if (next_handle_ == 0) next_handle_ = 1;  // 0 means "no texture"
     Texture& t = textures_[handle];
@@ -22,16 +23,16 @@ HTEXTURE TextureStore::Add(int image_w, int image_h, bool allocate) {
     t.surface_h = sh;
     t.image_w = image_w;
     t.image_h = image_h;
-    if (allocate) t.pixels.assign(size_t(sw) * size_t(sh), 0u);
+    if (!from_file) t.pixels.assign(size_t(sw) * size_t(sh), 0u);
     return handle;
 }
 
-HTEXTURE TextureStore::Create(int width, int height) { return Add(width, height, true); }
+HTEXTURE TextureStore::Create(int width, int height) { return Add(width, height, false); }
 
 HTEXTURE TextureStore::LoadFromMemory(const void* data, size_t size, hgeTextureInfo* info) {
     int w = 0, h = 0;
     if (!ReadImageSize(data, size, &w, &h)) return 0;
-    HTEXTURE handle = Add(w, h, false);
+    HTEXTURE handle = Add(w, h, true);
     if (!handle) return 0;
     Texture& t = textures_[handle];
     const auto* bytes = static_cast<const unsigned char*>(data);

@@ -37,11 +37,12 @@
 
 namespace platform {
 
-// Every texture, made empty or decoded from a file, follows the one size
-// rule of texture_rules.h: the surface is the asked size rounded up to
-// powers of two (width and height each), the picture sits in its top-left
-// corner and the padding is transparent black. Sizes that are not positive
-// or exceed kMaxTextureSize (texture_rules.h) make no texture.
+// Every texture follows the size rules of texture_rules.h: a made one's
+// surface is the asked size rounded up to powers of two (width and height
+// each), a picture's its own size plus one clear texel where that is not a
+// power of two; the picture sits in the top-left corner and the padding is
+// transparent black. Sizes that are not positive or exceed kMaxTextureSize
+// (texture_rules.h) make no texture.
 
 class TextureStore : public render::TextureFacts {
 public:
@@ -147,7 +148,8 @@ private:
         uint32_t facts_version = 0;
     };
 
-    HTEXTURE Add(int image_w, int image_h, bool allocate);
+    // A made texture gets its pixels now; a picture from a file on its first use.
+    HTEXTURE Add(int image_w, int image_h, bool from_file);
     // Gives the texture its CPU pixels: decoded from the file (or taken from
     // its decode ahead), read back from the GPU, or already there.
     void EnsurePixels(Texture& t);

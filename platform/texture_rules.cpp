@@ -12,6 +12,11 @@ int SurfaceSize(int image_size) {
     return size;
 }
 
+int PictureSurfaceSize(int image_size) {
+    const int size = SurfaceSize(image_size);
+    return size == image_size ? size : image_size + 1;
+}
+
 namespace {
 
 const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

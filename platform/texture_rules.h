@@ -1,7 +1,13 @@
 // How image files become texture surfaces, shared by both HGE implementations.
-// Rule: a surface is the image size rounded up to powers of two, with the
-// picture in its top-left corner and the padding transparent. Sprites divide
-// texel coordinates by the surface size and lay frames out by the image size.
+// Rule: the picture sits in the top-left corner of its surface and the
+// padding is transparent. A made texture's surface is the asked size rounded
+// up to powers of two; a picture from a file keeps its own size where that is
+// a power of two and is otherwise one texel wider (taller): the one clear
+// column (row) is all that a linear filter and the repeat wrap read past the
+// picture's edge, as they read the padding of a power-of-two surface, at a
+// fraction of its memory (a 700 x 520 picture: 1.5 MB against 4 MB). Sprites
+// divide texel coordinates by the surface size and lay frames out by the
+// image size.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +17,8 @@
 namespace platform {
 
 int SurfaceSize(int image_size);  // the next power of two, at least 1
+// A picture's side: itself if a power of two, else one more.
+int PictureSurfaceSize(int image_size);
 
 // The largest texture side the device is asked for.
 constexpr int kMaxTextureSize = 16384;

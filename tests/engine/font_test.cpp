@@ -138,9 +138,9 @@ TEST_F(FontTest, CharSpriteShowsTheGlyphFrameAndLeavesTheFontOnIt) {
     std::shared_ptr<ImageNode> b = font->GetCharSprite(u'B');
     EXPECT_EQ(b->GetSprite().GetFrame(), 4);
     EXPECT_EQ(font->GetSprite().GetFrame(), 4);
-    // Frame 4 starts the second row of the 32-wide atlas: texels (0, 10) of a 32 x 32 surface.
+    // Frame 4 starts the second row of the 32-wide atlas: texels (0, 10) of a 32 x 21 surface.
     EXPECT_FLOAT_EQ(b->GetSprite().GetQuad().v[0].tx, 0.0f);
-    EXPECT_FLOAT_EQ(b->GetSprite().GetQuad().v[0].ty, 10.0f / 32.0f);
+    EXPECT_FLOAT_EQ(b->GetSprite().GetQuad().v[0].ty, 10.0f / 21.0f);
 
     std::shared_ptr<ImageNode> a = font->GetCharSprite(u'A');
     EXPECT_EQ(a->GetSprite().GetFrame(), 1);

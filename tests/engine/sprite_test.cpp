@@ -78,7 +78,7 @@ TEST_F(SpriteTest, FramesRunAlongTheFirstRowThenWrapToFollowingRows) {
         s->SetFrame(c.frame);
         EXPECT_EQ(s->GetFrame(), c.shown) << "frame " << c.frame;
         ExpectCorners(*s, {{c.left, c.top}, {c.left + 32, c.top}, {c.left + 32, c.top + 32}, {c.left, c.top + 32}},
-                      128, 128, "frame " + std::to_string(c.frame));
+                      128, 97, "frame " + std::to_string(c.frame));
         float x, y, w, h;
         s->GetTextureRect(&x, &y, &w, &h);
         EXPECT_EQ(x, 32) << "the rectangle itself stays";
@@ -107,21 +107,21 @@ TEST_F(SpriteTest, FlipsSwapCornersAndTwiceRestoreThem) {
     Images("s = { tex = 'strip', hot_spot = {8, 4}, x = 32, y = 0, w = 32, h = 32, frames = 8 }");
     SpritePtr s = LoadSprite("s", true);
     const std::vector<Texel> plain = {{32, 0}, {64, 0}, {64, 32}, {32, 32}};
-    ExpectCorners(*s, plain, 128, 128, "unflipped");
+    ExpectCorners(*s, plain, 128, 97, "unflipped");
 
     s->SetFlip(true, false);
-    ExpectCorners(*s, {{64, 0}, {32, 0}, {32, 32}, {64, 32}}, 128, 128, "horizontal");
+    ExpectCorners(*s, {{64, 0}, {32, 0}, {32, 32}, {64, 32}}, 128, 97, "horizontal");
     s->SetFlip(true, true);
-    ExpectCorners(*s, {{64, 32}, {32, 32}, {32, 0}, {64, 0}}, 128, 128, "both");
+    ExpectCorners(*s, {{64, 32}, {32, 32}, {32, 0}, {64, 0}}, 128, 97, "both");
     s->SetFlip(false, false);
-    ExpectCorners(*s, plain, 128, 128, "both undone");
+    ExpectCorners(*s, plain, 128, 97, "both undone");
 
     // The flips stay in force on a new rectangle and on every frame.
     s->SetFlip(true, false);
     s->SetTextureRect(0, 32, 32, 32, true);
-    ExpectCorners(*s, {{32, 32}, {0, 32}, {0, 64}, {32, 64}}, 128, 128, "new rectangle");
+    ExpectCorners(*s, {{32, 32}, {0, 32}, {0, 64}, {32, 64}}, 128, 97, "new rectangle");
     s->SetFrame(1);
-    ExpectCorners(*s, {{64, 32}, {32, 32}, {32, 64}, {64, 64}}, 128, 128, "frame 1");
+    ExpectCorners(*s, {{64, 32}, {32, 32}, {32, 64}, {64, 64}}, 128, 97, "frame 1");
 
     // Mirroring the hot spot too: it follows the flips and is restored with them,
     // also across frame changes.
@@ -156,8 +156,8 @@ TEST_F(SpriteTest, DescriptorKeysShapeTheSprite) {
     EXPECT_EQ(y, 0);
     EXPECT_EQ(w, 100);
     EXPECT_EQ(h, 60);
-    ExpectCorners(*b, {{0, 0}, {100, 0}, {100, 60}, {0, 60}}, 128, 64, "bounded, divided by the 128 x 64 surface");
-    EXPECT_FLOAT_EQ(b->GetQuad().v[2].tx, 100.0f / 128);
+    ExpectCorners(*b, {{0, 0}, {100, 0}, {100, 60}, {0, 60}}, 101, 61, "bounded, divided by the 101 x 61 surface");
+    EXPECT_FLOAT_EQ(b->GetQuad().v[2].tx, 100.0f / 101);
 
     float hx, hy;
     LoadSprite("rel", true)->GetHotSpot(&hx, &hy);
@@ -165,7 +165,7 @@ TEST_F(SpriteTest, DescriptorKeysShapeTheSprite) {
     EXPECT_EQ(hy, 16);
 
     SpritePtr f = LoadSprite("flipped", true);
-    ExpectCorners(*f, {{32, 0}, {0, 0}, {0, 32}, {32, 32}}, 128, 128, "h_flip");
+    ExpectCorners(*f, {{32, 0}, {0, 0}, {0, 32}, {32, 32}}, 128, 97, "h_flip");
     EXPECT_EQ(f->GetBlendMode(), 5);
     EXPECT_EQ(f->GetFrameCount(), 3);
 
@@ -253,7 +253,7 @@ TEST_F(SpriteTest, SpritesFollowTheirTextureThroughGroupLoads) {
     LoadResourceGroup("g");
     s->RenderEx(0, 0, 0);
     EXPECT_EQ(LastQuad().tex, GetTexture("strip")->GetHandle());
-    ExpectCorners(*s, {{64, 32}, {96, 32}, {96, 64}, {64, 64}}, 128, 128, "frame 1 once loaded");
+    ExpectCorners(*s, {{64, 32}, {96, 32}, {96, 64}, {64, 64}}, 128, 97, "frame 1 once loaded");
 
     UnloadResourceGroup("g");
     s->RenderEx(0, 0, 0);
@@ -261,5 +261,5 @@ TEST_F(SpriteTest, SpritesFollowTheirTextureThroughGroupLoads) {
     LoadResourceGroup("g");
     s->RenderEx(0, 0, 0);
     EXPECT_NE(LastQuad().tex, 0u);
-    ExpectCorners(*s, {{64, 32}, {96, 32}, {96, 64}, {64, 64}}, 128, 128, "frame 1 after a reload");
+    ExpectCorners(*s, {{64, 32}, {96, 32}, {96, 64}, {64, 64}}, 128, 97, "frame 1 after a reload");
 }

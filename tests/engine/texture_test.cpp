@@ -176,7 +176,7 @@ TEST_F(TextureTest, GroupsLoadAndUnloadEachTextureOnce) {
     EXPECT_EQ(counting->unloads, 1);
 }
 
-TEST_F(TextureTest, PicturesSitTopLeftOnPowerOfTwoSurfaces) {
+TEST_F(TextureTest, PicturesSitTopLeftWithOneClearTexelPastThem) {
     WritePng(scratch + "/pic.png", 100, 60);
     // Backslashes as the data writes them; a relative path is taken under the program's folder.
     std::string relative = fs::relative(scratch + "/pic.png", platform::ExecutableDir()).string();
@@ -188,16 +188,16 @@ TEST_F(TextureTest, PicturesSitTopLeftOnPowerOfTwoSurfaces) {
     for (const char* name : {"absolute", "relative"}) {
         TextureRef t = GetTexture(name);
         ASSERT_TRUE(t->Load()) << name;
-        EXPECT_EQ(t->GetSurfaceWidth(), 128) << name;
-        EXPECT_EQ(t->GetSurfaceHeight(), 64) << name;
+        EXPECT_EQ(t->GetSurfaceWidth(), 101) << name;
+        EXPECT_EQ(t->GetSurfaceHeight(), 61) << name;
         EXPECT_EQ(t->GetImageWidth(), 100) << name;
         EXPECT_EQ(t->GetImageHeight(), 60) << name;
         const uint32_t* p = t->Lock(true, 0, 0, 0, 0);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p[0], 0xFF000000u);
-        EXPECT_EQ(p[7 * 128 + 99], 0xFF000763u) << "pixel (99, 7)";
-        EXPECT_EQ(p[7 * 128 + 100], 0u) << "the padding is transparent";
-        EXPECT_EQ(p[60 * 128], 0u) << "the padding is transparent";
+        EXPECT_EQ(p[7 * 101 + 99], 0xFF000763u) << "pixel (99, 7)";
+        EXPECT_EQ(p[7 * 101 + 100], 0u) << "the padding is transparent";
+        EXPECT_EQ(p[60 * 101], 0u) << "the padding is transparent";
         t->Unlock();
     }
 }

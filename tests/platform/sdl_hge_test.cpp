@@ -243,7 +243,14 @@ std::vector<unsigned char> EncodePng(int w, int h, const std::vector<unsigned ch
     return png;
 }
 
-TEST(TextureStore, SurfacesArePowersOfTwoWithThePictureTopLeft) {
+// A picture's surface is its own side where that is a power of two, else
+// one clear texel more: what a filter or the repeat wrap reads past it.
+TEST(TextureStore, PicturesSitTopLeftWithOneClearTexelPastThem) {
+    struct Side {
+        int image, surface;
+    } sides[] = {{1, 1}, {2, 2}, {3, 4}, {5, 6}, {64, 64}, {65, 66}, {700, 701}, {1023, 1024}, {1024, 1024}};
+    for (const Side& c : sides) EXPECT_EQ(PictureSurfaceSize(c.image), c.surface) << c.image;
+
     TextureStore store;
     // 5 x 3: red, green, blue, white, half-transparent black, then grey rows.
     std::vector<unsigned char> rgba(5 * 3 * 4, 0x80);
@@ -254,11 +261,11 @@ TEST(TextureStore, SurfacesArePowersOfTwoWithThePictureTopLeft) {
     hgeTextureInfo info;
     HTEXTURE tex = store.LoadFromMemory(png.data(), png.size(), &info);
     ASSERT_NE(tex, 0u);
-    EXPECT_EQ(info.surface_width, 8);
+    EXPECT_EQ(info.surface_width, 6);
     EXPECT_EQ(info.surface_height, 4);
     EXPECT_EQ(info.image_width, 5);
     EXPECT_EQ(info.image_height, 3);
-    EXPECT_EQ(store.Width(tex, false), 8);
+    EXPECT_EQ(store.Width(tex, false), 6);
     EXPECT_EQ(store.Height(tex, false), 4);
     EXPECT_EQ(store.Width(tex, true), 5);
     EXPECT_EQ(store.Height(tex, true), 3);
@@ -270,9 +277,9 @@ TEST(TextureStore, SurfacesArePowersOfTwoWithThePictureTopLeft) {
     EXPECT_EQ(px[2], 0xFF0000FFu);
     EXPECT_EQ(px[3], 0xFFFFFFFFu);
     EXPECT_EQ(px[4], 0x80000000u);
-    EXPECT_EQ(px[8 + 1], 0x80808080u);  // second row starts a surface width on
-    for (int x = 5; x < 8; ++x) EXPECT_EQ(px[x], 0u) << "padding right";
-    for (int x = 0; x < 8; ++x) EXPECT_EQ(px[3 * 8 + x], 0u) << "padding below";
+    EXPECT_EQ(px[6 + 1], 0x80808080u);  // second row starts a surface width on
+    for (int y = 0; y < 4; ++y) EXPECT_EQ(px[y * 6 + 5], 0u) << "padding right";
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(px[3 * 6 + x], 0u) << "padding below";
     store.Unlock(tex);
 
     const unsigned char junk[] = {1, 2, 3, 4, 5};
@@ -286,7 +293,7 @@ TEST(TextureStore, SurfacesArePowersOfTwoWithThePictureTopLeft) {
     EXPECT_EQ(store.Width(cut, true), 5);
     const uint32_t* blank = store.Lock(cut, true, 0, 0, 0, 0);
     ASSERT_NE(blank, nullptr);
-    EXPECT_TRUE(std::all_of(blank, blank + 8 * 4, [](uint32_t p) { return p == 0; }));
+    EXPECT_TRUE(std::all_of(blank, blank + 6 * 4, [](uint32_t p) { return p == 0; }));
     store.Unlock(cut);
 }
 
@@ -310,7 +317,7 @@ TEST(TextureStore, DecodeAheadGivesWhatADecodeOnUseGives) {
         const uint32_t* b = store.Lock(ahead, true, 0, 0, 0, 0);
         ASSERT_NE(a, nullptr);
         ASSERT_NE(b, nullptr);
-        EXPECT_TRUE(std::equal(a, a + 64 * 32, b)) << "file of " << size << " bytes";
+        EXPECT_TRUE(std::equal(a, a + 38 * 24, b)) << "file of " << size << " bytes";
         EXPECT_EQ(a[0] != 0, size == png.size());
     }
     TextureStore store;
