@@ -95,7 +95,7 @@ pid="" rss="" start=0 level=0 floor="" parts="" partial="" won=0
     [ "$got" -eq 1 ] && [ -z "$line" ] && break
 done
 [ "$out" != /dev/stdout ] && awk '
-    $1 == "start" { s = $2; n = $4; t = int((n - 1) / 10); if ($6 > peak[s, t]) peak[s, t] = $6; last[s] = t; starts[s] = 1 }
+    $1 == "start" && $3 == "level" { s = $2; n = $4; t = int((n - 1) / 10); if ($6 > peak[s, t]) peak[s, t] = $6; last[s] = t; starts[s] = 1 }
     END { for (s in starts) { line = "start " s " peak per ten levels:"; for (t = 0; t <= last[s]; t++) line = line " " peak[s, t]; print line } }
 ' "$out" | sort | tee -a "$out"
 [ "$out" != /dev/stdout ] && [ -n "${LEVELS:-}" ] && awk '
@@ -104,6 +104,7 @@ done
         for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; j--) { x = v[j]; v[j] = v[j - 1]; v[j - 1] = x }
         return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
     }
-    $1 == "start" { t = int(k / 10); k++; if ($6 > peak[t]) peak[t] = $6; if ($4 > 1) floors[t] = floors[t] " " $8; last = t }
+    # The lines of levels only: the summary above is in the same file.
+    $1 == "start" && $3 == "level" { t = int(k / 10); k++; if ($6 > peak[t]) peak[t] = $6; if ($4 > 1) floors[t] = floors[t] " " $8; last = t }
     END { for (t = 0; t <= last; t++) printf "levels %d-%d peak %s floor %s\n", 10 * t + 1, 10 * t + 10, peak[t], median(t) }
 ' "$out" | tee -a "$out"
