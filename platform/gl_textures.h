@@ -154,9 +154,11 @@ private:
     // its decode ahead), read back from the GPU, or already there.
     void EnsurePixels(Texture& t);
     void Upload(Texture& t);
-    // Evicted when idle, and readied ahead on a worker thread.
+    // Evicted when idle, and readied ahead on a worker thread. Measured on
+    // the picture rounded up to powers of two, the size these limits were
+    // set for, whatever surface it sits on.
     static bool MayEvict(const Texture& t) {
-        return !t.keep_copy && size_t(t.surface_w) * size_t(t.surface_h) >= kEvictTexels;
+        return !t.keep_copy && size_t(SurfaceSize(t.image_w)) * size_t(SurfaceSize(t.image_h)) >= kEvictTexels;
     }
     // Its coverage and flat texels are of the texels on the GPU.
     static bool FactsHold(const Texture& t) {

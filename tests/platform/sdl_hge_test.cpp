@@ -1346,15 +1346,17 @@ TEST_F(SdlHgeWindow, PicturesOfAnySizeEvictedComeBackFromTheirFiles) {
 // call that finds it decoded; a small one at once. Either draws as a
 // picture decoded on its first draw does, and a readied large one keeps
 // its file: evicted, it comes back whole, and readying leaves it alone.
+// Large is measured on the picture rounded up to powers of two (200 x 200
+// is large on its 201 x 201 surface).
 TEST_F(SdlHgeWindow, PicturesReadiedAheadDrawAsPicturesDecodedOnUse) {
-    for (const int side : {256, 16}) {
+    for (const int side : {256, 200, 16}) {
         std::vector<unsigned char> rgba(size_t(side) * side * 4);
         for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<unsigned char>(i % 4 == 3 ? 255 : i * 13 + 1);
         const auto png = EncodePng(side, side, rgba);
         const HTEXTURE on_use = hge_->Texture_LoadFromMemory(png.data(), png.size(), nullptr);
         const HTEXTURE readied = hge_->Texture_LoadFromMemory(png.data(), png.size(), nullptr);
         ASSERT_NE(readied, 0u);
-        const bool large = size_t(side) * side >= TextureStore::kEvictTexels;
+        const bool large = size_t(SurfaceSize(side)) * SurfaceSize(side) >= TextureStore::kEvictTexels;
         EXPECT_EQ(hge_->Texture_Ready(readied), !large) << side;
         for (int i = 0; i < 2000 && !hge_->Texture_Ready(readied); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
