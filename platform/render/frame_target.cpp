@@ -79,30 +79,30 @@ bool FrameTarget::ReadyFramebuffer(int w, int h, bool* made) {
     return !framebuffers_unavailable_;
 }
 
-void FrameTarget::StartFrame(const RepaintRegion::Rect* clip) {
+void FrameTarget::StartFrame(const RepaintRegion::Rect* clip, bool clear) {
     if (InFramebuffer()) {
         glBindFramebuffer(GL_FRAMEBUFFER, fb_.fbo);
         glViewport(0, 0, fb_.w, fb_.h);
         if (clip) {
-            glScissor(clip->x0, clip->y0, clip->x1 - clip->x0, clip->y1 - clip->y0);
+            Limit(*clip);
         } else {
             glScissor(0, 0, fb_.w, fb_.h);
         }
         glEnable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        if (clear) glClear(GL_COLOR_BUFFER_BIT);
     } else {
         // GL counts rows from the bottom. A clip is of a kept back buffer
         // whose view fills it; without one, the letterbox bars go black too.
         glViewport(0, 0, frame_.drawable_w, frame_.drawable_h);
         if (clip) {
-            glScissor(clip->x0, frame_.drawable_h - clip->y1, clip->x1 - clip->x0, clip->y1 - clip->y0);
+            Limit(*clip);
             glEnable(GL_SCISSOR_TEST);
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
         glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        if (clear) glClear(GL_COLOR_BUFFER_BIT);
         const ViewRect& view = frame_.view;
         const int gl_y = frame_.drawable_h - view.y - view.h;
         glViewport(view.x, gl_y, view.w, view.h);
@@ -121,6 +121,20 @@ void FrameTarget::StartFrame(const RepaintRegion::Rect* clip) {
         glOrtho(0, frame_.logical_w, frame_.logical_h, 0, -1, 1);
     }
     glMatrixMode(GL_MODELVIEW);
+}
+
+void FrameTarget::Limit(const RepaintRegion::Rect& r) {
+    if (InFramebuffer()) {
+        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+    } else {
+        glScissor(r.x0, frame_.drawable_h - r.y1, r.x1 - r.x0, r.y1 - r.y0);
+    }
+}
+
+void FrameTarget::ClearBlack(const RepaintRegion::Rect& r) {
+    Limit(r);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void FrameTarget::Resume() {

@@ -61,8 +61,15 @@ public:
     bool OneToOne() const;
 
     // Binds the target and clears it black, as a window starts, inside
-    // clip (logical pixels) when there is one; sets the projection.
-    void StartFrame(const RepaintRegion::Rect* clip);
+    // clip (logical pixels) when there is one; sets the projection. Without
+    // clear (with a clip only), what the clip holds is left for the caller
+    // to paint over whole.
+    void StartFrame(const RepaintRegion::Rect* clip, bool clear = true);
+    // Keeps what is drawn next inside r (logical pixels), in a frame started
+    // inside a clip.
+    void Limit(const RepaintRegion::Rect& r);
+    // Limit, and clears r black as a frame starts.
+    void ClearBlack(const RepaintRegion::Rect& r);
     // Binds the target again for a frame begun in an earlier flush.
     void Resume();
     // What the frame drew, for the partial copy.

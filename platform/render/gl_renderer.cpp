@@ -245,13 +245,30 @@ void GlRenderer::RedrawCells(const std::vector<size_t>& cells, bool top, int w, 
 
 void GlRenderer::ReplayOverCache(const Recording& frame, const RepaintRegion::Rect& r, bool whole, int w, int h) {
     const RepaintRegion::Rect* clip = whole ? nullptr : &r;
-    target_.StartFrame(clip);
-    // The frame's clears come before its quads, and before the cache.
-    replay_.ReplaySteps(frame, clip, 0, clears_first_, w, h, textures_, &stats_);
     layers_.Segments(r, &segments_);
     copies_.clear();
     for (const LayerCache::Segment& s : segments_) {
         if (s.cached_until > 0) copies_.push_back(s.r);
+    }
+    // The frame's clears come before its quads, and before the cache. A
+    // clear of part of the target is drawn by the driver as a quad: the
+    // parts the cache's picture replaces get none, nor the black a frame
+    // starts from where the frame's own clear replaces it.
+    if (!clip) {
+        target_.StartFrame(nullptr);
+        replay_.ReplaySteps(frame, nullptr, 0, clears_first_, w, h, textures_, &stats_);
+    } else {
+        target_.StartFrame(&r, false);
+        for (const LayerCache::Segment& s : segments_) {
+            if (s.cached_until > 0) continue;
+            if (clears_first_ == 0) {
+                target_.ClearBlack(s.r);
+            } else {
+                target_.Limit(s.r);
+            }
+            replay_.ReplaySteps(frame, &s.r, 0, clears_first_, w, h, textures_, &stats_);
+        }
+        target_.Limit(r);
     }
     replay_.DrawCopy(layer_texture_.Texture(), copies_, w, h, &stats_);
     stats_.parts_from_cache += copies_.size();

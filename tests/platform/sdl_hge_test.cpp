@@ -549,13 +549,15 @@ protected:
     // all (the comparison pauses, and frames are painted whole). Once the
     // still layers have held, repaints and frames painted whole draw them
     // from the layer cache (the first frames after, a few cells of it, the
-    // others plainly); every frame is that of painting it whole.
-    void ExpectStillLayersFromTheCacheAsDrawnOverAgain() {
+    // others plainly); every frame is that of painting it whole. Cleared,
+    // each frame starts with a clear of its own rather than from black.
+    void ExpectStillLayersFromTheCacheAsDrawnOverAgain(bool cleared) {
         const HTEXTURE hill = hge_->Texture_Create(32, 32);
         Fill(hill, 0xA0306020);
         const int kRewritten = render::LayerCache::kFramesHeld + 8;
         const int kCovered = kRewritten + render::LayerCache::kFramesHeld + 8;
         auto scene = [&](int t) {
+            if (cleared) hge_->Gfx_Clear(0xFF385068);
             // Nothing opaque: a layer drawn twice would show.
             Rect(0, 0, 1024, 768, 0xC0204060, 0, BLEND_DEFAULT);
             Rect(0, 200, 1024, 568, 0xC0608020, 0, BLEND_DEFAULT);
@@ -583,7 +585,11 @@ protected:
             hge_->Gfx_EndScene();
             redrawn += Stats().cells_redrawn;
             if (std::find(looked_at.begin(), looked_at.end(), t) != looked_at.end()) {
-                EXPECT_GT(Stats().parts_from_cache, 0u) << "frame " << t << " is drawn over the cache";
+                // The clear is a layer more in every cell: more cells settle
+                // at once, and the fog's wait their turn in the spread redraw.
+                if (!cleared || t >= render::LayerCache::kFramesHeld) {
+                    EXPECT_GT(Stats().parts_from_cache, 0u) << "frame " << t << " is drawn over the cache";
+                }
                 if (t >= kCovered + 2) {
                     EXPECT_EQ(Stats().frames_painted_whole, 1u) << "frame " << t << " is not compared";
                 }
@@ -1125,7 +1131,12 @@ TEST_F(SdlHgeWindow, ATurningPictureIsPaintedAgainOnlyWhereItShows) {
 
 // Still layers drawn from the layer cache, into a framebuffer of our own.
 TEST_F(SdlHgeWindow, StillLayersDrawnFromTheCacheLookAsDrawnOverAgain) {
-    ExpectStillLayersFromTheCacheAsDrawnOverAgain();
+    ExpectStillLayersFromTheCacheAsDrawnOverAgain(false);
+}
+
+// The same, each frame starting with a clear of its own.
+TEST_F(SdlHgeWindow, StillLayersOverTheFramesOwnClearDrawnFromTheCacheLookAsDrawnOverAgain) {
+    ExpectStillLayersFromTheCacheAsDrawnOverAgain(true);
 }
 
 // Still layers over a band of fog that drifts across the whole width (a
@@ -1455,7 +1466,7 @@ TEST_F(SdlHgeX11Window, ShowsEachFrameWholeWhenOnlyPartsChanged) {
 // Still layers drawn from the layer cache, into the kept back buffer (a
 // name of its own: its files share a folder with the test above).
 TEST_F(SdlHgeX11Window, StillLayersDrawnFromTheCacheIntoTheWindowLookAsDrawnOverAgain) {
-    ExpectStillLayersFromTheCacheAsDrawnOverAgain();
+    ExpectStillLayersFromTheCacheAsDrawnOverAgain(false);
 }
 
 // Full screen as shown is what the X server does with the window: on a
