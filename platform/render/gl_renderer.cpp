@@ -259,14 +259,20 @@ void GlRenderer::ReplayOverCache(const Recording& frame, const RepaintRegion::Re
         replay_.ReplaySteps(frame, nullptr, 0, clears_first_, w, h, textures_, &stats_);
     } else {
         target_.StartFrame(&r, false);
-        for (const LayerCache::Segment& s : segments_) {
-            if (s.cached_until > 0) continue;
+        auto clear = [&](const RepaintRegion::Rect& part) {
             if (clears_first_ == 0) {
-                target_.ClearBlack(s.r);
+                target_.ClearBlack(part);
             } else {
-                target_.Limit(s.r);
+                target_.Limit(part);
             }
-            replay_.ReplaySteps(frame, &s.r, 0, clears_first_, w, h, textures_, &stats_);
+            replay_.ReplaySteps(frame, &part, 0, clears_first_, w, h, textures_, &stats_);
+        };
+        if (copies_.empty()) {
+            clear(r);  // in one rather than a part at a time
+        } else {
+            for (const LayerCache::Segment& s : segments_) {
+                if (s.cached_until == 0) clear(s.r);
+            }
         }
         target_.Limit(r);
     }
