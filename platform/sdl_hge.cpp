@@ -325,6 +325,10 @@ bool SdlHge::System_Start() {
             SDL_RestoreWindow(window_);
             SDL_RaiseWindow(window_);
         }
+        // A frame the driver has drawn goes out as this one starts, on the
+        // beat of the frame clock, rather than after the game's work for
+        // this one, which would delay it by however long that work takes.
+        if (renderer_.FrameUnpresented() && renderer_.FrameDrawn()) ShowFinishedFrame();
         clock_.StartFrame(Seconds());
         if (CallFunc(HGE_FRAMEFUNC, true)) break;
         CallFunc(HGE_RENDERFUNC, false);

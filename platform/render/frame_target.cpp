@@ -22,6 +22,10 @@ void FrameTarget::Attach(SDL_Window* window) {
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     framebuffers_unavailable_ = !((version && std::atoi(version) >= 3) ||
                                   (extensions && std::strstr(extensions, "GL_ARB_framebuffer_object")));
+    // Fences: GL 3.2, or the extension before it.
+    fences_available_ = (version && (std::atoi(version) > 3 || std::strncmp(version, "3.2", 3) >= 0)) ||
+                        (extensions && std::strstr(extensions, "GL_ARB_sync"));
+    handed_fence_ = nullptr;
     fb_.Forget();
     kept_w_ = kept_h_ = 0;
     if (window) part_present_.Attach();
@@ -31,6 +35,7 @@ void FrameTarget::Attach(SDL_Window* window) {
 }
 
 void FrameTarget::Detach() {
+    DropFence();
     part_present_.Detach();
     // The framebuffer's names go with the context.
     fb_.Forget();
@@ -156,7 +161,21 @@ void FrameTarget::Flushed(bool show) {
 }
 
 void FrameTarget::Finished(bool resolved) {
-    if (attached_) pending_ = resolved ? Pending::kInWindow : Pending::kInTarget;
+    if (!attached_) return;
+    pending_ = resolved ? Pending::kInWindow : Pending::kInTarget;
+    DropFence();
+    if (!resolved && fences_available_) handed_fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+bool FrameTarget::DrawnByDriver() {
+    if (pending_ != Pending::kInTarget || !handed_fence_) return false;
+    const GLenum state = glClientWaitSync(static_cast<GLsync>(handed_fence_), 0, 0);
+    return state == GL_ALREADY_SIGNALED || state == GL_CONDITION_SATISFIED;
+}
+
+void FrameTarget::DropFence() {
+    if (handed_fence_) glDeleteSync(static_cast<GLsync>(handed_fence_));
+    handed_fence_ = nullptr;
 }
 
 void FrameTarget::Resolve() {
@@ -200,6 +219,7 @@ void FrameTarget::Present(int window_w, int window_h) {
         SDL_GL_SwapWindow(window_);
     }
     pending_ = Pending::kNothing;
+    DropFence();
     any_presented_ = true;
 }
 

@@ -83,6 +83,10 @@ public:
     void Finished(bool resolved);
 
     bool Unpresented() const { return pending_ != Pending::kNothing; }
+    // The frame waiting to be presented was handed to the driver, which has
+    // finished drawing it: presenting it now waits for nothing. Asks the
+    // driver without waiting; false where it cannot tell.
+    bool DrawnByDriver();
     // The window's back buffer holds the finished frame.
     void Resolve();
     // Shows the frame: the parts it drew copied from a kept back buffer
@@ -118,6 +122,11 @@ private:
     bool drew_whole_ = false;
     std::vector<RepaintRegion::Rect> drew_;
     Pending pending_ = Pending::kNothing;
+    // A fence after the frame handed to the driver (a GLsync), where the
+    // context has them.
+    bool fences_available_ = false;
+    void* handed_fence_ = nullptr;
+    void DropFence();
     bool show_whole_ = true;
     bool any_presented_ = false;
 };

@@ -83,6 +83,8 @@ public:
     void FinishFrame(bool show = true);
 
     bool FrameUnpresented() const { return target_.Unpresented(); }
+    // The finished frame only handed to the driver is drawn by now.
+    bool FrameDrawn() { return target_.DrawnByDriver(); }
     void ResolveFrame() { target_.Resolve(); }
     // Puts the finished frame on screen, in a window of this size.
     void Present(int window_w, int window_h);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <chrono>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -1482,6 +1483,39 @@ TEST_F(SdlHgeX11Window, FullScreenShownIsWhatTheWindowCovers) {
             SDL_Delay(20);
         }
         EXPECT_EQ(hge_->System_GetState(HGE_FULLSCREENSHOWN), CoversItsScreen(window)) << "windowed " << windowed;
+    }
+}
+
+// In the game's loop a frame is handed to the driver and shown later. One
+// the driver has drawn by the time the next frame starts is on screen
+// before the game works out that frame, not after.
+TEST_F(SdlHgeX11Window, AFrameDrawnByTheNextOneIsShownBeforeTheGameWorksItOut) {
+    static const uint32_t kColours[] = {0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0, 0xFFD0E0F0};
+    static std::vector<uint32_t> seen;  // a frame's work: what the window showed as it began
+    static std::function<uint32_t()> shown_pixel;
+    seen.clear();
+    frames_ = 0;
+    shown_pixel = [this] {
+        std::vector<unsigned char> rgb;
+        auto* window = static_cast<SDL_Window*>(hge_->System_GetState(HGE_HWND));
+        if (!ReadShownPixels(window, 1, 1, &rgb)) return 0u;
+        return 0xFF000000u | uint32_t(rgb[0]) << 16 | uint32_t(rgb[1]) << 8 | rgb[2];
+    };
+    hge_->System_SetState(HGE_FRAMEFUNC, [] {
+        if (frames_ > 0) seen.push_back(shown_pixel());
+        return ++frames_ > 4;
+    });
+    hge_->System_SetState(HGE_RENDERFUNC, [] {
+        current_->Gfx_BeginScene();
+        current_->Gfx_Clear(kColours[frames_ - 1]);
+        current_->Gfx_EndScene();
+        glFinish();  // the driver has drawn it well before the next frame
+        return false;
+    });
+    EXPECT_TRUE(hge_->System_Start());
+    ASSERT_EQ(seen.size(), 4u);
+    for (size_t k = 0; k < seen.size(); ++k) {
+        EXPECT_EQ(seen[k], kColours[k]) << "as frame " << k + 2 << " began";
     }
 }
 
