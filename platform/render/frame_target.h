@@ -16,8 +16,10 @@
 //
 // A finished frame is either shown at once or handed to the driver and
 // shown when the next one begins, so that the driver's threads draw it
-// while the game works out the next. Resolving and presenting are two
-// steps: snapshots read the window's back buffer between them.
+// while the game works out the next: as soon as that frame starts if the
+// driver has drawn it by then, else when the next one is first drawn.
+// Resolving and presenting are two steps: snapshots read the window's back
+// buffer between them.
 #pragma once
 
 #include <cstdint>
