@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,7 +24,9 @@ void FrameTarget::Attach(SDL_Window* window) {
     framebuffers_unavailable_ = !((version && std::atoi(version) >= 3) ||
                                   (extensions && std::strstr(extensions, "GL_ARB_framebuffer_object")));
     // Fences: GL 3.2, or the extension before it.
-    fences_available_ = (version && (std::atoi(version) > 3 || std::strncmp(version, "3.2", 3) >= 0)) ||
+    int major = 0, minor = 0;
+    if (version) std::sscanf(version, "%d.%d", &major, &minor);
+    fences_available_ = major > 3 || (major == 3 && minor >= 2) ||
                         (extensions && std::strstr(extensions, "GL_ARB_sync"));
     handed_fence_ = nullptr;
     fb_.Forget();

@@ -108,6 +108,8 @@ private:
     // Copies the framebuffer to the window's view, turned over, and leaves
     // the window's framebuffer bound.
     void Blit();
+    // Deletes the fence of the frame handed to the driver, if any.
+    void DropFence();
 
     enum class Pending { kNothing, kInTarget, kInWindow };
 
@@ -128,7 +130,6 @@ private:
     // context has them.
     bool fences_available_ = false;
     void* handed_fence_ = nullptr;
-    void DropFence();
     bool show_whole_ = true;
     bool any_presented_ = false;
 };
