@@ -7,6 +7,7 @@
 #include "engine/tern_fx.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
+#include "engine/tern_node_textures.h"
 #include "engine/tern_sound.h"
 #include "game/profiles/game_scripts.h"
 #include "game/profiles/player_profile.h"
@@ -26,6 +27,10 @@ const char* const kThresholdKeys[kTrophyKindCount] = {
     "trophy_mtreasure", "trophy_build_contract", "trophy_bonuschest", "trophy_herorank", "trophy_minigame",
     "trophy_build",    "trophy_heroopen", "trophy_castle",
 };
+
+// Of a frame of about 17 ms, the part that readying the popup's pictures
+// may take (the first frames of a level).
+const double kReadyingMsAFrame = 2.0;
 
 // The next level to reach from the level held.
 // A total and the current level's own count, without passing the int range.
@@ -113,6 +118,10 @@ void TrophyBookModule::ShowPopup(int kind) {
 }
 
 void TrophyBookModule::RenderPopup() {
+    // The faces' pictures stay on the device while a level runs: a large
+    // one goes when not drawn for a while, and a popup's first frame
+    // decoding the card and the title font took some 20 ms.
+    ReadyNodeTextures(std::vector<NodePtr>(popup_faces, popup_faces + kAwardableTrophyKinds), kReadyingMsAFrame);
     if (!popup_shown || !popup_frame) return;
     UpdateAndRenderNode(popup_frame);
     if (WindowFxDone(popup_frame)) {

@@ -33,7 +33,8 @@ public:
     // is reached (kinds 0 to 7 also show the popup).
     void Check(int kind);
     void ShowPopup(int kind);
-    // Over the level, after everything else of it.
+    // Over the level, after everything else of it; readies the faces'
+    // pictures, so that they stay on the device while the level runs.
     void RenderPopup();
 
     bool HasPending() const { return pending_count > 0; }

@@ -11,6 +11,7 @@
 #include "engine/tern_image_node.h"
 #include "engine/tern_lua.h"
 #include "engine/tern_node_factory.h"
+#include "engine/tern_node_textures.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_text_modules.h"
 #include "engine/tern_text_node.h"
@@ -272,3 +273,40 @@ TEST_F(TextNodeTest, ClonesHaveLettersAndAModuleOfTheirOwn) {
 }
 
 TEST(WordWrapMode, StartsAtWhiteSpaceBreaks) { EXPECT_EQ(GetWordWrapMode(), 1); }
+
+// A window kept made to be shown later (a trophy's popup) keeps its
+// pictures on the device: those of its tree's image and text nodes are
+// readied, evicted ones too, each once; one not loaded is left to the copy
+// that shows it; with no time left, none.
+TEST_F(TextNodeTest, AWindowsImageAndFontPicturesAreReadiedEvictedOnesToo) {
+    Run("NODES = {} TEXTURES.card = { file = '" + scratch + "/glyphs.png' } TEXTURES.unloaded = { file = '" + scratch +
+        "/glyphs.png' }"
+        "IMAGES.card = { tex = 'card', hot_spot = {0, 0}, x = 0, y = 0, w = 8, h = 10 }"
+        "IMAGES.unloaded = { tex = 'unloaded', hot_spot = {0, 0}, x = 0, y = 0, w = 8, h = 10 }"
+        "local white = { 255, 255, 255, 255 }"
+        "NODES.word = { type = 4, font = 'f', text = 'AB', node_data = { x = 0, y = 0, hscale = 1, vscale = 1,"
+        " color = white } }"
+        "NODES.window = { node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = white }, children = {"
+        " { type = 1, image = 'card', node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = white } }, 'word' } }"
+        "NODES.other = { type = 1, image = 'unloaded', node_data = { x = 0, y = 0, hscale = 1, vscale = 1,"
+        " color = white } }");
+    LoadTextureTable();
+    NodePtr window = NodeFactory::Instance().CreateNode("window");
+    NodePtr word = NodeFactory::Instance().CreateNode("word");
+    NodePtr other = NodeFactory::Instance().CreateNode("other");
+    TextureRef unloaded = GetTexture("unloaded");
+    unloaded->Unload();
+    const HTEXTURE card = GetTexture("card")->GetHandle(), glyphs = GetTexture("glyphs")->GetHandle();
+    ASSERT_NE(card, 0u);
+    ASSERT_NE(glyphs, 0u);
+
+    fake->readied.clear();
+    EXPECT_TRUE(ReadyNodeTextures({window, word, other}, 1000.0));
+    EXPECT_EQ(fake->readied_evicted_too, (std::vector<HTEXTURE>{card, glyphs}));
+    EXPECT_EQ(fake->readied, fake->readied_evicted_too);
+
+    fake->readied.clear();
+    EXPECT_FALSE(ReadyNodeTextures({window}, 0.0));
+    EXPECT_TRUE(fake->readied.empty());
+    Run("NODES = nil");
+}
