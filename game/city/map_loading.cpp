@@ -1,6 +1,9 @@
 #include "game/city/map_loading.h"
 
+#include <chrono>
+
 #include "engine/tern_later_descriptors.h"
+#include "game/city/city_map.h"
 #include "game/city/save_points.h"
 #include "game/profiles/player_profile.h"
 
@@ -8,12 +11,42 @@ namespace game {
 
 int MapLoadingProgress = 0;
 
+namespace {
+
+// The step whose share of the later descriptor files is running, and the
+// files it leaves to the steps after it.
+int g_share_step = -1;
+int g_left_after_share = 0;
+
+// Runs files of the step's share, one after another, until the share is
+// done or the frame's time for them is spent; true when the share is done.
+// The shares split the files evenly over the steps left, but the files
+// differ tenfold in what they take: all of a share in one frame held the
+// bar for some 45 ms.
+bool RunLaterDescriptorShare(int step) {
+    if (g_share_step != step) {
+        const int steps_left = (30 - step) / 5;
+        const int left = tern_engine::LaterDescriptorsLeft();
+        g_share_step = step;
+        g_left_after_share = left - (left + steps_left - 1) / steps_left;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    while (tern_engine::LaterDescriptorsLeft() > g_left_after_share) {
+        tern_engine::LoadLaterDescriptors(1);
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        if (spent.count() >= kLaterDescriptorsMsAFrame) break;
+    }
+    return tern_engine::LaterDescriptorsLeft() <= g_left_after_share;
+}
+
+}  // namespace
 
 bool StepMapLoading() {
     SavePointSeam& seam = CurrentSavePointSeam();
     const int p = MapLoadingProgress;
     switch (p) {
         case 0:
+            g_share_step = -1;
             MapLoadingProgress = 5;
             return true;
         case 30:
@@ -23,6 +56,12 @@ bool StepMapLoading() {
         case 50:
             seam.LoadSoundGroup(0);
             MapLoadingProgress = 55;
+            return true;
+        case 60:
+            // The city's pictures are read a step ahead of the city: both in
+            // one frame held it for over 30 ms.
+            seam.LoadResourceGroup(kCityGroup);
+            MapLoadingProgress = 65;
             return true;
         case 70:
             seam.LoadCity();
@@ -35,11 +74,14 @@ bool StepMapLoading() {
         default:
             if (p < 5 || p > 95 || p % 5 != 0) return true;
             // The descriptors start-up left for later run in equal shares in
-            // the steps before 30, whose resource group needs them.
-            if (p < 30) {
-                const int steps_left = (30 - p) / 5;
-                const int left = tern_engine::LaterDescriptorsLeft();
-                tern_engine::LoadLaterDescriptors((left + steps_left - 1) / steps_left);
+            // the steps before 30, whose resource group needs them; a share
+            // that takes longer than a frame's time for it goes on in the
+            // next frames, and the bar waits. Running them is the step's
+            // pause.
+            if (p < 30 && tern_engine::LaterDescriptorsLeft() > 0) {
+                const bool share_done = RunLaterDescriptorShare(p);
+                if (share_done) MapLoadingProgress = p + 5;
+                return true;
             }
             MapLoadingProgress = p + 5;
             break;

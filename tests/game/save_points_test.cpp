@@ -5,6 +5,7 @@
 
 #include "engine/tern_later_descriptors.h"
 #include "engine/tern_lua.h"
+#include "game/city/city_map.h"
 #include "game/city/map_loading.h"
 #include "game/profiles/new_player.h"
 #include "game/screens/a30_reel.h"
@@ -229,8 +230,9 @@ TEST_F(SavePointTest, StepMapLoadingSequence) {
     ASSERT_EQ(progress.size(), 21u);
     EXPECT_EQ(progress.front(), 5);
     EXPECT_EQ(progress[19], 100);
-    EXPECT_EQ(seam.With("Sleep").size(), 17u) << "every plain step from 5 on, and 100";
-    EXPECT_EQ(seam.With("LoadResourceGroup"), std::vector<std::string>{"LoadResourceGroup 0"});
+    EXPECT_EQ(seam.With("Sleep").size(), 16u) << "every plain step from 5 on, and 100";
+    EXPECT_EQ(seam.With("LoadResourceGroup"),
+              (std::vector<std::string>{"LoadResourceGroup 0", std::string("LoadResourceGroup ") + kCityGroup}));
     EXPECT_EQ(seam.With("LoadSoundGroup"), std::vector<std::string>{"LoadSoundGroup 0"});
     const auto load = std::find(seam.calls.begin(), seam.calls.end(), "LoadCity");
     ASSERT_NE(load, seam.calls.end());
@@ -260,6 +262,38 @@ TEST_F(SavePointTest, LaterDescriptorsRunBeforeTheFirstResourceGroup) {
     EXPECT_EQ(0, tern_engine::LaterDescriptorsLeft());
     EXPECT_EQ(7, tern_engine::Lua::GetEngineState()->GetGlobal("ran").ToInt());
     EXPECT_TRUE(seam.With("LoadResourceGroup").empty());
+    tern_engine::Lua::GetEngineState()->DoString("defer_descriptors = nil; descriptors_later = nil; ran = nil");
+}
+
+// A share of files that takes longer than a frame's time for them goes on
+// in the next calls, the bar waiting at its step: the first start-up's bar
+// once held a frame for some 45 ms running a whole share.
+TEST_F(SavePointTest, ALongShareOfLaterDescriptorsGoesOnInTheNextFrames) {
+    // Each of the first two spins past the frame's time (CPU time, which
+    // wall time never trails); ten files make shares of two.
+    const std::string spin = "local t = os.clock() while os.clock() - t < " +
+                             std::to_string((kLaterDescriptorsMsAFrame + 2) / 1000) + " do end";
+    std::string list;
+    for (int i = 1; i <= 10; ++i) {
+        const std::string file = "later_" + std::to_string(i) + ".lua";
+        WriteFile(scratch + "/" + file, "ran = (ran or 0) + 1 " + (i <= 2 ? spin : std::string()));
+        list += "'" + file + "', ";
+    }
+    tern_engine::DeferDescriptors();
+    ASSERT_EQ(tern_engine::Lua::GetEngineState()->DoString("descriptors_later = { " + list + "}"), 0);
+    auto ran = [] { return tern_engine::Lua::GetEngineState()->GetGlobal("ran").ToInt(); };
+    MapLoadingProgress = 0;
+    StepMapLoading();
+    StepMapLoading();
+    EXPECT_EQ(1, ran()) << "one long file a frame";
+    EXPECT_EQ(5, MapLoadingProgress);
+    StepMapLoading();
+    EXPECT_EQ(2, ran());
+    EXPECT_EQ(10, MapLoadingProgress) << "the share done, the bar moves on";
+    while (MapLoadingProgress < 30) StepMapLoading();
+    EXPECT_EQ(10, ran());
+    EXPECT_EQ(0, tern_engine::LaterDescriptorsLeft());
+    EXPECT_TRUE(seam.With("Sleep").empty()) << "running the files is the steps' pause";
     tern_engine::Lua::GetEngineState()->DoString("defer_descriptors = nil; descriptors_later = nil; ran = nil");
 }
 
