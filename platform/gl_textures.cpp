@@ -5,7 +5,6 @@
 
 #include <GL/gl.h>
 
-#include "platform/render/driver_quirks.h"
 #include "platform/texture_rules.h"
 
 namespace platform {
@@ -93,9 +92,6 @@ bool TextureStore::Ready(HTEXTURE tex, bool evicted_too) {
         return false;
     }
     Upload(t);
-    // A large picture's CPU copy went with the upload: its megabytes go
-    // back to the system rather than wait in the kept storage.
-    if (MayEvict(t)) render::ReturnFreedStorage();
     return true;
 }
 
@@ -224,6 +220,7 @@ void TextureStore::Upload(Texture& t) {
         t.flat = render::FlatTexels();
     }
     if (!t.keep_copy && !t.locked) {
+        let_go_ += t.pixels.size() * sizeof(uint32_t);
         std::vector<uint32_t>().swap(t.pixels);
         t.on_gpu_only = true;
     }
@@ -307,10 +304,17 @@ bool TextureStore::EvictIdle() {
     for (auto& entry : textures_) {
         Texture& t = entry.second;
         if (!Evictable(t) || !MayEvict(t) || frame_ - t.bound_frame < kEvictFrames) continue;
+        let_go_ += size_t(t.surface_w) * size_t(t.surface_h) * sizeof(uint32_t);
         DropGlTexture(t);
         evicted = true;
     }
     return evicted;
+}
+
+size_t TextureStore::TakeBytesLetGo() {
+    const size_t bytes = let_go_;
+    let_go_ = 0;
+    return bytes;
 }
 
 bool TextureStore::Evict(HTEXTURE tex) {

@@ -109,6 +109,11 @@ public:
     // What the texture holds in the process: its CPU copy and its GL
     // texture (the software driver keeps that in the process too).
     size_t BytesHeld(HTEXTURE tex) const;
+    // The bytes the store let go by itself since the last call: a picture's
+    // CPU copy once it reached the GPU, a picture evicted when idle. The
+    // caller decides when such storage goes back to the system (a return
+    // after each cost a frame 2-10 ms, and the next frames' faults).
+    size_t TakeBytesLetGo();
 
     int SurfaceWidth(HTEXTURE tex) const override { return Width(tex, false); }
     int SurfaceHeight(HTEXTURE tex) const override { return Height(tex, false); }
@@ -180,6 +185,7 @@ private:
     bool has_context_ = false;
     unsigned long frame_ = 0;
     HTEXTURE readying_ = 0;  // the large picture Ready is decoding, if any
+    size_t let_go_ = 0;      // bytes let go since TakeBytesLetGo
 };
 
 }  // namespace platform

@@ -567,7 +567,8 @@ void SdlHge::LogRenderStats() {
 }
 
 void SdlHge::EvictIdleTextures() {
-    if (textures_.EvictIdle()) ReturnFreedStorage();
+    textures_.EvictIdle();
+    freed_storage_.LetGo(textures_.TakeBytesLetGo());
 }
 
 void SdlHge::WatchFreedStorage() {

@@ -8,7 +8,7 @@ bool FreedStorageWatch::ShouldReturn(size_t free_bytes) {
         lowest_ = free_bytes;
         counting_ = true;
     }
-    return free_bytes - lowest_ > kReturnAbove;
+    return free_bytes - lowest_ > kReadingsReturnAbove;
 }
 
 void FreedStorageWatch::Returned(size_t free_bytes) {

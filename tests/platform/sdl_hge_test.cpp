@@ -1307,7 +1307,8 @@ TEST_F(SdlHgeWindow, PictureLeftUndrawnComesBackWhole) {
 // back whole from its file, drawn or readied again; left idle, only a large
 // one goes by itself (a small one costs more to decode again than it
 // holds). A picture that was written has no file to come back from and
-// stays.
+// stays. What the store lets go by itself (a CPU copy once on the GPU, an
+// idle picture) is told, for the caller to hand back.
 TEST_F(SdlHgeWindow, PicturesOfAnySizeEvictedComeBackFromTheirFiles) {
     struct Case {
         int side;
@@ -1328,10 +1329,13 @@ TEST_F(SdlHgeWindow, PicturesOfAnySizeEvictedComeBackFromTheirFiles) {
         ASSERT_NE(px, nullptr) << c.side;
         std::copy(px, px + decoded.size(), decoded.begin());
         store.Unlock(written);
+        const size_t bytes = decoded.size() * sizeof(uint32_t);
+        EXPECT_EQ(store.TakeBytesLetGo(), 2 * bytes) << c.side << ": both CPU copies, once on the GPU";
 
         bool idle_evicted = false;
         for (int i = 0; i < TextureStore::kEvictFrames + 60; ++i) idle_evicted |= store.EvictIdle();
         EXPECT_EQ(idle_evicted, c.goes_when_idle) << c.side;
+        EXPECT_EQ(store.TakeBytesLetGo(), c.goes_when_idle ? bytes : 0u) << c.side << ": the GL texture idle evicted";
         ASSERT_TRUE(store.Bind(tex, false)) << c.side;
         EXPECT_TRUE(store.Evict(tex)) << c.side;
         EXPECT_FALSE(store.Evict(tex)) << c.side << ": already gone";

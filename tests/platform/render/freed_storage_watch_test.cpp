@@ -11,7 +11,8 @@ namespace render {
 namespace {
 
 constexpr size_t kMB = size_t(1) << 20;
-constexpr size_t kMark = FreedStorageWatch::kReturnAbove;
+constexpr size_t kMark = FreedStorageWatch::kReadingsReturnAbove;
+constexpr size_t kLetGoMark = FreedStorageWatch::kReturnAbove;
 
 struct Step {
     bool returned;  // Returned(free) rather than ShouldReturn(free)
@@ -27,16 +28,18 @@ TEST(FreedStorageWatch, ReturnsWhatWasFreedAndNotTakenAgain) {
     const std::vector<Case> cases = {
         {"the frames' churn stays below the mark",
          {{false, 40 * kMB, false}, {false, 40 * kMB + kMark, false}, {false, 41 * kMB, false}}},
+        {"board play's churn: the free bytes of a few readings apart",
+         {{false, 2 * kMB, false}, {false, 17 * kMB, false}, {false, 5 * kMB, false}, {false, 16 * kMB, false}}},
         {"a screen's worth freed",
          {{false, 40 * kMB, false}, {false, 40 * kMB + kMark + 1, true}}},
         {"counted from the lowest reading: allocated, then freed",
          {{false, 40 * kMB, false}, {false, 10 * kMB, false}, {false, 10 * kMB + kMark + 1, true}}},
         {"counted anew once returned: the holes stay free, and count no more",
          {{false, 40 * kMB, false},
-          {false, 60 * kMB, true},
-          {true, 60 * kMB, false},
-          {false, 60 * kMB + kMark, false},
-          {false, 60 * kMB + kMark + 1, true}}},
+          {false, 41 * kMB + kMark, true},
+          {true, 41 * kMB + kMark, false},
+          {false, 41 * kMB + 2 * kMark, false},
+          {false, 41 * kMB + 2 * kMark + 1, true}}},
     };
     for (const Case& c : cases) {
         FreedStorageWatch watch;
@@ -57,9 +60,9 @@ TEST(FreedStorageWatch, ReturnsWhatWasFreedAndNotTakenAgain) {
 TEST(FreedStorageWatch, ReturnsAtOnceWhenPicturesWorthTheMarkWent) {
     FreedStorageWatch watch;
     EXPECT_FALSE(watch.ShouldReturn(40 * kMB));
-    watch.LetGo(kMark / 2);
+    watch.LetGo(kLetGoMark / 2);
     EXPECT_FALSE(watch.ShouldReturnNow()) << "half the mark";
-    watch.LetGo(kMark / 2);
+    watch.LetGo(kLetGoMark / 2);
     EXPECT_TRUE(watch.ShouldReturnNow()) << "the mark, in two pictures";
     watch.Returned(40 * kMB);
     EXPECT_FALSE(watch.ShouldReturnNow()) << "counted anew once returned";
