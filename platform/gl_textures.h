@@ -93,7 +93,7 @@ public:
     bool Bind(HTEXTURE tex, bool linear);
     // Called once a frame with the context current: evicts the pictures of
     // at least kEvictTexels not bound for kEvictFrames frames. True when
-    // some went, so that their memory can be handed back. Fewer frames
+    // some went; their bytes count in TakeBytesLetGo. Fewer frames
     // free memory sooner but decode again a picture that a screen shows
     // now and then; smaller pictures cost more to decode than they hold.
     static constexpr int kEvictFrames = 300;
