@@ -58,11 +58,11 @@ bool StepMapLoading() {
             MapLoadingProgress = 55;
             return true;
         case 60:
-            // The city's pictures are read a step ahead of the city: both in
-            // one frame held it for over 30 ms.
+            // The city's pictures are read a step ahead of the city (both in
+            // one frame held it for over 30 ms); the step keeps its pause.
             seam.LoadResourceGroup(kCityGroup);
             MapLoadingProgress = 65;
-            return true;
+            break;
         case 70:
             seam.LoadCity();
             ApplySavePoint(CurrentProfile.save_point);
@@ -76,13 +76,8 @@ bool StepMapLoading() {
             // The descriptors start-up left for later run in equal shares in
             // the steps before 30, whose resource group needs them; a share
             // that takes longer than a frame's time for it goes on in the
-            // next frames, and the bar waits. Running them is the step's
-            // pause.
-            if (p < 30 && tern_engine::LaterDescriptorsLeft() > 0) {
-                const bool share_done = RunLaterDescriptorShare(p);
-                if (share_done) MapLoadingProgress = p + 5;
-                return true;
-            }
+            // next frames, the bar waiting at its step without the pause.
+            if (p < 30 && !RunLaterDescriptorShare(p)) return true;
             MapLoadingProgress = p + 5;
             break;
     }

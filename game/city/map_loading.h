@@ -12,14 +12,15 @@ extern int MapLoadingProgress;
 // (one file at least; the longest takes about 9 ms).
 constexpr double kLaterDescriptorsMsAFrame = 6.0;
 
-// One step: 0 to 25, 35 to 45, 55, 65 and 75 to 95 add 5; 30 loads the
-// resource group "0", 50 the sound group 0, 60 the city's resource group,
-// 70 the city map and applies the player's save point; 100 becomes 110.
-// Every plain step from 5 on sleeps 10 ms, so the bar moves visibly. The
-// steps 5 to 25 run their share of the descriptor files start-up left for
-// later (tern_later_descriptors.h) instead, within kLaterDescriptorsMsAFrame
-// a call: a call that leaves some of its share stays at its step. 110 and
-// any other value stay. Always true.
+// One step: 0 to 25, 35 to 45, 55 to 65 and 75 to 95 add 5; 30 loads the
+// resource group "0", 50 the sound group 0, 70 the city map and applies the
+// player's save point; 100 becomes 110. Every plain step from 5 on sleeps
+// 10 ms, so the bar moves visibly. Ahead of that, 60 reads the city's
+// resource group, and 5 to 25 run their share of the descriptor files
+// start-up left for later (tern_later_descriptors.h), within
+// kLaterDescriptorsMsAFrame a call: a call that leaves some of its share
+// stays at its step, without the sleep. 110 and any other value stay.
+// Always true.
 bool StepMapLoading();
 
 }  // namespace game

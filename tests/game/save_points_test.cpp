@@ -230,7 +230,7 @@ TEST_F(SavePointTest, StepMapLoadingSequence) {
     ASSERT_EQ(progress.size(), 21u);
     EXPECT_EQ(progress.front(), 5);
     EXPECT_EQ(progress[19], 100);
-    EXPECT_EQ(seam.With("Sleep").size(), 16u) << "every plain step from 5 on, and 100";
+    EXPECT_EQ(seam.With("Sleep").size(), 17u) << "every plain step from 5 on, and 100";
     EXPECT_EQ(seam.With("LoadResourceGroup"),
               (std::vector<std::string>{"LoadResourceGroup 0", std::string("LoadResourceGroup ") + kCityGroup}));
     EXPECT_EQ(seam.With("LoadSoundGroup"), std::vector<std::string>{"LoadSoundGroup 0"});
@@ -287,13 +287,14 @@ TEST_F(SavePointTest, ALongShareOfLaterDescriptorsGoesOnInTheNextFrames) {
     StepMapLoading();
     EXPECT_EQ(1, ran()) << "one long file a frame";
     EXPECT_EQ(5, MapLoadingProgress);
+    EXPECT_TRUE(seam.With("Sleep").empty()) << "a call that stays at its step does not pause";
     StepMapLoading();
     EXPECT_EQ(2, ran());
     EXPECT_EQ(10, MapLoadingProgress) << "the share done, the bar moves on";
     while (MapLoadingProgress < 30) StepMapLoading();
     EXPECT_EQ(10, ran());
     EXPECT_EQ(0, tern_engine::LaterDescriptorsLeft());
-    EXPECT_TRUE(seam.With("Sleep").empty()) << "running the files is the steps' pause";
+    EXPECT_EQ(seam.With("Sleep").size(), 5u) << "each step from 5 to 25 pauses as it moves on";
     tern_engine::Lua::GetEngineState()->DoString("defer_descriptors = nil; descriptors_later = nil; ran = nil");
 }
 
