@@ -1,8 +1,11 @@
 #include "engine/tern_resource_manager.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/tern_log.h"
+#include "engine/tern_time_budget.h"
 
 namespace tern_engine {
 
@@ -24,6 +27,18 @@ Registry& Resources() {
 }
 
 unsigned long g_generation = 0;
+
+// A group's resources still to load, by group, for loads spread over calls.
+std::unordered_map<std::string, std::vector<ResourceRef>>& GroupLoadsUnderWay() {
+    static std::unordered_map<std::string, std::vector<ResourceRef>> loads;
+    return loads;
+}
+
+// An explicit group load is the moment to try a failed file again.
+void LoadAnew(Resource* res) {
+    res->ForgetFailedLoad();
+    res->Load();
+}
 
 }  // namespace
 
@@ -118,11 +133,33 @@ void LoadResourceGroup(const std::string& group) {
     ++g_generation;
     for (auto& entry : Resources().resources) {
         Resource* res = entry.second.Get();
-        if (res->GetGroup() != group) continue;
-        // An explicit group load is the moment to try a failed file again.
-        res->ForgetFailedLoad();
-        res->Load();
+        if (res->GetGroup() == group) LoadAnew(res);
     }
+}
+
+bool LoadResourceGroupWithin(const std::string& group, double ms) {
+    auto& loads = GroupLoadsUnderWay();
+    auto under_way = loads.find(group);
+    if (under_way == loads.end()) {
+        ++g_generation;
+        std::vector<ResourceRef> left;
+        for (auto& entry : Resources().resources) {
+            if (entry.second->GetGroup() == group) left.push_back(entry.second);
+        }
+        // Loaded from the back: in the registry's order, as a whole load.
+        std::reverse(left.begin(), left.end());
+        under_way = loads.emplace(group, std::move(left)).first;
+    }
+    std::vector<ResourceRef>& left = under_way->second;
+    const TimeBudget budget(ms);
+    while (!left.empty()) {
+        LoadAnew(left.back().Get());
+        left.pop_back();
+        if (budget.Spent()) break;
+    }
+    if (!left.empty()) return false;
+    loads.erase(under_way);
+    return true;
 }
 
 void UnloadResourceGroup(const std::string& group) {
@@ -134,6 +171,7 @@ void UnloadResourceGroup(const std::string& group) {
 
 void ClearResources() {
     ++g_generation;
+    GroupLoadsUnderWay().clear();
     Registry& r = Resources();
     for (auto& entry : r.resources) entry.second->Unload();
     // Moved out first: a resource's destructor must not see a half-cleared map.

@@ -100,6 +100,10 @@ bool HasResource(const std::string& name);
 // Each resource, in no set order; the visit must not create or clear any.
 void ForEachResource(const std::function<void(const ResourceRef&)>& visit);
 void LoadResourceGroup(const std::string& group);
+// The same load spread over calls: loads the group's resources one by one
+// until `ms` are spent (one at least), and is true once every resource the
+// group had at the first call has been tried; the next call starts anew.
+bool LoadResourceGroupWithin(const std::string& group, double ms);
 void UnloadResourceGroup(const std::string& group);
 // Unloads every resource and forgets them all; outside handles keep theirs alive.
 void ClearResources();

@@ -35,6 +35,10 @@ void SetSoundTuning(int fade_in_default_ms, int fade_out_default_ms, bool music_
 
 // Loads every entry of the group (group 1 or 2: of both).
 void LoadSoundGroup(int group);
+// The same load spread over calls: loads the group's entries one by one
+// until `ms` are spent (one at least), and is true once every entry the
+// group had at the first call has been tried; the next call starts anew.
+bool LoadSoundGroupWithin(int group, double ms);
 // True when the sound is loaded afterwards.
 bool LoadSound(const std::string& name);
 

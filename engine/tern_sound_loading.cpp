@@ -1,4 +1,5 @@
 // Loading sounds from their SOUNDS descriptors, one at a time or by group.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "engine/tern_lua.h"
 #include "engine/tern_sound.h"
 #include "engine/tern_sound_state.h"
+#include "engine/tern_time_budget.h"
 
 namespace tern_engine {
 
@@ -108,19 +110,50 @@ bool LoadSound(const std::string& name) {
     return true;
 }
 
-void LoadSoundGroup(int group) {
+namespace {
+
+// The names of the group's entries in SOUNDS, in the table's order.
+std::vector<std::string> GroupEntries(int group) {
+    std::vector<std::string> in_group;
     Lua::StackValue table = Lua::GetEngineState()->GetGlobal("SOUNDS");
     if (!table.IsTable()) {
         Log(LOG_ERROR, kSoundLogSource, __LINE__, "descriptor table [SOUNDS] not found");
-        return;
+        return in_group;
     }
-    const std::vector<std::string> names = table.Keys();
-    for (const std::string& name : names) {
+    for (const std::string& name : table.Keys()) {
         Lua::StackValue entry = table[name];
         // An entry that is no table belongs to no group.
-        if (!entry.IsTable()) continue;
-        if (IsInGroup(entry[2].ToInt(), group)) LoadSound(name);
+        if (entry.IsTable() && IsInGroup(entry[2].ToInt(), group)) in_group.push_back(name);
     }
+    return in_group;
+}
+
+}  // namespace
+
+void LoadSoundGroup(int group) {
+    for (const std::string& name : GroupEntries(group)) LoadSound(name);
+}
+
+bool LoadSoundGroupWithin(int group, double ms) {
+    auto under_way = SoundState.group_loads_left.find(group);
+    if (under_way == SoundState.group_loads_left.end()) {
+        std::vector<std::string> left = GroupEntries(group);
+        // Loaded from the back: in the table's order, as a whole load.
+        std::reverse(left.begin(), left.end());
+        under_way = SoundState.group_loads_left.emplace(group, std::move(left)).first;
+    }
+    std::vector<std::string>& left = under_way->second;
+    const TimeBudget budget(ms);
+    while (!left.empty()) {
+        const std::string name = left.back();
+        left.pop_back();
+        // Loaded since (played, or by another group's load): nothing to say.
+        if (SoundState.sounds.count(name) == 0) LoadSound(name);
+        if (budget.Spent()) break;
+    }
+    if (!left.empty()) return false;
+    SoundState.group_loads_left.erase(under_way);
+    return true;
 }
 
 void RestIdleSounds() {

@@ -45,6 +45,8 @@ struct SoundServiceState {
     // Loaded sounds; entries are only ever added (resting ones included).
     std::map<std::string, SoundRecord> sounds;
     std::vector<DuckEntry> duck_list;
+    // Entries of a group load spread over calls still to load, by group.
+    std::map<int, std::vector<std::string>> group_loads_left;
 };
 
 extern SoundServiceState SoundState;

@@ -1,8 +1,7 @@
 #include "game/city/map_loading.h"
 
-#include <chrono>
-
 #include "engine/tern_later_descriptors.h"
+#include "engine/tern_time_budget.h"
 #include "game/city/city_map.h"
 #include "game/city/save_points.h"
 #include "game/profiles/player_profile.h"
@@ -30,11 +29,10 @@ bool RunLaterDescriptorShare(int step) {
         g_share_step = step;
         g_left_after_share = left - (left + steps_left - 1) / steps_left;
     }
-    const auto start = std::chrono::steady_clock::now();
+    const tern_engine::TimeBudget budget(kLoadingMsAFrame);
     while (tern_engine::LaterDescriptorsLeft() > g_left_after_share) {
         tern_engine::LoadLaterDescriptors(1);
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-        if (spent.count() >= kLaterDescriptorsMsAFrame) break;
+        if (budget.Spent()) break;
     }
     return tern_engine::LaterDescriptorsLeft() <= g_left_after_share;
 }
@@ -49,18 +47,18 @@ bool StepMapLoading() {
             g_share_step = -1;
             MapLoadingProgress = 5;
             return true;
+        // A group's load may take several calls: the cold disk's reads of
+        // the sounds alone held a frame for 40 ms.
         case 30:
-            seam.LoadResourceGroup("0");
-            MapLoadingProgress = 35;
+            if (seam.LoadResourceGroupWithin("0", kLoadingMsAFrame)) MapLoadingProgress = 35;
             return true;
         case 50:
-            seam.LoadSoundGroup(0);
-            MapLoadingProgress = 55;
+            if (seam.LoadSoundGroupWithin(0, kLoadingMsAFrame)) MapLoadingProgress = 55;
             return true;
         case 60:
             // The city's pictures are read a step ahead of the city (both in
             // one frame held it for over 30 ms); the step keeps its pause.
-            seam.LoadResourceGroup(kCityGroup);
+            if (!seam.LoadResourceGroupWithin(kCityGroup, kLoadingMsAFrame)) return true;
             MapLoadingProgress = 65;
             break;
         case 70:

@@ -8,19 +8,19 @@ namespace game {
 // loading is done.
 extern int MapLoadingProgress;
 
-// Of a frame of about 17 ms, the time the later descriptor files may take
-// (one file at least; the longest takes about 9 ms).
-constexpr double kLaterDescriptorsMsAFrame = 6.0;
+// Of a frame of about 17 ms, the time a step's loading may take a call (one
+// file at least; the longest descriptor file takes about 9 ms).
+constexpr double kLoadingMsAFrame = 6.0;
 
 // One step: 0 to 25, 35 to 45, 55 to 65 and 75 to 95 add 5; 30 loads the
 // resource group "0", 50 the sound group 0, 70 the city map and applies the
 // player's save point; 100 becomes 110. Every plain step from 5 on sleeps
 // 10 ms, so the bar moves visibly. Ahead of that, 60 reads the city's
 // resource group, and 5 to 25 run their share of the descriptor files
-// start-up left for later (tern_later_descriptors.h), within
-// kLaterDescriptorsMsAFrame a call: a call that leaves some of its share
-// stays at its step, without the sleep. 110 and any other value stay.
-// Always true.
+// start-up left for later (tern_later_descriptors.h). The groups and the
+// shares load within kLoadingMsAFrame a call: a call that leaves some of
+// its load stays at its step, without the sleep. 110 and any other value
+// stay. Always true.
 bool StepMapLoading();
 
 }  // namespace game

@@ -232,8 +232,10 @@ void SavePointSeam::ApplyGuideEvent(const std::string& name) { CityGuide.ApplyEv
 void SavePointSeam::ApplyGeneralStatus(const std::string& name) { CityMap.ApplyGeneralStatus(name); }
 bool SavePointSeam::IsMapScreenActive() { return IsScreenActive(Screen::kMap); }
 void SavePointSeam::StartReel(const std::string& reel) { MapScreen.start_reel(reel); }
-void SavePointSeam::LoadResourceGroup(const std::string& group) { tern_engine::LoadResourceGroup(group); }
-void SavePointSeam::LoadSoundGroup(int group) { tern_engine::LoadSoundGroup(group); }
+bool SavePointSeam::LoadResourceGroupWithin(const std::string& group, double ms) {
+    return tern_engine::LoadResourceGroupWithin(group, ms);
+}
+bool SavePointSeam::LoadSoundGroupWithin(int group, double ms) { return tern_engine::LoadSoundGroupWithin(group, ms); }
 void SavePointSeam::LoadCity() { CityMap.Load(); }
 void SavePointSeam::Sleep(int ms) { platform::SleepMs(ms); }
 

@@ -54,8 +54,10 @@ public:
     virtual bool IsMapScreenActive();
     virtual void StartReel(const std::string& reel);
     // The map loading's steps.
-    virtual void LoadResourceGroup(const std::string& group);
-    virtual void LoadSoundGroup(int group);
+    // Each loads its group over calls within `ms` a call, and is true once
+    // the group is loaded.
+    virtual bool LoadResourceGroupWithin(const std::string& group, double ms);
+    virtual bool LoadSoundGroupWithin(int group, double ms);
     virtual void LoadCity();
     virtual void Sleep(int ms);
 };

@@ -520,21 +520,34 @@ TEST_F(SoundTest, GroupLoadTakesBothMusicGroupsTogether) {
     struct Case {
         int group;
         std::vector<std::string> loaded;
+        size_t entries;  // those that fail to load too
     } cases[] = {
-        {1, {"music_a", "music_b", "tracker"}},
-        {2, {"music_a", "music_b", "tracker"}},
-        {0, {"beep", "effect"}},
-        {3, {}},
+        {1, {"music_a", "music_b", "tracker"}, 4},
+        {2, {"music_a", "music_b", "tracker"}, 4},
+        {0, {"beep", "effect"}, 3},
+        {3, {}, 1},
     };
-    for (const Case& c : cases) {
-        ResetSoundForTests();
-        ASSERT_TRUE(InitSound());
-        LoadSoundGroup(c.group);
-        std::vector<std::string> loaded;
-        for (const auto& entry : SoundState.sounds) loaded.push_back(entry.first);
-        EXPECT_EQ(c.loaded, loaded) << c.group;
+    // Whole, or spread over calls whose time is spent at once: one entry a
+    // call, each tried once.
+    for (const bool spread : {false, true}) {
+        for (const Case& c : cases) {
+            ResetSoundForTests();
+            ASSERT_TRUE(InitSound());
+            size_t calls = 1;
+            if (!spread) {
+                LoadSoundGroup(c.group);
+            } else {
+                while (!LoadSoundGroupWithin(c.group, 0) && calls < 20) ++calls;
+            }
+            std::vector<std::string> loaded;
+            for (const auto& entry : SoundState.sounds) loaded.push_back(entry.first);
+            EXPECT_EQ(c.loaded, loaded) << c.group << (spread ? " spread" : "");
+            if (spread) {
+                EXPECT_EQ(c.entries, calls) << c.group;
+            }
+        }
     }
-    EXPECT_EQ(1, Logged("Error", "Unknown sound group 3. Sound [bad_group] has not been loaded"));
+    EXPECT_EQ(2, Logged("Error", "Unknown sound group 3. Sound [bad_group] has not been loaded"));
 }
 
 TEST_F(SoundTest, MissingSoundsTableIsReportedNotFatal) {

@@ -176,6 +176,38 @@ TEST_F(TextureTest, GroupsLoadAndUnloadEachTextureOnce) {
     EXPECT_EQ(counting->unloads, 1);
 }
 
+// A group loaded over calls whose time is spent at once: one resource a
+// call, a failed one tried again once a pass, a load half done forgotten
+// with the resources.
+TEST_F(TextureTest, AGroupLoadsOverCallsOneResourceACall) {
+    Init("TEXTURES = {}");
+    int deleted = 0;
+    RegisterResourceType("counting", [&deleted](const std::string& n, const std::string& g) -> Resource* {
+        return new CountingResource(n, g, &deleted);
+    });
+    std::vector<CountingResource*> k;
+    for (const char* name : {"k1", "k2", "k3"}) {
+        k.push_back(static_cast<CountingResource*>(CreateResource("counting", name, "k").Get()));
+    }
+    CreateResource("counting", "other", "j");
+    k[1]->succeed = false;
+    for (int pass = 1; pass <= 2; ++pass) {
+        int calls = 1;
+        while (!LoadResourceGroupWithin("k", 0) && calls < 10) ++calls;
+        EXPECT_EQ(calls, 3) << pass;
+        EXPECT_TRUE(k[0]->IsLoaded() && k[2]->IsLoaded()) << pass;
+        EXPECT_EQ(k[1]->loads, pass) << "the failed one is tried again with its group";
+    }
+    EXPECT_EQ(k[0]->loads, 1);
+    EXPECT_EQ(static_cast<CountingResource*>(GetResource("other").Get())->loads, 0) << "another group stays";
+
+    UnloadResourceGroup("k");
+    EXPECT_FALSE(LoadResourceGroupWithin("k", 0));
+    ClearResources();
+    EXPECT_EQ(deleted, 4) << "a load under way holds no resource";
+    EXPECT_TRUE(LoadResourceGroupWithin("k", 0)) << "nothing left of the group";
+}
+
 TEST_F(TextureTest, PicturesSitTopLeftWithOneClearTexelPastThem) {
     WritePng(scratch + "/pic.png", 100, 60);
     // Backslashes as the data writes them; a relative path is taken under the program's folder.

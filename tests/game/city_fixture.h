@@ -3,6 +3,7 @@
 // and a recorder of every call that saving and loading make outside.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,14 @@ public:
     void ApplyGeneralStatus(const std::string& n) override { Add("ApplyGeneralStatus " + n); }
     bool IsMapScreenActive() override { return map_screen; }
     void StartReel(const std::string& r) override { Add("StartReel " + r); }
-    void LoadResourceGroup(const std::string& g) override { Add("LoadResourceGroup " + g); }
-    void LoadSoundGroup(int g) override { Add("LoadSoundGroup " + std::to_string(g)); }
+    // A group load takes this many calls (each recorded) before it is done.
+    int group_load_calls = 1;
+    bool GroupLoadDone(const std::string& line) {
+        Add(line);
+        return std::count(calls.begin(), calls.end(), line) % group_load_calls == 0;
+    }
+    bool LoadResourceGroupWithin(const std::string& g, double) override { return GroupLoadDone("LoadResourceGroup " + g); }
+    bool LoadSoundGroupWithin(int g, double) override { return GroupLoadDone("LoadSoundGroup " + std::to_string(g)); }
     void LoadCity() override { Add("LoadCity"); }
     void Sleep(int ms) override { Add("Sleep " + std::to_string(ms)); }
 

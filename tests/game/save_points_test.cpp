@@ -246,6 +246,22 @@ TEST_F(SavePointTest, StepMapLoadingSequence) {
     EXPECT_TRUE(seam.calls.empty());
 }
 
+// A group that takes several calls to load keeps the bar at its step, and
+// its pause comes once, as it moves on.
+TEST_F(SavePointTest, AGroupLoadOverSeveralCallsStaysAtItsStep) {
+    seam.group_load_calls = 3;
+    MapLoadingProgress = 0;
+    std::vector<int> progress;
+    while (MapLoadingProgress != 110 && progress.size() < 60) {
+        StepMapLoading();
+        progress.push_back(MapLoadingProgress);
+    }
+    ASSERT_EQ(progress.size(), 27u) << "two more calls for each of the three groups";
+    for (const int step : {30, 50, 60}) EXPECT_EQ(std::count(progress.begin(), progress.end(), step), 3) << step;
+    EXPECT_EQ(seam.With("Sleep").size(), 17u);
+    EXPECT_EQ(seam.With("LoadSoundGroup 0").size(), 3u);
+}
+
 // The descriptors start-up left for later run in the quiet steps before 30,
 // whose resource group needs what they describe.
 TEST_F(SavePointTest, LaterDescriptorsRunBeforeTheFirstResourceGroup) {
@@ -272,7 +288,7 @@ TEST_F(SavePointTest, ALongShareOfLaterDescriptorsGoesOnInTheNextFrames) {
     // Each of the first two spins past the frame's time (CPU time, which
     // wall time never trails); ten files make shares of two.
     const std::string spin = "local t = os.clock() while os.clock() - t < " +
-                             std::to_string((kLaterDescriptorsMsAFrame + 2) / 1000) + " do end";
+                             std::to_string((kLoadingMsAFrame + 2) / 1000) + " do end";
     std::string list;
     for (int i = 1; i <= 10; ++i) {
         const std::string file = "later_" + std::to_string(i) + ".lua";
