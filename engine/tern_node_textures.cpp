@@ -1,12 +1,12 @@
 #include "engine/tern_node_textures.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/tern_fnt.h"
 #include "engine/tern_image_node.h"
 #include "engine/tern_text_node.h"
 #include "engine/tern_texture.h"
+#include "engine/tern_time_budget.h"
 
 namespace tern_engine {
 
@@ -31,16 +31,14 @@ void CollectTextures(const Node& node, std::vector<Texture*>& out) {
 }  // namespace
 
 bool ReadyNodeTextures(const std::vector<NodePtr>& roots, double budget_ms) {
-    const auto start = std::chrono::steady_clock::now();
+    const TimeBudget budget(budget_ms);
     std::vector<Texture*> textures;
     for (const NodePtr& root : roots) {
         if (root) CollectTextures(*root, textures);
     }
     bool all_ready = true;
     for (Texture* texture : textures) {
-        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budget_ms) {
-            return false;
-        }
+        if (budget.Spent()) return false;
         // One whose group was let go is loaded again by the copy that shows
         // it; a file asked for every frame would be opened every frame.
         if (!texture->IsLoaded()) continue;

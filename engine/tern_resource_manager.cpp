@@ -140,8 +140,10 @@ void LoadResourceGroup(const std::string& group) {
 bool LoadResourceGroupWithin(const std::string& group, double ms) {
     auto& loads = GroupLoadsUnderWay();
     auto under_way = loads.find(group);
+    // Each call loads, as a whole group load does: caches of what loading
+    // gave start again after every one.
+    ++g_generation;
     if (under_way == loads.end()) {
-        ++g_generation;
         std::vector<ResourceRef> left;
         for (auto& entry : Resources().resources) {
             if (entry.second->GetGroup() == group) left.push_back(entry.second);

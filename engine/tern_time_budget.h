@@ -1,7 +1,7 @@
 // A few milliseconds of a frame for work spread over frames (the map's
-// loading behind the start-up prompt). The work checks Spent() after each
-// item and stops there: an item is never cut short, so a call always makes
-// progress, and a long item may overrun the budget by its own length.
+// loading behind the start-up prompt, pictures readied ahead). The work
+// checks Spent() between items and stops there: an item is never cut
+// short, so a long item may overrun the budget by its own length.
 #pragma once
 
 #include <chrono>

@@ -203,6 +203,9 @@ TEST_F(TextureTest, AGroupLoadsOverCallsOneResourceACall) {
 
     UnloadResourceGroup("k");
     EXPECT_FALSE(LoadResourceGroupWithin("k", 0));
+    const unsigned long generation = ResourceGeneration();
+    EXPECT_FALSE(LoadResourceGroupWithin("k", 0));
+    EXPECT_NE(generation, ResourceGeneration()) << "each call's loads are news to what loading gave";
     ClearResources();
     EXPECT_EQ(deleted, 4) << "a load under way holds no resource";
     EXPECT_TRUE(LoadResourceGroupWithin("k", 0)) << "nothing left of the group";
