@@ -8,6 +8,17 @@
 namespace platform {
 namespace render {
 
+namespace {
+
+// At most the pixels they cover (they may overlap).
+float AreaOf(const std::vector<RepaintRegion::Rect>& rects) {
+    float area = 0;
+    for (const RepaintRegion::Rect& r : rects) area += float(r.x1 - r.x0) * float(r.y1 - r.y0);
+    return area;
+}
+
+}  // namespace
+
 GlRenderer::GlRenderer(TextureStore& textures) : textures_(textures), compare_(textures) {}
 
 void GlRenderer::SetupContext(SDL_Window* window) {
@@ -16,6 +27,7 @@ void GlRenderer::SetupContext(SDL_Window* window) {
     target_.Attach(window);
     layer_texture_.Attach(target_.FramebuffersAvailable());
     top_texture_.Attach(target_.FramebuffersAvailable());
+    warmup_.Attach(target_.FramebuffersAvailable());
     layers_.Forget();
     fragments_.Forget();
     compare_.Forget();
@@ -27,12 +39,14 @@ void GlRenderer::ReleaseContext() {
     target_.Detach();
     layer_texture_.Detach();
     top_texture_.Detach();
+    warmup_.Detach();
     layers_.Forget();
     fragments_.Forget();
     compare_.Forget();
 }
 
 void GlRenderer::BeginFrame(int drawable_w, int drawable_h, const ViewRect& view, int logical_w, int logical_h) {
+    frame_repainted_ = 0;
     frame_ = FrameGeometry{drawable_w, drawable_h, view, logical_w, logical_h};
     batcher_.BeginFrame(logical_w, logical_h);
     stats_ = RenderStats{};
@@ -54,6 +68,9 @@ void GlRenderer::BeginFrame(int drawable_w, int drawable_h, const ViewRect& view
     nearest_when_exact_ = options_.nearest_when_exact && other_variants;
     plain_where_flat_ = options_.plain_where_flat && other_variants;
     if (target_.Attached() && options_.count_fragments) fragments_.Begin();
+    // After the count begins: the driver builds other shaders for draws
+    // that a count covers.
+    warmup_.WarmNextIfDue(replay_, textures_, logical_w, logical_h);
 }
 
 void GlRenderer::Clear(uint32_t argb) {
@@ -115,6 +132,7 @@ void GlRenderer::Draw(bool frame_end, bool show) {
     const bool from_start = frame.batches.front().kind == Batch::kFrameStart;
     const bool in_one = frame_end && from_start && options_.compare_frames;
     const std::vector<RepaintRegion::Rect>* rects = in_one ? compare_.Find(w, h) : nullptr;
+    frame_repainted_ = std::max(frame_repainted_, rects ? AreaOf(*rects) / (float(w) * float(h)) : 1.0f);
     // The cache is drawn over the frame's first clears: a clear after a
     // quad would wipe it.
     clears_first_ = 0;
@@ -290,6 +308,7 @@ void GlRenderer::ReplayOverCache(const Recording& frame, const RepaintRegion::Re
 
 void GlRenderer::FinishFrame(bool show) {
     Draw(true, show);
+    warmup_.FrameShown(frame_repainted_);
     fragments_.End();
     target_.Finished(show);
     finished_stats_ = stats_;

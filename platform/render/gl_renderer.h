@@ -17,6 +17,9 @@
 //                     over it (layer_cache_texture.h)
 //   frame_target.h    where the frame is drawn and when it is shown
 //   driver_quirks.h   what is done for one driver (Mesa's llvmpipe)
+//   draw_state_warmup.h  draws every state once ahead, while the screen
+//                     holds still, for drivers that build shaders as
+//                     states are first drawn
 //
 // Culling, the batcher, outlines, the repaint region and the layer cache's
 // bookkeeping are plain functions of plain data, tested without GL.
@@ -38,6 +41,7 @@
 #include "platform/hge.h"
 #include "platform/render/batch_replay.h"
 #include "platform/render/batcher.h"
+#include "platform/render/draw_state_warmup.h"
 #include "platform/render/flat_texels.h"
 #include "platform/render/fragment_counter.h"
 #include "platform/render/frame_compare.h"
@@ -121,6 +125,9 @@ private:
     LayerCache layers_;
     LayerCacheTexture layer_texture_;
     LayerCacheTexture top_texture_{true};
+    DrawStateWarmup warmup_;
+    // The largest share of the screen a flush of this frame repainted.
+    float frame_repainted_ = 0;
     // Work space, kept for its capacity.
     Recording uncut_;
     std::vector<LayerCache::Piece> pieces_;
