@@ -64,7 +64,7 @@ bool PowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 void DrawStateWarmup::Attach(bool framebuffers_available) {
     next_ = 0;
     attached_ = true;
-    unavailable_ = !framebuffers_available;
+    framebuffers_ = framebuffers_available;
     pacer_ = WarmupPacer();
     rgb_.Forget();
     premultiplied_.Forget();
@@ -80,15 +80,13 @@ void DrawStateWarmup::Detach() {
 }
 
 bool DrawStateWarmup::ReadyTargets(TextureStore& textures, int logical_w, int logical_h) {
-    if (unavailable_) return false;
-    if (rgb_.fbo == 0) {
+    if (framebuffers_ && rgb_.fbo == 0) {
         const int copy_w = PowerOfTwo(logical_w) ? 4 : 3, copy_h = PowerOfTwo(logical_h) ? 4 : 3;
         if (!rgb_.Make(3, 3) || !premultiplied_.Make(copy_w, copy_h, true) || !copy_source_.Make(copy_w, copy_h)) {
             rgb_.Delete();
             premultiplied_.Delete();
             copy_source_.Delete();
-            unavailable_ = true;
-            return false;
+            framebuffers_ = false;  // the window's states are drawn still
         }
     }
     if (pictures_[0] == 0) {
@@ -110,6 +108,12 @@ bool DrawStateWarmup::ReadyTargets(TextureStore& textures, int logical_w, int lo
 void DrawStateWarmup::WarmNextIfDue(BatchReplay& replay, TextureStore& textures, int logical_w, int logical_h) {
     if (!attached_ || Done() || !pacer_.Due() || logical_w <= 0 || logical_h <= 0) return;
     if (!ReadyTargets(textures, logical_w, logical_h)) return;
+    // Without framebuffers there is no cache, and frames go to the window.
+    while (!framebuffers_ && !Done() &&
+           (draws_[next_].target != WarmDraw::Target::kWindow || draws_[next_].kind != WarmDraw::Kind::kQuad)) {
+        ++next_;
+    }
+    if (Done()) return;
     Draw(draws_[next_++], replay, textures, logical_w, logical_h);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -84,7 +84,7 @@ private:
     std::vector<WarmDraw> draws_ = DrawsToWarm();
     size_t next_ = 0;
     bool attached_ = false;
-    bool unavailable_ = false;  // no framebuffers: nothing is warmed
+    bool framebuffers_ = false;  // can be made: else only the window's states
     WarmupPacer pacer_;
     // Targets of the two formats, and a picture of the cache's RGB to copy
     // from (not the target drawn into); the copies' pictures are of the
