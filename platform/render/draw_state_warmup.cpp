@@ -5,6 +5,8 @@
 #include <GL/glext.h>
 #include <stb/stb_image_write.h>
 
+#include "platform/texture_rules.h"
+
 namespace platform {
 namespace render {
 
@@ -57,7 +59,7 @@ std::vector<unsigned char> ClearPicture(int w, int h) {
     return file;
 }
 
-bool PowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+bool PowerOfTwo(int side) { return SurfaceSize(side) == side; }
 
 }  // namespace
 
@@ -91,7 +93,8 @@ bool DrawStateWarmup::ReadyTargets(TextureStore& textures, int logical_w, int lo
     }
     if (pictures_[0] == 0) {
         // The store gives a made texture sides of powers of two, a picture
-        // one clear texel more where a side is not: 4 stays, 5 becomes 6.
+        // one clear texel more where a side is not (texture_rules.h): 4
+        // stays, 5 becomes 6.
         pictures_[0] = textures.Create(1, 1);
         const int sides[3][2] = {{4, 5}, {5, 4}, {5, 5}};
         for (int i = 0; i < 3; ++i) {

@@ -7,15 +7,17 @@
 // states in the still-layer cache's framebuffer in one frame, of 44-64 ms,
 // in the fade that brings it in.
 //
-// The states are those of a batch's replay (batch_replay.h): no texture, or
-// a picture whose width and height each are a power of two or not (the
-// driver builds those apart), with either filter, under
-// each blend the game gives, into each kind of target the renderer draws
-// in: the window, a framebuffer of RGB (a kept frame, the still layers'
-// picture) and one of premultiplied RGBA (the top runs' picture); with the
-// cache's copies onto a frame and the cut clears of a framebuffer. Each is a
-// quad laid outside the view, so that no pixel changes: the driver builds
-// the shader as it takes the draw, whatever is clipped.
+// The states are those of a batch's replay (batch_replay.h): no texture,
+// or a picture whose width and height each are a power of two or not (the
+// driver builds those apart), with either filter, under each blend the
+// game gives, into each kind of target the renderer draws in: the window,
+// a framebuffer of RGB (a kept frame, the still layers' picture) and one of
+// premultiplied RGBA (the top runs' picture); with the cache's copies onto
+// a frame and the cut clears of a framebuffer. Each quad and copy is laid
+// outside the view, so that no pixel changes: the driver builds the shader
+// as it takes the draw, whatever is clipped. The cut clears go to small
+// framebuffers of those formats, never the window. Where no framebuffer
+// can be made, only the window's quads are drawn.
 //
 // One state a frame, and only after kStillFrames frames in a row that each
 // repainted at most kStillShare of the screen: a long frame there shows
