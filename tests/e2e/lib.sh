@@ -76,10 +76,27 @@ e2e_fail() {
     if [ -n "${E2E_GAME:-}" ]; then
         if kill -0 "$E2E_GAME" 2>/dev/null; then echo "the game was still running"; else echo "the game had ended"; fi
         [ -n "${DISPLAY:-}" ] && echo "pointer: $(xdotool getmouselocation 2>&1), window at +${E2E_WIN_X:-?}+${E2E_WIN_Y:-?}"
+        kill -0 "$E2E_GAME" 2>/dev/null && e2e_threads
     fi
     [ -n "${E2E_LOG:-}" ] && [ -f "$E2E_LOG" ] && { echo "---- game.log ----"; cat "$E2E_LOG"; }
     [ -n "${E2E_HOME:-}" ] && [ -f "$E2E_HOME/out.txt" ] && { echo "---- output ----"; tail -n 40 "$E2E_HOME/out.txt"; }
     exit 1
+}
+
+# What each of the game's threads is doing, twice a second apart: a game that
+# still runs but takes no input shows here whether it works (CPU ticks
+# rising), waits on a lock (futex) or waits on the X server or the driver.
+e2e_threads() {
+    local round task
+    for round in 1 2; do
+        echo "threads ($round): name state wchan utime stime"
+        for task in /proc/"$E2E_GAME"/task/*; do
+            [ -r "$task/stat" ] || continue
+            echo "  $(cat "$task/comm" 2>/dev/null) $(sed 's/^.*) //' "$task/stat" | cut -d' ' -f1,12,13 | \
+                awk -v w="$(cat "$task/wchan" 2>/dev/null)" '{ print $1, w, $2, $3 }')"
+        done
+        [ $round = 1 ] && sleep 1
+    done
 }
 
 # Seconds scaled for a loaded machine (fractions allowed).
