@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/tern_lua.h"
+#include "engine/tern_random.h"
 #include "engine/tern_resource_manager.h"
 #include "engine/tern_texture.h"
 #include "game/level/board.h"
@@ -133,3 +134,34 @@ TEST_F(BoardDemoDataTest, TheChapterListsMatchTheChapterCounts) {
 }
 
 }  // namespace
+
+// A level's board is the one its designer laid out until the player's first
+// move: under any deal, nothing on it is knocked down by the board itself
+// (a combo element beside a group of three dealt chips would take that group
+// and the items around it before the player has seen them).
+TEST_F(BoardDemoDataTest, NoDealKnocksDownAnythingBeforeTheFirstMove) {
+    const int kDeals = 60;
+    for (const std::string& name : GameScript.GetGlobal("levels_mode").Keys()) {
+        CastleFlag = true;
+        CastleLevelName = name;
+        CurrentProfile = PlayerProfile();
+        ChooseLevel();
+        CastleFlag = false;
+        if (!IsBoardMode(CurrentLevelMode)) continue;
+        int knocked = 0, first_seed = 0;
+        for (int seed = 1; seed <= kDeals; ++seed) {
+            SetRandomState(static_cast<uint32_t>(seed));
+            Board.Open();
+            bool played = false;
+            for (int frame = 0; frame < 20 && !played; ++frame) {
+                fake->StepFrame();
+                Board.Update();
+                played = Board.board_state != 3;
+                for (const FieldCell& c : Board.cells) played = played || (c.exists && c.marked);
+            }
+            if (played && knocked++ == 0) first_seed = seed;
+        }
+        EXPECT_EQ(knocked, 0) << name << ": " << knocked << " of " << kDeals << " deals, the first with seed "
+                              << first_seed;
+    }
+}

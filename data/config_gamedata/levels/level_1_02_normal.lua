@@ -30,6 +30,10 @@ predefined_element = {
     { element = 32, pos = { 14, 3 } },
     { element = 20, pos = { 5, 4 } }, { element = 35, pos = { 6, 4 } }, { element = 36, pos = { 7, 4 } },
     { element = 41, pos = { 8, 4 } },
+    -- The combo's only chip neighbour and that chip's only chip neighbour
+    -- differ in colour: no deal gives the combo a group to knock down
+    -- before the first move, with the items of the chain above it.
+    { element = 5, pos = { 9, 4 } }, { element = 2, pos = { 10, 4 } },
     -- Gems, a stone, a chest, keys and doors.
     { element = 18, nom = 0, pos = { 5, 5 } }, { element = 18, nom = 4, pos = { 6, 5 } },
     { element = 18, nom = 9, pos = { 7, 5 } }, { element = 19, pos = { 8, 5 } },
