@@ -524,9 +524,10 @@ e2e_press_chain() {
         e2e_point $x $y
         [ $length = 0 ] && xdotool sleep 0.2 mousedown 1
         length=$((length + 1))
-        # Once on a loaded machine the game never took a cell the pointer was
-        # sent to: the move is then sent again, a few pixels off and back
-        # inside the same cell, and the game must take the cell this time.
+        # A cell not taken within 10 s is pointed at once more, a few pixels
+        # off and back inside it, before the run fails. (The one cause found
+        # so far was the board, not the pointer: a deal that had knocked down
+        # the cell's item before the first move.)
         if ! e2e_poll 10 e2e_log_new_has "$(e2e_event chain "$length")"; then
             echo "chain step $length ($1 $2) not taken within 10 s; pointer $(xdotool getmouselocation 2>&1); moved again"
             e2e_point $((x + 4)) $((y + 4))
