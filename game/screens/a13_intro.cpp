@@ -60,8 +60,9 @@ std::string LogoTexture(int n) { return (boost::format("logo_%1%") % n).str(); }
 int CountLogos() {
     int count = 0;
     for (int n = 1; n <= kMaxLogos; ++n) {
+        // The first name without a picture ends the logos: asked quietly.
+        if (!HasResource(LogoTexture(n))) break;
         ResourceRef logo = GetResource(LogoTexture(n));
-        if (!logo) break;
         logo->Load();
         if (!logo->IsLoaded()) break;
         ++count;

@@ -57,5 +57,5 @@ e2e_start
 e2e_to_menu
 e2e_shot 07_main_menu_restored
 stop_game
-e2e_check_log "$E2E_LOGO_END"
+e2e_check_log
 echo "ok: screenshots in $E2E_SHOTS"

@@ -37,7 +37,7 @@ for f in options.lua profile_list.lua config.lua; do
 done
 grep -q '"f2483298"' "$E2E_STORAGE/profile_list.lua" && e2e_fail "the temporary player was not removed at exit"
 [ -e "$E2E_STORAGE/profile_0.lua" ] && e2e_fail "the unnamed temporary player's file was kept"
-e2e_check_log "$E2E_FIRST_START_ERRORS" "$E2E_LOGO_END"
+e2e_check_log "$E2E_FIRST_START_ERRORS"
 
 # ---- 2. a named player at the level with the shortest clock ----
 e2e_plant_player "$template" Ilse level_basic 2 2
@@ -101,5 +101,5 @@ e2e_close_twice
 grep -q '"Ilse"' "$E2E_STORAGE/profile_list.lua" || e2e_fail "the named player was not kept"
 grep -qx "is_play = 1;" "$E2E_STORAGE/profile_0.lua" || e2e_fail "the player's visit to the map was not saved"
 grep -qx "level_num = 2;" "$E2E_STORAGE/profile_0.lua" || e2e_fail "a lost level moved the player on"
-e2e_check_log "$E2E_LOGO_END"
+e2e_check_log
 echo "ok: screenshots in $E2E_SHOTS"

@@ -563,14 +563,12 @@ e2e_check_log() {
 }
 # The errors of a start without settings or a player list.
 E2E_FIRST_START_ERRORS="can't do lua file \[[^]]*/(config|options|profile_list)\.lua\]"
-# The start-up screen looks for logos until one is missing.
-E2E_LOGO_END="can't find resouce : logo_3\."
 
 # A run's log: no missing sound or node, no error beyond a first start's.
 e2e_check_run_log() {
     grep -q "sound not found" "$E2E_LOG" && e2e_fail "$1: a sound is missing"
     grep -q "node \[.*\] not found" "$E2E_LOG" && e2e_fail "$1: a node is missing"
-    e2e_check_log "$E2E_FIRST_START_ERRORS" "$E2E_LOGO_END"
+    e2e_check_log "$E2E_FIRST_START_ERRORS"
 }
 
 # Waits for the game to end and checks its exit status (a normal exit is 0).

@@ -104,10 +104,9 @@ grep -Eq "^[0-9]{2}:[0-9]{2}:[0-9]{2}:[0-9]{4} \| Debug     \| storage dir : $st
 grep -q "| Notice    | average FPS: " "$log" || fail "shut-down statistics missing"
 grep -q "transition overlay \[" "$log" && fail "a transition overlay had no effect"
 # The only errors of a first start on the demo data: the settings and player
-# files that do not exist yet, and the end of the start-up screen's logos.
+# files that do not exist yet.
 unexpected=$(grep -E "\| (Error|Critical) +\|" "$log" \
-  | grep -vE "can't do lua file \[[^]]*/(config|options|profile_list)\.lua\]" \
-  | grep -vF "can't find resouce : logo_3.")
+  | grep -vE "can't do lua file \[[^]]*/(config|options|profile_list)\.lua\]")
 [ -z "$unexpected" ] || fail "unexpected errors: $unexpected"
 head -n 1 "$storage/config.lua" | grep -qx "CONFIG = {" || fail "config.lua not written"
 tail -n 1 "$storage/config.lua" | grep -qx "};" || fail "config.lua not closed"
