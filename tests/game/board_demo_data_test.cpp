@@ -1,6 +1,7 @@
 // The shipped demo levels: each one loads onto the board without an error,
 // every cell lies on the screen and can be refilled, and every node, effect
-// and sound the board names for it exists. (DemoLayoutTest keeps the cells clear of the panels.)
+// and sound the board names for it exists; no deal knocks anything down
+// before the first move. (DemoLayoutTest keeps the cells clear of the panels.)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -133,8 +134,6 @@ TEST_F(BoardDemoDataTest, TheChapterListsMatchTheChapterCounts) {
     }
 }
 
-}  // namespace
-
 // A level's board is the one its designer laid out until the player's first
 // move: under any deal, nothing on it is knocked down by the board itself
 // (a combo element beside a group of three dealt chips would take that group
@@ -165,3 +164,5 @@ TEST_F(BoardDemoDataTest, NoDealKnocksDownAnythingBeforeTheFirstMove) {
                               << first_seed;
     }
 }
+
+}  // namespace
