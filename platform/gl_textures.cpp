@@ -52,9 +52,7 @@ namespace {
 // a file whose pixels do not decode.
 std::vector<uint32_t> DecodeSurface(const std::vector<unsigned char>& file, int image_w, int image_h, int surface_w,
                                     int surface_h) {
-    std::vector<uint32_t> pixels(size_t(surface_w) * size_t(surface_h), 0u);
-    DecodeIntoSurface(file.data(), file.size(), image_w, image_h, surface_w, pixels.data());
-    return pixels;
+    return DecodeOntoSurface(file.data(), file.size(), image_w, image_h, surface_w, surface_h);
 }
 
 }  // namespace

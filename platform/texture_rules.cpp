@@ -3,6 +3,7 @@
 #include <stb/stb_image.h>
 
 #include <cstring>
+#include <memory>
 
 namespace platform {
 
@@ -84,11 +85,20 @@ bool ReadImageSize(const void* data, size_t size, int* width, int* height) {
     return true;
 }
 
-bool DecodeIntoSurface(const void* data, size_t size, int width, int height, int surface_pitch, uint32_t* surface) {
+namespace {
+
+using Rgba = std::unique_ptr<stbi_uc, void (*)(void*)>;
+
+// The decoder's own copy of a picture of exactly width x height, four bytes
+// a pixel; null where DecodeImage would fail or the size differs.
+Rgba DecodeRgba(const void* data, size_t size, int width, int height) {
     int w = 0, h = 0, channels = 0;
-    if (!ReadImageSize(data, size, &w, &h) || w != width || h != height) return false;
-    stbi_uc* rgba = stbi_load_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &w, &h, &channels, 4);
-    if (!rgba) return false;
+    if (!ReadImageSize(data, size, &w, &h) || w != width || h != height) return Rgba(nullptr, stbi_image_free);
+    return Rgba(stbi_load_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &w, &h, &channels, 4),
+                stbi_image_free);
+}
+
+void CopyIntoSurface(const stbi_uc* rgba, int w, int h, int surface_pitch, uint32_t* surface) {
     for (int y = 0; y < h; ++y) {
         const stbi_uc* p = rgba + static_cast<size_t>(y) * w * 4;
         uint32_t* row = surface + static_cast<size_t>(y) * surface_pitch;
@@ -96,18 +106,34 @@ bool DecodeIntoSurface(const void* data, size_t size, int width, int height, int
             row[x] = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
         }
     }
-    stbi_image_free(rgba);
+}
+
+}  // namespace
+
+bool DecodeIntoSurface(const void* data, size_t size, int width, int height, int surface_pitch, uint32_t* surface) {
+    const Rgba rgba = DecodeRgba(data, size, width, height);
+    if (!rgba) return false;
+    CopyIntoSurface(rgba.get(), width, height, surface_pitch, surface);
     return true;
+}
+
+std::vector<uint32_t> DecodeOntoSurface(const void* data, size_t size, int width, int height, int surface_w,
+                                        int surface_h) {
+    const Rgba rgba = DecodeRgba(data, size, width, height);
+    std::vector<uint32_t> surface(static_cast<size_t>(surface_w) * static_cast<size_t>(surface_h), 0u);
+    if (rgba && width <= surface_w && height <= surface_h) {
+        CopyIntoSurface(rgba.get(), width, height, surface_w, surface.data());
+    }
+    return surface;
 }
 
 bool DecodeImage(const void* data, size_t size, DecodedImage* out) {
     int w = 0, h = 0;
     if (!ReadImageSize(data, size, &w, &h)) return false;
+    const Rgba rgba = DecodeRgba(data, size, w, h);
+    if (!rgba) return false;
     out->pixels.resize(static_cast<size_t>(w) * h);
-    if (!DecodeIntoSurface(data, size, w, h, w, out->pixels.data())) {
-        out->pixels.clear();
-        return false;
-    }
+    CopyIntoSurface(rgba.get(), w, h, w, out->pixels.data());
     out->width = w;
     out->height = h;
     return true;

@@ -50,10 +50,15 @@ bool DecodeImage(const void* data, size_t size, DecodedImage* out);
 // size, for a part that announces more bytes than the file holds, or for
 // pixel data too short to hold the declared rows.
 bool ReadImageSize(const void* data, size_t size, int* width, int* height);
-// Decodes a picture of exactly width x height straight into the top-left
-// corner of a surface whose rows are surface_pitch pixels apart (no copy of
-// the whole picture in between); false, leaving the surface untouched,
-// where DecodeImage would fail or the size differs.
+// Decodes a picture of exactly width x height into the top-left corner of
+// a surface whose rows are surface_pitch pixels apart; false, leaving the
+// surface untouched, where DecodeImage would fail or the size differs.
 bool DecodeIntoSurface(const void* data, size_t size, int width, int height, int surface_pitch, uint32_t* surface);
+// The same onto a new surface of surface_w x surface_h, the rest of it
+// transparent black (all of it where the picture does not decode). The
+// surface is made once the decoder has let go of the file's inflated
+// bytes: a large picture is held twice at once, not three times.
+std::vector<uint32_t> DecodeOntoSurface(const void* data, size_t size, int width, int height, int surface_w,
+                                        int surface_h);
 
 }  // namespace platform

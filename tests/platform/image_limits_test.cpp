@@ -141,3 +141,27 @@ TEST(ImageLimits, PicturesWithinTheLimitsDecode) {
     EXPECT_EQ(image.width, 4);
     EXPECT_EQ(image.height, 3);
 }
+
+// A picture decoded onto a larger surface sits in its top-left corner as
+// 0xAARRGGBB, the rest transparent black; a file that does not decode, or
+// one of another size, leaves the whole surface transparent black.
+TEST(ImageLimits, APictureDecodedOntoASurfaceFillsItsCornerAndNothingElse) {
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 3 * 2; ++i) rgba.insert(rgba.end(), {uint8_t(0x10 + i), 0x20, 0x30, uint8_t(0x80 + i)});
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(stbi_write_png_to_func(CollectBytes, &png, 3, 2, 4, rgba.data(), 3 * 4));
+    const std::vector<uint32_t> surface = DecodeOntoSurface(png.data(), png.size(), 3, 2, 4, 3);
+    ASSERT_EQ(surface.size(), 12u);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const int i = y * 3 + x;
+            const uint32_t want = x < 3 && y < 2 ? (uint32_t(0x80 + i) << 24 | uint32_t(0x10 + i) << 16 | 0x2030) : 0;
+            EXPECT_EQ(surface[y * 4 + x], want) << x << "," << y;
+        }
+    }
+    const std::vector<uint8_t> garbage = Bytes("not a picture at all");
+    for (const std::vector<uint32_t>& blank : {DecodeOntoSurface(png.data(), png.size(), 4, 2, 4, 3),
+                                               DecodeOntoSurface(garbage.data(), garbage.size(), 3, 2, 4, 3)}) {
+        EXPECT_EQ(blank, std::vector<uint32_t>(12, 0u));
+    }
+}
