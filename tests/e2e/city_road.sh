@@ -9,6 +9,8 @@
 # Screenshots (F2) are kept in <game folder>/e2e_city_road/ for a person to
 # look at.
 . "$(dirname "$0")/lib.sh"
+# Before e2e_init, which moves into the run's own folder.
+template="$(cd "$(dirname "$0")/.." && pwd)/data/profiles/profile_new.lua"
 e2e_init "$1" "$2" "$2/e2e_city_road"
 
 stop_game() {
@@ -17,8 +19,7 @@ stop_game() {
 }
 
 # Ilse has been greeted on the map, but not yet won a level.
-sed 's/^save_point = .*/save_point = "ch_01_level_01_3";/' "$(cd "$(dirname "$0")/.." && pwd)/data/profiles/profile_new.lua" \
-    >"$E2E_STORAGE/profile_2.lua"
+sed 's/^save_point = .*/save_point = "ch_01_level_01_3";/' "$template" >"$E2E_STORAGE/profile_2.lua"
 cat >"$E2E_STORAGE/profile_list.lua" <<'LIST'
 next_uin = 3;
 active_num = 0;

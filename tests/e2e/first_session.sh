@@ -11,8 +11,9 @@
 #     kept beside the first, and the next start greets the new player.
 # usage: first_session.sh <exe> <game folder> <profile template> <output folder>
 . "$(dirname "$0")/lib.sh"
-e2e_init "$1" "$2" "$4"
+# Before e2e_init, which moves into the run's own folder.
 pixel="$(cd "$(dirname "$0")" && pwd)/png_pixel.py"
+e2e_init "$1" "$2" "$4"
 
 # The line of the main menu's welcome note, left of the change-player button.
 WELCOME_LINE="760 195 922 225"
