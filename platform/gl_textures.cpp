@@ -46,17 +46,6 @@ HTEXTURE TextureStore::LoadFromMemory(const void* data, size_t size, hgeTextureI
     return handle;
 }
 
-namespace {
-
-// The surface of a picture, padding transparent black: also what stays of
-// a file whose pixels do not decode.
-std::vector<uint32_t> DecodeSurface(const std::vector<unsigned char>& file, int image_w, int image_h, int surface_w,
-                                    int surface_h) {
-    return DecodeOntoSurface(file.data(), file.size(), image_w, image_h, surface_w, surface_h);
-}
-
-}  // namespace
-
 void TextureStore::DecodeAhead(HTEXTURE tex) {
     auto it = textures_.find(tex);
     if (it == textures_.end()) return;
@@ -68,7 +57,7 @@ void TextureStore::DecodeAhead(HTEXTURE tex) {
     std::vector<unsigned char> file = t.encoded;
     t.decoding = std::async(std::launch::async,
                             [file = std::move(file), w = t.image_w, h = t.image_h, sw = t.surface_w,
-                             sh = t.surface_h] { return DecodeSurface(file, w, h, sw, sh); });
+                             sh = t.surface_h] { return DecodeOntoSurface(file.data(), file.size(), w, h, sw, sh); });
 }
 
 bool TextureStore::Ready(HTEXTURE tex, bool evicted_too) {
@@ -103,7 +92,7 @@ void TextureStore::EnsurePixels(Texture& t) {
         return;
     }
     if (t.encoded.empty() || !t.pixels.empty()) return;
-    t.pixels = DecodeSurface(t.encoded, t.image_w, t.image_h, t.surface_w, t.surface_h);
+    t.pixels = DecodeOntoSurface(t.encoded.data(), t.encoded.size(), t.image_w, t.image_h, t.surface_w, t.surface_h);
 }
 
 void TextureStore::Free(HTEXTURE tex) {
